@@ -1,0 +1,53 @@
+# Zorvi Studio: every set-up step behind two commands, `make run` and `make test`.
+BUILD      ?= build
+GENERATOR  ?= Ninja
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+CTEST_ARGS ?=
+APP        := $(BUILD)/app/zorvi-studio
+
+.PHONY: all deps configure build test run bench sanitize tsan fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G $(GENERATOR) $(CMAKE_ARGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+run: build
+	@if [ -x $(APP) ]; then exec $(APP); else echo "zorvi-studio is not built yet: the application does not exist"; exit 1; fi
+
+bench: build
+	@scripts/run-benchmarks $(BUILD)
+
+# The libraries' tests under AddressSanitizer + UndefinedBehaviorSanitizer, in a build folder of their own.
+sanitize: deps
+	@cmake -S . -B build-asan -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZORVI_BUILD_APP=OFF -DZORVI_BUILD_BENCH=OFF \
+	  -DZORVI_SANITIZE=address,undefined >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The threaded parts (tests labelled "threads") under ThreadSanitizer.
+tsan: deps
+	@cmake -S . -B build-tsan -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZORVI_BUILD_APP=OFF -DZORVI_BUILD_BENCH=OFF \
+	  -DZORVI_SANITIZE=thread >/dev/null
+	@cmake --build build-tsan -j $(JOBS)
+	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -L threads
+
+# libFuzzer targets for the readers of outside files (clang).
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZORVI_BUILD_APP=OFF -DZORVI_BUILD_BENCH=OFF -DBUILD_TESTING=OFF -DZORVI_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@echo "fuzz targets are in build-fuzz/fuzz/"
+
+clean:
+	rm -rf $(BUILD) build-asan build-tsan build-fuzz
