@@ -4,20 +4,8 @@
 #include <daw/audio/resample.hpp>
 
 #include <algorithm>
-#include <cctype>
 
 namespace daw {
-
-std::string sample_file_extension(std::string_view path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.rfind('.');
-    if (name == ".." || dot == std::string_view::npos || dot == 0) return {};
-    std::string ext(name.substr(dot + 1));
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return ext;
-}
 
 void apply_tail_fade(std::vector<float>& left, std::vector<float>& right)
 {

@@ -1,5 +1,6 @@
 // The engine handle: start-up on the output device and the main thread's operations.
 
+#include <daw/audio/arrangement.hpp>
 #include <daw/audio/engine.hpp>
 #include <daw/audio/mapped_buffer.hpp>
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace daw {
 namespace {
@@ -128,6 +130,23 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
     engine.channels = channels;
     engine.stream = std::move(output.stream);
     return engine;
+}
+
+void publish_arrangement(Engine& engine, const Project& project)
+{
+    SnapshotRef snapshot;
+    {
+        std::lock_guard lock(engine.sample_cache->mutex);
+        snapshot = std::make_shared<const ArrangementSnapshot>(build_arrangement_snapshot(project, engine.sample_cache->cache));
+    }
+    SnapshotRef replaced;
+    SnapshotRef retired;
+    {
+        std::lock_guard lock(engine.snapshot_slot->mutex);
+        replaced = std::exchange(engine.snapshot_slot->published, std::move(snapshot));
+        retired = std::move(engine.snapshot_slot->retired);
+    }
+    // Both are released here, outside the lock, on the main thread.
 }
 
 bool trigger_sample(Engine& engine, std::string_view path, float gain, float pan)

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +30,5 @@ SampleHandle make_sample_buffer(const std::vector<float>& interleaved, std::uint
 
 // Scales the last min(frames, 48) frames by 1 − (j + 1) / k, so that the last frame is 0 and a voice ends clicklessly.
 void apply_tail_fade(std::vector<float>& left, std::vector<float>& right);
-
-// The upper-cased extension of the path's last component, or empty when it has none (".." or a leading dot only).
-std::string sample_file_extension(std::string_view path);
 
 }  // namespace daw

@@ -16,6 +16,7 @@
 #include <daw/audio/render.hpp>
 #include <daw/audio/sample_cache.hpp>
 #include <daw/audio/transport.hpp>
+#include <daw/core/project.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -25,8 +26,6 @@
 #include <variant>
 
 namespace daw {
-
-struct Project;
 
 struct EngineError {
     enum class Kind : std::uint8_t { NoDevice, UnsupportedConfig, BuildStream, PlayStream };
