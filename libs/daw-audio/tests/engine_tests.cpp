@@ -50,8 +50,8 @@ TEST(TriggerSample, SoundsOnceWhileStopped)
     write_float_wav(dir / "hit.wav", 1, 48000, std::vector<float>(1000, 0.5f));
     Started s;
     ASSERT_TRUE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, -1.0f));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(testing::pull_f32(*s.host.stream, 200)[0], 0.5f) << "buffer " << i;
-    EXPECT_EQ(testing::pull_f32(*s.host.stream, 200)[0], 0.0f);  // ended after its 1000 frames
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(testing::pull_f32(*s.host.stream, 400)[0], 0.5f) << "buffer " << i;
+    EXPECT_EQ(testing::pull_f32(*s.host.stream, 400)[0], 0.0f);  // ended after its 1000 frames
 }
 
 TEST(PreloadSample, TrueWhenUsable)
