@@ -13,24 +13,32 @@
 namespace daw {
 namespace {
 
+// Whether the bytes are UTF-8 text: well-formed sequences, no overlong forms, no surrogates, nothing past U+10FFFF.
 bool valid_utf8(const unsigned char* s)
 {
+    static constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
     while (*s) {
-        const unsigned char c = *s;
+        const unsigned char lead = *s++;
+        if (lead < 0x80) continue;
         int extra = 0;
         std::uint32_t cp = 0;
-        if (c < 0x80) { ++s; continue; }
-        if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
-        else return false;
-        ++s;
+        if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = lead & 0x1Fu;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = lead & 0x0Fu;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = lead & 0x07u;
+        } else {
+            return false;
+        }
         for (int i = 0; i < extra; ++i, ++s) {
             if ((*s & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (*s & 0x3F);
+            cp = (cp << 6) | (*s & 0x3Fu);
         }
-        const std::uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
     }
     return true;
 }
