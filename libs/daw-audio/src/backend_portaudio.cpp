@@ -92,7 +92,8 @@ public:
         params.channelCount = channels_;
         params.sampleFormat = paFloat32;
         params.suggestedLatency = info.defaultLowOutputLatency;
-        const PaError opened = Pa_OpenStream(&stream_, nullptr, &params, rate, paFramesPerBufferUnspecified, paNoFlag,
+        constexpr unsigned long kHostChoosesBufferSize = 0;  // no buffer size is asked of the device
+        const PaError opened = Pa_OpenStream(&stream_, nullptr, &params, rate, kHostChoosesBufferSize, paNoFlag,
                                              &PaOutputStream::on_buffer, this);
         if (opened != paNoError) {
             stream_ = nullptr;
