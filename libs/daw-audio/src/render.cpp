@@ -69,9 +69,11 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
         shared.mutex.unlock();
 
         if (start_tick != ctx.last_start_tick) {
+            // The very first look is no seek: one-shots queued before the first buffer keep sounding.
+            const bool first_look = ctx.last_start_tick == std::numeric_limits<std::uint64_t>::max();
             ctx.position = samples_at_tick(start_tick, sr, ctx.transport_seen);
             ctx.next_step = kStepUnset;
-            release_all_voices(ctx);
+            if (!first_look) release_all_voices(ctx);
             ctx.last_start_tick = start_tick;
         } else if (!ctx.was_playing) {
             ctx.position = samples_at_tick(start_tick, sr, ctx.transport_seen);

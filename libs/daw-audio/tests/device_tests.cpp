@@ -79,9 +79,7 @@ TEST(EngineStart, TakesTheDevicesRateAndChannels)
     EXPECT_EQ(engine.sample_cache->cache.engine_rate, 44100u);
     EXPECT_TRUE(host.stream->playing);
 
-    // The callbacks render with the stored shape: six channels, left and right first. The first buffer is the
-    // render's first look at the transport, which releases every voice.
-    testing::pull_f32(*host.stream, 6);
+    // The callbacks render with the stored shape: six channels, left and right first.
     ASSERT_TRUE(trigger_queue_push(*engine.trigger_queue, Trigger{constant(100, 0.5f, 0.5f), 1.0f, -1.0f}));
     const auto out = testing::pull_f32(*host.stream, 12);
     EXPECT_EQ(out, (std::vector<float>{0.5f, 0, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0}));
@@ -136,10 +134,6 @@ TEST(DataCallbacks, SixteenBitDevicesGetConvertedSamples)
         Engine& engine = std::get<Engine>(started);
         // Longer than the converter's scratch buffer: the voice sounds through every piece.
         const std::size_t n = kDeviceScratch + 1000;
-        std::vector<std::int16_t> first(4);
-        std::vector<std::uint16_t> first_u(4);
-        if (format == SampleFormat::I16) std::get<1>(host.stream->callbacks.data)(first);
-        else std::get<2>(host.stream->callbacks.data)(first_u);
         ASSERT_TRUE(trigger_queue_push(*engine.trigger_queue, Trigger{constant(20000, 0.5f, 0.5f), 1.0f, -1.0f}));
         const float mono = soft_clip(0.25f);
         if (format == SampleFormat::I16) {

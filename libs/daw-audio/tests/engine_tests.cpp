@@ -21,7 +21,6 @@ struct Started {
     {
         auto result = engine_start(transport, host);
         engine = std::move(std::get<Engine>(result));
-        testing::pull_f32(*host.stream, 2);  // the render's first buffer
     }
     std::shared_ptr<SharedTransport> transport = make_shared_transport();
     FakeHost host;

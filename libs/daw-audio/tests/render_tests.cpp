@@ -71,7 +71,7 @@ TEST(Render, BufferLengthCountsFramesOfAllChannels)
 
 TEST(Render, TooShortABufferStaysSilentAndTriesNoLock)
 {
-    Rig rig(false);
+    Rig rig;
     ASSERT_TRUE(trigger_queue_push(*rig.queue, Trigger{constant(10, 1, 1), 1.0f, 0.0f}));
     for (const auto& [samples, rate] : {std::pair{std::size_t{1}, 48000u}, std::pair{std::size_t{64}, 0u}}) {
         std::vector<float> out(samples, 5.0f);
@@ -217,6 +217,16 @@ TEST(WriteBack, ASeekWrittenDuringTheBufferSurvives)
     EXPECT_EQ(rig.state().start_tick, 4000u);
     rig.render(480);
     EXPECT_DOUBLE_EQ(rig.ctx->position, 4000.0 * 25.0 + 480.0);
+}
+
+TEST(Transport, TheFirstBufferIsNoSeek)
+{
+    Rig rig;
+    rig.edit([](Transport& t) { t.start_tick = 960; });
+    ASSERT_TRUE(trigger_queue_push(*rig.queue, Trigger{constant(1000, 0.5f, 0.5f), 1.0f, -1.0f}));
+    EXPECT_EQ(rig.render(16)[0], 0.5f);
+    EXPECT_DOUBLE_EQ(rig.ctx->position, 24000.0);
+    EXPECT_EQ(rig.busy_voices(), 1u);
 }
 
 TEST(Transport, ASeekWhilePlayingReleasesTheVoicesAndMoves)

@@ -37,12 +37,10 @@ struct Rig {
     std::shared_ptr<DeviceShape> device = std::make_shared<DeviceShape>();
     std::unique_ptr<RenderContext> ctx;
 
-    // A warm rig has rendered its first buffer, which always counts as a seek and releases every voice.
-    explicit Rig(bool warm = true)
+    Rig()
     {
         slot->published = std::make_shared<const ArrangementSnapshot>();
         ctx = make_render_context(transport, slot, queue, device);
-        if (warm) render(1);
     }
 
     std::vector<float> render(std::size_t frames, std::uint16_t channels = 2, std::uint32_t sr = 48000)
