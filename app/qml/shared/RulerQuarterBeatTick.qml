@@ -1,0 +1,7 @@
+// A shorter tick a quarter of the way through every beat.
+RulerTick {
+    offset: 0.25
+    minBarWidth: 240
+    tickHeight: 5
+    strength: 0.2
+}

@@ -1,0 +1,7 @@
+// A shorter tick three quarters of the way through every beat.
+RulerTick {
+    offset: 0.75
+    minBarWidth: 240
+    tickHeight: 5
+    strength: 0.2
+}
