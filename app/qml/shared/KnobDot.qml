@@ -10,6 +10,7 @@ Rectangle {
     // Degrees clockwise from the positive x axis, with y growing downwards (-90° is straight up).
     readonly property real angle: (number / 47 * 270 - 135 - 90) * Math.PI / 180
 
+    objectName: "dot" + number
     x: centreX + Math.cos(angle) * dialSize * 0.42 - width * 0.5
     y: dialSize * 0.5 + Math.sin(angle) * dialSize * 0.42 - height * 0.5
     width: Math.max(dialSize * 0.1, 1)

@@ -13,6 +13,6 @@ QtObject {
     // The entry a palette index draws with, wrapping past the end (20 draws as 0).
     function colorAt(index: int): color {
         const n = palette.length
-        return palette[((index % n) + n) % n]
+        return Qt.color(palette[((index % n) + n) % n])
     }
 }

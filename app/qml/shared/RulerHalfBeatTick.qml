@@ -1,5 +1,6 @@
 // A short tick halfway through every beat.
 RulerTick {
+    objectName: "halfBeatTick" + beat
     offset: 0.5
     minBarWidth: 120
     tickHeight: 7

@@ -59,6 +59,7 @@ RoundedTopRect {
     }
 
     MouseArea {
+        objectName: "loopArea"
         width: region.width
         height: region.rulerHeight
         acceptedButtons: Qt.AllButtons

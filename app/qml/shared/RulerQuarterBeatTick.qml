@@ -1,5 +1,6 @@
 // A shorter tick a quarter of the way through every beat.
 RulerTick {
+    objectName: "quarterBeatTick" + beat
     offset: 0.25
     minBarWidth: 240
     tickHeight: 5

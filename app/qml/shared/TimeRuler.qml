@@ -32,8 +32,8 @@ Item {
     // One bar left of the first bar in view, never below bar 0.
     readonly property int firstVisibleBar: hasBars ? Num.toInt(Math.max(Num.f32(Math.floor(scrollX / barWidth) - 1), 0)) : 0
     readonly property int visibleBarCount: hasBars ? Math.max(Math.min(Num.toInt(Math.ceil(viewWidth / barWidth) + 2), maxBarCells), 0) : 0
-    property bool seeking: false
-    property bool seekPending: false
+    readonly property alias seeking: seekArea.seeking
+    readonly property alias seekPending: seekArea.seekPending
 
     implicitHeight: rulerHeight
 
@@ -45,6 +45,20 @@ Item {
         if (hasBars)
             seek(beatAt(pointerX))
     }
+
+    // The cells' rows. An integer model would rebuild every cell whenever the count changes (on
+    // most zoom steps); this one only adds or drops the difference.
+    ListModel { id: barRows }
+
+    function syncBarRows() {
+        if (barRows.count > visibleBarCount)
+            barRows.remove(visibleBarCount, barRows.count - visibleBarCount)
+        while (barRows.count < visibleBarCount)
+            barRows.append({})
+    }
+
+    onVisibleBarCountChanged: syncBarRows()
+    Component.onCompleted: syncBarRows()
 
     // The ruler's rounded top corners clip what it holds. Without shaders (the software
     // renderer) the mask cannot run and the corners stay square.
@@ -74,7 +88,7 @@ Item {
 
         Repeater {
             objectName: "bars"
-            model: ruler.visibleBarCount
+            model: barRows
             RulerBar {
                 required property int index
                 row: index
@@ -88,30 +102,12 @@ Item {
             }
         }
 
-        MouseArea {
+        RulerSeekArea {
             id: seekArea
+            objectName: "seekArea"
             width: ruler.width
             height: ruler.height
-            acceptedButtons: Qt.LeftButton
-            onPressed: (mouse) => {
-                ruler.seeking = true
-                ruler.seekAt(mouse.x)
-            }
-            // A continuous drag seeks once per timer tick, at the pointer's latest position.
-            onPositionChanged: {
-                if (!ruler.seeking || ruler.seekPending)
-                    return
-                ruler.seekPending = true
-                seekTimer.start()
-            }
-            onReleased: (mouse) => {
-                ruler.seeking = false
-                ruler.seekAt(mouse.x)
-            }
-            onCanceled: {
-                ruler.seeking = false
-                ruler.seekAt(seekArea.mouseX)
-            }
+            onSeekRequested: (pointerX) => ruler.seekAt(pointerX)
         }
 
         Rectangle {
@@ -134,18 +130,6 @@ Item {
                 songBeats: Num.f32(ruler.barCount * ruler.beatsPerBar)
                 onRangeDragged: (start, end) => ruler.loopRegionChanged(start, end)
             }
-        }
-    }
-
-    // Still fires once after a release when a drag seek was pending.
-    Timer {
-        id: seekTimer
-        interval: 33
-        repeat: true
-        onTriggered: {
-            stop()
-            ruler.seekPending = false
-            ruler.seekAt(seekArea.mouseX)
         }
     }
 }
