@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import "Num.js" as Num
 import Qt5Compat.GraphicalEffects
@@ -118,10 +119,11 @@ Item {
             color: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
         }
 
-        Loader {
-            objectName: "loopRegion"
-            active: ruler.loopEnabled && ruler.hasBars
-            sourceComponent: RulerLoopRegion {
+        // The loop band exists only while looping is on, and drops its drag state with it.
+        Repeater {
+            model: ruler.loopEnabled && ruler.hasBars ? 1 : 0
+            RulerLoopRegion {
+                objectName: "loopRegion"
                 loopStart: ruler.loopStart
                 loopEnd: ruler.loopEnd
                 beatWidth: ruler.beatWidth

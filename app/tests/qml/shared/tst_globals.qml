@@ -112,4 +112,8 @@ TestCase {
     function test_number_helpers(data) {
         compare(Num[data.fn](data.x), data.result)
     }
+
+    function test_the_interface_uses_inter() {
+        compare(Qt.application.font.family, "Inter")
+    }
 }

@@ -37,7 +37,7 @@ Item {
             seeks.clear()
         }
 
-        function band() { return findChild(ruler, "loopRegion").item }
+        function band() { return findChild(ruler, "loopRegion") }
 
         // A left drag on the band from its own x `from` through the ruler positions in `to`.
         function dragBand(from, to) {
