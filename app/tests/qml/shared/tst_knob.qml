@@ -106,6 +106,24 @@ Item {
             compare(pan.bipolar, undefined)
         }
 
+        function test_pan_knob_geometry() {
+            const d = Math.min(36, 56 * 0.64)
+            fuzzyCompare(pan.dialSize, d, 1e-9)
+            const body = dragArea(pan).parent
+            fuzzyCompare(body.width, d * 0.72, 1e-9)
+            fuzzyCompare(body.x, (36 - d * 0.72) * 0.5, 1e-9)
+            fuzzyCompare(body.y, d * 0.14, 1e-9)
+            fuzzyCompare(pointer(pan).y, d * 0.72 * 0.12, 1e-9)
+            fuzzyCompare(pointer(pan).height, d * 0.72 * 0.38, 1e-9)
+            fuzzyCompare(findChild(pan, "dot0").width, d * 0.1, 1e-9)
+            fuzzyCompare(findChild(pan, "valueText").y, d, 1e-9)
+            fuzzyCompare(findChild(pan, "label").y, d + Math.min(d * 0.25, 9) + 2, 1e-9)
+            pan.showLabel = false
+            compare(pan.dialSize, 36)
+            compare(findChild(pan, "valueText").visible, false)
+            pan.showLabel = true
+        }
+
         function test_drag_up_raises_by_a_hundredth_per_pixel() {
             drag(knob, 1, -10, Qt.LeftButton)
             compare(knob.value, Num.f32(0.5 + 10 * 0.01))
