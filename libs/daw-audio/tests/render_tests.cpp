@@ -229,12 +229,18 @@ TEST(Transport, TheFirstBufferIsNoSeek)
     EXPECT_EQ(rig.busy_voices(), 1u);
 }
 
-TEST(Transport, ASeekWhilePlayingReleasesTheVoicesAndMoves)
+// Playing, one buffer in (tick 19), with a long voice sounding.
+void play_with_a_voice(Rig& rig)
 {
-    Rig rig;
     rig.edit([](Transport& t) { t.playing = true; });
     rig.render(480);
     allocate_voice(*rig.ctx, constant(100000, 0.1f, 0.1f), 1, 1, 0);
+}
+
+TEST(Transport, ASeekWhilePlayingReleasesTheVoicesAndMoves)
+{
+    Rig rig;
+    play_with_a_voice(rig);
     rig.render(480);
     EXPECT_EQ(rig.busy_voices(), 1u);
     rig.edit([](Transport& t) { t.start_tick = 960; });
@@ -261,9 +267,7 @@ TEST(Transport, OneShotsSoundWhileStoppedAwayFromTheLastWrittenTick)
 TEST(Transport, StoppingReleasesEveryVoiceAndFreezesThePosition)
 {
     Rig rig;
-    rig.edit([](Transport& t) { t.playing = true; });
-    rig.render(480);
-    allocate_voice(*rig.ctx, constant(100000, 0.1f, 0.1f), 1, 1, 0);
+    play_with_a_voice(rig);
     rig.edit([](Transport& t) { t.playing = false; });
     rig.render(480);
     EXPECT_EQ(rig.busy_voices(), 0u);
