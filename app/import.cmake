@@ -1,0 +1,38 @@
+# Import pipeline and waveform rendering: plain C++ (no Qt), built as one static library so that its
+# tests also run in the sanitizer builds, which leave the Qt application out.
+find_package(Vulkan REQUIRED COMPONENTS glslangValidator)
+
+set(ZORVI_IMPORT_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(ZORVI_IMPORT_GEN ${CMAKE_BINARY_DIR}/generated/import)
+
+# The waveform shaders, compiled to SPIR-V at build time and embedded as word arrays.
+set(zorvi_import_spirv)
+foreach(stage vert frag)
+  set(src ${ZORVI_IMPORT_DIR}/src/shaders/waveform.${stage})
+  set(out ${ZORVI_IMPORT_GEN}/waveform_${stage}.spv.h)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORVI_IMPORT_GEN}
+    COMMAND Vulkan::glslangValidator -V --target-env vulkan1.1 --vn waveform_${stage}_spv -o ${out} ${src}
+    DEPENDS ${src}
+    COMMENT "Compiling waveform.${stage} to SPIR-V"
+    VERBATIM)
+  list(APPEND zorvi_import_spirv ${out})
+endforeach()
+
+add_library(zorvi_import STATIC
+  ${ZORVI_IMPORT_DIR}/src/waveform.cpp
+  ${ZORVI_IMPORT_DIR}/src/waveform_gpu.cpp
+  ${ZORVI_IMPORT_DIR}/src/waveform_gpu_draw.cpp
+  ${zorvi_import_spirv})
+target_include_directories(zorvi_import PUBLIC ${ZORVI_IMPORT_DIR}/src PRIVATE ${ZORVI_IMPORT_GEN})
+target_link_libraries(zorvi_import PUBLIC Vulkan::Vulkan PRIVATE zorvi_strict)
+
+if(BUILD_TESTING)
+  zorvi_add_gtest(import_tests
+    SOURCES
+      ${ZORVI_IMPORT_DIR}/tests/import/waveform_tiles_test.cpp
+      ${ZORVI_IMPORT_DIR}/tests/import/waveform_gpu_test.cpp
+    LIBS zorvi_import
+    LABELS import)
+endif()
