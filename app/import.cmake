@@ -21,18 +21,35 @@ foreach(stage vert frag)
 endforeach()
 
 add_library(zorvi_import STATIC
+  ${ZORVI_IMPORT_DIR}/src/clip_cache.cpp
+  ${ZORVI_IMPORT_DIR}/src/decode_worker.cpp
+  ${ZORVI_IMPORT_DIR}/src/importer.cpp
   ${ZORVI_IMPORT_DIR}/src/waveform.cpp
+  ${ZORVI_IMPORT_DIR}/src/waveform_follow.cpp
   ${ZORVI_IMPORT_DIR}/src/waveform_gpu.cpp
   ${ZORVI_IMPORT_DIR}/src/waveform_gpu_draw.cpp
   ${zorvi_import_spirv})
 target_include_directories(zorvi_import PUBLIC ${ZORVI_IMPORT_DIR}/src PRIVATE ${ZORVI_IMPORT_GEN})
-target_link_libraries(zorvi_import PUBLIC Vulkan::Vulkan PRIVATE zorvi_strict)
+find_package(Threads REQUIRED)
+target_link_libraries(zorvi_import PUBLIC daw_core daw_media Vulkan::Vulkan Threads::Threads PRIVATE zorvi_strict)
 
 if(BUILD_TESTING)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(ZORVI_IMPORT_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
   zorvi_add_gtest(import_tests
     SOURCES
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_tiles_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_gpu_test.cpp
     LIBS zorvi_import
     LABELS import)
+  # The worker thread, the prefetch threads and their inbox, and the import on top of them: run under
+  # ThreadSanitizer too.
+  zorvi_add_gtest(import_thread_tests
+    SOURCES
+      ${ZORVI_IMPORT_DIR}/tests/import/decode_worker_test.cpp
+      ${ZORVI_IMPORT_DIR}/tests/import/clip_cache_test.cpp
+      ${ZORVI_IMPORT_DIR}/tests/import/importer_test.cpp
+      ${ZORVI_IMPORT_DIR}/tests/import/audio_fixtures.cpp
+    LIBS zorvi_import PkgConfig::ZORVI_IMPORT_SNDFILE
+    LABELS import threads)
 endif()
