@@ -28,6 +28,7 @@ add_library(zorvi_import STATIC
   ${ZORVI_IMPORT_DIR}/src/waveform_follow.cpp
   ${ZORVI_IMPORT_DIR}/src/waveform_gpu.cpp
   ${ZORVI_IMPORT_DIR}/src/waveform_gpu_draw.cpp
+  ${ZORVI_IMPORT_DIR}/src/waveform_redraw.cpp
   ${zorvi_import_spirv})
 target_include_directories(zorvi_import PUBLIC ${ZORVI_IMPORT_DIR}/src PRIVATE ${ZORVI_IMPORT_GEN})
 find_package(Threads REQUIRED)
@@ -40,7 +41,9 @@ if(BUILD_TESTING)
     SOURCES
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_tiles_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_gpu_test.cpp
-    LIBS zorvi_import
+      ${ZORVI_IMPORT_DIR}/tests/import/waveform_redraw_test.cpp
+      ${ZORVI_IMPORT_DIR}/tests/import/audio_fixtures.cpp
+    LIBS zorvi_import PkgConfig::ZORVI_IMPORT_SNDFILE
     LABELS import)
   # The worker thread, the prefetch threads and their inbox, and the import on top of them: run under
   # ThreadSanitizer too.
@@ -51,5 +54,5 @@ if(BUILD_TESTING)
       ${ZORVI_IMPORT_DIR}/tests/import/importer_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/audio_fixtures.cpp
     LIBS zorvi_import PkgConfig::ZORVI_IMPORT_SNDFILE
-    LABELS import threads)
+    LABELS threads)
 endif()
