@@ -42,6 +42,7 @@ if(BUILD_TESTING)
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_tiles_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_gpu_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_redraw_test.cpp
+      ${ZORVI_IMPORT_DIR}/tests/import/gpu_test_device.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/audio_fixtures.cpp
     LIBS zorvi_import PkgConfig::ZORVI_IMPORT_SNDFILE
     LABELS import)

@@ -125,10 +125,13 @@ void start_decode_drain_timer(ImportContext& context) {
     *context.running = true;
     finished_timers().clear();
     *context.timer = context.make_timer();
-    (*context.timer)->start(kDecodeDrainInterval, true, [context] {
-        ImportContext self = context;  // the tick may outlive every other holder
-        drain_decode_results(self);
-    });
+    // The tick holds the context (not its timer factory) and so keeps it alive while replies are
+    // outstanding, whoever else lets go of it.
+    (*context.timer)->start(kDecodeDrainInterval, true,
+                            [queue = context.queue, slot = context.timer, running = context.running] {
+                                ImportContext self{queue, slot, running, {}};
+                                drain_decode_results(self);
+                            });
 }
 
 void drain_decode_results(ImportContext& context) {

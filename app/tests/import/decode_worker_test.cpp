@@ -160,6 +160,10 @@ TEST(DecodeDrain, ClosedReplyIsDroppedWithoutItsCallback) {
     auto [tx2, rx2] = make_channel<std::optional<DecodeResult>>();
     enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx2), [&](auto) { ++calls; }}});
     EXPECT_EQ(clock.state->starts, 2);
+    tx2.send(std::nullopt);
+    clock.state->tick();
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(clock.state->active);
 }
 
 bool thread_named(const std::string& name) {

@@ -1,4 +1,5 @@
 // The renderer on a real Vulkan device (lavapipe on headless machines and in CI).
+#include "gpu_test_device.hpp"
 #include "waveform_gpu.hpp"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,7 @@ namespace {
 
 class WaveformGpu : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        auto created = create_waveform_gpu_device();
-        if (created.renderer) renderer_ = new WaveformGpuRenderer(std::move(*created.renderer));
-        else error_ = created.error;
-    }
-    static void TearDownTestSuite() {
-        delete renderer_;
-        renderer_ = nullptr;
-    }
+    static void SetUpTestSuite() { renderer_ = test::shared_test_renderer(&error_); }
     void SetUp() override { ASSERT_NE(renderer_, nullptr) << "no Vulkan device: " << error_; }
 
     static std::optional<WaveformPixels> draw(std::uint32_t w, std::uint32_t h, std::vector<float> mins,
@@ -31,7 +24,7 @@ protected:
         return render_waveform_gpu(*renderer_, w, h, mins, maxs, colour, hscale);
     }
 
-    static inline WaveformGpuRenderer* renderer_ = nullptr;
+    static inline const WaveformGpuRenderer* renderer_ = nullptr;
     static inline std::string error_;
 };
 

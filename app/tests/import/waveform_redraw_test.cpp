@@ -1,4 +1,5 @@
 #include "audio_fixtures.hpp"
+#include "gpu_test_device.hpp"
 #include "waveform_redraw.hpp"
 
 #include <gtest/gtest.h>
@@ -53,11 +54,12 @@ WaveformTiles half_loud(std::size_t samples) {
 class WaveformRedrawOnGpu : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto created = create_waveform_gpu_device();
-        ASSERT_TRUE(created.renderer) << created.error;
+        std::string error;
+        const WaveformGpuRenderer* renderer = test::shared_test_renderer(&error);
+        ASSERT_NE(renderer, nullptr) << error;
         tiles = std::make_shared<WaveformTileCache>();
         std::ostringstream log;
-        redraw = install_waveform_redraw(tiles, std::make_shared<const WaveformGpuRenderer>(std::move(*created.renderer)),
+        redraw = install_waveform_redraw(tiles, std::make_shared<const WaveformGpuRenderer>(*renderer),
                                          [this](std::uint64_t id) { ready.push_back(id); }, clock.factory(), log);
         ASSERT_NE(redraw, nullptr);
     }
