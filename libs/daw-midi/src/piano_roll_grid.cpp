@@ -7,12 +7,12 @@ namespace daw {
 namespace {
 
 // The sixteen lines of one bar: the bar line, then beats, eighths and sixteenths.
-struct LineSpec {
+struct BarLine {
     float position;
     std::int32_t level;
 };
 
-constexpr std::array<LineSpec, 16> kBarLines = {{
+constexpr std::array<BarLine, 16> kBarLines = {{
     {0.0f, 0},
     {0.25f, 1}, {0.5f, 1}, {0.75f, 1},
     {0.125f, 2}, {0.375f, 2}, {0.625f, 2}, {0.875f, 2},
@@ -42,7 +42,7 @@ PianoRollGrid piano_roll_grid_new(std::int32_t low_note, std::int32_t high_note,
     }
     for (std::int32_t bar = 0; bar < bars; ++bar) {
         grid.bars.push_back(bar);
-        for (const LineSpec& line : kBarLines) grid.lines.push_back({bar, line.position, line.level});
+        for (const BarLine& line : kBarLines) grid.lines.push_back({bar, line.position, line.level});
     }
     return grid;
 }
