@@ -57,3 +57,18 @@ if(BUILD_TESTING)
     LIBS zorvi_import PkgConfig::ZORVI_IMPORT_SNDFILE
     LABELS threads)
 endif()
+
+# The Qt side: main-thread timers and the image provider that serves waveform images to the markup.
+if(ZORVI_BUILD_APP)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Quick)
+  add_library(zorvi_import_qt STATIC
+    ${ZORVI_IMPORT_DIR}/src/qt_main_timer.cpp
+    ${ZORVI_IMPORT_DIR}/src/waveform_image_provider.cpp)
+  target_link_libraries(zorvi_import_qt PUBLIC zorvi_import Qt6::Core Qt6::Gui Qt6::Quick PRIVATE zorvi_strict)
+  if(BUILD_TESTING)
+    zorvi_add_gtest(import_qt_tests
+      SOURCES ${ZORVI_IMPORT_DIR}/tests/import/import_qt_test.cpp
+      LIBS zorvi_import_qt
+      LABELS import)
+  endif()
+endif()
