@@ -53,6 +53,10 @@ void import_audio_file(const std::string& path, int track, float beat, float tem
         return;
     }
     const std::optional<ClipCacheEntry> entry = clip_cache_get(*targets.clip_cache, path);
+    if (!entry || !entry->audio) {
+        request_decode(path, track, beat, tempo, targets, context);
+        return;
+    }
     place_cached(targets, path, *entry, track, beat, tempo);
 }
 
