@@ -129,8 +129,11 @@ TEST(DecodeCompressed, ReportsTheFailuresOfContainerTrackAndCodec)
         const auto result = decode_compressed(dir / c.name);
         ASSERT_FALSE(result.ok()) << c.name;
         EXPECT_EQ(result.error().kind, c.kind) << c.name << ": " << result.error().message;
-        if (*c.message != '\0') EXPECT_EQ(result.error().message, c.message);
-        else EXPECT_FALSE(result.error().message.empty());
+        if (*c.message != '\0') {
+            EXPECT_EQ(result.error().message, c.message);
+        } else {
+            EXPECT_FALSE(result.error().message.empty());
+        }
     }
 }
 

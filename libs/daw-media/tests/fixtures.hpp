@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,6 @@ struct FixtureFormat {
     int sf_format;
 };
 const std::vector<FixtureFormat>& fixture_formats();
+inline void PrintTo(const FixtureFormat& format, std::ostream* os) { *os << format.name; }
 
 }  // namespace daw::test
