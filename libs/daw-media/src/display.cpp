@@ -1,5 +1,7 @@
 // The mono mix and the reduced copy of it that the waveform drawing works from.
 
+#include "large_buffer.hpp"
+
 #include <daw/media/decode.hpp>
 
 #include <algorithm>
@@ -78,15 +80,23 @@ void append_bucket(std::vector<float>& out, const float* v, std::size_t n)
     }
 }
 
+std::vector<float> copy_of(std::span<const float> values)
+{
+    std::vector<float> out;
+    reserve_large(out, values.size());
+    out.assign(values.begin(), values.end());
+    return out;
+}
+
 }  // namespace
 
 std::vector<float> downmix_to_mono(std::span<const float> samples, std::uint16_t channels)
 {
-    if (channels <= 1) return {samples.begin(), samples.end()};
+    if (channels <= 1) return copy_of(samples);
     const std::size_t c = channels;
     const std::size_t whole = samples.size() / c;
     const bool partial = samples.size() % c != 0;
-    std::vector<float> mono(whole + (partial ? 1 : 0));
+    auto mono = large_vector<float>(whole + (partial ? 1 : 0));
     const float* s = samples.data();
     if (c == 2) {
         for (std::size_t i = 0; i < whole; ++i) mono[i] = (s[2 * i] + s[2 * i + 1]) * 0.5f;
@@ -100,10 +110,10 @@ std::vector<float> downmix_to_mono(std::span<const float> samples, std::uint16_t
 std::vector<float> decimate_for_display(std::span<const float> mono)
 {
     const std::size_t n = mono.size();
-    if (n <= kDisplayCopyLimit) return {mono.begin(), mono.end()};
+    if (n <= kDisplayCopyLimit) return copy_of(mono);
     const std::size_t bucket = (n + kDisplayCopyLimit - 1) >> 20;
     std::vector<float> out;
-    out.reserve(2 * ((n + bucket - 1) / bucket));
+    reserve_large(out, 2 * ((n + bucket - 1) / bucket));
     for (std::size_t start = 0; start < n; start += bucket) {
         append_bucket(out, mono.data() + start, std::min(bucket, n - start));
     }

@@ -1,3 +1,5 @@
+#include "large_buffer.hpp"
+
 #include <daw/media/peaks.hpp>
 
 #include <algorithm>
@@ -47,14 +49,13 @@ float envelope_value(std::span<const float> run)
 std::vector<PeakBin> bin_peaks(std::span<const float> samples, std::size_t run)
 {
     run = std::max<std::size_t>(run, 1);
-    std::vector<PeakBin> bins;
-    bins.reserve((samples.size() + run - 1) / run);
-    for (std::size_t start = 0; start < samples.size(); start += run) {
+    auto bins = large_vector<PeakBin>((samples.size() + run - 1) / run);
+    for (std::size_t b = 0; b < bins.size(); ++b) {
+        const std::size_t start = b * run;
         const std::size_t end = std::min(samples.size(), start + run);
-        PeakBin bin;
+        PeakBin& bin = bins[b];
         for (std::size_t i = start; i < end; ++i) add_sample(bin, samples[i]);
         bin.count = static_cast<std::uint32_t>(end - start);
-        bins.push_back(bin);
     }
     return bins;
 }
@@ -66,10 +67,9 @@ PeakPyramid build_peak_pyramid(std::span<const float> samples)
     pyramid.push_back(bin_peaks(samples, 2));
     while (pyramid.back().size() > 1) {
         const PeakLevel& below = pyramid.back();
-        PeakLevel level;
-        level.reserve((below.size() + 1) / 2);
-        for (std::size_t i = 0; i + 1 < below.size(); i += 2) level.push_back(merge(below[i], below[i + 1]));
-        if (below.size() % 2 == 1) level.push_back(below.back());
+        auto level = large_vector<PeakBin>((below.size() + 1) / 2);
+        for (std::size_t i = 0; i < below.size() / 2; ++i) level[i] = merge(below[2 * i], below[2 * i + 1]);
+        if (below.size() % 2 == 1) level.back() = below.back();  // a lone bin at the end is copied
         pyramid.push_back(std::move(level));
     }
     return pyramid;
