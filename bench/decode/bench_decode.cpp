@@ -24,6 +24,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -31,17 +32,26 @@ extern char** environ;
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
+constexpr int kPeakRuns = 7;
 
-double best_seconds(int runs, const std::function<void()>& work)
+double seconds(const std::function<void()>& work)
 {
-    double best = 1e30;
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Best times of two pieces of work run in turns, so that both meet the same load on a shared machine.
+std::pair<double, double> best_in_turns(int runs, const std::function<void()>& a, const std::function<void()>& b)
+{
+    double best_a = 1e30;
+    double best_b = 1e30;
     for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best_a = std::min(best_a, seconds(a));
+        best_b = std::min(best_b, seconds(b));
     }
-    return best;
+    return {best_a, best_b};
 }
 
 // Something like music for the encoders: a chord that changes every half second, with noise and decay.
@@ -117,12 +127,14 @@ void bench_decode(const std::filesystem::path& dir)
             continue;
         }
         std::size_t frames = 0;
-        const double ours = best_seconds(kRuns, [&] {
-            const auto result = daw::decode_audio_file(path);
-            frames = result.ok() ? result->mono.size() : 0;
-        });
         bool ffmpeg_ok = true;
-        const double theirs = best_seconds(kRuns, [&] { ffmpeg_ok = ffmpeg_ok && run_ffmpeg(path); });
+        const auto [ours, theirs] = best_in_turns(
+            kRuns,
+            [&] {
+                const auto result = daw::decode_audio_file(path);
+                frames = result.ok() ? result->mono.size() : 0;
+            },
+            [&] { ffmpeg_ok = ffmpeg_ok && run_ffmpeg(path); });
         if (frames == 0 || !ffmpeg_ok) {
             std::printf("bench decode-%s skipped: %s\n", f.name, frames == 0 ? "decoding failed" : "no ffmpeg command");
             continue;
@@ -139,18 +151,21 @@ void bench_peaks()
 {
     const auto mono = music(static_cast<std::size_t>(10 * 60 * kRate), 1);
     const std::size_t bytes = mono.size() * sizeof(float);
-    const double copy_time = best_seconds(5, [&] {
-        std::vector<float> copy;
-        daw::reserve_large(copy, mono.size());
-        std::memcpy(copy.data(), mono.data(), bytes);
-    });
-    std::vector<float> touched(mono.size(), 1.0f);
-    const double touched_time = best_seconds(5, [&] { std::memcpy(touched.data(), mono.data(), bytes); });
     std::size_t levels = 0;
-    const double peaks_time = best_seconds(5, [&] {
-        const auto display = daw::decimate_for_display(mono);
-        levels = daw::build_peak_pyramid(display).size();
-    });
+    const auto [peaks_time, copy_time] = best_in_turns(
+        kPeakRuns,
+        [&] {
+            const auto display = daw::decimate_for_display(mono);
+            levels = daw::build_peak_pyramid(display).size();
+        },
+        [&] {
+            std::vector<float> copy;
+            daw::reserve_to_fill(copy, mono.size());
+            std::memcpy(copy.data(), mono.data(), bytes);
+        });
+    std::vector<float> touched(mono.size(), 1.0f);
+    const auto [touched_time, unused] = best_in_turns(
+        kPeakRuns, [&] { std::memcpy(touched.data(), mono.data(), bytes); }, [] {});
     std::fprintf(stderr, "  peaks: %zu samples, %zu levels, reduction + pyramid %.2f ms, memcpy into a new buffer %.2f ms, "
                  "into a touched one %.2f ms (ratio %.2f)\n", mono.size(), levels, peaks_time * 1e3, copy_time * 1e3,
                  touched_time * 1e3, peaks_time / touched_time);

@@ -83,7 +83,7 @@ void append_bucket(std::vector<float>& out, const float* v, std::size_t n)
 std::vector<float> copy_of(std::span<const float> values)
 {
     std::vector<float> out;
-    reserve_large(out, values.size());
+    reserve_to_fill(out, values.size());
     out.assign(values.begin(), values.end());
     return out;
 }
@@ -113,7 +113,7 @@ std::vector<float> decimate_for_display(std::span<const float> mono)
     if (n <= kDisplayCopyLimit) return copy_of(mono);
     const std::size_t bucket = (n + kDisplayCopyLimit - 1) >> 20;
     std::vector<float> out;
-    reserve_large(out, 2 * ((n + bucket - 1) / bucket));
+    reserve_to_fill(out, 2 * ((n + bucket - 1) / bucket));
     for (std::size_t start = 0; start < n; start += bucket) {
         append_bucket(out, mono.data() + start, std::min(bucket, n - start));
     }
