@@ -91,18 +91,26 @@ TEST(DecodeCompressed, ADamagedOggEndDecodesUpToTheDamage)
               std::vector<float>(whole->samples.begin(), whole->samples.begin() + static_cast<long>(n)));
 }
 
-TEST(DecodeCompressed, AFileWithoutAudioFramesGivesAnEmptyResult)
+TEST(DecodeAudioFile, AFileWithoutAudioFramesGivesAnEmptyResult)
 {
     const test::TempDir dir;
-    // 64-bit float data goes to the framework, which finds no packet in an empty data chunk.
-    test::write_bytes(dir / "empty.wav", test::wav_file_bytes({3, 2, 44100, 64, {}}));
-    const auto result = decode_audio_file(dir / "empty.wav");
-    ASSERT_TRUE(result.ok()) << result.error().message;
-    EXPECT_TRUE(result->samples.empty());
-    EXPECT_TRUE(result->mono.empty());
-    EXPECT_TRUE(result->display.empty());
-    EXPECT_TRUE(result->pyramid.empty());
-    EXPECT_EQ(result->duration_s, 0.0f);
+    const struct {
+        const char* what;
+        test::WavBytes wav;
+    } cases[] = {
+        {"16-bit PCM, through the WAV reader", {1, 2, 44100, 16, {}}},
+        {"64-bit float, through the framework, which finds no packet", {3, 2, 44100, 64, {}}},
+    };
+    for (const auto& c : cases) {
+        test::write_bytes(dir / "empty.wav", test::wav_file_bytes(c.wav));
+        const auto result = decode_audio_file(dir / "empty.wav");
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.error().message;
+        EXPECT_TRUE(result->samples.empty()) << c.what;
+        EXPECT_TRUE(result->mono.empty()) << c.what;
+        EXPECT_TRUE(result->display.empty()) << c.what;
+        EXPECT_TRUE(result->pyramid.empty()) << c.what;
+        EXPECT_EQ(result->duration_s, 0.0f) << c.what;
+    }
 }
 
 TEST(DecodeCompressed, ReportsTheFailuresOfContainerTrackAndCodec)

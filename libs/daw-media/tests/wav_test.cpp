@@ -142,18 +142,5 @@ TEST(DecodeWav, ACutDataChunkGoesToTheFrameworkWhichDecodesUpToTheCut)
     EXPECT_EQ(result->samples, std::vector<float>(content.begin(), content.begin() + 600));
 }
 
-TEST(DecodeWav, AnEmptyDataChunkGivesAnEmptyResult)
-{
-    const test::TempDir dir;
-    test::write_bytes(dir / "e.wav", test::wav_file_bytes({1, 2, 44100, 16, {}}));
-    const auto result = decode_audio_file(dir / "e.wav");
-    ASSERT_TRUE(result.ok()) << result.error().message;
-    EXPECT_TRUE(result->samples.empty());
-    EXPECT_TRUE(result->mono.empty());
-    EXPECT_TRUE(result->display.empty());
-    EXPECT_TRUE(result->pyramid.empty());
-    EXPECT_EQ(result->duration_s, 0.0f);
-}
-
 }  // namespace
 }  // namespace daw
