@@ -103,7 +103,7 @@ std::vector<std::uint8_t> wav_file_bytes(const WavBytes& wav)
     put_le(fmt, wav.bits, 2);
     if (wav.format_tag == 0xFFFE) {
         put_le(fmt, 22, 2);
-        put_le(fmt, wav.bits, 2);  // valid bits
+        put_le(fmt, wav.valid_bits != 0 ? wav.valid_bits : wav.bits, 2);
         put_le(fmt, 0, 4);         // channel mask
         // KSDATAFORMAT_SUBTYPE_PCM
         const std::uint8_t guid[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
