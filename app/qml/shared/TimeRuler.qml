@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "Num.js" as Num
+import Qt5Compat.GraphicalEffects
+
+// The strip of numbered bars above a timeline (the arrangement's and the piano roll's). It only
+// draws and reports: a left press, the drag that follows (at most one seek per 33 ms) and the
+// release raise `seek` with the beat under the pointer, and the loop band reports its drags
+// through `loopRegionChanged`; the placing view decides what they do. Only the bars that can be
+// on screen exist, however long the song.
+Item {
+    id: ruler
+
+    property int beatsPerBar: 4
+    property real barWidth: 160
+    property real scrollX: 0            // the timeline position at the ruler's left edge
+    property real viewWidth: 800        // the width over which bars are made
+    property int barCount: 32
+    property real rulerHeight: 30
+    property bool loopEnabled: false
+    property real loopStart: 0          // beats
+    property real loopEnd: 16
+
+    signal seek(real beat)
+    signal loopRegionChanged(real start, real end)
+
+    // A bar width or a beat count that is not positive leaves no bars, no loop band and no seeks:
+    // every position on the ruler would divide by zero.
+    readonly property bool hasBars: barWidth > 0 && isFinite(barWidth) && beatsPerBar > 0
+    // Enough cells for any screen at any usable zoom; a near-zero bar width must not make millions.
+    readonly property int maxBarCells: 1024
+    readonly property real beatWidth: hasBars ? Num.f32(barWidth / beatsPerBar) : 0
+    // One bar left of the first bar in view, never below bar 0.
+    readonly property int firstVisibleBar: hasBars ? Num.toInt(Math.max(Num.f32(Math.floor(scrollX / barWidth) - 1), 0)) : 0
+    readonly property int visibleBarCount: hasBars ? Math.max(Math.min(Num.toInt(Math.ceil(viewWidth / barWidth) + 2), maxBarCells), 0) : 0
+    readonly property alias seeking: seekArea.seeking
+    readonly property alias seekPending: seekArea.seekPending
+
+    implicitHeight: rulerHeight
+
+    function beatAt(pointerX: real): real {
+        return Num.f32(beatsPerBar * Math.max(pointerX + scrollX, 0) / barWidth)
+    }
+
+    function seekAt(pointerX: real) {
+        if (hasBars)
+            seek(beatAt(pointerX))
+    }
+
+    // The cells' rows. An integer model would rebuild every cell whenever the count changes (on
+    // most zoom steps); this one only adds or drops the difference.
+    ListModel { id: barRows }
+
+    function syncBarRows() {
+        if (barRows.count > visibleBarCount)
+            barRows.remove(visibleBarCount, barRows.count - visibleBarCount)
+        while (barRows.count < visibleBarCount)
+            barRows.append({})
+    }
+
+    onVisibleBarCountChanged: syncBarRows()
+    Component.onCompleted: syncBarRows()
+
+    // The ruler's rounded top corners clip what it holds. Without shaders (the software
+    // renderer) the mask cannot run and the corners stay square.
+    RoundedTopRect {
+        id: shape
+        width: ruler.width
+        height: ruler.height
+        radius: 6
+        color: "black"
+        visible: false
+    }
+
+    Item {
+        id: content
+        width: ruler.width
+        height: ruler.height
+        clip: true
+        layer.enabled: ruler.GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: OpacityMask { maskSource: shape }
+
+        RoundedTopRect {
+            width: ruler.width
+            height: ruler.height
+            radius: 6
+            color: Theme.border
+        }
+
+        Repeater {
+            objectName: "bars"
+            model: barRows
+            RulerBar {
+                required property int index
+                row: index
+                height: ruler.height
+                firstVisibleBar: ruler.firstVisibleBar
+                barCount: ruler.barCount
+                barWidth: ruler.barWidth
+                beatWidth: ruler.beatWidth
+                beatsPerBar: ruler.beatsPerBar
+                scrollX: ruler.scrollX
+            }
+        }
+
+        RulerSeekArea {
+            id: seekArea
+            objectName: "seekArea"
+            width: ruler.width
+            height: ruler.height
+            onSeekRequested: (pointerX) => ruler.seekAt(pointerX)
+        }
+
+        Rectangle {
+            objectName: "bottomRule"
+            y: ruler.height - 1
+            width: ruler.width
+            height: 1
+            color: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
+        }
+
+        // The loop band exists only while looping is on, and drops its drag state with it.
+        Repeater {
+            model: ruler.loopEnabled && ruler.hasBars ? 1 : 0
+            RulerLoopRegion {
+                objectName: "loopRegion"
+                loopStart: ruler.loopStart
+                loopEnd: ruler.loopEnd
+                beatWidth: ruler.beatWidth
+                scrollX: ruler.scrollX
+                rulerHeight: ruler.rulerHeight
+                songBeats: Num.f32(ruler.barCount * ruler.beatsPerBar)
+                onRangeDragged: (start, end) => ruler.loopRegionChanged(start, end)
+            }
+        }
+    }
+}

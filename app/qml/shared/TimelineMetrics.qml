@@ -1,0 +1,23 @@
+pragma Singleton
+import QtQuick
+
+// The arrangement's geometry in window coordinates, published by the workspace every 50 ms.
+// A window point over the track area has beat (scrollX + px - x) / pixelsPerBeat and track
+// floor((scrollY + py - y) / rowHeight).
+QtObject {
+    property real y: 0              // top of the track area: canvasY + 25
+    property real pixelsPerBeat: 40
+    property real rowHeight: 64
+    property real rulerHeight: 0    // 25 once published
+    property real scrollX: 0
+    property real scrollY: 0
+    property real x: 0              // left of the arrangement canvas
+    property real canvasY: 0        // top of the canvas, ruler included
+    property int trackCount: 0
+    property real w: 0              // visible width of the track area
+
+    // Raised by the clip views; the waveform renderer's handler draws the image. The two spare
+    // values are sent as 0 and not read.
+    signal requestWaveform(int clipId, real width, real spareA, real spareB, real height,
+                           real gain, real fadeIn, real fadeOut)
+}

@@ -1,0 +1,265 @@
+#include <daw/core/edits.hpp>
+#include <daw/core/history.hpp>
+#include <daw/core/ids.hpp>
+
+#include "tolerance.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace daw {
+
+namespace {
+
+Clip* find_clip(Project& project, ClipId id) {
+    const auto it = std::find_if(project.clips.begin(), project.clips.end(), [&](const Clip& c) { return c.id == id; });
+    return it == project.clips.end() ? nullptr : &*it;
+}
+
+bool has_track(const Project& project, TrackId id) {
+    return std::any_of(project.tracks.begin(), project.tracks.end(), [&](const Track& t) { return t.id == id; });
+}
+
+bool all_finite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+bool notes_finite(const std::vector<Note>& notes) {
+    return std::all_of(notes.begin(), notes.end(), [](const Note& n) { return all_finite({n.start, n.length}); });
+}
+
+// Fades never reach past the middle of the clip.
+float half_length(float length) { return std::fmax(length * 0.5f, 0.0f); }
+
+float clamp_fade(float fade, float length) { return std::fmin(half_length(length), std::fmax(0.0f, fade)); }
+
+void record_clip_edit(Project& project, ChangeKind kind, Clip before, Clip after) {
+    record_change(project, ChangeRecord{.kind = kind, .first = std::move(before), .second = std::move(after)});
+}
+
+// Notes at or after `local_cut` (beats from the clip's start) leave `notes` and come back shifted to start
+// from the cut.
+std::vector<Note> take_notes_from(std::vector<Note>& notes, float local_cut) {
+    std::vector<Note> taken;
+    for (const Note& note : notes) {
+        if (note.start >= local_cut) taken.push_back({note.id, note.pitch, note.start - local_cut, note.length, note.velocity});
+    }
+    std::erase_if(notes, [&](const Note& note) { return note.start >= local_cut; });
+    return taken;
+}
+
+// The second clip's notes, moved behind the first clip's and given ids after the first clip's largest.
+void append_glued_notes(std::vector<Note>& notes, const std::vector<Note>& more, float shift) {
+    std::int32_t next_id = 1;
+    for (const Note& note : notes) next_id = std::max(next_id, note.id + 1);
+    for (const Note& note : more) notes.push_back({next_id++, note.pitch, note.start + shift, note.length, note.velocity});
+}
+
+// An audio clip glues only onto the next stretch of its own file; anything else would make the merged clip
+// play audio that neither part played.
+bool continues_source(const Clip& first, const Clip& second) {
+    if (first.kind != ClipKind::Audio) return true;
+    return first.source_path == second.source_path &&
+           std::fabs(second.source_offset - (first.source_offset + first.length)) <= kEdgeTolerance;
+}
+
+}  // namespace
+
+TrackId add_track(Project& project, TrackKind kind, std::string name) {
+    Track track;
+    track.name = std::move(name);
+    track.id = next_track_id(project.tracks);
+    track.kind = kind;
+    track.color = track_color(track.id);
+    project.tracks.push_back(track);
+    const TrackId id = track.id;
+    record_change(project, ChangeRecord{.kind = ChangeKind::TrackAdded, .track = std::move(track)});
+    return id;
+}
+
+std::optional<ClipId> add_clip(Project& project, TrackId track_id, ClipKind kind, std::string name, float start,
+                               float length, float source_offset, std::optional<std::string> source_path) {
+    if (!has_track(project, track_id) || !all_finite({start, length, source_offset})) return std::nullopt;
+    if (!(length > kEdgeTolerance)) return std::nullopt;
+
+    Clip clip;
+    clip.name = std::move(name);
+    clip.id = next_clip_id(project.clips);
+    clip.track_id = track_id;
+    clip.start = std::fmax(start, 0.0f);
+    clip.length = length;
+    clip.source_offset = std::fmax(source_offset, 0.0f);
+    clip.kind = kind;
+    clip.color = source_path ? clip_color_for_path(*source_path) : clip_color_for_id(clip.id);
+    clip.source_path = std::move(source_path);
+    project.clips.push_back(clip);
+    const ClipId id = clip.id;
+    record_change(project, ChangeRecord{.kind = ChangeKind::ClipAdded, .first = std::move(clip)});
+    return id;
+}
+
+std::optional<ClipId> paste_clip(Project& project, const Clip& source, TrackId track_id, float start) {
+    if (!has_track(project, track_id) || !(source.length > kEdgeTolerance)) return std::nullopt;
+    if (!all_finite({start, source.length, source.source_offset, source.fade_in, source.fade_out, source.gain_db}) ||
+        !notes_finite(source.notes)) {
+        return std::nullopt;
+    }
+    Clip clip = source;  // notes, colour and the custom-colour flag come along
+    clip.id = next_clip_id(project.clips);
+    clip.track_id = track_id;
+    clip.start = std::fmax(start, 0.0f);
+    project.clips.push_back(clip);
+    const ClipId id = clip.id;
+    record_change(project, ChangeRecord{.kind = ChangeKind::ClipAdded, .first = std::move(clip)});
+    return id;
+}
+
+std::optional<ClipId> split_clip(Project& project, ClipId clip_id, float cut) {
+    Clip* clip = find_clip(project, clip_id);
+    if (clip == nullptr || !std::isfinite(cut)) return std::nullopt;
+    if (!(clip->start + kEdgeTolerance < cut && cut < clip->start + clip->length - kEdgeTolerance)) return std::nullopt;
+
+    const Clip before = *clip;
+    const float local_cut = cut - before.start;
+
+    // Each part keeps the fade at its own outer edge; the cut itself gets none.
+    Clip right = before;
+    right.id = next_clip_id(project.clips);
+    right.start = cut;
+    right.length = before.start + before.length - cut;
+    right.source_offset = before.source_offset + local_cut;
+    right.fade_in = 0.0f;
+    right.fade_out = std::fmin(before.fade_out, half_length(right.length));
+
+    clip->length = local_cut;
+    clip->fade_in = std::fmin(before.fade_in, half_length(clip->length));
+    clip->fade_out = 0.0f;
+    right.notes = take_notes_from(clip->notes, local_cut);
+    const Clip left = *clip;
+
+    project.clips.push_back(right);  // invalidates `clip`
+    const ClipId right_id = right.id;
+    record_change(project, ChangeRecord{.kind = ChangeKind::ClipSplit, .first = before, .second = left,
+                                        .third = std::move(right)});
+    return right_id;
+}
+
+bool delete_clip(Project& project, ClipId clip_id) {
+    const auto it = std::find_if(project.clips.begin(), project.clips.end(),
+                                 [&](const Clip& c) { return c.id == clip_id; });
+    if (it == project.clips.end()) return false;
+    Clip removed = std::move(*it);
+    project.clips.erase(it);
+    record_change(project, ChangeRecord{.kind = ChangeKind::ClipRemoved, .first = std::move(removed)});
+    return true;
+}
+
+bool resize_clip(Project& project, ClipId clip_id, float start, float length) {
+    if (!(length > kEdgeTolerance) || !all_finite({start, length})) return false;
+    Clip* clip = find_clip(project, clip_id);
+    if (clip == nullptr) return false;
+
+    const Clip before = *clip;
+    float new_start = std::fmax(start, 0.0f);
+    float new_length = length;
+    // An audio clip's left edge stops where its file begins, and its right edge stays where it was put:
+    // going further would slide the audio along the timeline instead of revealing more of it.
+    const float source_begins = before.start - before.source_offset;
+    if (before.kind == ClipKind::Audio && new_start < source_begins) {
+        new_length = new_start + length - source_begins;
+        new_start = source_begins;
+        if (!(new_length > kEdgeTolerance)) return false;
+    }
+    clip->start = new_start;
+    clip->length = new_length;
+    clip->source_offset = std::fmax(new_start - before.start + before.source_offset, 0.0f);
+    record_clip_edit(project, ChangeKind::ClipResized, before, *clip);
+    return true;
+}
+
+bool move_clip(Project& project, ClipId clip_id, TrackId track_id, float start) {
+    if (!has_track(project, track_id) || !std::isfinite(start)) return false;
+    Clip* clip = find_clip(project, clip_id);
+    if (clip == nullptr) return false;
+    const Clip before = *clip;
+    clip->track_id = track_id;
+    clip->start = std::fmax(start, 0.0f);
+    record_clip_edit(project, ChangeKind::ClipMoved, before, *clip);
+    return true;
+}
+
+std::optional<ClipId> glue_clip(Project& project, ClipId clip_id) {
+    Clip* first = find_clip(project, clip_id);
+    if (first == nullptr) return std::nullopt;
+    const float end = first->start + first->length;
+    // The clip itself is never its own neighbour, however short it is next to the rounding of a far start.
+    const auto second_it = std::find_if(project.clips.begin(), project.clips.end(), [&](const Clip& c) {
+        return c.id != first->id && c.track_id == first->track_id && c.kind == first->kind &&
+               std::fabs(c.start - end) <= kEdgeTolerance && continues_source(*first, c);
+    });
+    if (second_it == project.clips.end()) return std::nullopt;
+
+    const Clip before = *first;
+    Clip second = *second_it;
+    first->length = before.length + second.length;
+    append_glued_notes(first->notes, second.notes, before.length);
+    const Clip merged = *first;
+
+    project.clips.erase(second_it);  // invalidates `first`
+    const ClipId second_id = second.id;
+    record_change(project, ChangeRecord{.kind = ChangeKind::ClipsGlued, .first = before, .second = merged,
+                                        .third = std::move(second)});
+    return second_id;
+}
+
+bool rename_clip(Project& project, ClipId clip_id, std::string name) {
+    Clip* clip = find_clip(project, clip_id);
+    if (clip == nullptr) return false;
+    const Clip before = *clip;
+    clip->name = std::move(name);
+    record_clip_edit(project, ChangeKind::ClipRenamed, before, *clip);
+    return true;
+}
+
+bool set_clip_color(Project& project, ClipId clip_id, std::uint8_t color) {
+    Clip* clip = find_clip(project, clip_id);
+    if (clip == nullptr) return false;
+    const Clip before = *clip;
+    clip->color = color;
+    clip->color_custom = true;
+    record_clip_edit(project, ChangeKind::ClipRecolored, before, *clip);
+    return true;
+}
+
+bool set_clip_fades(Project& project, ClipId clip_id, float fade_in, float fade_out) {
+    if (!all_finite({fade_in, fade_out})) return false;
+    Clip* clip = find_clip(project, clip_id);
+    if (clip == nullptr) return false;
+    const Clip before = *clip;
+    clip->fade_in = clamp_fade(fade_in, clip->length);
+    clip->fade_out = clamp_fade(fade_out, clip->length);
+    record_clip_edit(project, ChangeKind::ClipFadesChanged, before, *clip);
+    return true;
+}
+
+bool set_clip_gain(Project& project, ClipId clip_id, float gain_db) {
+    if (!std::isfinite(gain_db)) return false;
+    Clip* clip = find_clip(project, clip_id);
+    if (clip == nullptr) return false;
+    const Clip before = *clip;
+    clip->gain_db = std::min(std::max(gain_db, kMinGainDb), kMaxGainDb);
+    record_clip_edit(project, ChangeKind::ClipGainChanged, before, *clip);
+    return true;
+}
+
+bool set_clip_notes(Project& project, ClipId clip_id, std::vector<Note> notes) {
+    Clip* clip = find_clip(project, clip_id);
+    if (clip == nullptr || clip->kind != ClipKind::Midi || !notes_finite(notes)) return false;
+    const Clip before = *clip;
+    clip->notes = std::move(notes);
+    record_clip_edit(project, ChangeKind::ClipNotesChanged, before, *clip);
+    return true;
+}
+
+}  // namespace daw
