@@ -151,6 +151,7 @@ struct ParamsDeleter {
 
 TEST(TrackFormat, FallsBackTo44100HzAndOneChannel)
 {
+    constexpr AVChannelOrder kCountOnly{};  // order 0: a number of channels without positions
     std::unique_ptr<AVCodecParameters, ParamsDeleter> params(avcodec_parameters_alloc());
     const struct {
         const char* what;
@@ -161,9 +162,9 @@ TEST(TrackFormat, FallsBackTo44100HzAndOneChannel)
         std::uint32_t expected_rate;
         std::size_t expected_channels;
     } cases[] = {
-        {"no rate, no layout", AVMEDIA_TYPE_AUDIO, 0, AV_CHANNEL_ORDER_UNSPEC, 0, 44100, 1},
+        {"no rate, no layout", AVMEDIA_TYPE_AUDIO, 0, kCountOnly, 0, 44100, 1},
         {"named positions", AVMEDIA_TYPE_AUDIO, 48000, AV_CHANNEL_ORDER_NATIVE, 2, 48000, 2},
-        {"discrete channels", AVMEDIA_TYPE_AUDIO, 8000, AV_CHANNEL_ORDER_UNSPEC, 5, 8000, 5},
+        {"discrete channels", AVMEDIA_TYPE_AUDIO, 8000, kCountOnly, 5, 8000, 5},
         {"first-order ambisonics", AVMEDIA_TYPE_AUDIO, 96000, AV_CHANNEL_ORDER_AMBISONIC, 4, 96000, 4},
     };
     for (const auto& c : cases) {
