@@ -2,6 +2,7 @@
 // packet by packet. The dispatch, the track choice, the fallbacks and the error texts are ours.
 
 #include "frame_convert.hpp"
+#include "large_buffer.hpp"
 #include "unique_fd.hpp"
 
 #include <daw/media/decode.hpp>
@@ -181,7 +182,7 @@ MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
     if (!packet || !frame) return MediaError{MediaErrorKind::Decoder, "out of memory"};
 
     std::vector<float> samples;
-    samples.reserve(reserve_estimate(*container, stream, rate, channels, source.size));
+    reserve_large(samples, reserve_estimate(*container, stream, rate, channels, source.size));
     // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
     while (av_read_frame(container.get(), packet.get()) >= 0) {
         if (packet->stream_index == track && avcodec_send_packet(decoder.get(), packet.get()) >= 0) {

@@ -1,4 +1,5 @@
 #include "frame_convert.hpp"
+#include "large_buffer.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -77,6 +78,7 @@ bool append_frame_samples(std::vector<float>& samples, const AVFrame& frame, std
     const bool planar = av_sample_fmt_is_planar(format) != 0;
 
     const std::size_t old = samples.size();
+    grow_for(samples, old + static_cast<std::size_t>(frame.nb_samples) * channels);
     samples.resize(old + static_cast<std::size_t>(frame.nb_samples) * channels);
     float* out = samples.data() + old;
     switch (av_get_packed_sample_fmt(format)) {

@@ -1,3 +1,5 @@
+#include "large_buffer.hpp"
+
 #include <daw/media/peaks.hpp>
 
 #include <algorithm>
@@ -7,13 +9,14 @@ namespace daw {
 namespace {
 
 // Adds one sample to a bin. NaN compares false, so it moves neither extreme; it is kept out of the sum too,
-// since one NaN would otherwise spread to every coarser level of the pyramid.
-inline void add_sample(PeakBin& bin, float v)
+// since one NaN would otherwise spread to every coarser level of the pyramid. Written with selects only, so the
+// loop runs without branches.
+inline void add_sample(float& mn, float& mx, float& sum_sq, float v)
 {
-    const float c = std::clamp(v, -1.0f, 1.0f);
-    bin.min = c < bin.min ? c : bin.min;
-    bin.max = c > bin.max ? c : bin.max;
-    if (!std::isnan(c)) bin.sum_sq += c * c;
+    const float c = v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v);
+    mn = c < mn ? c : mn;
+    mx = c > mx ? c : mx;
+    sum_sq += c == c ? c * c : 0.0f;
 }
 
 PeakBin merge(const PeakBin& a, const PeakBin& b)
@@ -48,13 +51,14 @@ std::vector<PeakBin> bin_peaks(std::span<const float> samples, std::size_t run)
 {
     run = std::max<std::size_t>(run, 1);
     std::vector<PeakBin> bins;
-    bins.reserve((samples.size() + run - 1) / run);
+    reserve_to_fill(bins, (samples.size() + run - 1) / run);
     for (std::size_t start = 0; start < samples.size(); start += run) {
         const std::size_t end = std::min(samples.size(), start + run);
-        PeakBin bin;
-        for (std::size_t i = start; i < end; ++i) add_sample(bin, samples[i]);
-        bin.count = static_cast<std::uint32_t>(end - start);
-        bins.push_back(bin);
+        float mn = 0.0f;
+        float mx = 0.0f;
+        float sum_sq = 0.0f;
+        for (std::size_t i = start; i < end; ++i) add_sample(mn, mx, sum_sq, samples[i]);
+        bins.push_back(PeakBin{mn, mx, sum_sq, static_cast<std::uint32_t>(end - start)});
     }
     return bins;
 }
@@ -67,9 +71,9 @@ PeakPyramid build_peak_pyramid(std::span<const float> samples)
     while (pyramid.back().size() > 1) {
         const PeakLevel& below = pyramid.back();
         PeakLevel level;
-        level.reserve((below.size() + 1) / 2);
+        reserve_to_fill(level, (below.size() + 1) / 2);
         for (std::size_t i = 0; i + 1 < below.size(); i += 2) level.push_back(merge(below[i], below[i + 1]));
-        if (below.size() % 2 == 1) level.push_back(below.back());
+        if (below.size() % 2 == 1) level.push_back(below.back());  // a lone bin at the end is copied
         pyramid.push_back(std::move(level));
     }
     return pyramid;

@@ -1,6 +1,7 @@
 // The WAV reader: RIFF/WAVE files with PCM 8/16/24/32-bit or 32-bit float data, read through libsndfile.
 // Anything else is refused so that decode_audio_file hands it to the decoding framework.
 
+#include "large_buffer.hpp"
 #include "riff_scan.hpp"
 #include "unique_fd.hpp"
 
@@ -81,8 +82,7 @@ MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path)
     }
     if (frames * width * channels > file_size) return reader_error("data chunk larger than the file");
 
-    std::vector<float> samples;
-    samples.resize(static_cast<std::size_t>(frames) * channels);
+    auto samples = large_vector<float>(static_cast<std::size_t>(frames) * channels);
     const std::size_t block = std::max<std::size_t>(1, 16384 / channels);
     std::vector<int> ints(subtype == SF_FORMAT_FLOAT ? 0 : block * channels);
     std::uint64_t done = 0;

@@ -91,18 +91,26 @@ TEST(DecodeCompressed, ADamagedOggEndDecodesUpToTheDamage)
               std::vector<float>(whole->samples.begin(), whole->samples.begin() + static_cast<long>(n)));
 }
 
-TEST(DecodeCompressed, AFileWithoutAudioFramesGivesAnEmptyResult)
+TEST(DecodeAudioFile, AFileWithoutAudioFramesGivesAnEmptyResult)
 {
     const test::TempDir dir;
-    // 64-bit float data goes to the framework, which finds no packet in an empty data chunk.
-    test::write_bytes(dir / "empty.wav", test::wav_file_bytes({3, 2, 44100, 64, {}}));
-    const auto result = decode_audio_file(dir / "empty.wav");
-    ASSERT_TRUE(result.ok()) << result.error().message;
-    EXPECT_TRUE(result->samples.empty());
-    EXPECT_TRUE(result->mono.empty());
-    EXPECT_TRUE(result->display.empty());
-    EXPECT_TRUE(result->pyramid.empty());
-    EXPECT_EQ(result->duration_s, 0.0f);
+    const struct {
+        const char* what;
+        test::WavBytes wav;
+    } cases[] = {
+        {"16-bit PCM, through the WAV reader", {1, 2, 44100, 16, {}}},
+        {"64-bit float, through the framework, which finds no packet", {3, 2, 44100, 64, {}}},
+    };
+    for (const auto& c : cases) {
+        test::write_bytes(dir / "empty.wav", test::wav_file_bytes(c.wav));
+        const auto result = decode_audio_file(dir / "empty.wav");
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.error().message;
+        EXPECT_TRUE(result->samples.empty()) << c.what;
+        EXPECT_TRUE(result->mono.empty()) << c.what;
+        EXPECT_TRUE(result->display.empty()) << c.what;
+        EXPECT_TRUE(result->pyramid.empty()) << c.what;
+        EXPECT_EQ(result->duration_s, 0.0f) << c.what;
+    }
 }
 
 TEST(DecodeCompressed, ReportsTheFailuresOfContainerTrackAndCodec)
@@ -129,8 +137,11 @@ TEST(DecodeCompressed, ReportsTheFailuresOfContainerTrackAndCodec)
         const auto result = decode_compressed(dir / c.name);
         ASSERT_FALSE(result.ok()) << c.name;
         EXPECT_EQ(result.error().kind, c.kind) << c.name << ": " << result.error().message;
-        if (*c.message != '\0') EXPECT_EQ(result.error().message, c.message);
-        else EXPECT_FALSE(result.error().message.empty());
+        if (*c.message != '\0') {
+            EXPECT_EQ(result.error().message, c.message);
+        } else {
+            EXPECT_FALSE(result.error().message.empty());
+        }
     }
 }
 
@@ -140,6 +151,7 @@ struct ParamsDeleter {
 
 TEST(TrackFormat, FallsBackTo44100HzAndOneChannel)
 {
+    constexpr AVChannelOrder kCountOnly{};  // order 0: a number of channels without positions
     std::unique_ptr<AVCodecParameters, ParamsDeleter> params(avcodec_parameters_alloc());
     const struct {
         const char* what;
@@ -150,9 +162,9 @@ TEST(TrackFormat, FallsBackTo44100HzAndOneChannel)
         std::uint32_t expected_rate;
         std::size_t expected_channels;
     } cases[] = {
-        {"no rate, no layout", AVMEDIA_TYPE_AUDIO, 0, AV_CHANNEL_ORDER_UNSPEC, 0, 44100, 1},
+        {"no rate, no layout", AVMEDIA_TYPE_AUDIO, 0, kCountOnly, 0, 44100, 1},
         {"named positions", AVMEDIA_TYPE_AUDIO, 48000, AV_CHANNEL_ORDER_NATIVE, 2, 48000, 2},
-        {"discrete channels", AVMEDIA_TYPE_AUDIO, 8000, AV_CHANNEL_ORDER_UNSPEC, 5, 8000, 5},
+        {"discrete channels", AVMEDIA_TYPE_AUDIO, 8000, kCountOnly, 5, 8000, 5},
         {"first-order ambisonics", AVMEDIA_TYPE_AUDIO, 96000, AV_CHANNEL_ORDER_AMBISONIC, 4, 96000, 4},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -35,8 +36,15 @@ void write_sndfile(const std::filesystem::path& path, int format, int channels, 
     if (file == nullptr) throw std::runtime_error(std::string("sf_open for writing: ") + sf_strerror(nullptr));
     // Float data written to integer formats is scaled by 2^(bits-1) and clipped, which is what the tests expect.
     sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    // In blocks: libsndfile's Vorbis encoder crashes when handed minutes of audio in one call.
     const auto frames = static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels));
-    const sf_count_t written = sf_writef_float(file, interleaved.data(), frames);
+    constexpr sf_count_t kBlock = 65536;
+    sf_count_t written = 0;
+    while (written < frames) {
+        const sf_count_t n = sf_writef_float(file, interleaved.data() + written * channels, std::min(kBlock, frames - written));
+        if (n <= 0) break;
+        written += n;
+    }
     sf_close(file);
     if (written != frames) throw std::runtime_error("sf_writef_float wrote less than asked");
 }
@@ -95,7 +103,7 @@ std::vector<std::uint8_t> wav_file_bytes(const WavBytes& wav)
     put_le(fmt, wav.bits, 2);
     if (wav.format_tag == 0xFFFE) {
         put_le(fmt, 22, 2);
-        put_le(fmt, wav.bits, 2);  // valid bits
+        put_le(fmt, wav.valid_bits != 0 ? wav.valid_bits : wav.bits, 2);
         put_le(fmt, 0, 4);         // channel mask
         // KSDATAFORMAT_SUBTYPE_PCM
         const std::uint8_t guid[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct WavBytes {
     std::uint16_t bits = 16;
     std::vector<std::uint8_t> data;
     std::int64_t declared_data_size = -1;  // the data chunk's size field; -1 for data.size()
+    std::uint16_t valid_bits = 0;          // extensible only: bits in use of each sample; 0 for all of them
 };
 std::vector<std::uint8_t> wav_file_bytes(const WavBytes& wav);
 
@@ -60,5 +62,6 @@ struct FixtureFormat {
     int sf_format;
 };
 const std::vector<FixtureFormat>& fixture_formats();
+inline void PrintTo(const FixtureFormat& format, std::ostream* os) { *os << format.name; }
 
 }  // namespace daw::test

@@ -46,6 +46,9 @@ TEST(DecodeWav, ScalesIntegerAndFloatSamplesExactly)
         // 2,147,483,647 rounds up to 2^31 in single precision and so becomes exactly +1.0.
         {"32-bit", {1, 1, 8000, 32, le_samples({2147483647, -2147483648LL, 1}, 4)}, {1.0f, -1.0f, 1.0f / 2147483648.0f}},
         {"extensible 16-bit", {0xFFFE, 2, 8000, 16, le_samples({-32768, 16384}, 2)}, {-1.0f, 0.5f}},
+        // 24 bits in four bytes sit in the upper three, so they scale as 32-bit values do.
+        {"extensible 24 bits in 32", {0xFFFE, 1, 8000, 32, le_samples({-8388608LL << 8, 8388607LL << 8}, 4), -1, 24},
+         {-1.0f, 8388607.0f / 8388608}},
         {"float kept unchanged", {3, 1, 8000, 32, float_samples({0.25f, -1.5f, 2.0f})}, {0.25f, -1.5f, 2.0f}},
         {"float NaN and infinities become 0", {3, 1, 8000, 32, float_samples({nan, inf, -inf, 0.5f})}, {0, 0, 0, 0.5f}},
     };
@@ -140,19 +143,6 @@ TEST(DecodeWav, ACutDataChunkGoesToTheFrameworkWhichDecodesUpToTheCut)
     const auto result = decode_audio_file(dir / "cut.wav");
     ASSERT_TRUE(result.ok()) << result.error().message;
     EXPECT_EQ(result->samples, std::vector<float>(content.begin(), content.begin() + 600));
-}
-
-TEST(DecodeWav, AnEmptyDataChunkGivesAnEmptyResult)
-{
-    const test::TempDir dir;
-    test::write_bytes(dir / "e.wav", test::wav_file_bytes({1, 2, 44100, 16, {}}));
-    const auto result = decode_audio_file(dir / "e.wav");
-    ASSERT_TRUE(result.ok()) << result.error().message;
-    EXPECT_TRUE(result->samples.empty());
-    EXPECT_TRUE(result->mono.empty());
-    EXPECT_TRUE(result->display.empty());
-    EXPECT_TRUE(result->pyramid.empty());
-    EXPECT_EQ(result->duration_s, 0.0f);
 }
 
 }  // namespace
