@@ -1,0 +1,50 @@
+# The application shell's plain C++ (no Qt): playback and the play clock, republishing, the mixer's
+# lists and edits, explorer browsing, drop routing, the theme file, the piano roll's session, the
+# sampler's loader and the floating windows' geometry. One static library, so that its tests also run
+# in the sanitizer builds, which leave the Qt application out.
+set(ZORVI_SHELL_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+add_library(zorvi_shell STATIC
+  ${ZORVI_SHELL_DIR}/src/async_sampler.cpp
+  ${ZORVI_SHELL_DIR}/src/explorer.cpp
+  ${ZORVI_SHELL_DIR}/src/floats.cpp
+  ${ZORVI_SHELL_DIR}/src/mixer.cpp
+  ${ZORVI_SHELL_DIR}/src/os_drop.cpp
+  ${ZORVI_SHELL_DIR}/src/piano_roll_editor.cpp
+  ${ZORVI_SHELL_DIR}/src/play_log.cpp
+  ${ZORVI_SHELL_DIR}/src/playback.cpp
+  ${ZORVI_SHELL_DIR}/src/republish.cpp
+  ${ZORVI_SHELL_DIR}/src/sampler_load.cpp
+  ${ZORVI_SHELL_DIR}/src/text_rules.cpp
+  ${ZORVI_SHELL_DIR}/src/theme_cfg.cpp
+  ${ZORVI_SHELL_DIR}/src/timeline_view.cpp
+  ${ZORVI_SHELL_DIR}/src/transport_clock.cpp)
+target_include_directories(zorvi_shell PUBLIC ${ZORVI_SHELL_DIR}/src)
+target_link_libraries(zorvi_shell PUBLIC zorvi_import daw_core daw_midi daw_audio daw_media PRIVATE zorvi_strict)
+
+if(BUILD_TESTING)
+  zorvi_add_gtest(shell_tests
+    SOURCES
+      ${ZORVI_SHELL_DIR}/tests/shell/explorer_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/floats_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/mixer_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/os_drop_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/piano_roll_editor_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/playback_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/republish_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/sampler_load_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/shell_fakes.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/text_rules_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/theme_cfg_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/timeline_view_test.cpp
+    LIBS zorvi_shell
+    LABELS shell)
+  # The sampler's loading threads and their inbox: run under ThreadSanitizer too.
+  zorvi_add_gtest(shell_thread_tests
+    SOURCES
+      ${ZORVI_SHELL_DIR}/tests/shell/async_sampler_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/shell_fakes.cpp
+      ${ZORVI_SHELL_DIR}/tests/import/audio_fixtures.cpp
+    LIBS zorvi_shell PkgConfig::ZORVI_IMPORT_SNDFILE
+    LABELS threads)
+endif()

@@ -1,0 +1,68 @@
+// The piano roll's application side: the note list being edited, the MIDI clip it belongs to, opening a
+// clip into it and writing the edited notes back, the note selection of a window and the note edits the
+// panel raises. One session serves the main window's piano roll and a floating one alike, so notes
+// drawn in either reach the open clip. Main thread only.
+#pragma once
+
+#include <daw/core/project.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zorvi {
+
+struct PianoRollEditor {
+    std::vector<daw::Note> notes;
+    std::uint64_t next_note_id = 1;  // a new note takes it as its id
+};
+
+struct PianoRollSession {
+    PianoRollEditor editor;
+    std::optional<daw::ClipId> open_clip;  // the MIDI clip the notes belong to
+};
+
+// Loads the MIDI clip's notes, numbered 1, 2, 3 … in order. False, with the session untouched, when no
+// clip has the id or it is not a MIDI clip.
+bool open_piano_roll(PianoRollSession& session, const daw::Project& project, std::int32_t clip_id);
+
+// Writes the editor's notes into the open clip as one undoable edit; nothing without an open clip.
+void commit_piano_roll_notes(const PianoRollSession& session, daw::Project& project);
+
+enum class SessionChange { None, Closed, Reloaded };
+
+// The body of a project observer: when a change record removes the open clip (deleted, glued away, an
+// add undone) the session closes with no notes; when it leaves the clip with other notes than the
+// editor's (an undo or redo of a note edit, a split) they are loaded again. Reads only the record.
+SessionChange follow_open_clip(PianoRollSession& session, const daw::ChangeRecord& record, bool reverse);
+
+// One window's note selection.
+struct NoteSelection {
+    std::int32_t selected_note = -1;
+    std::vector<std::int32_t> selected_notes;
+};
+
+void select_note(NoteSelection& selection, std::int32_t note_id);
+// Removes the first occurrence, or appends; the selected note becomes the first listed (−1 for none).
+void toggle_note_selection(NoteSelection& selection, std::int32_t note_id);
+// The list becomes the selection; the selected note stays.
+void clear_note_selection(NoteSelection& selection, std::vector<std::int32_t> note_ids);
+
+// The note edits. Each answers whether the notes changed; numbers that are not finite are refused.
+std::int32_t add_note(PianoRollEditor& editor, std::int32_t pitch, float start, float length, std::int32_t velocity);
+bool set_note_start(PianoRollEditor& editor, std::int32_t note_id, float start);
+bool set_note_length(PianoRollEditor& editor, std::int32_t note_id, float length);
+bool set_note_velocity(PianoRollEditor& editor, std::int32_t note_id, std::int32_t velocity);
+bool delete_note(PianoRollEditor& editor, std::int32_t note_id);
+bool delete_notes(PianoRollEditor& editor, const std::vector<std::int32_t>& note_ids);
+// Snaps to 4 / division beats: the listed notes, or every note when none is listed.
+bool quantize_editor_notes(PianoRollEditor& editor, std::int32_t division, const std::vector<std::int32_t>& note_ids);
+
+// The notes whose box meets the marquee (pixels of the note grid: x = beat × px_per_beat, the row of
+// `top_pitch` at y 0, one row per semitone downwards).
+std::vector<std::int32_t> notes_in_rect(const PianoRollEditor& editor, float left, float top, float right,
+                                        float bottom, float px_per_beat, float row_height, std::int32_t top_pitch);
+
+inline constexpr float kShortestNote = 1.0f / 64.0f;  // beats
+
+}  // namespace zorvi

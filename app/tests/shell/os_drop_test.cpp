@@ -1,0 +1,68 @@
+// Where an outside file lands: beat rows before the sampler before the timeline, and the lines saying so.
+#include "os_drop.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zorvi {
+namespace {
+
+constexpr SamplerZone kSampler{100, 400, 600, 200, true};
+constexpr BeatZone kBeat{100, 380, 500, 300, 420, 30, 8, true};  // rows 420 … 660
+
+TEST(DropRoute, BeatRowsWinThenTheSamplerThenTheTimeline) {
+    struct Case {
+        float x, y;
+        SamplerZone sampler;
+        BeatZone beat;
+        DropTarget target;
+        std::int32_t row;
+    };
+    const Case cases[] = {
+        {150, 425, kSampler, kBeat, DropTarget::BeatRow, 0},           // both under the pointer: the row
+        {150, 659, kSampler, kBeat, DropTarget::BeatRow, 7},
+        {150, 660, kSampler, kBeat, DropTarget::Timeline, 8},          // the last row's lower edge: no row
+        {150, 660, SamplerZone{100, 400, 600, 300, true}, kBeat, DropTarget::Sampler, 8},  // … then the sampler
+        {650, 500, kSampler, kBeat, DropTarget::Sampler, -1},          // right of the rows, inside the sampler
+        {700, 600, kSampler, kBeat, DropTarget::Sampler, -1},          // the sampler's corner, bounds included
+        {150, 700, kSampler, kBeat, DropTarget::Timeline, -1},
+        {150, 425, SamplerZone{}, BeatZone{}, DropTarget::Timeline, -1},  // nothing shown
+        {150, 405, kSampler, kBeat, DropTarget::Sampler, -1},          // above the rows: the box's y plays no part
+    };
+    for (const Case& c : cases) {
+        const DropRoute route = route_drop(c.x, c.y, c.sampler, c.beat);
+        EXPECT_EQ(route.target, c.target) << c.x << "," << c.y;
+        EXPECT_EQ(route.row, c.row) << c.x << "," << c.y;
+    }
+}
+
+TEST(DropRoute, TheLowerEdgeFallsToTheTimelineAndSaysWhatItCompared) {
+    const SamplerZone hidden{10, 20, 30, 40, false};
+    const DropRoute route = route_drop(150, 660, hidden, kBeat);
+    EXPECT_EQ(route.target, DropTarget::Timeline);
+    EXPECT_EQ(route.log_line,
+              "[drop] OS: fell to TIMELINE logical=(150,660) over_sampler=false strike=8 SM.vis=false "
+              "SM=(10,20,30,40) BM.vis=true BM=(100,380,500,300) rows-y=420 row-h=30 n=8");
+}
+
+TEST(DropRoute, BeatAndSamplerLines) {
+    EXPECT_EQ(route_drop(150, 455.5f, kSampler, kBeat).log_line,
+              "[drop] OS: over BEAT track=1 logical=(150,455.5) SM.vis=true BM.vis=true rows-y=420 row-h=30 n=8");
+    EXPECT_EQ(route_drop(650, 500, kSampler, kBeat).log_line,
+              "[drop] OS: over SAMPLER logical=(650,500) SM.vis=true");
+}
+
+TEST(DropRoute, RowsWithoutHeightHoldNothing) {
+    BeatZone flat = kBeat;
+    flat.row_h = 0;
+    EXPECT_EQ(route_drop(150, 420, SamplerZone{}, flat).target, DropTarget::Timeline);
+}
+
+TEST(SupportedAudio, ExtensionsInAnyCase) {
+    for (const char* yes : {"Kick.WAV", "/x/loop.Flac", "a.mp3", "b.ogg", "c.OGA", "dir.d/x.wav"})
+        EXPECT_TRUE(is_supported_audio_file(yes)) << yes;
+    for (const char* no : {"notes.txt", "wav", ".wav", "/x/wav", "a.wav.txt", "dir.wav/", ""})
+        EXPECT_FALSE(is_supported_audio_file(no)) << no;
+}
+
+}  // namespace
+}  // namespace zorvi
