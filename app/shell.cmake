@@ -6,6 +6,7 @@ set(ZORVI_SHELL_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(zorvi_shell STATIC
   ${ZORVI_SHELL_DIR}/src/async_sampler.cpp
+  ${ZORVI_SHELL_DIR}/src/canvas_rect.cpp
   ${ZORVI_SHELL_DIR}/src/explorer.cpp
   ${ZORVI_SHELL_DIR}/src/floats.cpp
   ${ZORVI_SHELL_DIR}/src/mixer.cpp
@@ -25,6 +26,7 @@ target_link_libraries(zorvi_shell PUBLIC zorvi_import daw_core daw_midi daw_audi
 if(BUILD_TESTING)
   zorvi_add_gtest(shell_tests
     SOURCES
+      ${ZORVI_SHELL_DIR}/tests/shell/canvas_rect_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/explorer_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/floats_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/mixer_test.cpp
@@ -47,4 +49,46 @@ if(BUILD_TESTING)
       ${ZORVI_SHELL_DIR}/tests/import/audio_fixtures.cpp
     LIBS zorvi_shell PkgConfig::ZORVI_IMPORT_SNDFILE
     LABELS threads)
+endif()
+
+# The Qt side: the window's models and handlers, the open-file dialog, the window icon; and the program's
+# start-up test.
+if(ZORVI_BUILD_APP)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Quick Test)
+  add_library(zorvi_shell_qt STATIC
+    ${ZORVI_SHELL_DIR}/src/list_model.cpp
+    ${ZORVI_SHELL_DIR}/src/main_window_views.cpp
+    ${ZORVI_SHELL_DIR}/src/mixer_wiring.cpp
+    ${ZORVI_SHELL_DIR}/src/os_drop_wiring.cpp
+    ${ZORVI_SHELL_DIR}/src/piano_roll_wiring.cpp
+    ${ZORVI_SHELL_DIR}/src/sample_dialog.cpp
+    ${ZORVI_SHELL_DIR}/src/shell_wiring.cpp
+    ${ZORVI_SHELL_DIR}/src/window_icon.cpp
+    ${ZORVI_SHELL_DIR}/src/window_models.cpp)
+  set_target_properties(zorvi_shell_qt PROPERTIES AUTOMOC ON)
+  target_link_libraries(zorvi_shell_qt PUBLIC zorvi_shell zorvi_import_qt zorvi_markup Qt6::Quick PRIVATE zorvi_strict)
+
+  # The window icon, drawn by our own tool at build time and compiled into the program.
+  add_executable(zorvi_make_icon ${ZORVI_SHELL_DIR}/tools/make_icon.cpp)
+  target_link_libraries(zorvi_make_icon PRIVATE Qt6::Gui zorvi_strict)
+  set(ZORVI_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icon)
+  add_custom_command(
+    OUTPUT ${ZORVI_ICON_DIR}/zorvi-icon.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORVI_ICON_DIR}
+    COMMAND zorvi_make_icon ${ZORVI_ICON_DIR}/zorvi-icon.png
+    DEPENDS zorvi_make_icon
+    COMMENT "Drawing the window icon"
+    VERBATIM)
+  function(zorvi_add_program_icon target)
+    qt_add_resources(${target} zorvi_icon PREFIX /zorvi/icon BASE ${ZORVI_ICON_DIR} FILES ${ZORVI_ICON_DIR}/zorvi-icon.png)
+  endfunction()
+
+  if(BUILD_TESTING)
+    zorvi_add_gtest(shell_qt_tests
+      SOURCES
+        ${ZORVI_SHELL_DIR}/tests/shell/list_model_test.cpp
+        ${ZORVI_SHELL_DIR}/tests/shell/shell_fakes.cpp
+      LIBS zorvi_shell_qt Qt6::Test
+      LABELS "shell;ui")
+  endif()
 endif()

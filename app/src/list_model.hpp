@@ -1,0 +1,51 @@
+// A list the views show, as a C++ model: rows of values under fixed role names. A one-role list is a
+// plain list of values (delegates read `modelData`). Replacing the contents changes only the rows that
+// differ and adds or removes rows at the end, so views keep their delegates across a refresh.
+// `get(row)` and `count` serve markup that indexes the list. Main thread only.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <vector>
+
+namespace zorvi {
+
+class ListModel final : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    // Role names, one per column of a row; {"value"} for a plain list.
+    explicit ListModel(QList<QByteArray> roles = {"value"}, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return static_cast<int>(rows_.size()); }
+
+    // The row's value for a plain list, its values by role name otherwise; nothing outside the list.
+    Q_INVOKABLE QVariant get(int row) const;
+
+    // Rows of one value each (a plain list), or rows of one value per role.
+    void assign_values(const QVariantList& values);
+    void assign_rows(std::vector<QVariantList> rows);
+
+    // One value of one row; a row outside the list or an unchanged value is left alone.
+    void set_value(int row, int column, const QVariant& value);
+    QVariant value(int row, int column = 0) const;
+    const std::vector<QVariantList>& rows() const { return rows_; }
+
+signals:
+    void countChanged();
+
+private:
+    QList<QByteArray> roles_;
+    std::vector<QVariantList> rows_;
+};
+
+}  // namespace zorvi

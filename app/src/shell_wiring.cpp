@@ -1,0 +1,151 @@
+#include "shell_wiring.hpp"
+
+#include "callbacks.hpp"
+#include "main_window_views.hpp"
+#include "sample_dialog.hpp"
+#include "sampler_load.hpp"
+#include "theme_cfg.hpp"
+#include "waveform_image_provider.hpp"
+
+#include <daw/core/history.hpp>
+
+#include <QPointer>
+
+#include <iostream>
+
+namespace zorvi {
+namespace {
+
+// A handle on the wrapper that goes null with the window.
+std::function<MainWindow*()> weak_window(MainWindow& window) {
+    const QPointer<QQuickWindow> alive = &window.window();
+    MainWindow* w = &window;
+    return [alive, w]() -> MainWindow* { return alive ? w : nullptr; };
+}
+
+}  // namespace
+
+void install_transport_handlers(MainWindow& window, const std::shared_ptr<PlaybackController>& playback,
+                                const std::shared_ptr<daw::SharedTransport>& transport) {
+    window.play_toggled.on([playback](bool playing) { playback->set_playing(playing, false); });
+    window.beat_play_toggled.on([playback](bool playing) { playback->set_playing(playing, true); });
+    window.tempo_changed.on([playback](float bpm) { playback->set_bpm(bpm); });
+    window.seek.on([playback](float beat) { playback->seek_to(beat); });
+    window.loop_toggled.on([transport](bool on) { set_loop_on(*transport, on); });
+    window.loop_region_changed.on([transport](float start, float end) { set_loop_region(*transport, start, end); });
+    window.metronome_toggled.on([transport](bool on) { set_metronome_on(*transport, on); });
+    window.metronome_sound_changed.on([transport](int sound) { set_metronome_sound(*transport, sound); });
+    window.metronome_volume_changed.on([transport](float volume) { set_metronome_volume(*transport, volume); });
+}
+
+void install_history_handlers(MainWindow& window, const std::shared_ptr<daw::Project>& project,
+                              const std::shared_ptr<ProjectEditing>& editing) {
+    window.undo.on([project, editing] {
+        EditingScope scope(*editing);
+        daw::undo(*project);
+    });
+    window.redo.on([project, editing] {
+        EditingScope scope(*editing);
+        daw::redo(*project);
+    });
+}
+
+void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explorer>& explorer) {
+    const auto open = [explorer](QString path) { explorer->list_folder(path_bytes(path), true); };
+    window.open_folder.on(open);
+    window.open_path.on(open);
+    window.folder_up.on([explorer] { explorer->go_up(); });
+    window.explorer_go_to_history.on([explorer](int step) { explorer->go_to_history(step); });
+    window.explorer_search_changed.on([explorer](QString text) { explorer->search(text.toStdString()); });
+    window.show_computer.on([explorer] { explorer->show_drive_list(); });
+}
+
+void install_sample_handlers(MainWindow& window, const SampleHandlers& samples) {
+    const auto live = weak_window(window);
+    SamplerTargets targets;
+    targets.project = samples.project;
+    targets.dirty = samples.dirty;
+    if (daw::Engine* engine = samples.engine)
+        targets.preload = [engine](const std::string& path) { daw::preload_sample(*engine, path); };
+    targets.show = [live](const std::string& name, const std::string& path, const std::string& detail) {
+        MainWindow* w = live();
+        if (!w) return;
+        w->sampler_sample_name.set(display_text(name));
+        w->sampler_sample_path.set(display_text(path));
+        w->sampler_sample_detail.set(QString::fromStdString(detail));
+        w->sampler_has_sample.set(true);
+    };
+
+    // Two loaders: the dialog's and the drop's, each with its own latest load.
+    auto dialog_loader = std::make_shared<SamplerLoader>();
+    dialog_loader->make_timer = samples.make_timer;
+    auto drop_loader = std::make_shared<SamplerLoader>();
+    drop_loader->make_timer = samples.make_timer;
+
+    const std::shared_ptr<daw::Project> project = samples.project;
+    window.load_sample.on([live, project, targets, dialog_loader](int row) {
+        MainWindow* w = live();
+        if (!w) return;
+        pick_audio_file(w->engine(), &w->window(), [project, targets, dialog_loader, row](std::optional<std::string> path) {
+            if (!path || row_already_has_sample(*project, row, *path)) return;
+            load_sampler_sample_async(dialog_loader, targets, row, *path, sample_display_name(*path));
+        });
+    });
+    window.sampler_sample_dropped.on([live, targets, drop_loader](QString name, QString path) {
+        MainWindow* w = live();
+        if (!w) return;
+        load_sampler_sample_async(drop_loader, targets, w->selected_beat_row.get(), path_bytes(path), name.toStdString());
+    });
+    window.debug_message.on([](QString text) { std::cerr << "[ui] " << text.toStdString() << std::endl; });
+
+    std::function<void(const std::string&, float, float)> play;
+    if (daw::Engine* engine = samples.engine)
+        play = [engine](const std::string& path, float gain, float pan) {
+            if (daw::preload_sample(*engine, path)) daw::trigger_sample(*engine, path, gain, pan);
+        };
+    window.beat_sample_dropped.on([project, dirty = samples.dirty, play](QString, int row, QString path) {
+        drop_sample_on_row(*project, *dirty, row, path_bytes(path), play);
+    });
+}
+
+void install_theme_handler(MainWindow& window, std::function<void(bool dark)> set_cursor_variant) {
+    const auto live = weak_window(window);
+    window.theme_selected.on([live, set_cursor_variant](int index) {
+        MainWindow* w = live();
+        if (!w) return;
+        const ThemeChoice choice = choose_theme(index);
+        w->theme_index.set(choice.index);
+        write_theme_cfg(choice.index);
+        if (set_cursor_variant) set_cursor_variant(choice.dark_cursors);
+    });
+}
+
+void apply_stored_theme(MainWindow& window, const std::function<void(bool dark)>& set_cursor_variant) {
+    const ThemeChoice choice = choose_theme(read_theme_cfg().value_or(0));
+    window.theme_index.set(choice.index);
+    if (set_cursor_variant) set_cursor_variant(choice.dark_cursors);
+}
+
+std::shared_ptr<WaveformRedraw> install_waveform_images(MainWindow& window, std::shared_ptr<WaveformTileCache> tiles,
+                                                        std::shared_ptr<const WaveformGpuRenderer> renderer,
+                                                        std::function<void(std::uint64_t clip_id)> image_ready,
+                                                        const MainTimerFactory& make_timer) {
+    window.engine().addImageProvider(QLatin1String(kWaveformImageProviderId), new WaveformImageProvider);
+    auto redraw = install_waveform_redraw(
+        std::move(tiles), std::move(renderer),
+        [image_ready = std::move(image_ready)](std::uint64_t clip_id) {
+            publish_waveform_image(clip_id);
+            if (image_ready) image_ready(clip_id);
+        },
+        make_timer, std::cerr);
+    if (!redraw) return nullptr;
+    set_callback_handler(window.globals().timeline_metrics(), "requestWaveform", [weak = std::weak_ptr(redraw)](const QVariantList& a) {
+        const auto held = weak.lock();
+        if (!held) return;
+        request_waveform_redraw(held, make_waveform_request(a.value(0).toInt(), a.value(1).toFloat(), a.value(4).toFloat(),
+                                                            a.value(5).toFloat(), a.value(6).toFloat(), a.value(7).toFloat()));
+    });
+    return redraw;
+}
+
+}  // namespace zorvi

@@ -1,0 +1,57 @@
+// Handlers that start-up installs on the main window, grouped by what they drive: the transport and
+// playback, undo and redo, the explorer, the sampler's samples and the beat rows', the theme, and the
+// waveform images. Each holds the window weakly (QPointer to its native window) where it needs it.
+// Main thread only.
+#pragma once
+
+#include "async_sampler.hpp"
+#include "explorer.hpp"
+#include "main_window.hpp"
+#include "playback.hpp"
+#include "republish.hpp"
+#include "waveform_redraw.hpp"
+
+#include <daw/audio/engine.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zorvi {
+
+// Play, beat play, tempo and seek through the controller; loop, loop region and the metronome's
+// switch, sound and volume straight into the transport.
+void install_transport_handlers(MainWindow& window, const std::shared_ptr<PlaybackController>& playback,
+                                const std::shared_ptr<daw::SharedTransport>& transport);
+
+// Undo and redo of the song's last edit (their change records reach every observer).
+void install_history_handlers(MainWindow& window, const std::shared_ptr<daw::Project>& project,
+                              const std::shared_ptr<ProjectEditing>& editing);
+
+void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explorer>& explorer);
+
+struct SampleHandlers {
+    std::shared_ptr<daw::Project> project;
+    std::shared_ptr<bool> dirty;
+    daw::Engine* engine = nullptr;  // none without an output device
+    MainTimerFactory make_timer;
+};
+
+// The sampler's load action (the open-file dialog, then the background loader), a file dropped on the
+// sampler, a file dropped on a beat row, and the window's debug messages.
+void install_sample_handlers(MainWindow& window, const SampleHandlers& samples);
+
+// The theme chosen in the header: shown, written to "theme.cfg", and the cursor set that goes with it
+// handed to `set_cursor_variant` (dark for "Paper").
+void install_theme_handler(MainWindow& window, std::function<void(bool dark)> set_cursor_variant);
+// The start-up theme from "theme.cfg".
+void apply_stored_theme(MainWindow& window, const std::function<void(bool dark)>& set_cursor_variant);
+
+// Waveform images of the clips: with a renderer, the clip views' requests are drawn on the graphics
+// card and published to the window's image provider; `image_ready` then tells the clip models.
+std::shared_ptr<WaveformRedraw> install_waveform_images(MainWindow& window, std::shared_ptr<WaveformTileCache> tiles,
+                                                        std::shared_ptr<const WaveformGpuRenderer> renderer,
+                                                        std::function<void(std::uint64_t clip_id)> image_ready,
+                                                        const MainTimerFactory& make_timer);
+
+}  // namespace zorvi
