@@ -43,17 +43,6 @@ private:
   const char* name_;
 };
 
-template <typename T>
-class WindowProperty : public WindowMember {
-public:
-  WindowProperty(QObject* const& root, const char* name)
-      : WindowMember(root, name)
-  {
-  }
-  T get() const { return QQmlProperty::read(&root(), QString::fromLatin1(name())).template value<T>(); }
-  void set(const T& value) const { QQmlProperty::write(&root(), QString::fromLatin1(name()), QVariant::fromValue(value)); }
-};
-
 // A property the application only reads: the view computes it.
 template <typename T>
 class WindowReadOnlyProperty : public WindowMember {
@@ -63,6 +52,17 @@ public:
   {
   }
   T get() const { return QQmlProperty::read(&root(), QString::fromLatin1(name())).template value<T>(); }
+};
+
+// A property the application reads and writes.
+template <typename T>
+class WindowProperty : public WindowReadOnlyProperty<T> {
+public:
+  using WindowReadOnlyProperty<T>::WindowReadOnlyProperty;
+  void set(const T& value) const
+  {
+    QQmlProperty::write(&this->root(), QString::fromLatin1(this->name()), QVariant::fromValue(value));
+  }
 };
 
 // A list the views show: a C++ model, whose rows the application then changes in place (the views

@@ -110,6 +110,7 @@ MainWindowCallbacks {
         { id: "", label: "", separator: true },
         { id: "delete", label: "Delete", danger: true }
     ]
+    // The theme index last copied into Theme.
     property int themeIndexSeen: -1
 
     // The application's answer to clip-at: an object with clipAt(track, x, scroll, pxPerBeat), which
@@ -246,10 +247,11 @@ MainWindowCallbacks {
     Component.onCompleted: {
         for (const name of Relays.workspace)
             workspace[name].connect(root[name])
-        for (const [panelName, windowName] of Relays.beatPanel)
-            beatPopup[panelName].connect(root[windowName])
-        for (const [windowName, stateName] of Relays.beatState)
+        for (const [panelName, windowName, stateName] of Relays.beat) {
+            if (panelName)
+                beatPopup[panelName].connect(root[windowName])
             root[windowName].connect(BeatSequencerState[stateName])
+        }
         themeIndexSeen = themeIndex
         keyScope.forceActiveFocus()
     }

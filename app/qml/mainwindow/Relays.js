@@ -17,29 +17,27 @@ var workspace = [
     "clipGainChanged", "toolChanged", "samplerSampleDropped"
 ]
 
-// Beat sequencer panel callbacks raised again as the window's private callbacks. The panel's close,
-// play and step toggle do more on the way and have handlers of their own.
-var beatPanel = [
-    ["clearPattern", "beatClearPattern"], ["clearRow", "beatClearRow"], ["addRow", "beatAddRow"],
-    ["duplicateRow", "beatDuplicateRow"], ["deletePattern", "beatDeletePattern"],
-    ["removeRow", "beatRemoveRow"], ["addPattern", "beatAddPattern"],
-    ["duplicatePattern", "beatDuplicatePattern"], ["setStepCount", "beatSetStepCount"],
-    ["humanizeEdited", "beatHumanizeChanged"], ["insertSteps", "beatInsertSteps"],
-    ["selectPattern", "beatSelectPattern"], ["previewRow", "beatPreviewRow"],
-    ["openRowInSampler", "beatOpenRowInSampler"], ["swingEdited", "beatSwingChanged"],
-    ["rowParamChanged", "beatRowParamChanged"], ["selectRow", "beatSelectRow"]
-]
-
-// The window's private beat callbacks and the BeatSequencerState callbacks they raise, where the
-// application's handlers are.
-var beatState = [
-    ["beatClearPattern", "clearPattern"], ["beatClearRow", "clearRow"], ["beatAddRow", "addRow"],
-    ["beatDuplicateRow", "duplicateRow"], ["beatDeletePattern", "deletePattern"],
-    ["beatRemoveRow", "removeRow"], ["beatAddPattern", "addPattern"],
-    ["beatDuplicatePattern", "duplicatePattern"], ["beatSetStepCount", "setStepCount"],
-    ["beatHumanizeChanged", "humanizeEdited"], ["beatInsertSteps", "insertSteps"],
-    ["beatSelectPattern", "selectPattern"], ["beatPreviewRow", "previewRow"],
-    ["beatOpenRowInSampler", "openRowInSampler"], ["beatToggleStep", "toggleStep"],
-    ["beatSwingChanged", "swingEdited"], ["beatRowParamChanged", "rowParamChanged"],
-    ["beatSelectRow", "selectRow"]
+// The beat sequencer panel's requests: the panel's callback, the window's private callback it is raised
+// again as, and the BeatSequencerState callback which that one raises, where the application's handlers
+// are. The step toggle does more on its way from the panel and has a handler of its own (no panel name
+// here); the panel's close and play go elsewhere.
+var beat = [
+    ["clearPattern", "beatClearPattern", "clearPattern"],
+    ["clearRow", "beatClearRow", "clearRow"],
+    ["addRow", "beatAddRow", "addRow"],
+    ["duplicateRow", "beatDuplicateRow", "duplicateRow"],
+    ["deletePattern", "beatDeletePattern", "deletePattern"],
+    ["removeRow", "beatRemoveRow", "removeRow"],
+    ["addPattern", "beatAddPattern", "addPattern"],
+    ["duplicatePattern", "beatDuplicatePattern", "duplicatePattern"],
+    ["setStepCount", "beatSetStepCount", "setStepCount"],
+    ["humanizeEdited", "beatHumanizeChanged", "humanizeEdited"],
+    ["insertSteps", "beatInsertSteps", "insertSteps"],
+    ["selectPattern", "beatSelectPattern", "selectPattern"],
+    ["previewRow", "beatPreviewRow", "previewRow"],
+    ["openRowInSampler", "beatOpenRowInSampler", "openRowInSampler"],
+    ["", "beatToggleStep", "toggleStep"],
+    ["swingEdited", "beatSwingChanged", "swingEdited"],
+    ["rowParamChanged", "beatRowParamChanged", "rowParamChanged"],
+    ["selectRow", "beatSelectRow", "selectRow"]
 ]

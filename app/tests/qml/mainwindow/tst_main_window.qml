@@ -267,6 +267,16 @@ TestCase {
         compare(calls(windowSpy), [[0], [3]])
     }
 
+    function test_the_headers_full_screen_switch_is_the_windows() {
+        const win = makeWindow(true)
+        const body = part(win, "workspace")
+        compare(body.windowFullScreen, false)
+        body.windowFullScreen = true
+        tryCompare(win, "visibility", Window.FullScreen)
+        win.showNormal()
+        tryCompare(body, "windowFullScreen", false)
+    }
+
     Component {
         id: fieldComponent
         TextInput { width: 100; height: 20 }
