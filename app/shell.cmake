@@ -66,6 +66,8 @@ if(ZORVI_BUILD_APP)
     ${ZORVI_SHELL_DIR}/src/window_icon.cpp
     ${ZORVI_SHELL_DIR}/src/window_models.cpp)
   set_target_properties(zorvi_shell_qt PROPERTIES AUTOMOC ON)
+  # The song's records have a member named `slots`: Qt's keyword macros stay off wherever both meet.
+  target_compile_definitions(zorvi_shell_qt PUBLIC QT_NO_KEYWORDS)
   target_link_libraries(zorvi_shell_qt PUBLIC zorvi_shell zorvi_import_qt zorvi_markup Qt6::Quick PRIVATE zorvi_strict)
 
   # The window icon, drawn by our own tool at build time and compiled into the program.
@@ -87,8 +89,18 @@ if(ZORVI_BUILD_APP)
     zorvi_add_gtest(shell_qt_tests
       SOURCES
         ${ZORVI_SHELL_DIR}/tests/shell/list_model_test.cpp
+        ${ZORVI_SHELL_DIR}/tests/shell/shell_wiring_test.cpp
         ${ZORVI_SHELL_DIR}/tests/shell/shell_fakes.cpp
       LIBS zorvi_shell_qt Qt6::Test
       LABELS "shell;ui")
+    # The program itself, started headless.
+    zorvi_add_gtest(shell_startup_tests
+      SOURCES
+        ${ZORVI_SHELL_DIR}/tests/shell/startup_test.cpp
+        ${ZORVI_SHELL_DIR}/tests/shell/shell_fakes.cpp
+      LIBS zorvi_shell Qt6::Core
+      LABELS "shell;ui")
+    target_compile_definitions(shell_startup_tests PRIVATE ZORVI_STUDIO_EXE="$<TARGET_FILE:zorvi-studio>")
+    add_dependencies(shell_startup_tests zorvi-studio)
   endif()
 endif()

@@ -51,7 +51,7 @@ void ListModel::assign_rows(std::vector<QVariantList> rows) {
             rows_[static_cast<std::size_t>(r)] = rows[static_cast<std::size_t>(r)];
             if (run_start < 0) run_start = r;
         } else if (run_start >= 0) {
-            emit dataChanged(index(run_start), index(r - 1));
+            Q_EMIT dataChanged(index(run_start), index(r - 1));
             run_start = -1;
         }
     }
@@ -59,12 +59,12 @@ void ListModel::assign_rows(std::vector<QVariantList> rows) {
         beginInsertRows({}, old_count, new_count - 1);
         for (int r = old_count; r < new_count; ++r) rows_.push_back(std::move(rows[static_cast<std::size_t>(r)]));
         endInsertRows();
-        emit countChanged();
+        Q_EMIT countChanged();
     } else if (new_count < old_count) {
         beginRemoveRows({}, new_count, old_count - 1);
         rows_.resize(static_cast<std::size_t>(new_count));
         endRemoveRows();
-        emit countChanged();
+        Q_EMIT countChanged();
     }
 }
 
@@ -74,7 +74,7 @@ void ListModel::set_value(int row, int column, const QVariant& value) {
     while (values.size() < roles_.size()) values.append(QVariant());
     if (values[column] == value) return;
     values[column] = value;
-    emit dataChanged(index(row), index(row), {Qt::UserRole + column});
+    Q_EMIT dataChanged(index(row), index(row), {Qt::UserRole + column});
 }
 
 QVariant ListModel::value(int row, int column) const {

@@ -40,7 +40,7 @@ public:
     QVariant value(int row, int column = 0) const;
     const std::vector<QVariantList>& rows() const { return rows_; }
 
-signals:
+Q_SIGNALS:
     void countChanged();
 
 private:

@@ -15,6 +15,7 @@
 #include "qt_main_timer.hpp"
 #include "republish.hpp"
 #include "shell_wiring.hpp"
+#include "theme_cfg.hpp"
 #include "timeline_view.hpp"
 #include "waveform_follow.hpp"
 #include "waveform_gpu.hpp"
@@ -28,6 +29,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -58,6 +60,17 @@ void arm_test_quit(QQuickWindow& window) {
     after(std::chrono::milliseconds(ms), window, [](QQuickWindow& w) { w.close(); });
 }
 
+// The second maximise request. A display without a window manager (a bare X server) ignores
+// maximising; the window then takes the screen's available area itself.
+void maximize_again(QQuickWindow& window) {
+    window.showMaximized();
+    if (QScreen* screen = window.screen(); screen && window.geometry() != screen->availableGeometry())
+        QTimer::singleShot(50, &window, [w = QPointer<QQuickWindow>(&window)] {
+            if (!w || !w->screen() || w->geometry().size() == w->screen()->availableGeometry().size()) return;
+            w->setGeometry(w->screen()->availableGeometry());
+        });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,9 +86,8 @@ int main(int argc, char** argv) {
     }
     QQuickWindow& native = window->window();
 
-    // 3–6. The close request lets the window hide; the icon now and once more after 200 ms; the canvas
-    // rectangle's record for the tool cursors after 100 ms.
-    QObject::connect(&native, &QQuickWindow::closing, [](QQuickCloseEvent*) {});
+    // 3–6. (The window system's close request hides the window and ends the loop by itself.) The icon
+    // now and once more after 200 ms; the canvas rectangle's record for the tool cursors after 100 ms.
     set_program_icon(native);
     after(std::chrono::milliseconds(200), native, [](QQuickWindow& w) { set_program_icon(w); });
     after(std::chrono::milliseconds(100), native, [](QQuickWindow&) { create_canvas_rect(); });
@@ -206,7 +218,7 @@ int main(int argc, char** argv) {
     window->window_drag_moved.on([](float, float) {});
     window->window_drag_ended.on([] {});
     native.setWindowStates(Qt::WindowMaximized);
-    after(std::chrono::milliseconds(50), native, [](QQuickWindow& w) { w.showMaximized(); });
+    after(std::chrono::milliseconds(50), native, maximize_again);
 
     // 33. Files from other programs.
     ImportTargets import_targets;
@@ -220,8 +232,8 @@ int main(int argc, char** argv) {
 
     // 34–35. The theme.
     const std::function<void(bool)> set_cursor_variant;  // the tool cursors' dark set
-    apply_stored_theme(*window, set_cursor_variant);
-    install_theme_handler(*window, set_cursor_variant);
+    apply_stored_theme(*window, theme_cfg_path(), set_cursor_variant);
+    install_theme_handler(*window, theme_cfg_path(), set_cursor_variant);
 
     // 36. The event loop.
     arm_test_quit(native);

@@ -22,7 +22,7 @@ public:
     }
     ~DialogAnswer() override { answer(std::nullopt); }
 
-public slots:
+public Q_SLOTS:
     void accepted() {
         const QUrl url = dialog_->property("selectedFile").toUrl();
         // The system's bytes for the name, so a file whose name is not valid text still opens.

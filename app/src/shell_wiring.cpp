@@ -108,20 +108,22 @@ void install_sample_handlers(MainWindow& window, const SampleHandlers& samples) 
     });
 }
 
-void install_theme_handler(MainWindow& window, std::function<void(bool dark)> set_cursor_variant) {
+void install_theme_handler(MainWindow& window, std::filesystem::path theme_file,
+                           std::function<void(bool dark)> set_cursor_variant) {
     const auto live = weak_window(window);
-    window.theme_selected.on([live, set_cursor_variant](int index) {
+    window.theme_selected.on([live, theme_file, set_cursor_variant](int index) {
         MainWindow* w = live();
         if (!w) return;
         const ThemeChoice choice = choose_theme(index);
         w->theme_index.set(choice.index);
-        write_theme_cfg(choice.index);
+        write_theme_cfg(theme_file, choice.index);
         if (set_cursor_variant) set_cursor_variant(choice.dark_cursors);
     });
 }
 
-void apply_stored_theme(MainWindow& window, const std::function<void(bool dark)>& set_cursor_variant) {
-    const ThemeChoice choice = choose_theme(read_theme_cfg().value_or(0));
+void apply_stored_theme(MainWindow& window, const std::filesystem::path& theme_file,
+                        const std::function<void(bool dark)>& set_cursor_variant) {
+    const ThemeChoice choice = choose_theme(read_theme_cfg(theme_file).value_or(0));
     window.theme_index.set(choice.index);
     if (set_cursor_variant) set_cursor_variant(choice.dark_cursors);
 }

@@ -13,6 +13,7 @@
 
 #include <daw/audio/engine.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,11 +42,13 @@ struct SampleHandlers {
 // sampler, a file dropped on a beat row, and the window's debug messages.
 void install_sample_handlers(MainWindow& window, const SampleHandlers& samples);
 
-// The theme chosen in the header: shown, written to "theme.cfg", and the cursor set that goes with it
-// handed to `set_cursor_variant` (dark for "Paper").
-void install_theme_handler(MainWindow& window, std::function<void(bool dark)> set_cursor_variant);
-// The start-up theme from "theme.cfg".
-void apply_stored_theme(MainWindow& window, const std::function<void(bool dark)>& set_cursor_variant);
+// The theme chosen in the header: shown, written to `theme_file` ("theme.cfg"), and the cursor set
+// that goes with it handed to `set_cursor_variant` (dark for "Paper").
+void install_theme_handler(MainWindow& window, std::filesystem::path theme_file,
+                           std::function<void(bool dark)> set_cursor_variant);
+// The start-up theme from `theme_file`; the file is not written.
+void apply_stored_theme(MainWindow& window, const std::filesystem::path& theme_file,
+                        const std::function<void(bool dark)>& set_cursor_variant);
 
 // Waveform images of the clips: with a renderer, the clip views' requests are drawn on the graphics
 // card and published to the window's image provider; `image_ready` then tells the clip models.

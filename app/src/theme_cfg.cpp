@@ -47,7 +47,6 @@ std::optional<std::int32_t> read_theme_cfg(const std::filesystem::path& path) {
     return parse_theme_value(text);
 }
 
-std::optional<std::int32_t> read_theme_cfg() { return read_theme_cfg(theme_cfg_path()); }
 
 void write_theme_cfg(const std::filesystem::path& path, std::int32_t value) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -55,7 +54,6 @@ void write_theme_cfg(const std::filesystem::path& path, std::int32_t value) {
     file << value;
 }
 
-void write_theme_cfg(std::int32_t value) { write_theme_cfg(theme_cfg_path(), value); }
 
 std::int32_t clamp_theme_index(std::int64_t index) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(index, 0, kThemeCount - 1));

@@ -23,11 +23,9 @@ std::optional<std::int32_t> parse_theme_value(std::string_view text);
 
 // Nothing when the file is missing or unreadable or holds no value.
 std::optional<std::int32_t> read_theme_cfg(const std::filesystem::path& path);
-std::optional<std::int32_t> read_theme_cfg();
 
 // Creates or replaces the file with the value's decimal text; a failure is ignored, silently.
 void write_theme_cfg(const std::filesystem::path& path, std::int32_t value);
-void write_theme_cfg(std::int32_t value);
 
 // Every use of an index clamps it first: 0 … 6.
 std::int32_t clamp_theme_index(std::int64_t index);

@@ -1,0 +1,193 @@
+// The shell's wiring on real windows (headless): the piano roll shared by two windows, the mixer's
+// callbacks, drops routed by the window's published rectangles, the explorer's models, the theme.
+#include "main_window_views.hpp"
+#include "mixer_wiring.hpp"
+#include "os_drop_wiring.hpp"
+#include "piano_roll_wiring.hpp"
+#include "shell_fakes.hpp"
+#include "shell_wiring.hpp"
+#include "window_engine.hpp"
+
+#include "../qt_app.hpp"
+
+#include <daw/core/edits.hpp>
+#include <daw/core/history.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace zorvi {
+namespace {
+
+std::unique_ptr<MainWindow> make_window() {
+    test::qt_app();
+    QString error;
+    auto window = MainWindow::create(&error);
+    EXPECT_TRUE(window) << error.toStdString();
+    return window;
+}
+
+ListModel& notes_of(const SharedGlobals& globals) {
+    return *qobject_cast<ListModel*>(globals.piano_roll_state().property("notes").value<QObject*>());
+}
+
+bool raise(QObject& object, const char* name, const QVariantList& args = {}) { return invoke_callback(object, name, args); }
+
+TEST(PianoRollWiring, NotesDrawnInEitherWindowReachTheOpenClipAndShowInBoth) {
+    test::qt_app();
+    auto project = std::make_shared<daw::Project>(daw::project_new());
+    const daw::ClipId clip = *daw::add_clip(*project, 0, daw::ClipKind::Midi, "riff", 0, 8, 0, {});
+    auto hub = std::make_shared<PianoRollHub>(project, std::make_shared<ProjectEditing>());
+    daw::subscribe(*project, [hub](const daw::ChangeRecord& r, bool reverse) { hub->follow(r, reverse); });
+
+    const auto main_engine = make_window_engine();
+    const auto floating_engine = make_window_engine();
+    const SharedGlobals main_globals(*main_engine), floating_globals(*floating_engine);
+    hub->attach(main_globals);
+    hub->attach(floating_globals);
+    EXPECT_EQ(main_globals.piano_roll_state().property("pitchRows").toList().size(), 128);
+    ASSERT_TRUE(hub->open_clip(static_cast<int>(clip)));
+
+    ASSERT_TRUE(raise(floating_globals.piano_roll_actions(), "addNote", {60, 1.0, 2.0, 100}));
+    ASSERT_EQ(project->clips[0].notes.size(), 1u);
+    EXPECT_EQ(project->clips[0].notes[0].pitch, 60);
+    EXPECT_EQ(notes_of(main_globals).count(), 1);
+    EXPECT_EQ(notes_of(floating_globals).count(), 1);
+
+    daw::undo(*project);  // the note edit undone: both windows show the clip without it
+    EXPECT_EQ(notes_of(main_globals).count(), 0);
+    EXPECT_EQ(notes_of(floating_globals).count(), 0);
+    daw::redo(*project);
+    EXPECT_EQ(notes_of(floating_globals).count(), 1);
+
+    // Selections stay per window.
+    raise(main_globals.piano_roll_actions(), "selectNote", {1});
+    EXPECT_EQ(main_globals.piano_roll_state().property("selectedNote").toInt(), 1);
+    EXPECT_EQ(floating_globals.piano_roll_state().property("selectedNote").toInt(), -1);
+    raise(main_globals.piano_roll_actions(), "deleteSelectedNotes");
+    EXPECT_TRUE(project->clips[0].notes.empty());
+
+    daw::delete_clip(*project, clip);
+    EXPECT_FALSE(hub->session().open_clip);
+    raise(main_globals.piano_roll_actions(), "addNote", {62, 0.0, 1.0, 90});
+    EXPECT_TRUE(project->clips.empty());  // nothing to write into: the note stays in the roll
+}
+
+TEST(MixerWiring, ChannelEditsReachTheSongAndOneRow) {
+    auto window = make_window();
+    auto project = std::make_shared<daw::Project>(daw::project_new());
+    auto models = std::make_shared<MixerModels>();
+    auto dirty = std::make_shared<bool>(false);
+    assign_mixer_channels(*models, *project);
+    assign_mixer_inserts(*models, *project);
+    show_mixer_models(*window, *models);
+    int refreshes = 0;
+    install_mixer_handlers(*window, {project, models, dirty, [&] {
+                                         ++refreshes;
+                                         assign_mixer_inserts(*models, *project);
+                                     }});
+
+    window->mixer_channel_changed.raise("volume", 10, 1.7f);
+    EXPECT_FLOAT_EQ(project->master.volume, 1.0f);
+    EXPECT_EQ(models->volumes.get(10).toFloat(), 1.0f);
+    EXPECT_TRUE(*dirty);
+
+    *dirty = false;
+    window->mixer_channel_changed.raise("Volume", 1, 0.1f);
+    EXPECT_FALSE(*dirty);
+    window->add_insert.raise(2);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(*dirty);  // the engine plays no inserts
+    EXPECT_EQ(models->insert_names.get(16).toString(), "Insert 1");
+    EXPECT_EQ(window->mixer_insert_names.get().value<QObject*>(), &models->insert_names);
+}
+
+TEST(OsDropWiring, RoutesByThePublishedRectanglesAndEndsTheDrag) {
+    auto window = make_window();
+    const SharedGlobals& g = window->globals();
+    QObject& beat = g.beat_metrics();
+    beat.setProperty("x", 100), beat.setProperty("w", 500), beat.setProperty("rowsY", 420);
+    beat.setProperty("rowH", 30), beat.setProperty("n", 8), beat.setProperty("visible", true);
+
+    std::vector<std::string> calls;
+    window->beat_sample_dropped.on([&](QString name, int row, QString) {
+        calls.push_back("beat " + name.toStdString() + " " + std::to_string(row));
+    });
+    window->sampler_sample_dropped.on([&](QString name, QString) { calls.push_back("sampler " + name.toStdString()); });
+    int ended = 0;
+    window->drag_ended.on([&] { ++ended; });
+
+    OsDropTargets targets;
+    targets.import.project = std::make_shared<daw::Project>(daw::project_new());
+    targets.import.tiles = std::make_shared<WaveformTileCache>();
+    targets.import.clip_cache = std::make_shared<ClipCache>();
+    test::TimerBank timers;
+    targets.make_timer = timers.factory();
+
+    route_os_drop(*window, targets, "/samples/Kick.WAV", 150, 455);
+    route_os_drop(*window, targets, "/samples/notes.txt", 150, 455);  // not audio: nothing at all
+    EXPECT_EQ(calls, std::vector<std::string>{"beat Kick 1"});
+    EXPECT_EQ(ended, 1);
+
+    testing::internal::CaptureStderr();
+    route_os_drop(*window, targets, "/samples/missing.flac", 150, 700);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(log.starts_with("[drop] OS: fell to TIMELINE logical=(150,700) over_sampler=false strike=-1 ")) << log;
+    EXPECT_EQ(ended, 2);
+}
+
+TEST(ExplorerWiring, TheWindowShowsRowsWithWholeSizes) {
+    auto window = make_window();
+    test::TempTree tree;
+    std::filesystem::resize_file(tree.file("take.wav"), 5'000'000'000);
+    auto view = std::make_shared<MainExplorerView>(*window);
+    Explorer explorer(view);
+    ASSERT_TRUE(explorer.list_folder(tree.root().native(), true));
+    auto* entries = qobject_cast<ListModel*>(window->explorer_entries.get().value<QObject*>());
+    ASSERT_EQ(entries, &view->entries());
+    ASSERT_EQ(entries->count(), 1);
+    const QVariantMap row = entries->get(0).toMap();
+    EXPECT_EQ(row.value("name").toString(), "take.wav");
+    EXPECT_EQ(row.value("kind").toString(), "WAV");
+    EXPECT_EQ(row.value("size").toLongLong(), 5'000'000'000LL);
+    EXPECT_EQ(window->explorer_path.get().toStdString(), tree.root().native());
+    EXPECT_EQ(window->explorer_history_index.get(), 0);
+    EXPECT_EQ(view->history(), std::vector<std::string>{tree.root().native()});
+}
+
+TEST(ThemeWiring, SelectingWritesTheFileAndSwitchesTheCursorSet) {
+    auto window = make_window();
+    test::TempTree tree;
+    const auto file = tree.root() / "theme.cfg";
+    std::vector<bool> variants;
+    const auto set_variant = [&](bool dark) { variants.push_back(dark); };
+
+    std::ofstream(file) << "12";
+    apply_stored_theme(*window, file, set_variant);
+    EXPECT_EQ(window->theme_index.get(), 6);
+
+    install_theme_handler(*window, file, set_variant);
+    window->theme_selected.raise(2);
+    EXPECT_EQ(window->theme_index.get(), 2);
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "2");
+    window->theme_selected.raise(9);
+    EXPECT_EQ(window->theme_index.get(), 6);
+    EXPECT_EQ(variants, (std::vector<bool>{true, false, true}));
+}
+
+TEST(TransportWiring, ThePlayheadReachesTheWindowAndTheStepTheSequencer) {
+    auto window = make_window();
+    MainTransportView view(*window);
+    view.set_playhead_seconds(1.5f);
+    view.set_playhead_tick(2880);
+    view.set_playing_step(3);
+    EXPECT_FLOAT_EQ(window->playhead_seconds.get(), 1.5f);
+    EXPECT_EQ(window->playhead_tick.get(), 2880);
+    EXPECT_EQ(window->globals().beat_sequencer_state().property("playingStep").toInt(), 3);
+    EXPECT_EQ(view.step_count(), 16);
+}
+
+}  // namespace
+}  // namespace zorvi

@@ -1,0 +1,81 @@
+// The program itself, started headless without an audio device: the lines it always writes, their
+// order, and a clean exit when its window closes.
+#include "shell_fakes.hpp"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace zorvi {
+namespace {
+
+struct ProgramRun {
+    int exit_code = -1;
+    std::vector<std::string> tagged;  // the error stream's lines that begin with a bracketed tag
+    std::string errors;
+};
+
+ProgramRun run_program(const test::TempTree& home, const QStringList& arguments = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", QString::fromStdString(home.root().native()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((home.root() / ".config").native()));
+    env.insert("ZORVI_TEST_QUIT_AFTER_MS", "1500");
+    env.remove("ZORVI_LOG");
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(ZORVI_STUDIO_EXE), arguments);
+    ProgramRun run;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exit_code = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.errors = program.readAllStandardError().toStdString();
+    std::istringstream lines(run.errors);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("[")) run.tagged.push_back(line);
+    return run;
+}
+
+std::size_t index_of(const ProgramRun& run, const std::string& prefix) {
+    for (std::size_t i = 0; i < run.tagged.size(); ++i)
+        if (run.tagged[i].starts_with(prefix)) return i;
+    return SIZE_MAX;
+}
+
+TEST(StartUp, AudioLineThenGraphicsThenACleanExit) {
+    test::TempTree home;
+    const ProgramRun run = run_program(home);
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    ASSERT_FALSE(run.tagged.empty()) << run.errors;
+    // Without a device here the silent line; on a machine with one the device's line.
+    static const std::regex audio(R"(\[audio\] (dispositivo indisponível: .+ — seguindo em silêncio|\d+ Hz, \d+ canais))");
+    EXPECT_TRUE(std::regex_match(run.tagged[0], audio)) << run.tagged[0];
+    EXPECT_EQ(std::count_if(run.tagged.begin(), run.tagged.end(), [](const std::string& l) { return l.starts_with("[audio]"); }), 1);
+    EXPECT_EQ(index_of(run, "[waveform_gpu] "), 1u) << run.errors;
+    EXPECT_EQ(index_of(run, "[PLAY]"), SIZE_MAX);
+    EXPECT_EQ(index_of(run, "[STOP]"), SIZE_MAX);
+    EXPECT_TRUE(std::filesystem::is_directory(home.root() / "Documents" / "ZorviStudio" / "samples"));
+}
+
+TEST(StartUp, AnUnusableSamplesFolderIsReportedAfterTheDevicesAndIgnoresArguments) {
+    test::TempTree home;
+    std::ofstream(home.root() / "Documents") << "a file where the folder would go";
+    const ProgramRun run = run_program(home, {"--some-option", "song.zorvi"});
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    const std::size_t explorer = index_of(run, "[explorer] " + (home.root() / "Documents" / "ZorviStudio" / "samples").native() + " indisponível: ");
+    ASSERT_NE(explorer, SIZE_MAX) << run.errors;
+    EXPECT_GT(explorer, index_of(run, "[waveform_gpu] "));
+    EXPECT_GT(explorer, index_of(run, "[audio] "));
+}
+
+}  // namespace
+}  // namespace zorvi
