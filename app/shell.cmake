@@ -32,6 +32,7 @@ if(BUILD_TESTING)
       ${ZORVI_SHELL_DIR}/tests/shell/mixer_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/os_drop_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/piano_roll_editor_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/play_log_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/playback_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/republish_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/sampler_load_test.cpp
