@@ -1,0 +1,49 @@
+// The clip cache: decoded files waiting to become clips at once. A file that hovers over the window is
+// decoded ahead of time on a short-lived thread of its own; the finished entry waits in a process-wide
+// inbox until the main thread next looks into the cache and takes it in.
+#pragma once
+
+#include "waveform.hpp"
+
+#include <daw/media/decode.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace zorvi {
+
+struct ClipCacheEntry {
+    std::string name;  // clip name of the path
+    WaveformTiles tiles;  // of all the file's mono samples
+    std::uint64_t sample_count = 0;
+    std::shared_ptr<const daw::DecodedAudio> audio;  // shared by every copy of the entry
+    float duration = 0;                              // seconds
+};
+
+// Main thread only. Entries are never dropped.
+struct ClipCache {
+    std::unordered_map<std::string, ClipCacheEntry> entries;
+};
+
+// The path exactly as given: Linux paths are case-sensitive, so "Kick.wav" and "kick.wav" are two files.
+std::string clip_cache_key(const std::string& path);
+
+// Both take in the inbox first.
+bool clip_cache_lookup(ClipCache& cache, const std::string& path);
+std::optional<ClipCacheEntry> clip_cache_get(ClipCache& cache, const std::string& path);
+
+// Starts decoding the file in the background unless it is cached, waiting in the inbox or already being
+// decoded. Returns at once. A thread that cannot be started is logged and the prefetch skipped.
+void clip_cache_prefetch(ClipCache& cache, const std::string& path);
+
+void clip_cache_drain_inbox(ClipCache& cache);
+
+// Files whose prefetch thread is still decoding.
+std::size_t clip_cache_prefetches_in_flight();
+
+// The entry a prefetch thread builds: nothing when decoding fails.
+std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path);
+
+}  // namespace zorvi

@@ -1,0 +1,79 @@
+#include "audio_fixtures.hpp"
+#include "clip_cache.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace zorvi {
+namespace {
+
+using test::TempFolder;
+
+// Waits (up to 20 s) for every prefetch thread to finish.
+bool prefetches_settle() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (clip_cache_prefetches_in_flight() != 0) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
+    TempFolder folder;
+    const std::string path = test::write_audio(folder.file("Loop.wav"), test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
+    ClipCache cache;
+    clip_cache_prefetch(cache, path);
+    ASSERT_TRUE(prefetches_settle());
+    EXPECT_TRUE(cache.entries.empty());  // still in the inbox: only a look into the cache takes it in
+    ASSERT_TRUE(clip_cache_lookup(cache, path));
+    const auto entry = clip_cache_get(cache, path);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->name, "Loop");
+    EXPECT_EQ(entry->sample_count, 44100u);
+    EXPECT_EQ(entry->tiles.sample_count, 44100u);
+    EXPECT_NEAR(entry->duration, 1.0f, 1e-6);
+    EXPECT_EQ(entry->audio->channels, 2);
+    // Copies share the decoded audio.
+    EXPECT_EQ(clip_cache_get(cache, path)->audio.get(), entry->audio.get());
+}
+
+TEST(ClipCache, KeysAreTheExactPath) {
+    TempFolder folder;
+    const std::string lower = test::write_audio(folder.file("hat.wav"), std::vector<float>(441, 0.5f), 1, 44100);
+    const std::string upper = test::write_audio(folder.file("HAT.wav"), std::vector<float>(882, 0.5f), 1, 44100);
+    ClipCache cache;
+    clip_cache_prefetch(cache, lower);
+    clip_cache_prefetch(cache, upper);
+    ASSERT_TRUE(prefetches_settle());
+    ASSERT_TRUE(clip_cache_lookup(cache, lower));
+    ASSERT_TRUE(clip_cache_lookup(cache, upper));
+    EXPECT_EQ(clip_cache_get(cache, lower)->sample_count, 441u);  // two files, two entries
+    EXPECT_EQ(clip_cache_get(cache, upper)->sample_count, 882u);
+    // The same file through another spelling of its path is another key.
+    const std::string dotted = folder.file("./hat.wav");
+    EXPECT_FALSE(clip_cache_lookup(cache, dotted));
+}
+
+TEST(ClipCache, ManyHoversDecodeOnceAndFailuresLeaveNothing) {
+    TempFolder folder;
+    const std::string path = test::write_audio(folder.file("long.wav"), test::tone_with_silence(0, 20.0, 0, 2, 44100), 2, 44100);
+    const std::string broken = folder.file("broken.wav");
+    std::ofstream(broken) << "not audio";
+    ClipCache cache;
+    for (int i = 0; i < 50; ++i) clip_cache_prefetch(cache, path);
+    EXPECT_LE(clip_cache_prefetches_in_flight(), 1u);
+    clip_cache_prefetch(cache, broken);
+    ASSERT_TRUE(prefetches_settle());
+    EXPECT_TRUE(clip_cache_lookup(cache, path));
+    EXPECT_FALSE(clip_cache_lookup(cache, broken));
+    // Once cached, a hover starts nothing.
+    clip_cache_prefetch(cache, path);
+    EXPECT_EQ(clip_cache_prefetches_in_flight(), 0u);
+}
+
+}  // namespace
+}  // namespace zorvi

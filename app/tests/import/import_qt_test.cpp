@@ -1,0 +1,86 @@
+// The Qt side of the import pipeline: main-thread timers and the waveform image provider.
+#include "qt_main_timer.hpp"
+#include "waveform.hpp"
+#include "waveform_image_provider.hpp"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace zorvi {
+namespace {
+
+QGuiApplication& app() {
+    static int argc = 1;
+    static char name[] = "import_qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* instance = new QGuiApplication(argc, argv);
+    return *instance;
+}
+
+// Runs the event loop until `done` holds or two seconds pass.
+bool spin_until(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 2000) app().processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+TEST(QtMainTimer, RepeatsOrFiresOnce) {
+    app();
+    const MainTimerFactory make = qt_main_timer_factory();
+    auto repeating = make();
+    int ticks = 0;
+    repeating->start(std::chrono::milliseconds(1), true, [&] {
+        if (++ticks == 3) repeating->stop();  // stopping from inside a tick
+    });
+    EXPECT_TRUE(repeating->active());
+    ASSERT_TRUE(spin_until([&] { return ticks == 3; }));
+    EXPECT_FALSE(repeating->active());
+
+    auto once = make();
+    int fired = 0;
+    once->start(std::chrono::milliseconds(1), false, [&] { ++fired; });
+    ASSERT_TRUE(spin_until([&] { return fired == 1; }));
+    spin_until([] { return false; });  // a while longer: it does not fire again
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(once->active());
+}
+
+TEST(WaveformImageProvider, ServesThePublishedImageByClipAndRevision) {
+    app();
+    WaveformImageProvider provider;
+    EXPECT_TRUE(waveform_image_source(42).isEmpty());
+    QSize size;
+    QImage none = provider.requestImage(QStringLiteral("42/0"), &size, {});
+    EXPECT_EQ(size, QSize(1, 1));
+    EXPECT_EQ(qAlpha(none.pixel(0, 0)), 0);
+
+    // Two pixels: dark waveform colour, then transparent.
+    clip_waveform_image_put(42, WaveformImage{2, 1, {10, 10, 10, 255, 0, 0, 0, 0}});
+    publish_waveform_image(42);
+    const QString first = waveform_image_source(42);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("image://waveform/42/")));
+    const QImage image = provider.requestImage(first.mid(QStringLiteral("image://waveform/").size()), &size, {});
+    EXPECT_EQ(size, QSize(2, 1));
+    EXPECT_EQ(image.pixel(0, 0), qRgba(10, 10, 10, 255));
+    EXPECT_EQ(qAlpha(image.pixel(1, 0)), 0);
+
+    clip_waveform_image_put(42, WaveformImage{3, 1, std::vector<std::uint8_t>(12, 255)});
+    publish_waveform_image(42);
+    EXPECT_NE(waveform_image_source(42), first);  // a new revision: the markup reloads
+    provider.requestImage(QStringLiteral("42/9"), &size, {});
+    EXPECT_EQ(size, QSize(3, 1));
+
+    clip_waveform_image_remove(42);
+    publish_waveform_image(42);
+    provider.requestImage(QStringLiteral("42/9"), &size, {});
+    EXPECT_EQ(size, QSize(1, 1));
+    provider.requestImage(QStringLiteral("not-a-clip"), &size, {});
+    EXPECT_EQ(size, QSize(1, 1));
+}
+
+}  // namespace
+}  // namespace zorvi

@@ -1,0 +1,190 @@
+// Decoding speed against the ffmpeg command line, and peak building against a plain copy, in the same run.
+//
+//   bench decode-<fmt> ratio=<decode_audio_file time / ffmpeg -i F -f f32le /dev/null time>   (5-minute stereo file)
+//   bench peaks ratio=<decimate_for_display + build_peak_pyramid time / memcpy time>        (10-minute mono mix)
+//
+// Inputs are written at run time into a temporary folder; every figure is the best of a few runs.
+
+#include "large_buffer.hpp"
+
+#include <daw/media/decode.hpp>
+
+#include <sndfile.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kRuns = 5;
+constexpr int kPeakRuns = 7;
+
+double seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Best times of two pieces of work run in turns, so that both meet the same load on a shared machine.
+std::pair<double, double> best_in_turns(int runs, const std::function<void()>& a, const std::function<void()>& b)
+{
+    double best_a = 1e30;
+    double best_b = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        best_a = std::min(best_a, seconds(a));
+        best_b = std::min(best_b, seconds(b));
+    }
+    return {best_a, best_b};
+}
+
+// Something like music for the encoders: a chord that changes every half second, with noise and decay.
+std::vector<float> music(std::size_t frames, int channels)
+{
+    std::vector<float> out(frames * static_cast<std::size_t>(channels));
+    std::uint32_t state = 12345;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const auto bar = static_cast<int>(t * 2);
+        const double decay = std::exp(-4.0 * (t * 2 - bar));
+        const double root = 110.0 * std::pow(2.0, (bar * 5 % 12) / 12.0);
+        for (int k = 0; k < channels; ++k) {
+            state = state * 1664525u + 1013904223u;
+            const double noise = (static_cast<double>(state >> 8) / 8388608.0 - 1.0) * 0.05;
+            double v = 0;
+            for (const double ratio : {1.0, 1.25, 1.5, 2.0}) v += std::sin(2 * std::numbers::pi * root * ratio * (t + k * 0.001));
+            out[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)] =
+                static_cast<float>(0.18 * v * decay + noise);
+        }
+    }
+    return out;
+}
+
+bool write_file(const std::filesystem::path& path, int format, const std::vector<float>& interleaved, int channels)
+{
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (file == nullptr) return false;
+    // In blocks: libsndfile's Vorbis encoder crashes when handed minutes of audio in one call.
+    const auto frames = static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels));
+    constexpr sf_count_t kBlock = 65536;
+    bool ok = true;
+    for (sf_count_t at = 0; ok && at < frames; at += kBlock) {
+        const sf_count_t n = std::min(kBlock, frames - at);
+        ok = sf_writef_float(file, interleaved.data() + at * channels, n) == n;
+    }
+    sf_close(file);
+    return ok;
+}
+
+// The baseline: ffmpeg decoding the same file to raw 32-bit floats. No shell: the arguments go as they are.
+bool run_ffmpeg(const std::filesystem::path& input)
+{
+    const std::string in = input.string();
+    const char* argv[] = {"ffmpeg", "-v", "error", "-i", in.c_str(), "-f", "f32le", "-y", "/dev/null", nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void bench_decode(const std::filesystem::path& dir)
+{
+    std::fprintf(stderr, "writing the 5-minute inputs...\n");
+    const auto audio = music(static_cast<std::size_t>(5 * 60 * kRate), 2);
+    const struct {
+        const char* name;
+        int format;
+    } formats[] = {
+        {"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+        {"mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+        {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+    };
+    for (const auto& f : formats) {
+        const auto path = dir / (std::string("input.") + f.name);
+        if (!write_file(path, f.format, audio, 2)) {
+            std::printf("bench decode-%s skipped: cannot write the input\n", f.name);
+            continue;
+        }
+        std::size_t frames = 0;
+        bool ffmpeg_ok = true;
+        const auto [ours, theirs] = best_in_turns(
+            kRuns,
+            [&] {
+                const auto result = daw::decode_audio_file(path);
+                frames = result.ok() ? result->mono.size() : 0;
+            },
+            [&] { ffmpeg_ok = ffmpeg_ok && run_ffmpeg(path); });
+        if (frames == 0 || !ffmpeg_ok) {
+            std::printf("bench decode-%s skipped: %s\n", f.name, frames == 0 ? "decoding failed" : "no ffmpeg command");
+            continue;
+        }
+        std::fprintf(stderr, "  %s: %zu frames, ours %.1f ms, ffmpeg %.1f ms\n", f.name, frames, ours * 1e3, theirs * 1e3);
+        std::printf("bench decode-%s ratio=%.3f\n", f.name, ours / theirs);
+        std::fflush(stdout);
+    }
+}
+
+// The baseline copies the mix into a new buffer, allocated as the library allocates its own, since the reduction
+// and the pyramid also write into new buffers; the copy into memory touched beforehand is shown beside it.
+void bench_peaks()
+{
+    const auto mono = music(static_cast<std::size_t>(10 * 60 * kRate), 1);
+    const std::size_t bytes = mono.size() * sizeof(float);
+    std::size_t levels = 0;
+    const auto [peaks_time, copy_time] = best_in_turns(
+        kPeakRuns,
+        [&] {
+            const auto display = daw::decimate_for_display(mono);
+            levels = daw::build_peak_pyramid(display).size();
+        },
+        [&] {
+            std::vector<float> copy;
+            daw::reserve_to_fill(copy, mono.size());
+            std::memcpy(copy.data(), mono.data(), bytes);
+        });
+    std::vector<float> touched(mono.size(), 1.0f);
+    const auto [touched_time, unused] = best_in_turns(
+        kPeakRuns, [&] { std::memcpy(touched.data(), mono.data(), bytes); }, [] {});
+    std::fprintf(stderr, "  peaks: %zu samples, %zu levels, reduction + pyramid %.2f ms, memcpy into a new buffer %.2f ms, "
+                 "into a touched one %.2f ms (ratio %.2f)\n", mono.size(), levels, peaks_time * 1e3, copy_time * 1e3,
+                 touched_time * 1e3, peaks_time / touched_time);
+    std::printf("bench peaks ratio=%.3f\n", peaks_time / copy_time);
+}
+
+}  // namespace
+
+int main()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench-decode-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::filesystem::path dir(pattern);
+    bench_decode(dir);
+    bench_peaks();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return 0;
+}

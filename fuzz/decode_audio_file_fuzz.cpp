@@ -1,0 +1,52 @@
+// Fuzzes decode_audio_file: the input's first byte picks the extension, the rest is the file.
+
+#include "decode_formats.hpp"
+
+#include <daw/media/decode.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// One private folder per fuzzing process, holding one file per extension.
+const std::filesystem::path& work_dir()
+{
+    static const std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zorvi-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(work_dir(), ec);
+        });
+        return std::filesystem::path(pattern);
+    }();
+    return dir;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    const auto path = work_dir() / ("input." + std::string(daw::fuzz::extension_for(data[0])));
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) std::abort();
+    if (size > 1 && std::fwrite(data + 1, 1, size - 1, file) != size - 1) std::abort();
+    std::fclose(file);
+
+    const auto result = daw::decode_audio_file(path);
+    if (result.ok()) {
+        // What every caller relies on, checked where a sanitizer is watching.
+        const auto& audio = *result;
+        if (audio.sample_rate == 0 || audio.channels == 0) std::abort();
+        if (audio.samples.size() % audio.channels != 0) std::abort();
+        if (audio.mono.size() != audio.samples.size() / audio.channels) std::abort();
+        if (audio.display.size() > 2 * daw::kDisplayCopyLimit) std::abort();
+    } else if (result.error().message.empty()) {
+        std::abort();
+    }
+    return 0;
+}

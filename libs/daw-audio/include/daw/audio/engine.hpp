@@ -1,0 +1,89 @@
+#pragma once
+// The engine handle: the main thread's side of the audio engine.
+//
+//   auto started = daw::engine_start(transport);       // default output device through PortAudio
+//   if (auto* engine = std::get_if<daw::Engine>(&started)) {
+//       daw::publish_arrangement(*engine, project);     // a fresh snapshot of the song for the render
+//       daw::trigger_sample(*engine, path, gain, pan);  // play a sample once
+//   } else {
+//       log(daw::engine_error_text(std::get<daw::EngineError>(started)));  // run on without sound
+//   }
+//
+// Every operation runs on the main thread and takes the engine's locks waiting, never two at once: the sample
+// cache is released before the snapshot slot or the trigger queue is taken.
+
+#include <daw/audio/backend.hpp>
+#include <daw/audio/render.hpp>
+#include <daw/audio/sample_cache.hpp>
+#include <daw/audio/transport.hpp>
+#include <daw/core/project.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace daw {
+
+struct EngineError {
+    enum class Kind : std::uint8_t { NoDevice, UnsupportedConfig, BuildStream, PlayStream };
+    Kind kind = Kind::NoDevice;
+    std::string detail;  // the device layer's error text, for BuildStream and PlayStream
+};
+
+// "nenhum dispositivo de áudio encontrado", "configuração de áudio não suportada",
+// "erro ao criar stream: " + detail, "erro ao iniciar stream: " + detail.
+std::string engine_error_text(const EngineError& error);
+
+inline constexpr std::uint32_t kReportedBufferSize = 512;  // reported for the start line, never asked of the device
+
+struct LockedSampleCache {
+    std::mutex mutex;
+    SampleCache cache;
+};
+
+struct Engine {
+    std::shared_ptr<SnapshotSlot> snapshot_slot;
+    std::shared_ptr<TriggerQueue> trigger_queue;
+    std::unique_ptr<LockedSampleCache> sample_cache;
+    std::uint32_t sample_rate = 0;
+    std::uint32_t buffer_size = kReportedBufferSize;
+    std::uint16_t channels = 0;
+    // Declared last so that it is destroyed first: the render stops before the cache that keeps its samples goes.
+    std::unique_ptr<OutputStream> stream;
+};
+
+struct OpenedOutput {
+    std::unique_ptr<OutputStream> stream;  // running
+    std::uint32_t sample_rate = 0;
+    std::uint32_t buffer_size = kReportedBufferSize;
+    std::uint16_t channels = 0;
+};
+
+// Opens the host's default output device with its default configuration and starts a stream whose data
+// callback owns the render context. On failure the context is released and no stream runs.
+std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std::unique_ptr<RenderContext> ctx);
+
+// Starts the engine on the default output device (PortAudio), or on the given host's.
+std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport);
+std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport, AudioHost& host);
+
+// Builds a snapshot of the project (loading any sample not yet cached) and hands it to the render, which adopts it
+// at the start of its next buffer. Also releases the snapshot the render let go of since the last publish.
+void publish_arrangement(Engine& engine, const Project& project);
+
+// Queues a sample to be played once from the next buffer on. False when it cannot be loaded, and when 64
+// triggers are already pending and this one was dropped.
+bool trigger_sample(Engine& engine, std::string_view path, float gain, float pan);
+
+// Loads a sample ahead of use; true when it is usable.
+bool preload_sample(Engine& engine, std::string_view path);
+
+// Whether ZORVI_LOG is set to valid text (the empty text included); looked up once per process.
+bool engine_log_enabled();
+// The rule itself, for a value of the variable (null when unset).
+bool log_value_enables(const char* value);
+
+}  // namespace daw

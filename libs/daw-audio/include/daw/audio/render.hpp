@@ -1,0 +1,139 @@
+#pragma once
+// The render callback and its state: 64 voices, the snapshot in use, the position in samples, the pattern and
+// metronome counters, and the three hand-over points it shares with the main thread.
+//
+// Real-time rules: `render_block` only ever tries its locks (snapshot slot, trigger queue, transport twice, and
+// the transport once more in a playing buffer, each released before the next), never allocates, never frees,
+// never logs. It never drops the last reference to a snapshot: a replaced one is parked in the slot's `retired`
+// field for the main thread to release. Samples reach the render only through the engine's sample cache, which
+// holds every buffer for the engine's whole life, so a voice letting go of its sample never frees it either.
+
+#include <daw/audio/buffer.hpp>
+#include <daw/audio/snapshot.hpp>
+#include <daw/audio/transport.hpp>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace daw {
+
+inline constexpr std::size_t kVoiceCount = 64;
+inline constexpr std::size_t kTriggerCapacity = 64;
+inline constexpr std::int64_t kStepUnset = std::numeric_limits<std::int64_t>::min();
+
+struct Voice {
+    SampleHandle sample;  // empty: the slot is free
+    double position = 0.0;
+    float gain_l = 0.0f;
+    float gain_r = 0.0f;
+    std::uint32_t delay = 0;  // output frames to let pass before sounding
+};
+
+struct Trigger {
+    SampleHandle sample;
+    float gain = 1.0f;  // linear
+    float pan = 0.0f;   // −1 … 1, clamped when played
+};
+
+// The last published snapshot, and the one the render let go of when it adopted it.
+struct SnapshotSlot {
+    std::mutex mutex;
+    SnapshotRef published;
+    SnapshotRef retired;  // released by the next publish, on the main thread
+};
+
+// Up to 64 pending one-shots in fixed storage, so that neither side allocates.
+struct TriggerQueue {
+    std::mutex mutex;
+    std::array<Trigger, kTriggerCapacity> pending;
+    std::size_t count = 0;
+};
+
+// Appends a trigger, waiting for the lock; false when 64 are already pending and the trigger was dropped.
+bool trigger_queue_push(TriggerQueue& queue, Trigger trigger);
+
+// The device's rate and channel count: written once by the main thread after the stream has started, read by
+// every callback. Until then the render runs at 48000 Hz in stereo.
+struct DeviceShape {
+    std::atomic<std::uint32_t> sample_rate{48000};
+    std::atomic<std::uint16_t> channels{2};
+};
+
+// What the render read of the transport; kept so that a busy transport changes nothing.
+struct TransportReading {
+    std::uint32_t bpm = 120;
+    std::uint32_t ticks_per_quarter = 960;
+    bool playing = false;
+    bool beat_only = false;
+};
+
+struct MetronomeReading {
+    float volume = 0.7f;
+    std::uint8_t sound = 0;
+    bool on = false;
+};
+
+inline constexpr std::size_t kMixChunk = 256;         // frames mixed per pass over clips and voices
+inline constexpr std::size_t kDeviceScratch = 8192;   // floats rendered at a time for 16-bit devices
+
+struct RenderContext {
+    std::array<Voice, kVoiceCount> voices;
+    SnapshotRef snapshot;
+    double position = 0.0;  // samples from tick 0 at the engine's rate
+    // The start tick the transport held when the render last looked: read at the start of a buffer or written
+    // back at its end. A different value is a seek or a stop.
+    std::uint64_t last_start_tick = std::numeric_limits<std::uint64_t>::max();
+    std::int64_t next_step = 0;
+    std::size_t steal_cursor = 0;
+    std::int64_t last_click_beat = -1;
+    std::uint32_t click_left = 0;
+    float click_played = 0.0f;
+    bool was_playing = false;
+    TransportReading transport_seen;
+    MetronomeReading metronome_seen;
+
+    std::shared_ptr<DeviceShape> device;
+    std::shared_ptr<SharedTransport> transport;
+    std::shared_ptr<SnapshotSlot> snapshot_slot;
+    std::shared_ptr<TriggerQueue> trigger_queue;
+
+    // Per-frame stereo sums of one chunk, before the output curve.
+    std::array<float, kMixChunk> mix_l{};
+    std::array<float, kMixChunk> mix_r{};
+    // Float buffer for 16-bit devices, allocated with the context so that no callback allocates.
+    std::vector<float> device_scratch;
+};
+
+// A context with free voices and an empty snapshot of its own, sharing the given hand-over points.
+std::unique_ptr<RenderContext> make_render_context(std::shared_ptr<SharedTransport> transport,
+                                                   std::shared_ptr<SnapshotSlot> slot,
+                                                   std::shared_ptr<TriggerQueue> queue,
+                                                   std::shared_ptr<DeviceShape> device);
+
+// Fills `out` (interleaved, `channels` per frame) with one buffer of sound. Never fails.
+void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channels, std::uint32_t sample_rate);
+
+// Puts a sample into the first free voice, else steals the voice at the round-robin cursor.
+void allocate_voice(RenderContext& ctx, SampleHandle sample, float gain_l, float gain_r, std::uint32_t delay);
+
+// Equal-power pan law of triggers and pattern rows: pan −1 … 1 (clamped), linear gain; (left, right).
+std::pair<float, float> equal_power_gains(float pan, float gain);
+
+// The output curve: linear up to ±0.6, then a tanh knee towards ±1.
+float soft_clip(float x);
+
+// The end of a playing buffer: advances the position by `frames` and writes the tick reached into the transport,
+// wrapped into the loop, unless the transport is busy or holds another tick than the one last seen (a seek).
+void write_back_position(RenderContext& ctx, std::size_t frames, std::uint32_t sample_rate, const TransportReading& t);
+
+// Frees every voice (their samples stay alive in the sample cache).
+void release_all_voices(RenderContext& ctx);
+
+}  // namespace daw

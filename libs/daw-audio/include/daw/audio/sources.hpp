@@ -1,0 +1,32 @@
+#pragma once
+// The three sound sources the render drives from the snapshot and the transport: pattern stepping (one-shot
+// voices started at their exact frame), clip playback (read straight from the clips' buffers, frame by frame)
+// and the metronome click. All of them run on the audio thread inside `render_block`.
+
+#include <daw/audio/render.hpp>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace daw {
+
+// Click frequency in Hz of a metronome sound index; indices above 4 play as 4.
+float click_tone(std::uint8_t sound);
+
+// Once per buffer: starts a click when the buffer begins in a beat other than the last clicked one, or cuts the
+// click off outside timeline playback or with the metronome off.
+void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, bool timeline_playing, double spb,
+                      std::uint32_t sample_rate);
+
+// Once per playing buffer of `frames`: starts a voice for every sounding row of every step due in it.
+void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, double step, std::size_t frames);
+
+// Adds the audible clips at sample positions position + first … position + first + count − 1 into l and r.
+void mix_clips(const ArrangementSnapshot& snapshot, double position, std::size_t first, std::size_t count, double spb,
+               float* l, float* r);
+
+// Adds `count` frames of the click into l and r.
+void mix_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint32_t sample_rate, std::size_t count,
+               float* l, float* r);
+
+}  // namespace daw

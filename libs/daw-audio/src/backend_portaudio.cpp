@@ -1,0 +1,190 @@
+// The device layer over PortAudio: the default output device, opened in 32-bit float (PortAudio converts to what
+// the hardware takes) with its default rate and at most two channels.
+
+#include <daw/audio/backend.hpp>
+
+#include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <portaudio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+
+namespace daw {
+namespace {
+
+// ALSA reports every card and plug-in it fails to probe; none of it concerns the user.
+void quiet_alsa_handler(const char*, int, const char*, int, const char*, ...) {}
+
+// Sends the error stream to /dev/null while PortAudio probes its host APIs (ALSA, JACK, OSS print freely there).
+// Only around calls during which this program writes nothing of its own.
+class QuietStderr {
+public:
+    QuietStderr()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// One Pa_Initialize / Pa_Terminate pair, alive as long as the host or any stream opened through it.
+class PaSession {
+public:
+    PaSession()
+    {
+        snd_lib_error_set_handler(quiet_alsa_handler);
+        QuietStderr quiet;
+        status_ = Pa_Initialize();
+    }
+    ~PaSession()
+    {
+        if (status_ == paNoError) Pa_Terminate();
+    }
+    PaSession(const PaSession&) = delete;
+    PaSession& operator=(const PaSession&) = delete;
+    bool ok() const { return status_ == paNoError; }
+
+private:
+    PaError status_ = paNotInitialized;
+};
+
+std::string pa_error_text(PaError error) { return Pa_GetErrorText(error); }
+
+class PaOutputStream final : public OutputStream {
+public:
+    PaOutputStream(std::shared_ptr<PaSession> session, StreamCallbacks callbacks, std::uint16_t channels)
+        : session_(std::move(session)), callbacks_(std::move(callbacks)), channels_(channels)
+    {
+    }
+    ~PaOutputStream() override
+    {
+        if (!stream_) return;
+        closing_.store(true);
+        Pa_StopStream(stream_);  // returns once the callback has run for the last time
+        Pa_CloseStream(stream_);
+    }
+    PaOutputStream(const PaOutputStream&) = delete;
+    PaOutputStream& operator=(const PaOutputStream&) = delete;
+
+    std::optional<DeviceError> open(PaDeviceIndex device, const PaDeviceInfo& info, double rate)
+    {
+        PaStreamParameters params{};
+        params.device = device;
+        params.channelCount = channels_;
+        params.sampleFormat = paFloat32;
+        params.suggestedLatency = info.defaultLowOutputLatency;
+        constexpr unsigned long kHostChoosesBufferSize = 0;  // no buffer size is asked of the device
+        const PaError opened = Pa_OpenStream(&stream_, nullptr, &params, rate, kHostChoosesBufferSize, paNoFlag,
+                                             &PaOutputStream::on_buffer, this);
+        if (opened != paNoError) {
+            stream_ = nullptr;
+            return DeviceError{pa_error_text(opened)};
+        }
+        Pa_SetStreamFinishedCallback(stream_, &PaOutputStream::on_finished);
+        return std::nullopt;
+    }
+
+    std::optional<DeviceError> play() override
+    {
+        const PaError started = Pa_StartStream(stream_);
+        if (started != paNoError) return DeviceError{pa_error_text(started)};
+        return std::nullopt;
+    }
+
+private:
+    static int on_buffer(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
+                         PaStreamCallbackFlags, void* user)
+    {
+        auto* self = static_cast<PaOutputStream*>(user);
+        const std::span<float> buffer(static_cast<float*>(output), frames * self->channels_);
+        std::get<0>(self->callbacks_.data)(buffer);
+        return paContinue;
+    }
+
+    // PortAudio's only sign of a stream that died under us (a device unplugged): it finishes on its own.
+    static void on_finished(void* user)
+    {
+        auto* self = static_cast<PaOutputStream*>(user);
+        if (!self->closing_.load() && self->callbacks_.error) self->callbacks_.error("the output stream stopped");
+    }
+
+    std::shared_ptr<PaSession> session_;
+    StreamCallbacks callbacks_;
+    std::uint16_t channels_;
+    PaStream* stream_ = nullptr;
+    std::atomic<bool> closing_{false};
+};
+
+class PaOutputDevice final : public OutputDevice {
+public:
+    PaOutputDevice(std::shared_ptr<PaSession> session, PaDeviceIndex index) : session_(std::move(session)), index_(index) {}
+
+    std::variant<OutputConfig, DeviceError> default_output_config() override
+    {
+        const PaDeviceInfo* info = Pa_GetDeviceInfo(index_);
+        if (!info) return DeviceError{"no device information"};
+        if (info->maxOutputChannels <= 0) return DeviceError{"the device has no output channels"};
+        if (!(info->defaultSampleRate >= 1.0 && info->defaultSampleRate < 4.0e9)) return DeviceError{"no usable sample rate"};
+        // PortAudio reports only a maximum: take stereo unless the device has a single channel.
+        const auto channels = static_cast<std::uint16_t>(std::min(info->maxOutputChannels, 2));
+        return OutputConfig{static_cast<std::uint32_t>(std::lround(info->defaultSampleRate)), channels, SampleFormat::F32};
+    }
+
+    std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig& config,
+                                                                                  StreamCallbacks callbacks) override
+    {
+        const PaDeviceInfo* info = Pa_GetDeviceInfo(index_);
+        if (!info) return DeviceError{"no device information"};
+        if (config.format != SampleFormat::F32 || callbacks.data.index() != 0)
+            return DeviceError{"only 32-bit float streams are opened"};
+        auto stream = std::make_unique<PaOutputStream>(session_, std::move(callbacks), config.channels);
+        QuietStderr quiet;
+        if (auto error = stream->open(index_, *info, static_cast<double>(config.sample_rate))) return *error;
+        return std::unique_ptr<OutputStream>(std::move(stream));
+    }
+
+private:
+    std::shared_ptr<PaSession> session_;
+    PaDeviceIndex index_;
+};
+
+class PaHost final : public AudioHost {
+public:
+    PaHost() : session_(std::make_shared<PaSession>()) {}
+
+    std::unique_ptr<OutputDevice> default_output_device() override
+    {
+        if (!session_->ok()) return nullptr;
+        const PaDeviceIndex index = Pa_GetDefaultOutputDevice();
+        if (index == paNoDevice) return nullptr;
+        return std::make_unique<PaOutputDevice>(session_, index);
+    }
+
+private:
+    std::shared_ptr<PaSession> session_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioHost> make_portaudio_host() { return std::make_unique<PaHost>(); }
+
+}  // namespace daw

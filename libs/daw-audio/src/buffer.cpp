@@ -1,0 +1,47 @@
+// Preparing a decoded file for the engine: two channels at the engine's rate, with a short fade at the end.
+
+#include <daw/audio/buffer.hpp>
+#include <daw/audio/resample.hpp>
+
+#include <algorithm>
+
+namespace daw {
+
+void apply_tail_fade(std::vector<float>& left, std::vector<float>& right)
+{
+    const std::size_t m = std::min(left.size(), right.size());
+    const std::size_t k = std::min<std::size_t>(m, 48);
+    for (std::size_t j = 0; j < k; ++j) {
+        const float scale = 1.0f - static_cast<float>(j + 1) / static_cast<float>(k);
+        left[m - k + j] *= scale;
+        right[m - k + j] *= scale;
+    }
+}
+
+SampleHandle make_sample_buffer(const std::vector<float>& interleaved, std::uint16_t channels,
+                                std::uint32_t source_rate, std::uint32_t rate)
+{
+    auto buffer = std::make_shared<SampleBuffer>();
+    if (channels >= 2) {
+        // A last, incomplete frame is dropped, so that both channels stay equally long.
+        const std::size_t frames = interleaved.size() / channels;
+        buffer->left.resize(frames);
+        buffer->right.resize(frames);
+        for (std::size_t f = 0; f < frames; ++f) {
+            buffer->left[f] = interleaved[f * channels];
+            buffer->right[f] = interleaved[f * channels + 1];
+        }
+    } else {
+        buffer->left = interleaved;
+        buffer->right = interleaved;
+    }
+    if (source_rate != rate) {
+        buffer->left = resample_sinc(buffer->left, source_rate, rate);
+        buffer->right = resample_sinc(buffer->right, source_rate, rate);
+    }
+    apply_tail_fade(buffer->left, buffer->right);
+    buffer->sample_rate = rate;
+    return buffer;
+}
+
+}  // namespace daw

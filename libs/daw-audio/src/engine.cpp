@@ -1,0 +1,177 @@
+// The engine handle: start-up on the output device and the main thread's operations.
+
+#include <daw/audio/arrangement.hpp>
+#include <daw/audio/engine.hpp>
+#include <daw/audio/mapped_buffer.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace daw {
+namespace {
+
+// Whether the bytes are UTF-8 text: well-formed sequences, no overlong forms, no surrogates, nothing past U+10FFFF.
+bool valid_utf8(const unsigned char* s)
+{
+    static constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    while (*s) {
+        const unsigned char lead = *s++;
+        if (lead < 0x80) continue;
+        int extra = 0;
+        std::uint32_t cp = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = lead & 0x1Fu;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = lead & 0x0Fu;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = lead & 0x07u;
+        } else {
+            return false;
+        }
+        for (int i = 0; i < extra; ++i, ++s) {
+            if ((*s & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (*s & 0x3Fu);
+        }
+        if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    }
+    return true;
+}
+
+DataCallback data_callback_for(SampleFormat format, std::shared_ptr<RenderContext> ctx, bool& accepted)
+{
+    accepted = true;
+    switch (format) {
+    case SampleFormat::F32: return [ctx](std::span<float> out) { audio_callback_f32(*ctx, out); };
+    case SampleFormat::I16: return [ctx](std::span<std::int16_t> out) { audio_callback_i16(*ctx, out); };
+    case SampleFormat::U16: return [ctx](std::span<std::uint16_t> out) { audio_callback_u16(*ctx, out); };
+    default: accepted = false; return {};
+    }
+}
+
+}  // namespace
+
+std::string engine_error_text(const EngineError& error)
+{
+    switch (error.kind) {
+    case EngineError::Kind::NoDevice: return "nenhum dispositivo de áudio encontrado";
+    case EngineError::Kind::UnsupportedConfig: return "configuração de áudio não suportada";
+    case EngineError::Kind::BuildStream: return "erro ao criar stream: " + error.detail;
+    case EngineError::Kind::PlayStream: return "erro ao iniciar stream: " + error.detail;
+    }
+    return {};
+}
+
+bool log_value_enables(const char* value)
+{
+    return value != nullptr && valid_utf8(reinterpret_cast<const unsigned char*>(value));
+}
+
+bool engine_log_enabled()
+{
+    static const bool enabled = log_value_enables(std::getenv("ZORVI_LOG"));
+    return enabled;
+}
+
+std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std::unique_ptr<RenderContext> ctx)
+{
+    std::unique_ptr<OutputDevice> device = host.default_output_device();
+    if (!device) return EngineError{EngineError::Kind::NoDevice, {}};
+    auto config = device->default_output_config();
+    if (!std::holds_alternative<OutputConfig>(config)) return EngineError{EngineError::Kind::UnsupportedConfig, {}};
+    const OutputConfig chosen = std::get<OutputConfig>(config);
+
+    bool accepted = false;
+    StreamCallbacks callbacks{data_callback_for(chosen.format, std::shared_ptr<RenderContext>(std::move(ctx)), accepted),
+                              stream_error_callback};
+    if (!accepted) return EngineError{EngineError::Kind::UnsupportedConfig, {}};
+
+    auto built = device->build_output_stream(chosen, std::move(callbacks));
+    if (auto* error = std::get_if<DeviceError>(&built)) return EngineError{EngineError::Kind::BuildStream, error->message};
+    auto stream = std::move(std::get<std::unique_ptr<OutputStream>>(built));
+    if (auto error = stream->play()) return EngineError{EngineError::Kind::PlayStream, error->message};
+    return OpenedOutput{std::move(stream), chosen.sample_rate, kReportedBufferSize, chosen.channels};
+}
+
+std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport)
+{
+    const std::unique_ptr<AudioHost> host = make_portaudio_host();
+    return engine_start(std::move(transport), *host);
+}
+
+std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport, AudioHost& host)
+{
+    auto cache = std::make_unique<LockedSampleCache>();
+    auto slot = std::make_shared<SnapshotSlot>();
+    slot->published = std::make_shared<const ArrangementSnapshot>();
+    auto queue = std::make_shared<TriggerQueue>();
+    auto device = std::make_shared<DeviceShape>();
+
+    auto opened = open_output_device(host, make_render_context(std::move(transport), slot, queue, device));
+    if (auto* error = std::get_if<EngineError>(&opened)) return std::move(*error);
+    OpenedOutput& output = std::get<OpenedOutput>(opened);
+
+    const auto channels = std::max<std::uint16_t>(output.channels, 1);
+    device->sample_rate.store(output.sample_rate, std::memory_order_relaxed);
+    device->channels.store(channels, std::memory_order_relaxed);
+    {
+        std::lock_guard lock(cache->mutex);
+        sample_cache_set_rate(cache->cache, output.sample_rate);
+    }
+    if (engine_log_enabled()) {
+        const std::string line = "[ENGINE] started: sr=" + std::to_string(output.sample_rate) +
+                                 " buf=" + std::to_string(kReportedBufferSize) + " ch=" + std::to_string(channels) + "\n";
+        std::fputs(line.c_str(), stderr);
+    }
+
+    Engine engine;
+    engine.snapshot_slot = std::move(slot);
+    engine.trigger_queue = std::move(queue);
+    engine.sample_cache = std::move(cache);
+    engine.sample_rate = output.sample_rate;
+    engine.buffer_size = kReportedBufferSize;
+    engine.channels = channels;
+    engine.stream = std::move(output.stream);
+    return engine;
+}
+
+void publish_arrangement(Engine& engine, const Project& project)
+{
+    SnapshotRef snapshot;
+    {
+        std::lock_guard lock(engine.sample_cache->mutex);
+        snapshot = std::make_shared<const ArrangementSnapshot>(build_arrangement_snapshot(project, engine.sample_cache->cache));
+    }
+    SnapshotRef replaced;
+    SnapshotRef retired;
+    {
+        std::lock_guard lock(engine.snapshot_slot->mutex);
+        replaced = std::exchange(engine.snapshot_slot->published, std::move(snapshot));
+        retired = std::move(engine.snapshot_slot->retired);
+    }
+    // Both are released here, outside the lock, on the main thread.
+}
+
+bool trigger_sample(Engine& engine, std::string_view path, float gain, float pan)
+{
+    SampleHandle sample;
+    {
+        std::lock_guard lock(engine.sample_cache->mutex);
+        sample = sample_cache_get_or_load(engine.sample_cache->cache, path);
+    }
+    if (!sample) return false;
+    return trigger_queue_push(*engine.trigger_queue, Trigger{std::move(sample), gain, pan});
+}
+
+bool preload_sample(Engine& engine, std::string_view path)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    return static_cast<bool>(sample_cache_get_or_load(engine.sample_cache->cache, path));
+}
+
+}  // namespace daw

@@ -1,0 +1,67 @@
+// Data callbacks per device sample format.
+
+#include <daw/audio/mapped_buffer.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace daw {
+namespace {
+
+float clamp_signed_unit(float x) { return std::isnan(x) ? 0.0f : std::clamp(x, -1.0f, 1.0f); }
+
+// Renders into the context's preallocated float buffer in whole-frame pieces and converts each piece. A device
+// buffer longer than the scratch is rendered as consecutive shorter buffers, which the render treats alike.
+template <typename Sample, typename Convert>
+void render_converted(RenderContext& ctx, std::span<Sample> out, Convert convert)
+{
+    const std::uint16_t channels = ctx.device->channels.load(std::memory_order_relaxed);
+    const std::uint32_t sr = ctx.device->sample_rate.load(std::memory_order_relaxed);
+    const std::size_t c = std::max<std::uint16_t>(channels, 1);
+    const std::size_t piece = ctx.device_scratch.size() / c * c;
+    if (piece == 0) {
+        std::fill(out.begin(), out.end(), convert(0.0f));
+        return;
+    }
+    for (std::size_t done = 0; done < out.size();) {
+        const std::size_t n = std::min(piece, out.size() - done);
+        std::span<float> scratch(ctx.device_scratch.data(), n);
+        render_block(ctx, scratch, channels, sr);
+        std::transform(scratch.begin(), scratch.end(), out.begin() + static_cast<std::ptrdiff_t>(done), convert);
+        done += n;
+    }
+}
+
+}  // namespace
+
+std::int16_t sample_to_i16(float x)
+{
+    const float v = std::clamp(clamp_signed_unit(x) * 32767.0f, -32768.0f, 32767.0f);
+    return static_cast<std::int16_t>(v);  // the conversion truncates toward zero
+}
+
+std::uint16_t sample_to_u16(float x)
+{
+    const float v = std::clamp((clamp_signed_unit(x) + 1.0f) * 0.5f * 65535.0f, 0.0f, 65535.0f);
+    return static_cast<std::uint16_t>(v);
+}
+
+void audio_callback_f32(RenderContext& ctx, std::span<float> out)
+{
+    render_block(ctx, out, ctx.device->channels.load(std::memory_order_relaxed),
+                 ctx.device->sample_rate.load(std::memory_order_relaxed));
+}
+
+void audio_callback_i16(RenderContext& ctx, std::span<std::int16_t> out) { render_converted(ctx, out, sample_to_i16); }
+
+void audio_callback_u16(RenderContext& ctx, std::span<std::uint16_t> out) { render_converted(ctx, out, sample_to_u16); }
+
+void stream_error_callback(std::string_view error)
+{
+    const std::string line = "audio stream error: " + std::string(error) + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
+}  // namespace daw

@@ -1,0 +1,274 @@
+// The buffer pipeline of the audio thread: adopt the published snapshot, take the triggers, follow the transport,
+// step the pattern, mix clips, voices and click, apply the output curve, map to the device's channels and write
+// the position back.
+
+#include <daw/audio/render.hpp>
+#include <daw/audio/sources.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace daw {
+namespace {
+
+float clamp_unit(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // not a number gives 0
+
+// The tick reached at a position: whole ticks, at least 0, saturating at 2^64 − 1.
+std::uint64_t tick_at(double position, double ticks_per_sample)
+{
+    const double ticks = position * ticks_per_sample;
+    if (!(ticks > 0.0)) return 0;
+    if (ticks >= 0x1p64) return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(ticks);
+}
+
+void adopt_published_snapshot(RenderContext& ctx)
+{
+    SnapshotSlot& slot = *ctx.snapshot_slot;
+    if (!slot.mutex.try_lock()) return;  // busy: keep the current arrangement
+    // The old snapshot is parked in `retired`, never dropped here: this may be its last reference. The slot is
+    // always free of a retired one by the time a new snapshot is published, so this never has to wait.
+    if (slot.published && slot.published != ctx.snapshot && !slot.retired) {
+        slot.retired = std::move(ctx.snapshot);
+        ctx.snapshot = slot.published;
+    }
+    slot.mutex.unlock();
+}
+
+void take_triggers(RenderContext& ctx)
+{
+    TriggerQueue& queue = *ctx.trigger_queue;
+    if (!queue.mutex.try_lock()) return;  // busy: the triggers wait for a later buffer
+    for (std::size_t i = 0; i < queue.count; ++i) {
+        Trigger& trigger = queue.pending[i];
+        const auto [gain_l, gain_r] = equal_power_gains(trigger.pan, trigger.gain);
+        allocate_voice(ctx, std::move(trigger.sample), gain_l, gain_r, 0);
+    }
+    queue.count = 0;
+    queue.mutex.unlock();
+}
+
+double samples_at_tick(std::uint64_t tick, std::uint32_t sr, const TransportReading& t)
+{
+    return static_cast<double>(tick) * static_cast<double>(sr) * 60.0 /
+           (static_cast<double>(t.bpm) * static_cast<double>(t.ticks_per_quarter));
+}
+
+// Reads the play state and tempo. A busy transport changes nothing: the previous reading stands, so playback
+// goes on. A start tick other than the one last seen is a seek or a stop: the position moves there and every
+// voice is released, once; while stopped the position also follows tempo changes, without touching the voices.
+TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
+{
+    SharedTransport& shared = *ctx.transport;
+    if (shared.mutex.try_lock()) {
+        const Transport& s = shared.state;
+        ctx.transport_seen = {std::max<std::uint32_t>(s.bpm, 1), std::max<std::uint32_t>(s.ticks_per_quarter, 1),
+                              s.playing, s.beat_only};
+        const std::uint64_t start_tick = s.start_tick;
+        shared.mutex.unlock();
+
+        if (start_tick != ctx.last_start_tick) {
+            // The very first look is no seek: one-shots queued before the first buffer keep sounding.
+            const bool first_look = ctx.last_start_tick == std::numeric_limits<std::uint64_t>::max();
+            ctx.position = samples_at_tick(start_tick, sr, ctx.transport_seen);
+            ctx.next_step = kStepUnset;
+            if (!first_look) release_all_voices(ctx);
+            ctx.last_start_tick = start_tick;
+        } else if (!ctx.was_playing) {
+            ctx.position = samples_at_tick(start_tick, sr, ctx.transport_seen);
+        }
+    }
+    const TransportReading& t = ctx.transport_seen;
+    if (t.playing != ctx.was_playing) {
+        if (!t.playing) {
+            release_all_voices(ctx);
+        } else {
+            ctx.next_step = kStepUnset;
+            ctx.last_click_beat = -1;  // a restart inside the beat that clicked last clicks again
+        }
+        ctx.was_playing = t.playing;
+    }
+    return t;
+}
+
+MetronomeReading read_metronome(RenderContext& ctx)
+{
+    SharedTransport& shared = *ctx.transport;
+    if (shared.mutex.try_lock()) {
+        const Transport& s = shared.state;
+        ctx.metronome_seen = {clamp_unit(s.metronome_volume), std::min<std::uint8_t>(s.metronome_sound, 4),
+                              s.metronome_on};
+        shared.mutex.unlock();
+    }
+    return ctx.metronome_seen;
+}
+
+void mix_voices(RenderContext& ctx, std::size_t count, float* l, float* r)
+{
+    for (Voice& v : ctx.voices) {
+        if (!v.sample) continue;  // free slots never carry a delay
+        std::size_t f = 0;
+        if (v.delay > 0) {
+            const auto wait = static_cast<std::uint32_t>(std::min<std::size_t>(v.delay, count));
+            v.delay -= wait;
+            f = wait;
+        }
+        const SampleBuffer& buffer = *v.sample;
+        const std::size_t total = buffer.frames();
+        auto pos = static_cast<std::size_t>(v.position);  // voices step whole frames
+        for (; f < count; ++f, ++pos) {
+            if (pos >= total) {
+                v.sample.reset();  // ended: the slot is free again (the cache keeps the buffer)
+                break;
+            }
+            l[f] += buffer.left[pos] * v.gain_l;
+            r[f] += buffer.right[pos] * v.gain_r;
+        }
+        v.position = static_cast<double>(pos);
+    }
+}
+
+void write_frames(const RenderContext& ctx, std::span<float> out, std::size_t first, std::size_t count,
+                  std::uint16_t channels)
+{
+    for (std::size_t f = 0; f < count; ++f) {
+        const float l = soft_clip(ctx.mix_l[f]);
+        const float r = soft_clip(ctx.mix_r[f]);
+        if (channels >= 2) {
+            const std::size_t base = (first + f) * channels;
+            out[base] = l;
+            out[base + 1] = r;  // channels beyond the second keep their 0
+        } else {
+            out[first + f] = soft_clip((l + r) * 0.5f);
+        }
+    }
+}
+
+}  // namespace
+
+bool trigger_queue_push(TriggerQueue& queue, Trigger trigger)
+{
+    std::lock_guard lock(queue.mutex);
+    if (queue.count >= queue.pending.size()) return false;
+    queue.pending[queue.count++] = std::move(trigger);
+    return true;
+}
+
+std::unique_ptr<RenderContext> make_render_context(std::shared_ptr<SharedTransport> transport,
+                                                   std::shared_ptr<SnapshotSlot> slot,
+                                                   std::shared_ptr<TriggerQueue> queue,
+                                                   std::shared_ptr<DeviceShape> device)
+{
+    auto ctx = std::make_unique<RenderContext>();
+    ctx->snapshot = std::make_shared<const ArrangementSnapshot>();
+    ctx->transport = std::move(transport);
+    ctx->snapshot_slot = std::move(slot);
+    ctx->trigger_queue = std::move(queue);
+    ctx->device = std::move(device);
+    ctx->device_scratch.assign(kDeviceScratch, 0.0f);
+    return ctx;
+}
+
+std::pair<float, float> equal_power_gains(float pan, float gain)
+{
+    const float p = pan >= -1.0f ? std::min(pan, 1.0f) : -1.0f;
+    const double angle = static_cast<double>((p + 1.0f) * 0.5f) * (std::numbers::pi / 2.0);
+    return {static_cast<float>(std::cos(angle)) * gain, static_cast<float>(std::sin(angle)) * gain};
+}
+
+float soft_clip(float x)
+{
+    const float a = std::abs(x);
+    if (a <= 0.6f) return x;
+    return std::copysign(0.6f + 0.4f * std::tanh((a - 0.6f) / 0.4f), x);
+}
+
+void allocate_voice(RenderContext& ctx, SampleHandle sample, float gain_l, float gain_r, std::uint32_t delay)
+{
+    if (!sample) return;
+    auto free_slot = std::find_if(ctx.voices.begin(), ctx.voices.end(), [](const Voice& v) { return !v.sample; });
+    Voice* v = nullptr;
+    if (free_slot != ctx.voices.end()) {
+        v = &*free_slot;
+    } else {
+        v = &ctx.voices[ctx.steal_cursor];
+        ctx.steal_cursor = (ctx.steal_cursor + 1) % kVoiceCount;
+    }
+    v->sample = std::move(sample);  // drops the stolen voice's reference; the cache still holds that buffer
+    v->position = 0.0;
+    v->gain_l = gain_l;
+    v->gain_r = gain_r;
+    v->delay = delay;
+}
+
+void release_all_voices(RenderContext& ctx)
+{
+    for (Voice& v : ctx.voices) {
+        v.sample.reset();
+        v.delay = 0;
+    }
+}
+
+// Advances the position and writes the tick reached into the transport, wrapped into the loop. Only when the
+// transport still holds the tick the render last saw: a seek written meanwhile wins and is picked up next buffer.
+void write_back_position(RenderContext& ctx, std::size_t frames, std::uint32_t sr, const TransportReading& t)
+{
+    ctx.position += static_cast<double>(frames);
+    const double ticks_per_sample =
+        static_cast<double>(t.bpm) * static_cast<double>(t.ticks_per_quarter) / (static_cast<double>(sr) * 60.0);
+    std::uint64_t tick = tick_at(ctx.position, ticks_per_sample);
+
+    SharedTransport& shared = *ctx.transport;
+    if (!shared.mutex.try_lock()) return;  // the position has advanced locally; the next buffer carries on
+    Transport& s = shared.state;
+    if (s.start_tick == ctx.last_start_tick) {
+        if (s.loop_on && s.loop_end_tick > s.loop_start_tick && tick >= s.loop_end_tick) {
+            const std::uint64_t wrapped = s.loop_start_tick + (tick - s.loop_start_tick) % (s.loop_end_tick - s.loop_start_tick);
+            if (wrapped != tick) {
+                tick = wrapped;
+                ctx.position = static_cast<double>(tick) / ticks_per_sample;
+                ctx.next_step = kStepUnset;
+            }
+        }
+        s.start_tick = tick;
+        ctx.last_start_tick = tick;
+    }
+    shared.mutex.unlock();
+}
+
+void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channels, std::uint32_t sr)
+{
+    std::fill(out.begin(), out.end(), 0.0f);
+    const std::size_t c = std::max<std::uint16_t>(channels, 1);
+    if (c > out.size() || sr == 0) return;  // silence, and no lock is tried
+    const std::size_t frames = out.size() / c;
+
+    adopt_published_snapshot(ctx);
+    // ctx.snapshot stays put for the rest of this buffer, so a plain reference is enough.
+    const ArrangementSnapshot& snapshot = *ctx.snapshot;
+    take_triggers(ctx);
+
+    const TransportReading t = follow_transport(ctx, sr);
+    const double spb = static_cast<double>(sr) * 60.0 / static_cast<double>(t.bpm);
+    const double step = spb * 0.25;
+    const bool timeline = t.playing && !t.beat_only;
+
+    const MetronomeReading metronome = read_metronome(ctx);
+    update_metronome(ctx, metronome, timeline, spb, sr);
+    if (t.playing) step_pattern(ctx, snapshot, step, frames);
+
+    for (std::size_t first = 0; first < frames; first += kMixChunk) {
+        const std::size_t count = std::min(kMixChunk, frames - first);
+        std::fill_n(ctx.mix_l.begin(), count, 0.0f);
+        std::fill_n(ctx.mix_r.begin(), count, 0.0f);
+        if (timeline) mix_clips(snapshot, ctx.position, first, count, spb, ctx.mix_l.data(), ctx.mix_r.data());
+        mix_voices(ctx, count, ctx.mix_l.data(), ctx.mix_r.data());
+        mix_click(ctx, metronome, sr, count, ctx.mix_l.data(), ctx.mix_r.data());
+        write_frames(ctx, out, first, count, static_cast<std::uint16_t>(c));
+    }
+
+    if (t.playing) write_back_position(ctx, frames, sr, t);
+}
+
+}  // namespace daw

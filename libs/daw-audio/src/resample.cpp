@@ -1,0 +1,227 @@
+// Windowed-sinc resampling with a phase cache.
+//
+// The direct formula evaluates two sines per tap, which dominates loading long files. For rational rate pairs
+// the centres t = i × c fall on few distinct fractional positions, so the taps' weights repeat. The cache below
+// keys each output's weights by the exact bits of frac(t) and its tap range relative to floor(t), and is only
+// used where j − t and k − frac(t) are both exact in double precision (t ≥ 2 (h + 1)): there the cached weights
+// are bit for bit the ones the direct formula would compute, and so is every output value.
+
+#include <daw/audio/resample.hpp>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <numeric>
+
+namespace daw {
+namespace {
+
+double sinc(double v)
+{
+    if (std::abs(v) < 1e-12) return 1.0;
+    const double x = std::numbers::pi * v;
+    return std::sin(x) / x;
+}
+
+float normalised(double sum, double weights)
+{
+    return std::abs(weights) > 1e-12 ? static_cast<float>(sum / weights) : 0.0f;
+}
+
+std::size_t output_length(std::size_t n, double ratio)
+{
+    const double m = std::ceil(static_cast<double>(n) / ratio);
+    if (!(m > 0.0)) return 0;
+    if (m >= static_cast<double>(std::numeric_limits<std::size_t>::max())) return std::numeric_limits<std::size_t>::max();
+    return static_cast<std::size_t>(m);
+}
+
+// One output value by the direct formula; used near the start, where the cache's exactness argument fails.
+float direct_value(std::span<const float> x, double t, double lo, double hi, double g)
+{
+    const auto last = static_cast<std::int64_t>(x.size()) - 1;
+    double sum = 0.0;
+    double weights = 0.0;
+    for (auto j = static_cast<std::int64_t>(lo); j <= static_cast<std::int64_t>(hi); ++j) {
+        const double w = lanczos4_weight((static_cast<double>(j) - t) * g);
+        weights += w;
+        sum += w * static_cast<double>(x[static_cast<std::size_t>(std::clamp<std::int64_t>(j, 0, last))]);
+    }
+    return normalised(sum, weights);
+}
+
+struct PhaseEntry {
+    std::uint64_t frac_bits = 0;
+    std::int64_t k_lo = 0;
+    std::int64_t k_hi = -1;  // empty until filled
+    double weight_sum = 0.0;
+};
+
+// One output's taps: weights w[0 … taps − 1] for the source values from j_lo on.
+struct OutputTaps {
+    const double* w = nullptr;
+    const PhaseEntry* entry = nullptr;
+    std::uint64_t frac_bits = 0;
+    std::int64_t j_lo = 0;
+    std::int64_t k_lo = 0;
+    std::int64_t taps = 0;
+    double weight_sum = 0.0;
+};
+
+class PhaseCache {
+public:
+    PhaseCache(std::uint32_t a, std::uint32_t b, std::size_t max_taps)
+        : taps_(max_taps)
+    {
+        const std::uint32_t d = std::gcd(a, b);
+        step_ = (a / d) % (b / d);
+        period_ = b / d;
+        // Bound the table to a few megabytes however wide the kernel is.
+        const std::size_t slots = std::clamp<std::size_t>((std::size_t{1} << 22) / std::max<std::size_t>(taps_, 1), 16, 4096);
+        slots_ = std::bit_floor(slots);
+        entries_.resize(slots_);
+        weights_.resize(slots_ * taps_);
+    }
+
+    // The phase class of the output after one with `phase`: i × a mod b, counted incrementally.
+    std::uint32_t next(std::uint32_t phase) const { return phase + step_ >= period_ ? phase + step_ - period_ : phase + step_; }
+
+    // Fills in the weights for this fractional position and tap range, computed once per slot and reused while
+    // they match exactly.
+    void lookup(double frac, std::uint32_t phase, double g, OutputTaps& out)
+    {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(frac);
+        const std::int64_t k_hi = out.k_lo + out.taps - 1;
+        const std::size_t slot = period_ <= slots_ ? phase : static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 40) & (slots_ - 1);
+        PhaseEntry& e = entries_[slot];
+        double* w = &weights_[slot * taps_];
+        if (e.frac_bits != bits || e.k_lo != out.k_lo || e.k_hi != k_hi) {
+            double sum = 0.0;
+            for (std::int64_t k = out.k_lo; k <= k_hi; ++k) {
+                w[k - out.k_lo] = lanczos4_weight((static_cast<double>(k) - frac) * g);
+                sum += w[k - out.k_lo];
+            }
+            e = PhaseEntry{bits, out.k_lo, k_hi, sum};
+        }
+        out.w = w;
+        out.entry = &e;
+        out.frac_bits = bits;
+        out.weight_sum = e.weight_sum;
+    }
+
+    // Whether the entry an output looked up still holds its weights (a later lookup may have taken the slot).
+    static bool still_holds(const OutputTaps& o)
+    {
+        return o.entry->frac_bits == o.frac_bits && o.entry->k_lo == o.k_lo && o.entry->k_hi == o.k_lo + o.taps - 1;
+    }
+
+private:
+    std::size_t taps_;
+    std::size_t slots_ = 0;
+    std::uint32_t step_ = 0;
+    std::uint32_t period_ = 1;
+    std::vector<PhaseEntry> entries_;
+    std::vector<double> weights_;
+};
+
+}  // namespace
+
+double lanczos4_weight(double u)
+{
+    if (std::abs(u) >= 4.0) return 0.0;
+    return sinc(u) * sinc(u / 4.0);
+}
+
+std::vector<float> resample_sinc(std::span<const float> x, std::uint32_t a, std::uint32_t b)
+{
+    const std::size_t n = x.size();
+    if (n == 0) return {};
+    if (a == 0 || b == 0 || a == b) return {x.begin(), x.end()};
+
+    const double c = static_cast<double>(a) / static_cast<double>(b);
+    const double g = std::min(static_cast<double>(b) / static_cast<double>(a), 1.0);
+    const double h = 4.0 / g;
+    const std::size_t m = output_length(n, c);
+    std::vector<float> out(m);
+
+    // Below `exact_from` the differences j − t may round; above `exact_until` the tap offsets no longer fit.
+    const double exact_from = 2.0 * (h + 1.0);
+    const double exact_until = 0x1p40;
+    const auto max_taps = static_cast<std::int64_t>(2.0 * h) + 3;
+    PhaseCache cache(a, b, static_cast<std::size_t>(max_taps));
+    const auto last = static_cast<std::int64_t>(n) - 1;
+
+    // The cached taps of output i; false where only the direct formula is exact.
+    auto prepare = [&](std::size_t i, std::uint32_t phase, OutputTaps& o) {
+        const double t = static_cast<double>(i) * c;
+        if (t < exact_from || t >= exact_until) return false;
+        // Here t − h > 0, so truncation is floor and ceil is one step from it; libm's floor and ceil are calls on
+        // baseline x86-64 and cost more than the taps.
+        const double down = t - h;
+        const auto down_whole = static_cast<std::int64_t>(down);
+        o.j_lo = down_whole + (static_cast<double>(down_whole) != down ? 1 : 0);
+        o.taps = static_cast<std::int64_t>(t + h) - o.j_lo + 1;
+        if (o.taps > max_taps) return false;
+        const auto whole = static_cast<std::int64_t>(t);
+        o.k_lo = o.j_lo - whole;
+        cache.lookup(t - static_cast<double>(whole), phase, g, o);
+        return true;
+    };
+    auto single = [&](std::size_t i, std::uint32_t phase) {
+        OutputTaps o;
+        if (!prepare(i, phase, o)) {
+            const double t = static_cast<double>(i) * c;
+            return direct_value(x, t, std::ceil(t - h), std::floor(t + h), g);
+        }
+        double sum = 0.0;
+        for (std::int64_t k = 0; k < o.taps; ++k)
+            sum += o.w[k] * static_cast<double>(x[static_cast<std::size_t>(std::clamp<std::int64_t>(o.j_lo + k, 0, last))]);
+        return normalised(sum, o.weight_sum);
+    };
+
+    // Four outputs at a time where they share a tap count away from the edges: four independent sums, each still
+    // added in its own tap order, so the adds of one no longer wait for another's.
+    constexpr std::size_t kLanes = 4;
+    std::uint32_t phase = 0;
+    std::size_t i = 0;
+    while (i < m) {
+        std::array<OutputTaps, kLanes> lane;
+        std::array<std::uint32_t, kLanes> phases{};
+        bool together = i + kLanes <= m;
+        for (std::size_t q = 0; together && q < kLanes; ++q) {
+            phases[q] = q == 0 ? phase : cache.next(phases[q - 1]);
+            together = prepare(i + q, phases[q], lane[q]) && lane[q].taps == lane[0].taps && lane[q].j_lo >= 0 &&
+                       lane[q].j_lo + lane[q].taps - 1 <= last;
+        }
+        for (std::size_t q = 0; together && q < kLanes; ++q) together = PhaseCache::still_holds(lane[q]);
+        if (!together) {
+            out[i] = single(i, phase);
+            ++i;
+            phase = cache.next(phase);
+            continue;
+        }
+        const float* s0 = x.data() + lane[0].j_lo;
+        const float* s1 = x.data() + lane[1].j_lo;
+        const float* s2 = x.data() + lane[2].j_lo;
+        const float* s3 = x.data() + lane[3].j_lo;
+        double sum0 = 0.0, sum1 = 0.0, sum2 = 0.0, sum3 = 0.0;
+        for (std::int64_t k = 0; k < lane[0].taps; ++k) {
+            sum0 += lane[0].w[k] * static_cast<double>(s0[k]);
+            sum1 += lane[1].w[k] * static_cast<double>(s1[k]);
+            sum2 += lane[2].w[k] * static_cast<double>(s2[k]);
+            sum3 += lane[3].w[k] * static_cast<double>(s3[k]);
+        }
+        out[i] = normalised(sum0, lane[0].weight_sum);
+        out[i + 1] = normalised(sum1, lane[1].weight_sum);
+        out[i + 2] = normalised(sum2, lane[2].weight_sum);
+        out[i + 3] = normalised(sum3, lane[3].weight_sum);
+        i += kLanes;
+        phase = cache.next(phases[kLanes - 1]);
+    }
+    return out;
+}
+
+}  // namespace daw

@@ -1,0 +1,153 @@
+// Pattern stepping, clip playback and the metronome click.
+
+#include <daw/audio/sources.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace daw {
+namespace {
+
+constexpr std::array<float, 5> kClickTones{880.0f, 660.0f, 1100.0f, 520.0f, 1320.0f};
+constexpr int kMaxStepsPerBuffer = 256;
+
+// floor(v) as a signed 64-bit integer, saturating at the limits; not a number gives 0.
+std::int64_t saturating_floor(double v)
+{
+    if (std::isnan(v)) return 0;
+    const double f = std::floor(v);
+    if (f >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+    if (f < -0x1p63) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(f);
+}
+
+// Start of global step s in samples: every odd sixteenth is delayed by the swing.
+double step_time(std::int64_t s, double step, double swing_delay)
+{
+    return static_cast<double>(s) * step + (s % 2 != 0 ? swing_delay : 0.0);
+}
+
+bool row_sounds(const PatternRowMix& row, bool any_solo, std::uint64_t idx)
+{
+    const bool selected = any_solo ? row.soloed : row.enabled;
+    return selected && idx < row.steps.size() && row.steps[idx] == 1 && row.sample;
+}
+
+// The first step at or after the position: the step the pattern resumes from after a start, seek or wrap.
+std::int64_t first_step_from(double position, double step, double swing_delay)
+{
+    std::int64_t k = std::max<std::int64_t>(saturating_floor(position / step), 0);
+    while (k > 0 && step_time(k - 1, step, swing_delay) >= position) --k;
+    while (k < std::numeric_limits<std::int64_t>::max() && step_time(k, step, swing_delay) < position) ++k;
+    return k;
+}
+
+}  // namespace
+
+float click_tone(std::uint8_t sound) { return kClickTones[std::min<std::size_t>(sound, kClickTones.size() - 1)]; }
+
+void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, bool timeline_playing, double spb,
+                      std::uint32_t sample_rate)
+{
+    if (!timeline_playing || !metronome.on) {
+        ctx.click_left = 0;
+        return;
+    }
+    const std::int64_t beat = saturating_floor(ctx.position / spb);
+    if (beat == ctx.last_click_beat) return;  // a click under way simply continues
+    ctx.last_click_beat = beat;
+    const std::uint32_t length = sample_rate / 12;
+    ctx.click_left = length < 2 ? 1 : length;
+    ctx.click_played = 0.0f;
+}
+
+void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, double step, std::size_t frames)
+{
+    if (snapshot.rows.empty() || snapshot.step_count == 0) return;
+    const double swing_delay = static_cast<double>(snapshot.swing) * 0.5 * step;
+    if (ctx.next_step == kStepUnset) ctx.next_step = first_step_from(ctx.position, step, swing_delay);
+
+    const double end = ctx.position + static_cast<double>(frames);
+    for (int fired = 0; fired < kMaxStepsPerBuffer && ctx.next_step < std::numeric_limits<std::int64_t>::max();
+         ++fired, ++ctx.next_step) {
+        const double time = step_time(ctx.next_step, step, swing_delay);
+        if (!(time < end)) break;
+        const std::uint64_t idx = static_cast<std::uint64_t>(ctx.next_step) % snapshot.step_count;
+        const double offset = std::clamp(time - ctx.position, 0.0, 4294967295.0);
+        const auto delay = static_cast<std::uint32_t>(
+            std::min<double>(std::floor(offset), static_cast<double>(std::min<std::size_t>(frames, 0xFFFFFFFFu))));
+        for (const PatternRowMix& row : snapshot.rows) {
+            if (!row_sounds(row, snapshot.any_solo, idx)) continue;
+            const auto [gain_l, gain_r] = equal_power_gains(row.pan, row.volume);
+            allocate_voice(ctx, row.sample, gain_l, gain_r, delay);
+        }
+    }
+}
+
+void mix_clips(const ArrangementSnapshot& snapshot, double position, std::size_t first, std::size_t count, double spb,
+               float* l, float* r)
+{
+    const bool any_track_solo =
+        std::any_of(snapshot.tracks.begin(), snapshot.tracks.end(), [](const TrackMix& t) { return t.soloed; });
+    const double last = static_cast<double>(first + count);
+    for (const TrackMix& track : snapshot.tracks) {
+        if (any_track_solo ? !track.soloed : track.muted) continue;
+        const double angle = static_cast<double>(track.pan) * (std::numbers::pi / 2.0);
+        const float tl = static_cast<float>(std::cos(angle)) * track.volume;
+        const float tr = static_cast<float>(std::sin(angle)) * track.volume;
+        for (const ScheduledClip& clip : snapshot.clips) {
+            if (clip.track_id != track.id || !clip.sample) continue;
+            const double start = clip.start * spb;
+            const double length = clip.length * spb;
+            // The frames of this chunk the clip can cover, one either side for rounding; checked exactly below.
+            const double lo = std::clamp(std::floor(start - position) - 1.0, static_cast<double>(first), last);
+            const double hi = std::clamp(std::ceil(start + length - position) + 1.0, static_cast<double>(first), last);
+            if (!(lo < hi)) continue;
+            const SampleBuffer& buffer = *clip.sample;
+            const std::size_t total = buffer.frames();
+            const double fade_in = std::max(clip.fade_in * spb, 64.0);
+            const double fade_out = std::max(clip.fade_out * spb, 64.0);
+            for (auto f = static_cast<std::size_t>(lo); f < static_cast<std::size_t>(hi); ++f) {
+                const double off = (position + static_cast<double>(f)) - start;
+                if (!(off >= 0.0 && off < length)) continue;
+                const double read = clip.source_offset * spb + off;
+                const double src = read > 0.0 ? read : 0.0;
+                if (!(src < static_cast<double>(total))) continue;  // past the source's end: silence
+                const auto i = static_cast<std::size_t>(src);
+                float sl = buffer.left[i];
+                float sr = buffer.right[i];
+                if (i + 1 < total) {
+                    const auto frac = static_cast<float>(src - static_cast<double>(i));
+                    sl = buffer.left[i] + (buffer.left[i + 1] - buffer.left[i]) * frac;
+                    sr = buffer.right[i] + (buffer.right[i + 1] - buffer.right[i]) * frac;
+                }
+                const auto env = static_cast<float>(std::min({off / fade_in, (length - off) / fade_out, 1.0}));
+                l[f - first] += sl * env * clip.gain * tl;
+                r[f - first] += sr * env * clip.gain * tr;
+            }
+        }
+    }
+}
+
+void mix_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint32_t sample_rate, std::size_t count,
+               float* l, float* r)
+{
+    if (ctx.click_left == 0) return;
+    const auto sr = static_cast<float>(sample_rate);
+    const float length = std::max(sr / 12.0f, 1.0f);
+    const float tone = click_tone(metronome.sound);
+    constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+    for (std::size_t f = 0; f < count && ctx.click_left > 0; ++f) {
+        const float value = std::sin(ctx.click_played / sr * tone * kTwoPi) *
+                            (static_cast<float>(ctx.click_left) / length) * metronome.volume * 0.18f;
+        l[f] += value;
+        r[f] += value;
+        ctx.click_played += 1.0f;
+        --ctx.click_left;
+    }
+}
+
+}  // namespace daw

@@ -1,0 +1,128 @@
+// Loading samples: dispatch by extension, channel split, rate conversion, tail fade; and the cache around it.
+
+#include "support/wav_file.hpp"
+
+#include <daw/audio/buffer.hpp>
+#include <daw/audio/resample.hpp>
+#include <daw/audio/sample_cache.hpp>
+
+#include <gtest/gtest.h>
+
+namespace daw {
+namespace {
+
+using testing::numbered_frames;
+using testing::ScratchFolder;
+using testing::write_float_wav;
+
+TEST(LoadSample, ChoosesTheReaderByExtensionInAnyCase)
+{
+    ScratchFolder dir;
+    const struct { const char* name; bool loads; } cases[] = {
+        {"kick.wav", true}, {"kick.WAV", true}, {"kick.Wav", true}, {"loop.aiff", false},
+        {"noext", false},   {".wav", false},
+    };
+    for (const auto& c : cases) {
+        write_float_wav(dir / c.name, 1, 48000, numbered_frames(100, 1));
+        EXPECT_EQ(static_cast<bool>(load_sample_file(dir / c.name, 48000)), c.loads) << c.name;
+    }
+    EXPECT_FALSE(load_sample_file(dir / "missing.wav", 48000));
+}
+
+TEST(LoadSample, FrameCountsAtTheEngineRate)
+{
+    ScratchFolder dir;
+    const struct { std::uint32_t file_rate, engine_rate; std::size_t frames, expected; } cases[] = {
+        {44100, 48000, 1000, 1089}, {48000, 48000, 1000, 1000}, {96000, 48000, 1000, 500}
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir / ("r" + std::to_string(c.file_rate) + ".wav");
+        write_float_wav(path, 1, c.file_rate, numbered_frames(c.frames, 1));
+        const SampleHandle s = load_sample_file(path, c.engine_rate);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->left.size(), c.expected);
+        EXPECT_EQ(s->right.size(), c.expected);
+        EXPECT_EQ(s->sample_rate, c.engine_rate);
+    }
+}
+
+TEST(LoadSample, SplitsChannelsAndResamplesEachAlike)
+{
+    ScratchFolder dir;
+    write_float_wav(dir / "three.wav", 3, 48000, numbered_frames(200, 3));
+    const SampleHandle s = load_sample_file(dir / "three.wav", 48000);
+    ASSERT_TRUE(s);
+    EXPECT_FLOAT_EQ(s->left[10], 11.0f / 1024.0f);
+    EXPECT_FLOAT_EQ(s->right[10], 11.0f / 1024.0f + 1.0f);  // the third channel is dropped
+
+    write_float_wav(dir / "mono.wav", 1, 44100, numbered_frames(300, 1));
+    const SampleHandle m = load_sample_file(dir / "mono.wav", 48000);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->left, m->right);
+    auto expected = resample_sinc(numbered_frames(300, 1), 44100, 48000);
+    EXPECT_EQ(m->left[100], expected[100]);
+}
+
+TEST(LoadSample, FadesTheLastFramesOut)
+{
+    ScratchFolder dir;
+    write_float_wav(dir / "ten.wav", 1, 48000, std::vector<float>(10, 0.5f));
+    const SampleHandle ten = load_sample_file(dir / "ten.wav", 48000);
+    ASSERT_TRUE(ten);
+    for (std::size_t j = 0; j < 10; ++j) EXPECT_FLOAT_EQ(ten->left[j], 0.5f * (1.0f - (j + 1) / 10.0f)) << j;
+
+    write_float_wav(dir / "one.wav", 1, 48000, {0.5f});
+    const SampleHandle one = load_sample_file(dir / "one.wav", 48000);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->left, std::vector<float>{0.0f});
+
+    write_float_wav(dir / "long.wav", 2, 48000, std::vector<float>(2000, 0.5f));
+    const SampleHandle long_one = load_sample_file(dir / "long.wav", 48000);
+    EXPECT_EQ(long_one->left[951], 0.5f);  // only the last 48 frames fade
+    EXPECT_FLOAT_EQ(long_one->right[952], 0.5f * (47.0f / 48.0f));
+    EXPECT_EQ(long_one->right[999], 0.0f);
+}
+
+TEST(SampleCache, RemembersFailuresAndWritesOneLine)
+{
+    ScratchFolder dir;
+    SampleCache cache;
+    const std::string missing = dir / "missing.wav";
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(sample_cache_get_or_load(cache, missing));
+    EXPECT_FALSE(sample_cache_get_or_load(cache, missing));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "audio: falha ao carregar " + missing + "\n");
+
+    write_float_wav(missing, 1, 48000, numbered_frames(10, 1));
+    EXPECT_FALSE(sample_cache_get_or_load(cache, missing));  // a file fixed later is not picked up
+}
+
+TEST(SampleCache, KeysArePathsAsWritten)
+{
+    ScratchFolder dir;
+    SampleCache cache;
+    write_float_wav(dir / "kick.wav", 1, 48000, numbered_frames(10, 1));
+    const SampleHandle a = sample_cache_get_or_load(cache, dir / "kick.wav");
+    const SampleHandle b = sample_cache_get_or_load(cache, dir / "kick.wav");
+    const SampleHandle c = sample_cache_get_or_load(cache, dir / "./kick.wav");
+    ASSERT_TRUE(a && c);
+    EXPECT_EQ(a, b);  // one load, shared
+    EXPECT_NE(a, c);  // two spellings, two loads
+    EXPECT_EQ(cache.entries.size(), 2u);
+}
+
+TEST(SampleCache, ANewRateEmptiesIt)
+{
+    ScratchFolder dir;
+    SampleCache cache;
+    write_float_wav(dir / "kick.wav", 1, 48000, numbered_frames(1000, 1));
+    EXPECT_EQ(sample_cache_get_or_load(cache, dir / "kick.wav")->frames(), 1000u);
+    sample_cache_set_rate(cache, 48000);
+    EXPECT_EQ(cache.entries.size(), 1u);
+    sample_cache_set_rate(cache, 44100);
+    EXPECT_TRUE(cache.entries.empty());
+    EXPECT_EQ(sample_cache_get_or_load(cache, dir / "kick.wav")->frames(), 919u);
+}
+
+}  // namespace
+}  // namespace daw

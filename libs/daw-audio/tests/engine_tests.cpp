@@ -1,0 +1,125 @@
+// The engine's main-thread operations, on a device layer without a device.
+
+#include "support/fake_host.hpp"
+#include "support/wav_file.hpp"
+
+#include <daw/audio/engine.hpp>
+
+#include <gtest/gtest.h>
+
+namespace daw {
+namespace {
+
+using testing::FakeHost;
+using testing::FakeSetup;
+using testing::numbered_frames;
+using testing::ScratchFolder;
+using testing::write_float_wav;
+
+struct Started {
+    explicit Started(FakeSetup setup = {}) : host(std::move(setup))
+    {
+        auto result = engine_start(transport, host);
+        engine = std::move(std::get<Engine>(result));
+    }
+    std::shared_ptr<SharedTransport> transport = make_shared_transport();
+    FakeHost host;
+    Engine engine;
+};
+
+TEST(TriggerSample, AnswersWhetherItWasQueued)
+{
+    ScratchFolder dir;
+    write_float_wav(dir / "hit.wav", 1, 48000, std::vector<float>(100, 0.5f));
+    Started s;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(trigger_sample(s.engine, dir / "none.wav", 1.0f, 0.0f));
+    EXPECT_FALSE(trigger_sample(s.engine, dir / "none.wav", 1.0f, 0.0f));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "audio: falha ao carregar " + (dir / "none.wav") + "\n");
+
+    for (std::size_t i = 0; i < kTriggerCapacity; ++i) ASSERT_TRUE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, 0.0f));
+    EXPECT_FALSE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, 0.0f));  // the 65th is dropped
+    testing::pull_f32(*s.host.stream, 2);
+    EXPECT_TRUE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, 0.0f));
+}
+
+TEST(TriggerSample, SoundsOnceWhileStopped)
+{
+    ScratchFolder dir;
+    write_float_wav(dir / "hit.wav", 1, 48000, std::vector<float>(1000, 0.5f));
+    Started s;
+    ASSERT_TRUE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, -1.0f));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(testing::pull_f32(*s.host.stream, 400)[0], 0.5f) << "buffer " << i;
+    EXPECT_EQ(testing::pull_f32(*s.host.stream, 400)[0], 0.0f);  // ended after its 1000 frames
+}
+
+TEST(PreloadSample, TrueWhenUsable)
+{
+    ScratchFolder dir;
+    write_float_wav(dir / "hit.wav", 2, 44100, numbered_frames(500, 2));
+    Started s;
+    EXPECT_TRUE(preload_sample(s.engine, dir / "hit.wav"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(preload_sample(s.engine, dir / "hit.aiff"));
+    ::testing::internal::GetCapturedStderr();
+}
+
+TEST(Engine, ADevicesRateIsTheRateSamplesAreLoadedAt)
+{
+    ScratchFolder dir;
+    write_float_wav(dir / "hit.wav", 1, 48000, numbered_frames(1000, 1));
+    FakeSetup setup;
+    setup.config = OutputConfig{44100, 2, SampleFormat::F32};
+    Started s(setup);
+    ASSERT_TRUE(preload_sample(s.engine, dir / "hit.wav"));
+    EXPECT_EQ(s.engine.sample_cache->cache.entries.at(dir / "hit.wav")->frames(), 919u);
+}
+
+TEST(PublishArrangement, TheRenderAdoptsOnlyTheLastOfTwoAndTheOldOnesAreReleasedHere)
+{
+    Started s;
+    Project project = project_new();
+    publish_arrangement(s.engine, project);
+    std::weak_ptr<const ArrangementSnapshot> first = s.engine.snapshot_slot->published;
+    project.patterns[0].step_count = 7;
+    publish_arrangement(s.engine, project);
+    EXPECT_TRUE(first.expired());  // the render never held it
+    testing::pull_f32(*s.host.stream, 2);
+    std::weak_ptr<const ArrangementSnapshot> second = s.engine.snapshot_slot->published;
+    std::weak_ptr<const ArrangementSnapshot> parked = s.engine.snapshot_slot->retired;
+    EXPECT_FALSE(parked.expired());  // the render's previous one, waiting for the main thread
+    publish_arrangement(s.engine, project);
+    EXPECT_TRUE(parked.expired());
+    EXPECT_FALSE(second.expired());  // still in use by the render
+    testing::pull_f32(*s.host.stream, 2);
+    publish_arrangement(s.engine, project);
+    EXPECT_TRUE(second.expired());
+}
+
+TEST(PublishArrangement, ClipsPlayFromTheSnapshot)
+{
+    ScratchFolder dir;
+    write_float_wav(dir / "loop.wav", 1, 48000, std::vector<float>(48000, 0.5f));
+    Started s;
+    Project project = project_new();
+    Clip clip;
+    clip.id = 1;
+    clip.track_id = 0;
+    clip.source_path = dir / "loop.wav";
+    clip.length = 1.0f;
+    project.clips.push_back(clip);
+    project.tracks[0].channel.pan = 0.0f;
+    project.tracks[0].channel.volume = 1.0f;
+    publish_arrangement(s.engine, project);
+    {
+        std::lock_guard lock(s.transport->mutex);
+        s.transport->state.playing = true;
+    }
+    const auto out = testing::pull_f32(*s.host.stream, 400);
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[2 * 100], 0.5f);
+    EXPECT_EQ(out[2 * 100 + 1], 0.0f);
+}
+
+}  // namespace
+}  // namespace daw

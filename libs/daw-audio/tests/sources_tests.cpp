@@ -1,0 +1,309 @@
+// Pattern stepping, clip playback and the metronome.
+
+#include "support/rig.hpp"
+
+#include <daw/audio/sources.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace daw {
+namespace {
+
+using testing::constant;
+using testing::Rig;
+using testing::staircase;
+
+constexpr double kStep = 6000.0;  // a sixteenth at 48000 Hz and 120 bpm
+constexpr double kBeat = 24000.0;
+
+PatternRowMix row_with(std::vector<std::uint8_t> steps, SampleHandle sample)
+{
+    PatternRowMix row;
+    row.sample = std::move(sample);
+    row.steps = std::move(steps);
+    return row;
+}
+
+ArrangementSnapshot pattern(std::vector<PatternRowMix> rows, float swing = 0.0f, std::uint64_t step_count = 16)
+{
+    ArrangementSnapshot s;
+    s.rows = std::move(rows);
+    s.step_count = step_count;
+    s.swing = swing;
+    for (const auto& r : s.rows) s.any_solo = s.any_solo || r.soloed;
+    return s;
+}
+
+std::vector<std::uint32_t> started_delays(const RenderContext& ctx)
+{
+    std::vector<std::uint32_t> delays;
+    for (const Voice& v : ctx.voices)
+        if (v.sample) delays.push_back(v.delay);
+    return delays;
+}
+
+TEST(PatternStep, StepTimesWithSwing)
+{
+    const struct { float swing; double position; std::vector<std::uint32_t> delays; } cases[] = {
+        {0.0f, 0.0, {0, 6000, 12000, 18000}},
+        {1.0f, 0.0, {0, 9000, 12000, 21000}},
+        {0.5f, 0.0, {0, 7500, 12000, 19500}},
+        {0.0f, 7000.0, {5000, 11000, 17000, 23000}},  // from 7000 samples the first step is step 2
+        {1.0f, 7000.0, {2000, 5000, 14000, 17000}},   // with swing step 1 falls at 9000, after 7000
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        rig.ctx->position = c.position;
+        rig.ctx->next_step = kStepUnset;
+        const auto s = pattern({row_with(std::vector<std::uint8_t>(16, 1), constant(10, 0, 0))}, c.swing);
+        step_pattern(*rig.ctx, s, kStep, 24000);
+        EXPECT_EQ(started_delays(*rig.ctx), c.delays) << "swing " << c.swing << " from " << c.position;
+    }
+}
+
+TEST(PatternStep, WhichRowsSound)
+{
+    auto s = constant(10, 0, 0);
+    auto soloed_disabled = row_with({1}, s);
+    soloed_disabled.soloed = true;
+    soloed_disabled.enabled = false;
+    auto disabled = row_with({1}, s);
+    disabled.enabled = false;
+    const struct { const char* name; std::vector<PatternRowMix> rows; std::size_t voices; } cases[] = {
+        {"a 1 fires", {row_with({1}, s)}, 1},
+        {"any other value is silent", {row_with({2}, s), row_with({255}, s)}, 0},
+        {"a row shorter than the step is silent", {row_with({}, s)}, 0},
+        {"a row without sample is silent", {row_with({1}, nullptr)}, 0},
+        {"a disabled row is silent", {disabled}, 0},
+        {"a solo wins over enabled rows, even disabled", {soloed_disabled, row_with({1}, s)}, 1},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        rig.ctx->next_step = kStepUnset;
+        step_pattern(*rig.ctx, pattern(c.rows), kStep, 100);
+        EXPECT_EQ(rig.busy_voices(), c.voices) << c.name;
+    }
+}
+
+TEST(PatternStep, RepeatsEveryStepCountCountedFromZero)
+{
+    Rig rig;
+    std::vector<std::uint8_t> steps(16, 0);
+    steps[0] = 1;
+    const auto s = pattern({row_with(steps, constant(10, 0, 0))});
+    rig.ctx->position = 7000.0;  // started in the middle of the pattern
+    rig.ctx->next_step = kStepUnset;
+    step_pattern(*rig.ctx, s, kStep, 89000);  // up to 96000, exclusive
+    EXPECT_EQ(rig.busy_voices(), 0u);
+    step_pattern(*rig.ctx, s, kStep, 89001);  // reaches 96000, step 16, in the same window
+    ASSERT_EQ(started_delays(*rig.ctx), std::vector<std::uint32_t>{89000});
+}
+
+TEST(PatternStep, AtMost256StepsFireInOneBuffer)
+{
+    Rig rig;
+    rig.ctx->next_step = kStepUnset;
+    const auto s = pattern({row_with({1}, constant(10, 0, 0))}, 0.0f, 1);
+    step_pattern(*rig.ctx, s, 100.0, 1000000);
+    EXPECT_EQ(rig.ctx->next_step, 256);
+}
+
+TEST(PatternStep, PlaysThroughTheRenderFromTheFirstFrame)
+{
+    Rig rig;
+    rig.publish(pattern({row_with({1, 0, 0, 0}, constant(100, 0.5f, 0.5f))}, 0.0f, 4));
+    rig.edit([](Transport& t) { t.playing = true; t.beat_only = true; });
+    const auto out = rig.render(480);
+    EXPECT_FLOAT_EQ(out[0], 0.5f * 0.70710677f);
+}
+
+ArrangementSnapshot one_clip(ScheduledClip clip, TrackMix track = {})
+{
+    ArrangementSnapshot s;
+    track.id = clip.track_id;
+    s.tracks.push_back(track);
+    s.clips.push_back(std::move(clip));
+    return s;
+}
+
+ScheduledClip clip_at(double start_beats, double length_beats, SampleHandle sample)
+{
+    ScheduledClip c;
+    c.sample = std::move(sample);
+    c.track_id = 7;
+    c.start = start_beats;
+    c.length = length_beats;
+    return c;
+}
+
+struct Mixed {
+    std::vector<float> l, r;
+};
+
+Mixed mix(const ArrangementSnapshot& s, double position, std::size_t count)
+{
+    Mixed m{std::vector<float>(count), std::vector<float>(count)};
+    mix_clips(s, position, 0, count, kBeat, m.l.data(), m.r.data());
+    return m;
+}
+
+TEST(ClipMix, ReadsFromTheSourceOffsetWithTheEnvelope)
+{
+    auto clip = clip_at(1.0, 2.0, staircase(100000));
+    clip.source_offset = 0.5;  // 12000 frames into the source
+    TrackMix centre;
+    centre.volume = 1.0f;
+    const auto m = mix(one_clip(clip, centre), kBeat, 40);
+    const float tl = 0.70710677f;
+    EXPECT_EQ(m.l[0], 0.0f);  // envelope 0 at the clip's first sample
+    EXPECT_FLOAT_EQ(m.l[32], 12033.0f / 65536.0f * 0.5f * tl);  // off 32 of the 64-sample ramp
+    EXPECT_FLOAT_EQ(m.r[16], 12017.0f / 65536.0f * 0.25f * tl);
+}
+
+TEST(ClipMix, Envelopes)
+{
+    // A 2-beat clip (48000 samples) of constant 0.5 on a hard-left track at volume 1.
+    const struct { double fade_in, fade_out, off; float env; } cases[] = {
+        {0.0, 0.0, 0.0, 0.0f},      {0.0, 0.0, 63.0, 63.0f / 64.0f}, {0.0, 0.0, 64.0, 1.0f},
+        {0.0, 0.0, 47999.0, 1.0f / 64.0f}, {0.01, 0.0, 120.0, 0.5f},      {0.0, 0.5, 42000.0, 0.5f},
+        {1.5, 1.5, 24000.0, 2.0f / 3.0f},
+    };
+    for (const auto& c : cases) {
+        auto clip = clip_at(0.0, 2.0, constant(100000, 0.5f, 0.5f));
+        clip.fade_in = c.fade_in;
+        clip.fade_out = c.fade_out;
+        TrackMix left;
+        left.pan = 0.0f;
+        left.volume = 1.0f;
+        const auto m = mix(one_clip(clip, left), c.off, 1);
+        EXPECT_FLOAT_EQ(m.l[0], 0.5f * c.env) << "fade " << c.fade_in << "/" << c.fade_out << " at " << c.off;
+    }
+}
+
+TEST(ClipMix, TrackPanVolumeGainMuteAndSolo)
+{
+    const auto sample = constant(100000, 0.5f, 0.5f);
+    auto with = [&](float pan, bool muted, bool soloed, float gain) {
+        auto clip = clip_at(0.0, 4.0, sample);
+        clip.gain = gain;
+        TrackMix t;
+        t.pan = pan;
+        t.volume = 0.8f;
+        t.muted = muted;
+        t.soloed = soloed;
+        return mix(one_clip(clip, t), 1000.0, 1);
+    };
+    auto left = with(0.0f, false, false, 1.0f);
+    EXPECT_FLOAT_EQ(left.l[0], 0.4f);
+    EXPECT_EQ(left.r[0], 0.0f);
+    auto right = with(1.0f, false, false, 1.0f);
+    EXPECT_NEAR(right.l[0], 0.0f, 1e-9f);
+    EXPECT_FLOAT_EQ(right.r[0], 0.4f);
+    EXPECT_FLOAT_EQ(with(0.0f, false, false, 0.5011872f).l[0], 0.5f * 0.5011872f * 0.8f);
+    EXPECT_EQ(with(0.0f, true, false, 1.0f).l[0], 0.0f);
+    EXPECT_FLOAT_EQ(with(0.0f, true, true, 1.0f).l[0], 0.4f);  // with a solo in place mute is not looked at
+}
+
+TEST(ClipMix, SoloSilencesTheOtherTracksAndMissingTracksNeverSound)
+{
+    auto s = one_clip(clip_at(0.0, 4.0, constant(100000, 0.5f, 0.5f)));
+    s.tracks.push_back(TrackMix{99, 1.0f, 0.5f, false, true});
+    EXPECT_EQ(mix(s, 1000.0, 1).l[0], 0.0f);
+    auto orphan = one_clip(clip_at(0.0, 4.0, constant(100000, 0.5f, 0.5f)));
+    orphan.tracks[0].id = 8;
+    EXPECT_EQ(mix(orphan, 1000.0, 1).l[0], 0.0f);
+}
+
+TEST(ClipMix, InterpolatesAndFallsSilentPastTheSourcesEnd)
+{
+    auto clip = clip_at(0.0, 4.0, staircase(1000));
+    clip.source_offset = 0.5 / kBeat;  // half a frame
+    TrackMix left;
+    left.pan = 0.0f;
+    left.volume = 1.0f;
+    const auto m = mix(one_clip(clip, left), 500.0, 1);
+    EXPECT_FLOAT_EQ(m.l[0], 501.5f / 65536.0f);
+    const auto end = mix(one_clip(clip_at(0.0, 4.0, staircase(1000)), left), 999.0, 3);
+    EXPECT_FLOAT_EQ(end.l[0], 1000.0f / 65536.0f);  // the last frame, not interpolated
+    EXPECT_EQ(end.l[1], 0.0f);
+    EXPECT_EQ(end.l[2], 0.0f);
+}
+
+TEST(ClipMix, OnlyInTimelinePlayback)
+{
+    for (bool beat_only : {false, true}) {
+        Rig rig;
+        rig.publish(one_clip(clip_at(0.0, 4.0, constant(100000, 0.5f, 0.5f))));
+        rig.edit([&](Transport& t) { t.playing = true; t.beat_only = beat_only; });
+        const auto out = rig.render(256);
+        EXPECT_EQ(out[200] != 0.0f, !beat_only);
+    }
+}
+
+TEST(Metronome, ToneAndLengthByRateAndSound)
+{
+    const struct { std::uint32_t rate; std::uint8_t sound; std::uint32_t length; float tone; } cases[] = {
+        {48000, 0, 4000, 880.0f}, {48000, 1, 4000, 660.0f}, {44100, 2, 3675, 1100.0f},
+        {22050, 3, 1837, 520.0f}, {48000, 4, 4000, 1320.0f}, {48000, 9, 4000, 1320.0f},
+        {12, 0, 1, 880.0f},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        const MetronomeReading m{1.0f, c.sound, true};
+        update_metronome(*rig.ctx, m, true, 1e9, c.rate);
+        EXPECT_EQ(rig.ctx->click_left, c.length) << c.rate;
+        std::vector<float> l(c.length + 10), r(c.length + 10);
+        mix_click(*rig.ctx, m, c.rate, l.size(), l.data(), r.data());
+        const float sr = static_cast<float>(c.rate);
+        const float len = std::max(sr / 12.0f, 1.0f);
+        const std::size_t k = c.length / 3;
+        const float expected = std::sin(static_cast<float>(k) / sr * c.tone * 2.0f * std::numbers::pi_v<float>) *
+                               (static_cast<float>(c.length - k) / len) * 0.18f;
+        EXPECT_FLOAT_EQ(l[k], expected) << c.rate << " sound " << int(c.sound);
+        EXPECT_EQ(l[c.length], 0.0f);
+        EXPECT_EQ(rig.ctx->click_left, 0u);
+    }
+    EXPECT_NEAR(1837.0f / (22050.0f / 12.0f), 0.99973f, 1e-5f);
+}
+
+TEST(Metronome, ClicksOnEachNewBeatOfTimelinePlayback)
+{
+    Rig rig;
+    rig.edit([](Transport& t) { t.playing = true; t.metronome_on = true; t.metronome_volume = 3.0f; });
+    auto out = rig.render(480);
+    EXPECT_EQ(rig.ctx->last_click_beat, 0);
+    EXPECT_EQ(rig.ctx->click_left, 4000u - 480u);
+    EXPECT_NEAR(out[2 * 10], std::sin(10.0f / 48000.0f * 880.0f * 2.0f * std::numbers::pi_v<float>) * (3990.0f / 4000.0f) * 0.18f, 1e-6f);
+    for (int i = 0; i < 50; ++i) rig.render(480);  // the last one starts at 24000 samples: beat 1
+    EXPECT_EQ(rig.ctx->last_click_beat, 1);
+}
+
+TEST(Metronome, RestartInsideTheLastClickedBeatClicksAgain)
+{
+    Rig rig;
+    rig.edit([](Transport& t) { t.playing = true; t.metronome_on = true; });
+    rig.render(480);
+    rig.edit([](Transport& t) { t.playing = false; t.start_tick = 0; });
+    rig.render(480);
+    EXPECT_EQ(rig.ctx->click_left, 0u);
+    rig.edit([](Transport& t) { t.playing = true; });
+    rig.render(480);
+    EXPECT_EQ(rig.ctx->click_left, 4000u - 480u);
+}
+
+TEST(Metronome, SilentInBeatOnlyPlaybackOrWhenOff)
+{
+    for (const auto& [beat_only, on] : {std::pair{true, true}, std::pair{false, false}}) {
+        Rig rig;
+        rig.edit([&](Transport& t) { t.playing = true; t.metronome_on = on; t.beat_only = beat_only; });
+        const auto out = rig.render(480);
+        EXPECT_EQ(out[20], 0.0f);
+        EXPECT_EQ(rig.ctx->click_left, 0u);
+    }
+}
+
+}  // namespace
+}  // namespace daw

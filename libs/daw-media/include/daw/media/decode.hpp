@@ -1,0 +1,51 @@
+#pragma once
+// Decoding audio files into 32-bit float samples, with the mono mix, the display copy and the peak pyramid.
+//
+//   decode_audio_file   chooses the reader by extension: .wav, .flac, .mp3, .ogg, .oga in any case
+//   decode_wav          the WAV reader (PCM 8/16/24/32-bit and 32-bit float in RIFF/WAVE)
+//   decode_compressed   the decoding framework (FLAC, MP3, Vorbis, PCM and ADPCM WAV, and other containers)
+//
+// Calls keep no state: each opens, reads and closes its file on the calling thread and may run on any thread at
+// once with others. Damaged files decode as far as they can or fail with a message; they never crash.
+
+#include <daw/media/media_result.hpp>
+#include <daw/media/peaks.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace daw {
+
+struct DecodedAudio {
+    std::vector<float> mono;     // one value per frame (downmix_to_mono)
+    std::vector<float> display;  // the mono mix, or min/max pairs of it when longer than 1,048,576 values
+    PeakPyramid pyramid;         // built from `display`
+    std::vector<float> samples;  // interleaved frame by frame in the file's channel order, nominally -1 ... 1
+    std::uint32_t sample_rate = 0;
+    float duration_s = 0.0f;     // len(mono) / sample_rate in single precision
+    std::uint16_t channels = 0;
+};
+
+// Longest display copy that is a plain copy of the mono mix; longer mixes are reduced to min/max pairs.
+inline constexpr std::size_t kDisplayCopyLimit = 1'048'576;
+
+MediaResult<DecodedAudio> decode_audio_file(const std::filesystem::path& path);
+MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path);
+MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path);
+
+// The last step of every reader: drops an incomplete last frame, then derives mono, display, pyramid and
+// duration. A sample rate of 0 is an error (the duration would be infinite).
+MediaResult<DecodedAudio> finish_decoded_audio(std::vector<float> samples, std::uint32_t sample_rate,
+                                               std::uint16_t channels);
+
+// 0 or 1 channel: a copy. 2: (left + right) * 0.5 per frame. 3 or more: the first channel.
+// A shorter frame at the end contributes its first value.
+std::vector<float> downmix_to_mono(std::span<const float> samples, std::uint16_t channels);
+
+// A copy up to kDisplayCopyLimit values; beyond, buckets of ceil(n / kDisplayCopyLimit) values each give their
+// clamped smallest and largest value in the order in which they first occur.
+std::vector<float> decimate_for_display(std::span<const float> mono);
+
+}  // namespace daw

@@ -1,0 +1,199 @@
+// The decoding framework's side: FFmpeg identifies the container, we pick its default audio track and decode it
+// packet by packet. The dispatch, the track choice, the fallbacks and the error texts are ours.
+
+#include "frame_convert.hpp"
+#include "large_buffer.hpp"
+#include "unique_fd.hpp"
+
+#include <daw/media/decode.hpp>
+#include <daw/media/file_extension.hpp>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/log.h>
+}
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+
+namespace daw {
+namespace {
+
+constexpr int kStreamBuffer = 64 * 1024;
+// Reserving ahead saves copies on long files, but a header's duration is only a claim: never reserve more than
+// a generous 32 decoded values per byte of file (low-bitrate MP3 stays under 10).
+constexpr std::uint64_t kValuesPerFileByte = 32;
+
+struct FormatCloser {
+    void operator()(AVFormatContext* ctx) const { avformat_close_input(&ctx); }
+};
+struct IoCloser {
+    void operator()(AVIOContext* io) const
+    {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+struct CodecCloser {
+    void operator()(AVCodecContext* ctx) const { avcodec_free_context(&ctx); }
+};
+struct PacketCloser {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FrameCloser {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+
+struct FileSource {
+    int fd;
+    std::int64_t size;
+};
+
+int read_source(void* opaque, std::uint8_t* buf, int size)
+{
+    const auto* src = static_cast<FileSource*>(opaque);
+    ssize_t got = 0;
+    do {
+        got = ::read(src->fd, buf, static_cast<std::size_t>(size));
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) return AVERROR(errno);
+    return got == 0 ? AVERROR_EOF : static_cast<int>(got);
+}
+
+std::int64_t seek_source(void* opaque, std::int64_t offset, int whence)
+{
+    const auto* src = static_cast<FileSource*>(opaque);
+    if ((whence & AVSEEK_SIZE) != 0) return src->size;
+    const off_t at = ::lseek(src->fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
+    return at < 0 ? AVERROR(errno) : at;
+}
+
+// A container must never reach past the file it came in: playlists and reference movies would otherwise open
+// whatever paths or addresses the file names.
+int refuse_nested_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**)
+{
+    return AVERROR(EPERM);
+}
+
+std::string framework_text(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+// The framework's diagnostics would otherwise print on stderr for every damaged file; our callers log the
+// outcome themselves. Process-wide, so set once.
+void quiet_framework()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+std::size_t reserve_estimate(const AVFormatContext& ctx, const AVStream& stream, std::uint32_t rate,
+                             std::size_t channels, std::int64_t file_size)
+{
+    double seconds = 0.0;
+    if (stream.duration > 0) seconds = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+    else if (ctx.duration > 0) seconds = static_cast<double>(ctx.duration) / AV_TIME_BASE;
+    const double claimed = (seconds + 0.1) * rate * static_cast<double>(channels);
+    const double bound = static_cast<double>(file_size) * kValuesPerFileByte;
+    return static_cast<std::size_t>(std::max(0.0, std::min(claimed, bound)));
+}
+
+void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, std::size_t channels)
+{
+    // Any error here (including a decoding error reported late) just ends this packet's frames.
+    while (avcodec_receive_frame(&codec, &frame) >= 0) {
+        append_frame_samples(samples, frame, channels);
+        av_frame_unref(&frame);
+    }
+}
+
+}  // namespace
+
+MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
+{
+    quiet_framework();
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) return MediaError{MediaErrorKind::Io, path.string() + ": " + std::strerror(errno)};
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return MediaError{MediaErrorKind::Io, path.string() + ": " + std::strerror(errno)};
+    if (!S_ISREG(st.st_mode)) return MediaError{MediaErrorKind::Io, path.string() + ": not a regular file"};
+    FileSource source{fd.get(), static_cast<std::int64_t>(st.st_size)};
+
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kStreamBuffer));
+    if (buffer == nullptr) return MediaError{MediaErrorKind::Io, "out of memory"};
+    std::unique_ptr<AVIOContext, IoCloser> io(
+        avio_alloc_context(buffer, kStreamBuffer, 0, &source, read_source, nullptr, seek_source));
+    if (!io) {
+        av_free(buffer);
+        return MediaError{MediaErrorKind::Io, "out of memory"};
+    }
+
+    // Only the extension reaches the probe, as a hint; the rest of the path is none of its business.
+    const auto ext = file_extension(path);
+    const std::string hint = ext ? "hint." + *ext : std::string();
+    const AVInputFormat* format = nullptr;
+    int rc = av_probe_input_buffer2(io.get(), &format, ext ? hint.c_str() : nullptr, nullptr, 0, 0);
+    if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
+
+    AVFormatContext* raw = avformat_alloc_context();
+    if (raw == nullptr) return MediaError{MediaErrorKind::Probe, "out of memory"};
+    raw->pb = io.get();
+    raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+    raw->io_open = refuse_nested_open;
+    rc = avformat_open_input(&raw, hint.c_str(), format, nullptr);  // frees the context itself on failure
+    if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
+    std::unique_ptr<AVFormatContext, FormatCloser> container(raw);
+    // Fills in what headers leave out (an MP3's channel count comes from its first frames); a failure only
+    // leaves the parameters as the header gave them.
+    avformat_find_stream_info(container.get(), nullptr);
+
+    const int track = av_find_best_stream(container.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (track < 0) return MediaError{MediaErrorKind::NoAudioTrack, "no supported audio track found"};
+    const AVStream& stream = *container->streams[track];
+    const AVCodecParameters& params = *stream.codecpar;
+    const auto format_of_track = track_format(params);
+    if (!format_of_track) return format_of_track.error();
+    const std::uint32_t rate = format_of_track->sample_rate;
+    const std::size_t channels = format_of_track->channels;
+
+    const AVCodec* codec = avcodec_find_decoder(params.codec_id);
+    if (codec == nullptr) {
+        return MediaError{MediaErrorKind::Unsupported, "unsupported feature: core (codec): unsupported audio codec"};
+    }
+    std::unique_ptr<AVCodecContext, CodecCloser> decoder(avcodec_alloc_context3(codec));
+    if (!decoder) return MediaError{MediaErrorKind::Decoder, "out of memory"};
+    rc = avcodec_parameters_to_context(decoder.get(), &params);
+    if (rc >= 0) {
+        decoder->pkt_timebase = stream.time_base;
+        rc = avcodec_open2(decoder.get(), codec, nullptr);
+    }
+    if (rc < 0) return MediaError{MediaErrorKind::Decoder, framework_text(rc)};
+
+    std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
+    if (!packet || !frame) return MediaError{MediaErrorKind::Decoder, "out of memory"};
+
+    std::vector<float> samples;
+    reserve_large(samples, reserve_estimate(*container, stream, rate, channels, source.size));
+    // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
+    while (av_read_frame(container.get(), packet.get()) >= 0) {
+        if (packet->stream_index == track && avcodec_send_packet(decoder.get(), packet.get()) >= 0) {
+            drain(*decoder, *frame, samples, channels);
+        }
+        av_packet_unref(packet.get());
+    }
+    // Decoders may hold frames back; the end of the stream lets them go.
+    if (avcodec_send_packet(decoder.get(), nullptr) >= 0) drain(*decoder, *frame, samples, channels);
+
+    return finish_decoded_audio(std::move(samples), rate, static_cast<std::uint16_t>(channels));
+}
+
+}  // namespace daw

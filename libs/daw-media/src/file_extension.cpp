@@ -1,0 +1,124 @@
+#include <daw/media/file_extension.hpp>
+
+#include <clocale>
+#include <cstdint>
+#include <cwctype>
+#include <locale.h>
+
+namespace daw {
+namespace {
+
+// Decodes one UTF-8 sequence at text[i]; false for an invalid one (overlong, surrogate, out of range, cut short).
+bool next_code_point(std::string_view text, std::size_t& i, char32_t& out)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if (lead < 0x80) { out = lead; ++i; return true; }
+    if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; min = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0F; min = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07; min = 0x10000; }
+    else return false;
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return false;
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    out = cp;
+    i += length;
+    return true;
+}
+
+void append_utf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool valid_utf8(std::string_view text)
+{
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!next_code_point(text, i, cp)) return false;
+    }
+    return true;
+}
+
+// Upper-case mappings that become more than one character; the C library only knows the one-to-one ones.
+struct Expansion {
+    char32_t from;
+    const char* to;
+};
+constexpr Expansion kExpansions[] = {
+    {U'\u00DF', "SS"}, {U'\u0149', "\u02BCN"}, {U'\u01F0', "J\u030C"},
+    {U'\uFB00', "FF"}, {U'\uFB01', "FI"},      {U'\uFB02', "FL"},      {U'\uFB03', "FFI"},
+    {U'\uFB04', "FFL"}, {U'\uFB05', "ST"},     {U'\uFB06', "ST"},
+};
+
+// C.UTF-8 carries the full one-to-one case tables and, unlike setlocale, is safe to use from any thread.
+locale_t utf8_locale()
+{
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+char32_t upper_one(char32_t cp)
+{
+    if (cp < 0x80) return (cp >= U'a' && cp <= U'z') ? cp - 0x20 : cp;
+    const locale_t locale = utf8_locale();
+    if (locale == static_cast<locale_t>(nullptr)) return cp;
+    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), locale));
+}
+
+}  // namespace
+
+std::optional<std::string> file_extension(const std::filesystem::path& path)
+{
+    const std::string name = path.filename().string();
+    if (name == "..") return std::nullopt;
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return std::nullopt;  // the last dot at 0 is the only one
+    std::string ext = name.substr(dot + 1);
+    if (!valid_utf8(ext)) return std::nullopt;
+    return ext;
+}
+
+std::string upper_case(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const std::size_t start = i;
+        if (!next_code_point(text, i, cp)) {
+            out += text[start];
+            i = start + 1;
+            continue;
+        }
+        const Expansion* expansion = nullptr;
+        for (const auto& e : kExpansions) {
+            if (e.from == cp) expansion = &e;
+        }
+        if (expansion != nullptr) out += expansion->to;
+        else append_utf8(out, upper_one(cp));
+    }
+    return out;
+}
+
+}  // namespace daw

@@ -1,0 +1,255 @@
+// The decoding framework's side: containers, track parameters, sample formats and the packet loop's rules.
+
+#include "fixtures.hpp"
+#include "frame_convert.hpp"
+
+#include <daw/media/decode.hpp>
+
+#include <sndfile.h>
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+}
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace daw {
+namespace {
+
+double rms(const std::vector<float>& v)
+{
+    double sum = 0;
+    for (const float x : v) sum += static_cast<double>(x) * x;
+    return v.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(v.size()));
+}
+
+TEST(DecodeCompressed, FlacIsLossless)
+{
+    const test::TempDir dir;
+    const struct {
+        int format;
+        int channels;
+    } cases[] = {{SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2}, {SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 1},
+                 {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 3}};
+    for (const auto& c : cases) {
+        const auto content = test::staircase(20000, c.channels);
+        test::write_sndfile(dir / "a.flac", c.format, c.channels, 32000, content);
+        const auto result = decode_audio_file(dir / "a.flac");
+        ASSERT_TRUE(result.ok()) << result.error().message;
+        EXPECT_EQ(result->samples, content) << c.channels << " channels";
+        EXPECT_EQ(result->channels, c.channels);
+        EXPECT_EQ(result->sample_rate, 32000u);
+        EXPECT_FLOAT_EQ(result->duration_s, 20000.0f / 32000.0f);
+    }
+}
+
+TEST(DecodeCompressed, LossyFormatsKeepLengthLayoutAndLevel)
+{
+    const test::TempDir dir;
+    const struct {
+        const char* name;
+        int format;
+    } cases[] = {
+        {"tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+        {"tone.OGA", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+        {"tone.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+    };
+    constexpr std::size_t frames = 44100;
+    for (const auto& c : cases) {
+        test::write_sndfile(dir / c.name, c.format, 2, 44100, test::sine(frames, 2, 44100, 440.0, 0.5f));
+        const auto result = decode_audio_file(dir / c.name);
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.error().message;
+        EXPECT_EQ(result->channels, 2) << c.name;
+        EXPECT_EQ(result->sample_rate, 44100u) << c.name;
+        EXPECT_NEAR(static_cast<double>(result->mono.size()), frames, 2400.0) << c.name;  // codec padding
+        EXPECT_NEAR(rms(result->samples), 0.5 / std::sqrt(2.0), 0.05) << c.name;
+        EXPECT_EQ(result->samples.size(), result->mono.size() * 2) << c.name;
+    }
+}
+
+TEST(DecodeCompressed, ADamagedOggEndDecodesUpToTheDamage)
+{
+    const test::TempDir dir;
+    test::write_sndfile(dir / "ok.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, test::noisy_tone(22050 * 4, 1, 22050));
+    const auto whole = decode_audio_file(dir / "ok.ogg");
+    ASSERT_TRUE(whole.ok()) << whole.error().message;
+    auto bytes = test::read_bytes(dir / "ok.ogg");
+    for (std::size_t i = bytes.size() * 9 / 10; i < bytes.size(); i += 7) bytes[i] ^= 0x5A;
+    test::write_bytes(dir / "damaged.ogg", bytes);
+
+    const auto damaged = decode_audio_file(dir / "damaged.ogg");
+    ASSERT_TRUE(damaged.ok()) << damaged.error().message;
+    EXPECT_GT(damaged->mono.size(), whole->mono.size() * 7 / 10);
+    EXPECT_LE(damaged->mono.size(), whole->mono.size());
+    // Up to the damage the samples are the undamaged ones.
+    const std::size_t n = whole->mono.size() / 2;
+    EXPECT_EQ(std::vector<float>(damaged->samples.begin(), damaged->samples.begin() + static_cast<long>(n)),
+              std::vector<float>(whole->samples.begin(), whole->samples.begin() + static_cast<long>(n)));
+}
+
+TEST(DecodeAudioFile, AFileWithoutAudioFramesGivesAnEmptyResult)
+{
+    const test::TempDir dir;
+    const struct {
+        const char* what;
+        test::WavBytes wav;
+    } cases[] = {
+        {"16-bit PCM, through the WAV reader", {1, 2, 44100, 16, {}}},
+        {"64-bit float, through the framework, which finds no packet", {3, 2, 44100, 64, {}}},
+    };
+    for (const auto& c : cases) {
+        test::write_bytes(dir / "empty.wav", test::wav_file_bytes(c.wav));
+        const auto result = decode_audio_file(dir / "empty.wav");
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.error().message;
+        EXPECT_TRUE(result->samples.empty()) << c.what;
+        EXPECT_TRUE(result->mono.empty()) << c.what;
+        EXPECT_TRUE(result->display.empty()) << c.what;
+        EXPECT_TRUE(result->pyramid.empty()) << c.what;
+        EXPECT_EQ(result->duration_s, 0.0f) << c.what;
+    }
+}
+
+TEST(DecodeCompressed, ReportsTheFailuresOfContainerTrackAndCodec)
+{
+    const test::TempDir dir;
+    // A subtitle file: a container the framework reads, holding no audio.
+    const std::string srt = "1\n00:00:00,000 --> 00:00:01,000\nhello\n\n2\n00:00:02,000 --> 00:00:03,000\nagain\n";
+    test::write_bytes(dir / "subtitles.ogg", {srt.begin(), srt.end()});
+    // A WAV whose format tag names no codec at all.
+    test::WavBytes unknown{0x7A7A, 1, 8000, 16, std::vector<std::uint8_t>(400, 0x11)};
+    test::write_bytes(dir / "unknown.wav", test::wav_file_bytes(unknown));
+    test::write_bytes(dir / "text", std::vector<std::uint8_t>(300, 'z'));
+
+    const struct {
+        const char* name;
+        MediaErrorKind kind;
+        const char* message;  // empty: the framework's own text
+    } cases[] = {
+        {"subtitles.ogg", MediaErrorKind::NoAudioTrack, "no supported audio track found"},
+        {"unknown.wav", MediaErrorKind::Unsupported, "unsupported feature: core (codec): unsupported audio codec"},
+        {"text", MediaErrorKind::Probe, ""},  // no extension to hint with, and no container in it
+    };
+    for (const auto& c : cases) {
+        const auto result = decode_compressed(dir / c.name);
+        ASSERT_FALSE(result.ok()) << c.name;
+        EXPECT_EQ(result.error().kind, c.kind) << c.name << ": " << result.error().message;
+        if (*c.message != '\0') {
+            EXPECT_EQ(result.error().message, c.message);
+        } else {
+            EXPECT_FALSE(result.error().message.empty());
+        }
+    }
+}
+
+struct ParamsDeleter {
+    void operator()(AVCodecParameters* p) const { avcodec_parameters_free(&p); }
+};
+
+TEST(TrackFormat, FallsBackTo44100HzAndOneChannel)
+{
+    constexpr AVChannelOrder kCountOnly{};  // order 0: a number of channels without positions
+    std::unique_ptr<AVCodecParameters, ParamsDeleter> params(avcodec_parameters_alloc());
+    const struct {
+        const char* what;
+        AVMediaType type;
+        int rate;
+        AVChannelOrder order;
+        int channels;
+        std::uint32_t expected_rate;
+        std::size_t expected_channels;
+    } cases[] = {
+        {"no rate, no layout", AVMEDIA_TYPE_AUDIO, 0, kCountOnly, 0, 44100, 1},
+        {"named positions", AVMEDIA_TYPE_AUDIO, 48000, AV_CHANNEL_ORDER_NATIVE, 2, 48000, 2},
+        {"discrete channels", AVMEDIA_TYPE_AUDIO, 8000, kCountOnly, 5, 8000, 5},
+        {"first-order ambisonics", AVMEDIA_TYPE_AUDIO, 96000, AV_CHANNEL_ORDER_AMBISONIC, 4, 96000, 4},
+    };
+    for (const auto& c : cases) {
+        params->codec_type = c.type;
+        params->sample_rate = c.rate;
+        av_channel_layout_uninit(&params->ch_layout);
+        if (c.order == AV_CHANNEL_ORDER_NATIVE) av_channel_layout_default(&params->ch_layout, c.channels);
+        else {
+            params->ch_layout.order = c.order;
+            params->ch_layout.nb_channels = c.channels;
+        }
+        const auto format = track_format(*params);
+        ASSERT_TRUE(format.ok()) << c.what;
+        EXPECT_EQ(format->sample_rate, c.expected_rate) << c.what;
+        EXPECT_EQ(format->channels, c.expected_channels) << c.what;
+    }
+    params->codec_type = AVMEDIA_TYPE_VIDEO;
+    const auto refused = track_format(*params);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message, "no audio codec parameters");
+}
+
+struct FrameDeleter {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+
+// A frame of `frames` samples in `format` whose sample i of channel k is the i-th of `values` plus k.
+template <class T>
+std::unique_ptr<AVFrame, FrameDeleter> make_frame(AVSampleFormat format, int channels, const std::vector<T>& values)
+{
+    std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
+    frame->format = format;
+    frame->nb_samples = static_cast<int>(values.size());
+    av_channel_layout_default(&frame->ch_layout, channels);
+    EXPECT_EQ(av_frame_get_buffer(frame.get(), 0), 0);
+    const bool planar = av_sample_fmt_is_planar(format) != 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (int k = 0; k < channels; ++k) {
+            const T v = static_cast<T>(values[i] + static_cast<T>(k));
+            if (planar) reinterpret_cast<T*>(frame->extended_data[k])[i] = v;
+            else reinterpret_cast<T*>(frame->extended_data[0])[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)] = v;
+        }
+    }
+    return frame;
+}
+
+TEST(AppendFrameSamples, ConvertsEverySampleFormatToInterleavedFloats)
+{
+    std::vector<float> out;
+    ASSERT_TRUE(append_frame_samples(out, *make_frame<std::uint8_t>(AV_SAMPLE_FMT_U8, 1, {0, 128, 255}), 1));
+    EXPECT_EQ(out, (std::vector<float>{-1.0f, 0.0f, 127.0f / 128}));
+
+    out.clear();
+    ASSERT_TRUE(append_frame_samples(out, *make_frame<std::int16_t>(AV_SAMPLE_FMT_S16P, 2, {-32768, 16384}), 2));
+    EXPECT_EQ(out, (std::vector<float>{-1.0f, -32767.0f / 32768, 0.5f, 16385.0f / 32768}));
+
+    out.clear();
+    ASSERT_TRUE(append_frame_samples(out, *make_frame<std::int32_t>(AV_SAMPLE_FMT_S32, 1, {2147483647, -2147483647 - 1}), 1));
+    EXPECT_EQ(out, (std::vector<float>{1.0f, -1.0f}));
+
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    out.clear();
+    ASSERT_TRUE(append_frame_samples(out, *make_frame<float>(AV_SAMPLE_FMT_FLTP, 1, {0.25f, nan, 1e30f}), 1));
+    EXPECT_EQ(out, (std::vector<float>{0.25f, 0.0f, 1e30f}));
+
+    out.clear();
+    ASSERT_TRUE(append_frame_samples(out, *make_frame<double>(AV_SAMPLE_FMT_DBL, 1, {0.5, 1e300}), 1));
+    EXPECT_EQ(out, (std::vector<float>{0.5f, 0.0f}));  // beyond float range: not a sample value
+}
+
+TEST(AppendFrameSamples, MapsAFrameWithAnotherChannelCountOntoTheTrack)
+{
+    std::vector<float> out;
+    // A mono frame in a stereo track: both channels carry it.
+    ASSERT_TRUE(append_frame_samples(out, *make_frame<float>(AV_SAMPLE_FMT_FLTP, 1, {0.1f, 0.2f}), 2));
+    EXPECT_EQ(out, (std::vector<float>{0.1f, 0.1f, 0.2f, 0.2f}));
+    // A stereo frame (right = left + 1) in a mono track: the left channel.
+    out.clear();
+    ASSERT_TRUE(append_frame_samples(out, *make_frame<float>(AV_SAMPLE_FMT_FLT, 2, {0.1f, 0.2f}), 1));
+    EXPECT_EQ(out, (std::vector<float>{0.1f, 0.2f}));
+    // Three channels of a packed frame into a stereo track keep the first two.
+    out.clear();
+    ASSERT_TRUE(append_frame_samples(out, *make_frame<std::int16_t>(AV_SAMPLE_FMT_S16, 3, {0}), 2));
+    EXPECT_EQ(out, (std::vector<float>{0.0f, 1.0f / 32768}));
+}
+
+}  // namespace
+}  // namespace daw

@@ -1,0 +1,150 @@
+#include "fixtures.hpp"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <stdexcept>
+
+namespace daw::test {
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "daw-media-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void write_sndfile(const std::filesystem::path& path, int format, int channels, int rate,
+                   const std::vector<float>& interleaved)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (file == nullptr) throw std::runtime_error(std::string("sf_open for writing: ") + sf_strerror(nullptr));
+    // Float data written to integer formats is scaled by 2^(bits-1) and clipped, which is what the tests expect.
+    sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    // In blocks: libsndfile's Vorbis encoder crashes when handed minutes of audio in one call.
+    const auto frames = static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels));
+    constexpr sf_count_t kBlock = 65536;
+    sf_count_t written = 0;
+    while (written < frames) {
+        const sf_count_t n = sf_writef_float(file, interleaved.data() + written * channels, std::min(kBlock, frames - written));
+        if (n <= 0) break;
+        written += n;
+    }
+    sf_close(file);
+    if (written != frames) throw std::runtime_error("sf_writef_float wrote less than asked");
+}
+
+std::vector<float> sine(std::size_t frames, int channels, int rate, double frequency, float amp)
+{
+    std::vector<float> out(frames * static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < frames; ++i) {
+        for (int k = 0; k < channels; ++k) {
+            const double phase = 2.0 * std::numbers::pi * frequency * (k + 1) * static_cast<double>(i) / rate;
+            out[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)] =
+                amp * static_cast<float>(std::sin(phase));
+        }
+    }
+    return out;
+}
+
+std::vector<float> noisy_tone(std::size_t frames, int channels, int rate, std::uint32_t seed)
+{
+    auto out = sine(frames, channels, rate, 220.0, 0.4f);
+    std::uint32_t state = seed;
+    for (float& v : out) {
+        state = state * 1664525u + 1013904223u;  // a fixed generator, so every run writes the same file
+        v += 0.2f * (static_cast<float>(state >> 8) / 8388608.0f - 1.0f);
+    }
+    return out;
+}
+
+std::vector<float> staircase(std::size_t frames, int channels)
+{
+    std::vector<float> out(frames * static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < frames; ++i) {
+        for (int k = 0; k < channels; ++k) {
+            const auto step = static_cast<long>((i * 7 + static_cast<std::size_t>(k) * 3001) % 1999) - 999;
+            out[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)] =
+                static_cast<float>(step) / 1024.0f;
+        }
+    }
+    return out;
+}
+
+void put_le(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::vector<std::uint8_t> wav_file_bytes(const WavBytes& wav)
+{
+    std::vector<std::uint8_t> fmt;
+    const std::uint32_t block = wav.channels * ((wav.bits + 7u) / 8u);
+    put_le(fmt, wav.format_tag, 2);
+    put_le(fmt, wav.channels, 2);
+    put_le(fmt, wav.sample_rate, 4);
+    put_le(fmt, static_cast<std::uint64_t>(wav.sample_rate) * block, 4);
+    put_le(fmt, block, 2);
+    put_le(fmt, wav.bits, 2);
+    if (wav.format_tag == 0xFFFE) {
+        put_le(fmt, 22, 2);
+        put_le(fmt, wav.valid_bits != 0 ? wav.valid_bits : wav.bits, 2);
+        put_le(fmt, 0, 4);         // channel mask
+        // KSDATAFORMAT_SUBTYPE_PCM
+        const std::uint8_t guid[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+        fmt.insert(fmt.end(), std::begin(guid), std::end(guid));
+    }
+    std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F'};
+    put_le(out, 4 + 8 + fmt.size() + 8 + wav.data.size(), 4);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    put_le(out, fmt.size(), 4);
+    out.insert(out.end(), fmt.begin(), fmt.end());
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    put_le(out, wav.declared_data_size < 0 ? wav.data.size() : static_cast<std::uint64_t>(wav.declared_data_size), 4);
+    out.insert(out.end(), wav.data.begin(), wav.data.end());
+    return out;
+}
+
+void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::vector<FixtureFormat>& fixture_formats()
+{
+    static const std::vector<FixtureFormat> formats = {
+        {"wav16", "wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"wav24", "wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24},
+        {"wavfloat", "wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+        {"wavadpcm", "wav", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM},
+        {"flac", "flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+        {"ogg", "ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+        {"mp3", "mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+    };
+    return formats;
+}
+
+}  // namespace daw::test

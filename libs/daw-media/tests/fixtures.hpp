@@ -1,0 +1,67 @@
+#pragma once
+// Audio fixtures written at test time: libsndfile for real encoders, a byte builder for hand-made WAV headers.
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace daw::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end of the scope.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes interleaved floats with libsndfile; `format` is an SF_FORMAT_* major|subtype. Throws on failure.
+void write_sndfile(const std::filesystem::path& path, int format, int channels, int rate,
+                   const std::vector<float>& interleaved);
+
+// Interleaved frames of a sine per channel (channel k at frequency * (k + 1)), amplitude `amp`.
+std::vector<float> sine(std::size_t frames, int channels, int rate, double frequency, float amp);
+
+// A tone with noise over it: compresses like music rather than like a pure tone, so lossy files have many pages.
+std::vector<float> noisy_tone(std::size_t frames, int channels, int rate, std::uint32_t seed = 1);
+
+// Values that say where they are: frame i of channel k is ((i * 7 + k * 3001) % 1999 - 999) / 1024,
+// exact in 16-bit PCM and in FLAC.
+std::vector<float> staircase(std::size_t frames, int channels);
+
+// A RIFF/WAVE file built byte by byte, for headers no encoder would write.
+struct WavBytes {
+    std::uint16_t format_tag = 1;  // 1 PCM, 3 IEEE float, 0xFFFE extensible
+    std::uint16_t channels = 1;
+    std::uint32_t sample_rate = 44'100;
+    std::uint16_t bits = 16;
+    std::vector<std::uint8_t> data;
+    std::int64_t declared_data_size = -1;  // the data chunk's size field; -1 for data.size()
+    std::uint16_t valid_bits = 0;          // extensible only: bits in use of each sample; 0 for all of them
+};
+std::vector<std::uint8_t> wav_file_bytes(const WavBytes& wav);
+
+void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path);
+
+// Little-endian sample bytes for the builder.
+void put_le(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes);
+
+// The formats the readers are tested with, each a small file with a known content.
+struct FixtureFormat {
+    std::string name;       // "wav16", "flac", ...
+    std::string extension;  // "wav", "flac", "ogg", "mp3"
+    int sf_format;
+};
+const std::vector<FixtureFormat>& fixture_formats();
+inline void PrintTo(const FixtureFormat& format, std::ostream* os) { *os << format.name; }
+
+}  // namespace daw::test

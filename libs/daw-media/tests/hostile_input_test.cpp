@@ -1,0 +1,146 @@
+// Files made to hurt: empty, random, lying headers. Each must give a result or a clear error, never a crash, a
+// hang or an allocation that the file's size does not justify.
+
+#include "decoded_invariants.hpp"
+#include "fixtures.hpp"
+
+#include <daw/media/decode.hpp>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
+
+namespace {
+
+// The largest single allocation through operator new since the last reset; std::vector's storage goes this way.
+std::atomic<std::size_t> largest_allocation{0};
+
+void* counted_allocation(std::size_t size)
+{
+    std::size_t seen = largest_allocation.load(std::memory_order_relaxed);
+    while (size > seen && !largest_allocation.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return counted_allocation(size); }
+void* operator new[](std::size_t size) { return counted_allocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace daw {
+namespace {
+
+using test::WavBytes;
+
+std::vector<std::uint8_t> random_bytes(std::size_t n, std::uint32_t seed)
+{
+    std::mt19937 gen(seed);
+    std::vector<std::uint8_t> out(n);
+    for (auto& b : out) b = static_cast<std::uint8_t>(gen());
+    return out;
+}
+
+std::vector<std::uint8_t> wav_claiming(std::uint32_t data_size)
+{
+    WavBytes wav{1, 2, 44100, 16, std::vector<std::uint8_t>(56, 0x40)};
+    wav.declared_data_size = data_size;
+    return test::wav_file_bytes(wav);
+}
+
+std::vector<std::uint8_t> wav_with(std::uint16_t channels, std::uint32_t rate)
+{
+    return test::wav_file_bytes({1, channels, rate, 16, std::vector<std::uint8_t>(256, 0x20)});
+}
+
+// A FLAC stream header that promises 2^36 - 1 frames of stereo, and then no audio at all.
+std::vector<std::uint8_t> flac_claiming_forever()
+{
+    std::vector<std::uint8_t> out = {'f', 'L', 'a', 'C', 0x80, 0, 0, 34};
+    test::put_le(out, 0x0010, 2);  // min block size 4096, big-endian
+    test::put_le(out, 0x0010, 2);  // max block size 4096
+    out.insert(out.end(), 6, 0);   // frame sizes unknown
+    // 20 bits of 44,100 Hz, 3 bits of channels - 1, 5 bits of bits - 1, 36 bits of total frames (all ones).
+    const std::uint64_t packed = (44100ULL << 44) | (1ULL << 41) | (15ULL << 36) | 0xFFFFFFFFFULL;
+    for (int i = 7; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(packed >> (8 * i)));
+    out.insert(out.end(), 16, 0);  // MD5
+    return out;
+}
+
+struct HostileCase {
+    std::string what;
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    bool may_succeed;
+};
+
+std::vector<HostileCase> hostile_cases()
+{
+    std::vector<HostileCase> cases;
+    for (const char* ext : {"wav", "flac", "mp3", "ogg", "oga"}) {
+        cases.push_back({std::string("empty .") + ext, std::string("empty.") + ext, {}, false});
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            // Random bytes can by chance pass for a raw stream; either outcome is fine, only a crash is not.
+            cases.push_back({"random ." + std::string(ext), "random." + std::string(ext), random_bytes(4096, seed), true});
+        }
+    }
+    cases.push_back({"a data chunk claiming 4 GiB", "huge.wav", wav_claiming(0xFFFFFFF0u), true});
+    cases.push_back({"a data chunk claiming one byte too many", "over.wav", wav_claiming(57), true});
+    cases.push_back({"a header sample rate of 0", "rate0.wav", wav_with(2, 0), false});
+    cases.push_back({"a sample rate of 4 GHz", "rate-huge.wav", wav_with(2, 0xFFFFFFFFu), true});
+    cases.push_back({"65,535 channels", "channels.wav", wav_with(65535, 44100), true});
+    cases.push_back({"no channels", "nochannels.wav", wav_with(0, 44100), false});
+    cases.push_back({"a FLAC header promising 2^36 frames", "forever.flac", flac_claiming_forever(), true});
+    cases.push_back({"RIFF without WAVE", "riff.wav", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}, false});
+    return cases;
+}
+
+TEST(HostileInput, EveryFileGivesAResultOrAClearErrorWithinItsSize)
+{
+    const test::TempDir dir;
+    for (const auto& c : hostile_cases()) {
+        test::write_bytes(dir / c.name, c.bytes);
+        largest_allocation = 0;
+        const auto result = decode_audio_file(dir / c.name);
+        // 16 MiB covers the decoders' own tables; a header's claims must not add to it.
+        EXPECT_LT(largest_allocation.load(), std::size_t{16} << 20) << c.what;
+        if (result.ok()) {
+            EXPECT_TRUE(c.may_succeed) << c.what << " decoded";
+            test::expect_decoded_invariants(*result, c.what);
+            EXPECT_LE(result->samples.size(), c.bytes.size()) << c.what;
+        } else {
+            EXPECT_FALSE(result.error().message.empty()) << c.what;
+        }
+    }
+}
+
+TEST(HostileInput, ADataChunkClaimingMoreThanTheFileDecodesWhatIsThere)
+{
+    const test::TempDir dir;
+    test::write_bytes(dir / "huge.wav", wav_claiming(0xFFFFFFF0u));
+    EXPECT_FALSE(decode_wav(dir / "huge.wav").ok());
+    const auto result = decode_audio_file(dir / "huge.wav");
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    EXPECT_EQ(result->samples.size(), 28u);  // the 56 bytes that are there, as 16-bit values
+    EXPECT_EQ(result->channels, 2);
+}
+
+TEST(HostileInput, ASampleRateOfZeroIsAnError)
+{
+    const test::TempDir dir;
+    test::write_bytes(dir / "rate0.wav", wav_with(1, 0));
+    const auto wav = decode_wav(dir / "rate0.wav");
+    ASSERT_FALSE(wav.ok());
+    EXPECT_FALSE(decode_audio_file(dir / "rate0.wav").ok());
+}
+
+}  // namespace
+}  // namespace daw

@@ -1,0 +1,149 @@
+// The WAV reader: which files it takes, how it scales integers, and what it hands to the framework.
+
+#include "fixtures.hpp"
+
+#include <daw/media/decode.hpp>
+
+#include <sndfile.h>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace daw {
+namespace {
+
+using test::WavBytes;
+
+std::vector<std::uint8_t> le_samples(std::initializer_list<std::int64_t> values, int bytes)
+{
+    std::vector<std::uint8_t> out;
+    for (const auto v : values) test::put_le(out, static_cast<std::uint64_t>(v), bytes);
+    return out;
+}
+
+std::vector<std::uint8_t> float_samples(std::initializer_list<float> values)
+{
+    std::vector<std::uint8_t> out;
+    for (const float v : values) test::put_le(out, std::bit_cast<std::uint32_t>(v), 4);
+    return out;
+}
+
+TEST(DecodeWav, ScalesIntegerAndFloatSamplesExactly)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        WavBytes wav;
+        std::vector<float> expected;
+    } cases[] = {
+        {"8-bit bytes are unsigned", {1, 1, 8000, 8, le_samples({0, 128, 255}, 1)}, {-1.0f, 0.0f, 127.0f / 128}},
+        {"16-bit", {1, 1, 8000, 16, le_samples({-32768, 32767, 0, 1}, 2)}, {-1.0f, 32767.0f / 32768, 0.0f, 1.0f / 32768}},
+        {"24-bit", {1, 1, 8000, 24, le_samples({-8388608, 8388607, -1}, 3)}, {-1.0f, 8388607.0f / 8388608, -1.0f / 8388608}},
+        // 2,147,483,647 rounds up to 2^31 in single precision and so becomes exactly +1.0.
+        {"32-bit", {1, 1, 8000, 32, le_samples({2147483647, -2147483648LL, 1}, 4)}, {1.0f, -1.0f, 1.0f / 2147483648.0f}},
+        {"extensible 16-bit", {0xFFFE, 2, 8000, 16, le_samples({-32768, 16384}, 2)}, {-1.0f, 0.5f}},
+        // 24 bits in four bytes sit in the upper three, so they scale as 32-bit values do.
+        {"extensible 24 bits in 32", {0xFFFE, 1, 8000, 32, le_samples({-8388608LL << 8, 8388607LL << 8}, 4), -1, 24},
+         {-1.0f, 8388607.0f / 8388608}},
+        {"float kept unchanged", {3, 1, 8000, 32, float_samples({0.25f, -1.5f, 2.0f})}, {0.25f, -1.5f, 2.0f}},
+        {"float NaN and infinities become 0", {3, 1, 8000, 32, float_samples({nan, inf, -inf, 0.5f})}, {0, 0, 0, 0.5f}},
+    };
+    const test::TempDir dir;
+    for (const auto& c : cases) {
+        test::write_bytes(dir / "x.wav", test::wav_file_bytes(c.wav));
+        const auto result = decode_wav(dir / "x.wav");
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.error().message;
+        EXPECT_EQ(result->samples, c.expected) << c.what;
+        EXPECT_EQ(result->channels, c.wav.channels) << c.what;
+        EXPECT_EQ(result->sample_rate, 8000u) << c.what;
+    }
+}
+
+TEST(DecodeWav, ReadsEveryAcceptedSubtypeWritenByAnEncoder)
+{
+    const test::TempDir dir;
+    const auto content = test::staircase(3000, 2);
+    for (const int subtype : {SF_FORMAT_PCM_16, SF_FORMAT_PCM_24, SF_FORMAT_PCM_32, SF_FORMAT_FLOAT}) {
+        for (const int major : {SF_FORMAT_WAV, SF_FORMAT_WAVEX}) {
+            test::write_sndfile(dir / "s.wav", major | subtype, 2, 48000, content);
+            const auto result = decode_wav(dir / "s.wav");
+            ASSERT_TRUE(result.ok()) << std::hex << (major | subtype) << ": " << result.error().message;
+            EXPECT_EQ(result->samples, content) << std::hex << (major | subtype);
+        }
+    }
+}
+
+TEST(DecodeWav, FillsEveryFieldOfTheResult)
+{
+    const test::TempDir dir;
+    test::write_bytes(dir / "st.wav", test::wav_file_bytes({3, 2, 4, 32, float_samples({0.2f, 0.4f, -1.0f, 1.0f})}));
+    const auto result = decode_wav(dir / "st.wav");
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    EXPECT_EQ(result->mono, (std::vector<float>{(0.2f + 0.4f) * 0.5f, 0.0f}));
+    EXPECT_EQ(result->display, result->mono);
+    ASSERT_EQ(result->pyramid.size(), 1u);
+    EXPECT_EQ(result->pyramid[0][0].count, 2u);
+    EXPECT_FLOAT_EQ(result->duration_s, 0.5f);  // two frames at 4 Hz
+}
+
+TEST(DecodeWav, RefusesOtherSubtypesWhichTheFrameworkThenDecodes)
+{
+    const test::TempDir dir;
+    const auto content = test::staircase(4000, 1);
+    const struct {
+        const char* what;
+        int format;
+        bool exact;
+    } cases[] = {
+        {"64-bit float", SF_FORMAT_WAV | SF_FORMAT_DOUBLE, true},
+        {"IMA ADPCM", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, false},
+        {"MS ADPCM", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, false},
+        {"u-law", SF_FORMAT_WAV | SF_FORMAT_ULAW, false},
+    };
+    for (const auto& c : cases) {
+        test::write_sndfile(dir / "r.wav", c.format, 1, 16000, content);
+        const auto refused = decode_wav(dir / "r.wav");
+        ASSERT_FALSE(refused.ok()) << c.what;
+        EXPECT_EQ(refused.error().kind, MediaErrorKind::WavReader) << c.what;
+
+        const auto result = decode_audio_file(dir / "r.wav");
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.error().message;
+        EXPECT_EQ(result->sample_rate, 16000u);
+        EXPECT_EQ(result->channels, 1);
+        if (c.exact) {
+            EXPECT_EQ(result->samples, content) << c.what;
+        } else {
+            // ADPCM blocks may pad the last one out; the content is close, not equal.
+            EXPECT_NEAR(static_cast<double>(result->samples.size()), 4000.0, 1100.0) << c.what;
+            double error = 0;
+            for (std::size_t i = 0; i < 3000; ++i) error += std::fabs(result->samples[i] - content[i]);
+            EXPECT_LT(error / 3000, 0.05) << c.what;
+        }
+    }
+}
+
+TEST(DecodeWav, ACutDataChunkGoesToTheFrameworkWhichDecodesUpToTheCut)
+{
+    const test::TempDir dir;
+    const auto content = test::staircase(1000, 2);
+    test::write_sndfile(dir / "full.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, content);
+    auto bytes = test::read_bytes(dir / "full.wav");
+    const std::size_t header = bytes.size() - content.size() * 2;
+    bytes.resize(header + 300 * 4 + 3);  // 300 whole frames and a torn one
+    test::write_bytes(dir / "cut.wav", bytes);
+
+    const auto refused = decode_wav(dir / "cut.wav");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().kind, MediaErrorKind::WavReader);
+
+    const auto result = decode_audio_file(dir / "cut.wav");
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    EXPECT_EQ(result->samples, std::vector<float>(content.begin(), content.begin() + 600));
+}
+
+}  // namespace
+}  // namespace daw
