@@ -125,8 +125,11 @@ MouseArea {
     property ClipMoveGesture moveGesture: ClipMoveGesture { id: move }
 
     onPressed: (mouse) => {
-        // Taking the focus ends a rename open on another clip.
-        area.forceActiveFocus()
+        // The keyboard focus stays where it is (the window's shortcuts), except that a rename open in
+        // another clip loses it, which keeps the new name.
+        const focused = area.Window.activeFocusItem
+        if (focused && focused.endsOnClipPress === true)
+            focused.focus = false
         const p = windowPoint(mouse)
         if (mouse.button === Qt.RightButton) {
             openMenu(p)

@@ -17,6 +17,8 @@ Rectangle {
     TextInput {
         id: input
         objectName: "renameInput"
+        // A press on any clip takes the focus from it (the clips' touch areas take none themselves).
+        readonly property bool endsOnClipPress: true
         x: 2
         width: field.width - 4
         height: field.height

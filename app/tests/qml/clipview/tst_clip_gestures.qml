@@ -26,6 +26,11 @@ Item {
     }
 
     Component {
+        id: focusComponent
+        FocusScope { width: 10; height: 10 }
+    }
+
+    Component {
         id: flickComponent
         Flickable { width: 1200; height: 500; contentWidth: 3000; contentHeight: 3000; maximumFlickVelocity: 0 }
     }
@@ -259,6 +264,19 @@ Item {
             mouseRelease(scene, p.x, p.y, Qt.RightButton)
             compare(clicks.count, 0)
             compare(splits.count + glues.count + moves.count, 0)
+        }
+
+        // The window's shortcuts hold the focus; pressing and moving clips must not take it.
+        function test_a_press_leaves_the_keyboard_focus_alone() {
+            makeClip()
+            const keys = createTemporaryObject(focusComponent, scene)
+            keys.forceActiveFocus()
+            verify(keys.activeFocus)
+            drag(60, 40, [[50, 0]])
+            const p = at(60, 25)
+            mousePress(scene, p.x, p.y, Qt.RightButton)
+            mouseRelease(scene, p.x, p.y, Qt.RightButton)
+            verify(keys.activeFocus)
         }
 
         function test_the_ghost_never_reacts() {
