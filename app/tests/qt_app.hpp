@@ -1,6 +1,8 @@
 #pragma once
 // The one application object of a GoogleTest binary that needs Qt Quick, created on first use
-// (never at static initialisation, so listing the tests needs no display) and headless.
+// (never at static initialisation, so listing the tests needs no display) and headless. It is never
+// destroyed: at exit Qt's own statics (the input devices' registry) go first, and an application
+// destroyed after them crashes on the devices it still owns.
 
 #include <QGuiApplication>
 
@@ -13,8 +15,8 @@ inline QGuiApplication& qt_app()
   static int argc = 1;
   static char name[] = "zorvi_ui_tests";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
+  static QGuiApplication* const app = new QGuiApplication(argc, argv);
+  return *app;
 }
 
 }  // namespace zorvi::test

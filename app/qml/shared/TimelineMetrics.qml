@@ -15,6 +15,7 @@ QtObject {
     property real canvasY: 0        // top of the canvas, ruler included
     property int trackCount: 0
     property real w: 0              // visible width of the track area
+    property real h: 0              // visible height of the track area, down from y
 
     // Raised by the clip views; the waveform renderer's handler draws the image. The two spare
     // values are sent as 0 and not read.

@@ -1,0 +1,59 @@
+import QtQuick
+
+// The floating frame of the beat sequencer over the window's body: a modal layer that swallows every
+// press the panel does not take (the frame stays open), and an 800 × 420 frame that its 24 px title
+// bar moves. The panel goes in as the layer's content, at (0, 24) in the frame.
+Item {
+    id: popupLayer
+
+    property real frameX: 24
+    property real frameY: 80
+    property string title: ""
+    default property alias content: frame.data
+
+    // The title bar was dragged (dx, dy) from where it was pressed.
+    signal dragged(real dx, real dy)
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
+    Rectangle {
+        id: frame
+        x: popupLayer.frameX
+        y: popupLayer.frameY
+        width: 800
+        height: 420
+        color: Theme.background
+        border.width: 1
+        border.color: Theme.surface
+        radius: 8
+
+        Rectangle {
+            objectName: "beatTitleBar"
+            width: 800
+            height: 24
+            color: Theme.border
+            radius: 8
+
+            Text {
+                x: 8
+                y: 12 - height / 2
+                text: popupLayer.title
+                color: Theme.text
+                font.pixelSize: 11
+                font.weight: Font.Bold
+            }
+
+            MouseArea {
+                property real pressX: 0
+                property real pressY: 0
+                anchors.fill: parent
+                cursorShape: Qt.OpenHandCursor
+                onPressed: (mouse) => { pressX = mouse.x; pressY = mouse.y }
+                onPositionChanged: (mouse) => popupLayer.dragged(mouse.x - pressX, mouse.y - pressY)
+            }
+        }
+    }
+}

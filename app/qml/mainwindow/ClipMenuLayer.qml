@@ -1,0 +1,67 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import "Num.js" as Num
+
+// The clip context menu, drawn over everything while ClipMenuState.open: the clip view writes the
+// clip and the requested position (window coordinates) and opens it. A click on an entry reports the
+// entry's id and closes the menu; a primary click anywhere else closes it, and no press reaches the
+// body meanwhile. The panel keeps 4 px from the window's edges, reserving 24 px for every entry.
+Item {
+    id: menuLayer
+
+    required property var entries
+
+    // An enabled entry was clicked; the menu closes right after.
+    signal activated(string entryId)
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onClicked: (mouse) => {
+            if (mouse.button === Qt.LeftButton)
+                ClipMenuState.open = false
+        }
+    }
+
+    DropShadow {
+        anchors.fill: panel
+        source: panel
+        verticalOffset: 3
+        radius: 12
+        samples: 25
+        color: "#66000000"
+        transparentBorder: true
+        visible: GraphicsInfo.api !== GraphicsInfo.Software
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "clipMenuPanel"
+        x: Num.f32(Math.min(Math.max(ClipMenuState.x, 4), Math.max(menuLayer.width - 150 - 4, 4)))
+        y: Num.f32(Math.min(Math.max(ClipMenuState.y, 4),
+                            Math.max(menuLayer.height - (menuLayer.entries.length * 24 + 2) - 4, 4)))
+        width: 150
+        height: rows.height + 4
+        color: Theme.border
+        border.width: 1
+        border.color: Theme.surface
+        radius: 4
+
+        Column {
+            id: rows
+            x: 2
+            y: 2
+            width: 146
+
+            Repeater {
+                model: menuLayer.entries
+                ClipMenuEntryRow {
+                    onClicked: (entryId) => {
+                        menuLayer.activated(entryId)
+                        ClipMenuState.open = false
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,293 @@
+import QtQuick
+import "Relays.js" as Relays
+import "Steps.js" as Steps
+
+// The top-level window, and the one object through which the application drives the interface: the
+// body (Workspace) with the beat sequencer's floating pop-up and the clip context menu over it, the
+// keyboard shortcuts, the routing of drags, and the public properties and callbacks (the callbacks
+// are declared in MainWindowCallbacks.qml). Nearly every public property is an alias of the hosted
+// component's own, so a write from the application reaches the panel with no copy in between; where
+// the window gives a value of its own (activePanel 0, panelOpen false) it wins over the body's.
+MainWindowCallbacks {
+    id: root
+
+    title: "Zorvi Studio"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: Theme.background
+    minimumWidth: 1280
+    minimumHeight: 720
+    width: 1380
+    height: 880
+
+    // --- Transport and timeline
+    property alias bpm: workspace.bpm
+    property alias beatsPerBar: workspace.beatsPerBar
+    property alias ticksPerBeat: workspace.ticksPerBeat
+    property alias playheadTick: workspace.playheadTick
+    property alias playheadSeconds: workspace.playheadSeconds
+    property alias barCount: workspace.barCount
+    property alias snapEnabled: workspace.snapEnabled
+    // --- Arrangement view (logical pixels)
+    property alias zoomX: workspace.zoomX
+    property alias zoomY: workspace.zoomY
+    property alias scrollX: workspace.scrollX
+    property alias scrollY: workspace.scrollY
+    readonly property real lanesLeft: workspace.lanesLeft
+    readonly property real lanesTop: 25
+    readonly property real maxScrollX: workspace.maxScrollX
+    readonly property real maxScrollY: workspace.maxScrollY
+    // --- Clips and tracks
+    property alias clips: workspace.clips
+    property alias trackNames: workspace.trackNames
+    property alias trackColors: workspace.trackColors
+    property alias selectedClip: workspace.selectedClip
+    // --- Panels and theme
+    property alias activePanel: workspace.activePanel
+    property alias panelOpen: workspace.panelOpen
+    property alias detachedPanels: workspace.detachedPanels
+    // Follows the window's Theme until the application first writes it; from then on each new value
+    // goes into Theme once the current event is over (of several writes in one event, the last).
+    property int themeIndex: Theme.themeIndex
+    // --- Mixer
+    property alias mixerMuted: workspace.mixerMuted
+    property alias mixerSoloed: workspace.mixerSoloed
+    property alias mixerArmed: workspace.mixerArmed
+    property alias mixerVolumes: workspace.mixerVolumes
+    property alias mixerPans: workspace.mixerPans
+    property alias mixerLevels: workspace.mixerLevels
+    property alias mixerInsertCounts: workspace.mixerInsertCounts
+    property alias mixerInsertNames: workspace.mixerInsertNames
+    property alias mixerInsertEnabled: workspace.mixerInsertEnabled
+    property alias maxInsertCount: workspace.maxInsertCount
+    // --- Sampler
+    property alias samplerSampleName: workspace.samplerSampleName
+    property alias samplerHasSample: workspace.samplerHasSample
+    property alias samplerSamplePath: workspace.samplerSamplePath
+    property alias samplerSampleDetail: workspace.samplerSampleDetail
+    property alias selectedBeatRow: beatPopup.selectedBeatRow
+    // --- Explorer
+    property alias explorerSearchText: workspace.explorerSearchText
+    property alias explorerPath: workspace.explorerPath
+    property alias explorerCanGoUp: workspace.explorerCanGoUp
+    property alias explorerEntries: workspace.explorerEntries
+    property alias explorerHistory: workspace.explorerHistory
+    property alias explorerHistoryIndex: workspace.explorerHistoryIndex
+
+    // --- Private: the beat pop-up (its frame's top-left; the panel stands 24 lower)
+    property alias beatOpen: workspace.beatOpen
+    property real beatPopupX: 24
+    property real beatPopupY: 80
+    readonly property point beatAnchor: Qt.point(beatPopupX, beatPopupY + 24)
+    readonly property int hoverTrack: beatPopup.hoverTrack
+    property alias playing: beatPopup.playing       // one flag with the transport bar's (see the links)
+    // --- Private: the arrangement as the drops and the F key see it
+    readonly property point timelineOrigin: workspace.timelineOrigin
+    readonly property real arrangementWidth: workspace.arrangementWidth
+    // --- Private: the in-window drag (DropRouting.qml); the body draws its card from the shared part
+    property alias dragActive: workspace.dragActive
+    property alias dragInited: workspace.dragInited
+    property alias dragOverTimeline: workspace.dragOverTimeline
+    property alias dragFromPool: workspace.dragFromPool
+    property alias dragName: workspace.dragName
+    property alias dragCaption: workspace.dragCaption
+    property alias dragDetail: workspace.dragDetail
+    property alias dragColor: workspace.dragColor
+    property alias dragX: workspace.dragX
+    property alias dragY: workspace.dragY
+    property alias dragShownTilt: workspace.dragShownTilt
+    property alias dragTrack: workspace.dragTrack
+    property alias dragBeat: workspace.dragBeat
+    property bool dragOverSampler: false
+    property string dragPath: ""
+    property real dragLastX: 0
+    property real dragSpeed: 0
+    property real dragTilt: 0
+    // --- Private: the clip context menu's entries
+    readonly property var clipMenuEntries: [
+        { id: "copy", label: "Copy" },
+        { id: "duplicate", label: "Duplicate" },
+        { id: "color", label: "Change Color" },
+        { id: "", label: "", separator: true },
+        { id: "delete", label: "Delete", danger: true }
+    ]
+    // The theme index last copied into Theme.
+    property int themeIndexSeen: -1
+
+    // The application's answer to clip-at: an object with clipAt(track, x, scroll, pxPerBeat), which
+    // main_window.cpp installs. Without one no point has a clip.
+    property QtObject clipAtHandler: null
+    function clipAt(track: real, x: real, scroll: real, pxPerBeat: real): int {
+        return clipAtHandler ? clipAtHandler.clipAt(track, x, scroll, pxPerBeat) : -1
+    }
+    // { track, beat } under a window point: where a file from another program lands on the timeline.
+    function timelinePositionAt(x: real, y: real): var {
+        return drops.positionAt(x, y)
+    }
+    function focusKeyScope() {
+        keyScope.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    ShortcutScope {
+        id: keyScope
+        objectName: "keyScope"
+        anchors.fill: parent
+        focus: true
+        window: root
+    }
+
+    Workspace {
+        id: workspace
+        objectName: "workspace"
+        width: root.width
+        height: root.height
+        activePanel: 0
+        panelOpen: false
+        loopEnabled: false
+        metronomeOn: false
+        metronomeSound: 0
+        metronomeVolume: 0.7
+        loopStart: 0
+        loopEnd: 16
+        clipAtHandler: root.clipAt
+        onFocusRequested: root.focusKeyScope()
+        onLoadSample: root.loadSample(root.selectedBeatRow)
+        onWindowFullScreenChanged: root.applyFullScreen(windowFullScreen)
+    }
+
+    BeatPopupLayer {
+        objectName: "beatLayer"
+        anchors.fill: parent
+        visible: root.beatOpen
+        frameX: root.beatPopupX
+        frameY: root.beatPopupY
+        title: beatPopup.title
+        onDragged: (dx, dy) => root.moveBeatPopup(dx, dy)
+
+        BeatSequencerPanel {
+            id: beatPopup
+            objectName: "beatPopup"
+            x: 0
+            y: 24
+            width: 800
+            height: 396
+            title: "BEAT SEQUENCER"
+            stepCountOptions: [8, 16, 32, 64]
+            selectedBeatRow: 0
+            dragActive: root.dragActive
+            dragX: root.dragX
+            dragY: root.dragY
+            onClose: {
+                root.beatOpen = false
+                root.beatClosed()
+            }
+            onPlayToggled: (playing) => root.beatPlayRequested(playing)
+            // The grid shows the toggle at once; the application hears of it in any case.
+            onToggleStep: (flatIndex, on) => {
+                const patterns = Steps.withStep(BeatSequencerState.patternSteps, BeatSequencerState.currentPattern,
+                                                flatIndex, on)
+                if (patterns)
+                    BeatSequencerState.patternSteps = patterns
+                root.beatToggleStep(flatIndex, on)
+            }
+        }
+    }
+
+    ClipMenuLayer {
+        objectName: "clipMenuLayer"
+        anchors.fill: parent
+        visible: ClipMenuState.open
+        entries: root.clipMenuEntries
+        onActivated: (entryId) => root.clipMenuActivated(entryId)
+    }
+
+    PropertyLink {
+        source: BeatSequencerState
+        target: beatPopup
+        names: ["currentPattern", "stepCount", "humanize", "swing", "playingStep", "patternSteps", "rowNames",
+                "rowActive", "rowChannels", "rowPans", "rowSampleNames", "rowSolo", "rowVolumes"]
+    }
+    // One play state for the transport bar and the beat sequencer (the Space key flips it).
+    PropertyLink {
+        source: workspace
+        target: beatPopup
+        names: ["playing"]
+    }
+
+    DropRouting {
+        id: drops
+        window: root
+    }
+
+    Timer {
+        interval: 50
+        running: true
+        repeat: true
+        onTriggered: root.beatMetricsTick()
+    }
+    Timer {
+        interval: 8
+        running: root.dragActive && root.dragInited
+        repeat: true
+        onTriggered: root.dragSettleTick()
+    }
+
+    onBeginDrag: (name, path, caption, detail, color, fromPool) => drops.begin(name, path, caption, detail, color, fromPool)
+    onDragMoved: (x, y) => drops.move(x, y)
+    onDragEnded: drops.end()
+    onDragSettleTick: drops.settle()
+    onBeatMetricsTick: drops.publishBeatMetrics()
+    onBeatPlayRequested: (playing) => root.beatPlayToggled(playing)
+    onClipMenuActivated: (entry) => root.runClipMenuEntry(entry)
+    onThemeIndexChanged: Qt.callLater(root.copyThemeIndex)
+    // Keeps the pop-up's title bar inside the window, where the blocker leaves it reachable.
+    onWidthChanged: moveBeatPopup(0, 0)
+    onHeightChanged: moveBeatPopup(0, 0)
+    onVisibilityChanged: workspace.windowFullScreen = visibility === Window.FullScreen
+
+    Component.onCompleted: {
+        for (const name of Relays.workspace)
+            workspace[name].connect(root[name])
+        for (const [panelName, windowName, stateName] of Relays.beat) {
+            if (panelName)
+                beatPopup[panelName].connect(root[windowName])
+            root[windowName].connect(BeatSequencerState[stateName])
+        }
+        themeIndexSeen = themeIndex
+        keyScope.forceActiveFocus()
+    }
+
+    function copyThemeIndex() {
+        if (themeIndex === themeIndexSeen)
+            return
+        themeIndexSeen = themeIndex
+        Theme.themeIndex = themeIndex
+    }
+
+    // The pointer moved (dx, dy) from where it pressed the title bar; the frame stays in the window.
+    function moveBeatPopup(dx: real, dy: real) {
+        beatPopupX = Math.min(Math.max(beatPopupX + dx, 0), width - 800)
+        beatPopupY = Math.min(Math.max(beatPopupY + dy, 0), height - 420)
+    }
+
+    function applyFullScreen(on: bool) {
+        if (on === (visibility === Window.FullScreen))
+            return
+        if (on)
+            showFullScreen()
+        else
+            showNormal()
+    }
+
+    // The clip menu's entry, on the clip the menu was opened on.
+    function runClipMenuEntry(entry: string) {
+        const clip = ClipMenuState.clipId
+        if (entry === "copy")
+            root.copyClip(clip)
+        else if (entry === "duplicate")
+            root.duplicateClip(clip)
+        else if (entry === "color")
+            root.recolorClip(clip)
+        else if (entry === "delete")
+            root.deleteClip(clip)
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+
+// The window's keyboard shortcuts live on this invisible focus scope, the window's first child. Keys
+// reach it only while it holds the focus, so a text field of the body keeps its own keys; the window
+// hands the focus back after a press on the arrangement or when it becomes active again. A shortcut
+// only raises the window's callback; the application's handler does the work.
+//
+// Keys are matched by key code and modifiers, never by the text they produce: on Linux Control+C
+// arrives as the control character U+0003. Alt, Meta and auto-repeat are never looked at.
+FocusScope {
+    id: scope
+
+    required property Window window
+
+    activeFocusOnTab: true
+    // A key that is no shortcut goes on (Tab then moves the focus as usual).
+    Keys.onPressed: (event) => { event.accepted = run(actionFor(event.key, event.modifiers)) }
+
+    // The first rule that matches decides; "" is no shortcut.
+    function actionFor(key: int, modifiers: int): string {
+        const control = (modifiers & Qt.ControlModifier) !== 0
+        const shift = (modifiers & Qt.ShiftModifier) !== 0
+        if (control && !shift && key === Qt.Key_Z)
+            return "undo"
+        if (control && ((!shift && key === Qt.Key_Y) || (shift && key === Qt.Key_Z)))
+            return "redo"
+        if (control && !shift && key === Qt.Key_C)
+            return "copy"
+        if (control && key === Qt.Key_D)
+            return "duplicate"
+        if (key === Qt.Key_Delete || key === Qt.Key_Backspace)
+            return "delete"
+        if (key === Qt.Key_Space)
+            return "play"
+        if (key === Qt.Key_F)
+            return "fit"
+        return ""
+    }
+
+    // Raises the shortcut's callback; false (nothing to copy or duplicate, no shortcut) rejects the key.
+    function run(action: string): bool {
+        const w = window
+        switch (action) {
+        case "undo":
+            w.undo()
+            return true
+        case "redo":
+            w.redo()
+            return true
+        case "copy":
+        case "duplicate":
+            if (w.selectedClip === -1)
+                return false
+            if (action === "copy")
+                w.copyClip(w.selectedClip)
+            else
+                w.duplicateClip(w.selectedClip)
+            return true
+        case "delete":
+            w.deleteSelectedClips()
+            return true
+        case "play":
+            // The flag changes first: the application and every view already see the new state.
+            w.playing = !w.playing
+            w.playToggled(w.playing)
+            return true
+        case "fit":
+            w.fitTimeline(w.selectedClip, w.zoomX, w.scrollX, w.scrollY, w.arrangementWidth)
+            return true
+        }
+        return false
+    }
+
+    // A press that nothing above takes gives the shortcuts the focus back.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: scope.forceActiveFocus(Qt.MouseFocusReason)
+    }
+}

@@ -1,0 +1,14 @@
+#include "main_window.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MainWindowWithoutAnApplication, ReportsInsteadOfBuilding)
+{
+  QString error;
+  EXPECT_EQ(zorvi::MainWindow::create(&error), nullptr);
+  EXPECT_TRUE(error.startsWith(QStringLiteral("no windowing back end"))) << error.toStdString();
+}
+
+}  // namespace
