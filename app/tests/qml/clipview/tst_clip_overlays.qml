@@ -46,6 +46,8 @@ Item {
 
         function init() {
             Theme.themeIndex = 0
+            // The pointer rests away from every clip, so no new clip starts hovered.
+            mouseMove(scene, scene.width - 5, scene.height - 5)
         }
 
         function test_fade_geometry_data() {
