@@ -67,7 +67,7 @@ if(ZORVI_BUILD_APP)
     ${ZORVI_SHELL_DIR}/src/window_icon.cpp
     ${ZORVI_SHELL_DIR}/src/window_models.cpp)
   set_target_properties(zorvi_shell_qt PROPERTIES AUTOMOC ON)
-  # The song's records have a member named `slots`: Qt's keyword macros stay off wherever both meet.
+  # Qt's keyword macros (signals, slots, emit) stay off here: the plain C++ included may use the words.
   target_compile_definitions(zorvi_shell_qt PUBLIC QT_NO_KEYWORDS)
   target_link_libraries(zorvi_shell_qt PUBLIC zorvi_shell zorvi_import_qt zorvi_markup Qt6::Quick PRIVATE zorvi_strict)
 
