@@ -33,6 +33,8 @@ MixerChannelLists build_mixer_channel_models(const daw::Project& project) {
         lists.volumes.push_back(channel.volume);
         lists.pans.push_back(channel.pan);
     });
+    for (const daw::Track& track : project.tracks) lists.names.push_back(track.name);
+    lists.names.push_back("Master");
     return lists;
 }
 

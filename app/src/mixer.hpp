@@ -26,6 +26,7 @@ struct MixerChannelLists {
     std::vector<bool> armed;
     std::vector<float> volumes;  // 0 … 1
     std::vector<float> pans;     // 0 … 1, 0.5 is the centre
+    std::vector<std::string> names;  // the strips' labels: the tracks' names, then "Master"
 };
 
 MixerChannelLists build_mixer_channel_models(const daw::Project& project);

@@ -19,6 +19,9 @@ TEST(MixerLists, OneRowPerTrackThenTheMaster) {
     EXPECT_FLOAT_EQ(lists.pans[0], 0.5f);
     EXPECT_EQ(lists.soloed.size(), 11u);
     EXPECT_EQ(lists.armed.size(), 11u);
+    EXPECT_EQ(lists.names.front(), "Track 1");
+    EXPECT_EQ(lists.names.back(), "Master");
+    EXPECT_EQ(lists.names.size(), 11u);
 }
 
 TEST(MixerLists, InsertsSitAtEightPositionsPerChannel) {
