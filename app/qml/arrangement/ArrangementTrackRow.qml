@@ -1,0 +1,42 @@
+import QtQuick
+
+// One track's row of the arrangement: the clip view subsystem's lane, bound to the canvas, with each
+// clip event passed on to the canvas unchanged.
+TrackLane {
+    id: row
+
+    required property int index
+    required property var modelData      // the track's name; the row passes it to nothing
+    property Item canvas: null
+
+    readonly property string trackName: modelData === undefined ? "" : String(modelData)
+
+    editTool: canvas.tool
+    clips: canvas.clips
+    pixelsPerBeat: canvas.zoomX * 40
+    rowHeight: canvas.zoomY * 64
+    rowsTop: 25
+    currentClip: canvas.selectedClip
+    highlighted: index === canvas.selectedTrack
+    trackCount: canvas.trackCount
+    trackIndex: index
+    viewLeft: canvas.scrollX - canvas.lanesLeft
+    viewWidth: canvas.viewWidth
+    y: index * canvas.zoomY * 64
+    width: canvas.timelineWidth
+    height: canvas.zoomY * 64
+
+    onClicked: (clipId) => {
+        canvas.selectedClip = clipId
+        canvas.clipSelected(clipId)
+    }
+    onGlueRequested: (clipId) => canvas.glueClip(clipId)
+    onFadesChanged: (clipId, fadeIn, fadeOut) => canvas.clipFadesChanged(clipId, fadeIn, fadeOut)
+    onGainChanged: (clipId, gainDb) => canvas.clipGainChanged(clipId, gainDb)
+    onMoved: (clipId, track, start) => canvas.clipMoved(clipId, track, start)
+    onRenameCommitted: (clipId, name) => canvas.renameClip(clipId, name)
+    onResized: (clipId, edge, length, start) => canvas.clipResized(clipId, edge, length, start)
+    onMarqueeSelected: (beat0, beat1, row0, row1) => canvas.selectClipsInRect(beat0, beat1, row0, row1)
+    onOpenRequested: (clipId) => canvas.openPianoRoll(clipId)
+    onSplitRequested: (clipId, beat) => canvas.splitClip(clipId, beat)
+}
