@@ -1,7 +1,9 @@
 import QtQuick
+import Zorvi
 
 // One track's row of the arrangement: the clip view subsystem's lane, bound to the canvas, with each
-// clip event passed on to the canvas unchanged.
+// clip event passed on to the canvas unchanged. The lane gets the canvas's clip rows filtered to its
+// own track (a list value, which cannot be filtered, goes in whole).
 TrackLane {
     id: row
 
@@ -10,9 +12,16 @@ TrackLane {
     property Item canvas: null
 
     readonly property string trackName: modelData === undefined ? "" : String(modelData)
+    readonly property bool filterable: !!canvas.clips && typeof canvas.clips.rowCount === "function"
+
+    TrackClipsModel {
+        id: ownClips
+        source: row.filterable ? row.canvas.clips : null
+        track: row.index
+    }
 
     editTool: canvas.tool
-    clips: canvas.clips
+    clips: filterable ? ownClips : canvas.clips
     pixelsPerBeat: canvas.zoomX * 40
     rowHeight: canvas.zoomY * 64
     rowsTop: 25

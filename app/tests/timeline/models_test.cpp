@@ -2,6 +2,8 @@
 // bar-count rule.
 #include "timeline_fixture.hpp"
 
+#include "track_clips_model.hpp"
+
 #include <QSignalSpy>
 
 #include <cstdlib>
@@ -241,6 +243,31 @@ TEST(ViewModels, RandomEditWalkKeepsRowsAndSongInStep) {
         ASSERT_EQ(song.colours().count(), static_cast<int>(p.tracks.size())) << "step " << step;
         if (testing::Test::HasFailure()) FAIL() << "at step " << step;
     }
+}
+
+}  // namespace
+}  // namespace zorvi
+
+namespace zorvi {
+namespace {
+
+TEST(TrackClipsModel, ShowsOneTracksRowsAndFollowsMovesAndUndo) {
+    test::Song song;
+    TrackClipsModel lane;
+    QAbstractItemModelTester tester(&lane, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    lane.setSource(&song.clips());
+    lane.setTrack(2);
+    const daw::ClipId a = song.add(2, 0, 4);
+    song.add(3, 0, 4);
+    const daw::ClipId c = song.add(2, 8, 4);
+    ASSERT_EQ(lane.count(), 2);
+    EXPECT_EQ(lane.data(lane.index(1, 0), ClipListModel::IdRole).toInt(), static_cast<int>(c));
+    daw::move_clip(song.project(), a, 5, 0);
+    EXPECT_EQ(lane.count(), 1);
+    daw::undo(song.project());
+    EXPECT_EQ(lane.count(), 2);
+    lane.setTrack(3);
+    EXPECT_EQ(lane.count(), 1);
 }
 
 }  // namespace

@@ -82,13 +82,21 @@ Item {
             canvas.scrollX = 300
             canvas.selectedClip = 7
             for (let i = 0; i < 10; ++i) {
-                verify(row(i).clips === clipRows, "every lane gets the whole clip model")
+                verify(row(i).clips.source === clipRows, "every lane reads the canvas's clip model")
+                compare(row(i).clips.count, i === 1 || i === 3 ? 1 : 0, "filtered to its own track")
                 compare(row(i).editTool, 1)
                 compare(row(i).viewLeft, 300)
                 compare(row(i).currentClip, 7)
                 compare(row(i).trackCount, 10)
                 compare(row(i).rowsTop, 25)
             }
+        }
+
+        function test_a_clip_moved_to_another_track_changes_lanes() {
+            clipRows.setProperty(0, "track", 6)
+            compare(row(1).clips.count, 0)
+            compare(row(6).clips.count, 1)
+            clipRows.setProperty(0, "track", 1)
         }
 
         function test_an_empty_track_list_shows_no_rows() {
