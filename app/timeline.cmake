@@ -41,6 +41,7 @@ if(BUILD_TESTING)
       ${ZORVI_TIMELINE_DIR}/tests/timeline/wheel_test.cpp
       ${ZORVI_TIMELINE_DIR}/tests/timeline/cursors_test.cpp
       ${ZORVI_TIMELINE_DIR}/tests/timeline/window_wiring_test.cpp
+      ${ZORVI_TIMELINE_DIR}/tests/timeline/arrangement_e2e_test.cpp
       ${ZORVI_TIMELINE_DIR}/tests/import/audio_fixtures.cpp
       ${ZORVI_TIMELINE_DIR}/tests/import/gpu_test_device.cpp
     LIBS zorvi_timeline zorvi_markup Qt6::Test PkgConfig::ZORVI_IMPORT_SNDFILE
