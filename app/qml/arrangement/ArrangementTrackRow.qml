@@ -3,7 +3,8 @@ import Zorvi
 
 // One track's row of the arrangement: the clip view subsystem's lane, bound to the canvas, with each
 // clip event passed on to the canvas unchanged. The lane gets the canvas's clip rows filtered to its
-// own track (a list value, which cannot be filtered, goes in whole).
+// own track and to the visible part of the timeline, with the selected clip always kept (a list
+// value, which cannot be filtered, goes in whole).
 TrackLane {
     id: row
 
@@ -18,6 +19,10 @@ TrackLane {
         id: ownClips
         source: row.filterable ? row.canvas.clips : null
         track: row.index
+        viewLeft: row.viewLeft
+        viewWidth: row.viewWidth
+        pixelsPerBeat: row.pixelsPerBeat
+        keepClip: row.currentClip
     }
 
     editTool: canvas.tool

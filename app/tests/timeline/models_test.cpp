@@ -270,5 +270,29 @@ TEST(TrackClipsModel, ShowsOneTracksRowsAndFollowsMovesAndUndo) {
     EXPECT_EQ(lane.count(), 1);
 }
 
+TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne) {
+    test::Song song;
+    TrackClipsModel lane;
+    QAbstractItemModelTester tester(&lane, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    lane.setSource(&song.clips());
+    lane.setTrack(0);
+    for (int i = 0; i < 10; ++i) song.add(0, static_cast<float>(i * 10), 4);  // 0 … 4, 10 … 14, …
+    // 400 px at 40 px a beat: beats 20 … 30, with 2.5 beats of margin on each side.
+    lane.setViewWidth(400);
+    lane.setViewLeft(800);
+    const auto starts = [&] {
+        std::vector<float> out;
+        for (int i = 0; i < lane.count(); ++i) out.push_back(lane.data(lane.index(i, 0), ClipListModel::StartRole).toFloat());
+        return out;
+    };
+    EXPECT_EQ(starts(), (std::vector<float>{20, 30}));
+    lane.setPixelsPerBeat(20);  // zoomed out: beats 40 … 60 and their margins
+    EXPECT_EQ(starts(), (std::vector<float>{40, 50, 60}));
+    lane.setKeepClip(1);  // the selected clip at beat 0 stays, wherever the view is
+    EXPECT_EQ(starts(), (std::vector<float>{0, 40, 50, 60}));
+    lane.setViewWidth(0);
+    EXPECT_EQ(lane.count(), 10) << "no view: every clip of the track";
+}
+
 }  // namespace
 }  // namespace zorvi
