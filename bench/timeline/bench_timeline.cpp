@@ -1,5 +1,5 @@
 // bench arrangement-zoom ms=<one zoom step with 300 clips> ratio=<against the empty arrangement>
-// bench clip-edit us=<one move, row by row> ratio=<against rebuilding the clip model whole>
+// bench clip-edit us=<one move, row by row, shown> ratio=<against rebuilding the shown clip model whole>
 //
 // Headless (offscreen): the figures are the bindings' and the models' work, without drawing.
 #include "models.hpp"
@@ -41,8 +41,8 @@ struct Song {
     }
 };
 
-// Milliseconds per zoom step over `steps` steps, bindings settled after each.
-double zoom_step_ms(QQmlEngine& engine, Song& song, int steps) {
+// A canvas showing the song's models.
+std::unique_ptr<QObject> make_canvas(QQmlEngine& engine, Song& song) {
     QQmlComponent component(&engine);
     component.setData(kCanvas, QUrl(QStringLiteral("qrc:/bench/Canvas.qml")));
     std::unique_ptr<QObject> canvas(component.create());
@@ -53,6 +53,12 @@ double zoom_step_ms(QQmlEngine& engine, Song& song, int steps) {
     QQmlProperty::write(canvas.get(), QStringLiteral("clips"), QVariant::fromValue<QObject*>(&song.models->clips));
     QQmlProperty::write(canvas.get(), QStringLiteral("trackNames"), QVariant::fromValue<QObject*>(&song.models->track_names));
     QCoreApplication::processEvents();
+    return canvas;
+}
+
+// Milliseconds per zoom step over `steps` steps, bindings settled after each.
+double zoom_step_ms(QQmlEngine& engine, Song& song, int steps) {
+    const std::unique_ptr<QObject> canvas = make_canvas(engine, song);
     const auto start = Clock::now();
     for (int i = 0; i < steps; ++i) {
         QQmlProperty::write(canvas.get(), QStringLiteral("zoomX"), 1.0 + 0.01 * (i % 50));
@@ -78,16 +84,24 @@ int main(int argc, char** argv) {
     }
     std::printf("bench arrangement-zoom ms=%.2f ratio=%.2f\n", loaded / 3, loaded / base);
 
-    // One edit through the observer, against what rebuilding the whole clip model costs.
+    // One edit through the observer to the canvas's views, against rebuilding the whole clip model.
     Song song(300);
     daw::subscribe(*song.project, zorvi::make_view_observer(song.models, {}));
-    const int edits = 2000;
+    const std::unique_ptr<QObject> canvas = make_canvas(*engine, song);
+    const int edits = 400;
     auto start = Clock::now();
-    for (int i = 0; i < edits; ++i) daw::move_clip(*song.project, 1 + static_cast<daw::ClipId>(i % 300), i % 10, i % 64);
+    for (int i = 0; i < edits; ++i) {
+        daw::move_clip(*song.project, 1 + static_cast<daw::ClipId>(i % 300), i % 10, static_cast<float>(i % 32));
+        QCoreApplication::processEvents();
+    }
     const double row_us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / edits;
+    const int rebuilds = 10;
     start = Clock::now();
-    for (int i = 0; i < edits / 10; ++i) zorvi::fill_view_models(*song.models, *song.project);
-    const double rebuild_us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / (edits / 10);
+    for (int i = 0; i < rebuilds; ++i) {
+        zorvi::fill_view_models(*song.models, *song.project);
+        QCoreApplication::processEvents();
+    }
+    const double rebuild_us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / rebuilds;
     std::printf("bench clip-edit us=%.2f ratio=%.4f\n", row_us, row_us / rebuild_us);
     return 0;
 }
