@@ -251,12 +251,21 @@ TEST(ViewModels, RandomEditWalkKeepsRowsAndSongInStep) {
 namespace zorvi {
 namespace {
 
-TEST(TrackClipsModel, ShowsOneTracksRowsAndFollowsMovesAndUndo) {
+// One track's lane over the song's clip rows, under a tester.
+struct Lane {
+    explicit Lane(int track) {
+        lane.setSource(&song.clips());
+        lane.setTrack(track);
+    }
     test::Song song;
     TrackClipsModel lane;
-    QAbstractItemModelTester tester(&lane, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    lane.setSource(&song.clips());
-    lane.setTrack(2);
+    QAbstractItemModelTester tester{&lane, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST(TrackClipsModel, ShowsOneTracksRowsAndFollowsMovesAndUndo) {
+    Lane fixture(2);
+    test::Song& song = fixture.song;
+    TrackClipsModel& lane = fixture.lane;
     const daw::ClipId a = song.add(2, 0, 4);
     song.add(3, 0, 4);
     const daw::ClipId c = song.add(2, 8, 4);
@@ -271,11 +280,9 @@ TEST(TrackClipsModel, ShowsOneTracksRowsAndFollowsMovesAndUndo) {
 }
 
 TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne) {
-    test::Song song;
-    TrackClipsModel lane;
-    QAbstractItemModelTester tester(&lane, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    lane.setSource(&song.clips());
-    lane.setTrack(0);
+    Lane fixture(0);
+    test::Song& song = fixture.song;
+    TrackClipsModel& lane = fixture.lane;
     for (int i = 0; i < 10; ++i) song.add(0, static_cast<float>(i * 10), 4);  // 0 … 4, 10 … 14, …
     // 400 px at 40 px a beat: beats 20 … 30, with 2.5 beats of margin on each side.
     lane.setViewWidth(400);
