@@ -6,7 +6,6 @@ set(ZORVI_SHELL_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(zorvi_shell STATIC
   ${ZORVI_SHELL_DIR}/src/async_sampler.cpp
-  ${ZORVI_SHELL_DIR}/src/canvas_rect.cpp
   ${ZORVI_SHELL_DIR}/src/explorer.cpp
   ${ZORVI_SHELL_DIR}/src/floats.cpp
   ${ZORVI_SHELL_DIR}/src/mixer.cpp
@@ -26,7 +25,6 @@ target_link_libraries(zorvi_shell PUBLIC zorvi_import daw_core daw_midi daw_audi
 if(BUILD_TESTING)
   zorvi_add_gtest(shell_tests
     SOURCES
-      ${ZORVI_SHELL_DIR}/tests/shell/canvas_rect_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/explorer_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/floats_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/mixer_test.cpp
@@ -69,7 +67,8 @@ if(ZORVI_BUILD_APP)
   set_target_properties(zorvi_shell_qt PROPERTIES AUTOMOC ON)
   # Qt's keyword macros (signals, slots, emit) stay off here: the plain C++ included may use the words.
   target_compile_definitions(zorvi_shell_qt PUBLIC QT_NO_KEYWORDS)
-  target_link_libraries(zorvi_shell_qt PUBLIC zorvi_shell zorvi_import_qt zorvi_markup Qt6::Quick PRIVATE zorvi_strict)
+  target_link_libraries(zorvi_shell_qt PUBLIC zorvi_shell zorvi_timeline zorvi_import_qt zorvi_markup Qt6::Quick
+    PRIVATE zorvi_strict)
 
   # The window icon, drawn by our own tool at build time and compiled into the program.
   add_executable(zorvi_make_icon ${ZORVI_SHELL_DIR}/tools/make_icon.cpp)

@@ -1,14 +1,15 @@
 // Zorvi Studio: start-up and the main loop. Everything is built on the main thread in a fixed order,
-// the window's handlers are installed, and the event loop runs until the main window closes; the
-// long-lived objects are released in reverse order afterwards (the audio stream stops before the song
-// it plays goes). Command-line arguments are not read.
-#include "canvas_rect.hpp"
+// the window's handlers are installed, and the event loop runs until the main window closes. Then the
+// audio stream stops, the window goes before the models it shows, and the rest is released in reverse
+// order of creation. Command-line arguments are not read.
 #include "callback_accessors.hpp"
 #include "clip_cache.hpp"
+#include "cursors.hpp"
 #include "explorer.hpp"
 #include "main_window.hpp"
 #include "main_window_views.hpp"
 #include "mixer_wiring.hpp"
+#include "models.hpp"
 #include "os_drop_wiring.hpp"
 #include "piano_roll_wiring.hpp"
 #include "playback.hpp"
@@ -16,7 +17,8 @@
 #include "republish.hpp"
 #include "shell_wiring.hpp"
 #include "theme_cfg.hpp"
-#include "timeline_view.hpp"
+#include "timeline.hpp"
+#include "timeline_install.hpp"
 #include "waveform_follow.hpp"
 #include "waveform_gpu.hpp"
 #include "window_controls.hpp"
@@ -27,6 +29,7 @@
 #include <daw/audio/engine.hpp>
 #include <daw/core/history.hpp>
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -42,10 +45,20 @@ namespace {
 
 using namespace zorvi;
 
-// A one-shot timer whose body runs only while the main window exists.
+// A one-shot timer whose body runs only while the window exists.
 void after(std::chrono::milliseconds delay, QQuickWindow& window, std::function<void(QQuickWindow&)> body) {
     QTimer::singleShot(delay, &window, [w = QPointer<QQuickWindow>(&window), body = std::move(body)] {
         if (w) body(*w);
+    });
+}
+
+// The second maximise request. A display without a window manager (a bare X server) ignores
+// maximising; the window then takes the screen's available area itself.
+void maximize_again(QQuickWindow& window) {
+    window.showMaximized();
+    QTimer::singleShot(50, &window, [w = QPointer<QQuickWindow>(&window)] {
+        if (!w || !w->screen() || w->geometry().size() == w->screen()->availableGeometry().size()) return;
+        w->setGeometry(w->screen()->availableGeometry());
     });
 }
 
@@ -60,15 +73,26 @@ void arm_test_quit(QQuickWindow& window) {
     after(std::chrono::milliseconds(ms), window, [](QQuickWindow& w) { w.close(); });
 }
 
-// The second maximise request. A display without a window manager (a bare X server) ignores
-// maximising; the window then takes the screen's available area itself.
-void maximize_again(QQuickWindow& window) {
-    window.showMaximized();
-    if (QScreen* screen = window.screen(); screen && window.geometry() != screen->availableGeometry())
-        QTimer::singleShot(50, &window, [w = QPointer<QQuickWindow>(&window)] {
-            if (!w || !w->screen() || w->geometry().size() == w->screen()->availableGeometry().size()) return;
-            w->setGeometry(w->screen()->availableGeometry());
-        });
+// The window system's close request: the arrow cursor comes back, then the window hides and the loop
+// ends as usual.
+class CloseRequestFilter final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) restore_cursor_on_close();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+std::optional<daw::Engine> start_engine(const std::shared_ptr<daw::SharedTransport>& transport) {
+    auto started = daw::engine_start(transport);
+    if (auto* running = std::get_if<daw::Engine>(&started)) {
+        std::cerr << "[audio] " << running->sample_rate << " Hz, " << running->channels << " canais" << std::endl;
+        return std::move(*running);
+    }
+    std::cerr << "[audio] dispositivo indisponível: " << daw::engine_error_text(std::get<daw::EngineError>(started))
+              << " — seguindo em silêncio" << std::endl;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -77,7 +101,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     install_ui_font();
 
-    // 1. The main window.
+    // 1–6. The main window, the tool cursors, the close request, the icon and the one-shot timers.
     QString error;
     std::unique_ptr<MainWindow> window = MainWindow::create(&error);
     if (!window) {
@@ -85,27 +109,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     QQuickWindow& native = window->window();
-
-    // 3–6. (The window system's close request hides the window and ends the loop by itself.) The icon
-    // now and once more after 200 ms; the canvas rectangle's record for the tool cursors after 100 ms.
+    cursor_manager_init();
+    native.installEventFilter(new CloseRequestFilter(&native));
     set_program_icon(native);
     after(std::chrono::milliseconds(200), native, [](QQuickWindow& w) { set_program_icon(w); });
-    after(std::chrono::milliseconds(100), native, [](QQuickWindow&) { create_canvas_rect(); });
+    after(std::chrono::milliseconds(100), native, [](QQuickWindow& w) {
+        install_cursor_subclass(w);
+        set_tool_cursor(0);
+    });
 
     // 7–9. The song, the transport and the engine.
     auto project = std::make_shared<daw::Project>(daw::project_new());
     auto transport = daw::make_shared_transport();
-    std::optional<daw::Engine> engine;
-    {
-        auto started = daw::engine_start(transport);
-        if (auto* running = std::get_if<daw::Engine>(&started)) {
-            engine.emplace(std::move(*running));
-            std::cerr << "[audio] " << engine->sample_rate << " Hz, " << engine->channels << " canais" << std::endl;
-        } else {
-            std::cerr << "[audio] dispositivo indisponível: " << daw::engine_error_text(std::get<daw::EngineError>(started))
-                      << " — seguindo em silêncio" << std::endl;
-        }
-    }
+    std::optional<daw::Engine> engine = start_engine(transport);
     daw::Engine* engine_parts = engine ? &*engine : nullptr;
     std::function<void(const daw::Project&)> publish;
     if (engine_parts) publish = [engine_parts](const daw::Project& song) { daw::publish_arrangement(*engine_parts, song); };
@@ -123,11 +139,15 @@ int main(int argc, char** argv) {
     if (auto created = init_waveform_gpu(std::cerr)) renderer = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
     auto clip_cache = std::make_shared<ClipCache>();
 
-    // 16–17. The window's models from the song, the explorer on the samples folder, and observer 2.
+    // 16–17. The window's models from the song, the explorer on the samples folder, and observer 2
+    // (then the waveform tiles' and the piano roll's observers).
+    auto views = std::make_shared<ViewModels>();
     auto mixer = std::make_shared<MixerModels>();
     auto explorer_view = std::make_shared<MainExplorerView>(*window);
     auto explorer = std::make_shared<Explorer>(explorer_view);
-    const WindowModels models = fill_window_models(*window, *project, *mixer, *explorer, std::cerr);
+    fill_window_models(*window, *project, *views, *mixer, *explorer, std::cerr);
+    std::shared_ptr<TimelineWindow> port = main_window_port(*window);
+    daw::subscribe(*project, make_view_observer(views, port));
     daw::subscribe(*project, [tiles](const daw::ChangeRecord& record, bool reverse) {
         follow_clip_edit(*tiles, record, reverse);
     });
@@ -144,7 +164,7 @@ int main(int argc, char** argv) {
         window->ticks_per_beat.set(static_cast<int>(ticks));
         window->beats_per_bar.set(static_cast<int>(beats_per_bar));
         window->bpm.set(static_cast<int>(bpm));
-        window->bar_count.set(project_bar_count(*project, beats_per_bar));
+        window->bar_count.set(initial_bar_count(*project, static_cast<int>(beats_per_bar)));
     }
 
     // 20–21. The mixer's channel lists and the meters.
@@ -167,21 +187,35 @@ int main(int argc, char** argv) {
         w->active_panel.set(2);
     });
 
-    // 25–27. Samples for the beat rows and the sampler, waveform images, the explorer's handlers.
+    // 25–27. Samples for the beat rows and the sampler; the arrangement's handlers, wheel and waveform
+    // images; the explorer's handlers.
     install_sample_handlers(*window, {project, dirty, engine_parts, make_timer});
-    const std::shared_ptr<WaveformRedraw> redraw = install_waveform_images(*window, tiles, renderer, {}, make_timer);
-    install_explorer_handlers(*window, explorer);
-
-    // 28. Mixer, metronome, undo and redo.
-    MixerContext mixer_context{project, mixer, dirty, [mixer, project, w = window.get(), alive = QPointer(&native)] {
+    const std::function<void()> refresh_mixers = [mixer, project, w = window.get(), alive = QPointer(&native)] {
         assign_mixer_channels(*mixer, *project);
         assign_mixer_inserts(*mixer, *project);
         if (alive) w->max_insert_count.set(mixer->max_insert_count);
-    }};
-    install_mixer_handlers(*window, mixer_context);
+    };
+    auto timeline = std::make_shared<TimelineContext>();
+    timeline->project = project;
+    timeline->models = views;
+    timeline->tiles = tiles;
+    timeline->clip_cache = clip_cache;
+    timeline->import_context = std::make_shared<ImportContext>(new_import_context(make_timer));
+    timeline->transport = transport;
+    timeline->window = port;
+    timeline->refresh_mixer_views = refresh_mixers;
+    install_timeline_handlers(*window, timeline);
+    install_timeline_view_handlers(*window, views);
+    const std::shared_ptr<TimelineWheel> wheel = install_timeline_wheel(*window, port, make_timer);
+    const std::shared_ptr<WaveformRedraw> redraw =
+        install_window_waveform_redraw(*window, tiles, renderer, views, make_timer, std::cerr);
+    install_explorer_handlers(*window, explorer);
+
+    // 28. Mixer, undo and redo (these two replace the arrangement's own).
+    install_mixer_handlers(*window, {project, mixer, dirty, refresh_mixers});
     install_history_handlers(*window, project, editing);
 
-    // 29. Playback.
+    // 29–30. Playback and the transport's switches.
     auto transport_view = std::make_shared<MainTransportView>(*window);
     PlaybackParts playback_parts;
     playback_parts.project = project;
@@ -194,26 +228,9 @@ int main(int argc, char** argv) {
     };
     playback_parts.make_timer = make_timer;
     auto playback = std::make_shared<PlaybackController>(std::move(playback_parts));
-    install_transport_handlers(*window, playback, transport);
+    install_transport_handlers(*window, playback, transport, timeline);
 
-    // 30–32. The fit key, the canvas rectangle, the header's window buttons.
-    auto fit = std::make_shared<FitViewState>();
-    window->fit_timeline.on([fit, project, w = window.get(), alive = QPointer(&native)](int clip_id, float zoom, float sx,
-                                                                                       float sy, float width) {
-        if (!alive) return;
-        std::optional<ClipSpan> span;
-        for (const daw::Clip& clip : project->clips)
-            if (clip_id >= 0 && clip.id == static_cast<daw::ClipId>(clip_id)) {
-                span = ClipSpan{clip.start, clip.length};
-                break;
-            }
-        if (const auto view = fit_timeline(*fit, span, {zoom, sx, sy}, width)) {
-            w->zoom_x.set(view->zoom_x);
-            w->scroll_x.set(view->scroll_x);
-            w->scroll_y.set(view->scroll_y);
-        }
-    });
-    window->canvas_rect_changed.on([](float x, float y, float w, float h) { store_canvas_rect(x, y, w, h); });
+    // 31–32. Maximised, the header's window buttons.
     install_window_controls(*window);
     window->window_drag_moved.on([](float, float) {});
     window->window_drag_ended.on([] {});
@@ -221,26 +238,19 @@ int main(int argc, char** argv) {
     after(std::chrono::milliseconds(50), native, maximize_again);
 
     // 33. Files from other programs.
-    ImportTargets import_targets;
-    import_targets.project = project;
-    import_targets.tiles = tiles;
-    import_targets.clip_cache = clip_cache;
-    import_targets.track_colour_changed = [colors = models.track_colors](std::size_t position, std::uint8_t colour) {
-        colors->set_value(static_cast<int>(position), 0, static_cast<int>(colour));
-    };
-    install_os_drop_hook(*window, {import_targets, make_timer});
+    install_os_drop_hook(*window, {make_import_targets(*timeline), make_timer});
 
-    // 34–35. The theme.
-    const std::function<void(bool)> set_cursor_variant;  // the tool cursors' dark set
-    apply_stored_theme(*window, theme_cfg_path(), set_cursor_variant);
-    install_theme_handler(*window, theme_cfg_path(), set_cursor_variant);
+    // 34–35. The theme, and the cursor set that goes with it.
+    const auto cursor_variant = [](bool dark) { set_cursor_variant(dark); };
+    apply_stored_theme(*window, theme_cfg_path(), cursor_variant);
+    install_theme_handler(*window, theme_cfg_path(), cursor_variant);
 
-    // 36. The event loop.
+    // 36–37. The event loop. The audio stream stops first; the window goes before the models it shows.
     arm_test_quit(native);
     const int code = window->run();
-    // The audio stream stops first; the window goes before the models it shows.
     playback->set_playing(false, false);
     engine.reset();
+    port.reset();
     window.reset();
     return code;
 }

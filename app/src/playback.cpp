@@ -139,25 +139,4 @@ void set_metronome_on(daw::SharedTransport& transport, bool on) {
     transport.state.metronome_on = on;
 }
 
-void set_loop_region(daw::SharedTransport& transport, float start_beat, float end_beat) {
-    if (!std::isfinite(start_beat) || !std::isfinite(end_beat)) return;
-    const double start = std::max(static_cast<double>(start_beat), 0.0);
-    const double end = std::max(static_cast<double>(end_beat), static_cast<double>(start_beat) + 0.01);
-    std::lock_guard lock(transport.mutex);
-    daw::Transport& t = transport.state;
-    t.loop_start_tick = saturating_tick(start * t.ticks_per_quarter);
-    t.loop_end_tick = saturating_tick(end * t.ticks_per_quarter);
-}
-
-void set_metronome_volume(daw::SharedTransport& transport, float volume) {
-    if (!std::isfinite(volume)) return;
-    std::lock_guard lock(transport.mutex);
-    transport.state.metronome_volume = std::clamp(volume, 0.0f, 1.0f);
-}
-
-void set_metronome_sound(daw::SharedTransport& transport, std::int32_t sound) {
-    std::lock_guard lock(transport.mutex);
-    transport.state.metronome_sound = static_cast<std::uint8_t>(std::clamp(sound, 0, 4));
-}
-
 }  // namespace zorvi

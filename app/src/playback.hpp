@@ -71,13 +71,9 @@ void animate_mixer_levels(const daw::Project& project, std::vector<float>& level
                           const std::function<void(std::size_t row, float level)>& write_level,
                           std::uint64_t& random);
 
-// The transport switches the window raises; each locks the transport waiting for one write. Values
-// that are not finite are ignored.
+// The loop and metronome switches the window raises; each locks the transport waiting for one write.
+// (The loop region and the metronome's sound and volume are the timeline's handlers.)
 void set_loop_on(daw::SharedTransport& transport, bool on);
 void set_metronome_on(daw::SharedTransport& transport, bool on);
-// Loop start max(start, 0) and end max(end, start + 0.01), in beats, stored in ticks.
-void set_loop_region(daw::SharedTransport& transport, float start_beat, float end_beat);
-void set_metronome_volume(daw::SharedTransport& transport, float volume);  // held within 0 … 1
-void set_metronome_sound(daw::SharedTransport& transport, std::int32_t sound);  // held within 0 … 4
 
 }  // namespace zorvi

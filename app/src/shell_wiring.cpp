@@ -1,16 +1,16 @@
 #include "shell_wiring.hpp"
 
-#include "callbacks.hpp"
 #include "main_window_views.hpp"
 #include "sample_dialog.hpp"
 #include "sampler_load.hpp"
 #include "theme_cfg.hpp"
-#include "waveform_image_provider.hpp"
+#include "timeline_view.hpp"
 
 #include <daw/core/history.hpp>
 
 #include <QPointer>
 
+#include <cmath>
 #include <iostream>
 
 namespace zorvi {
@@ -26,16 +26,21 @@ std::function<MainWindow*()> weak_window(MainWindow& window) {
 }  // namespace
 
 void install_transport_handlers(MainWindow& window, const std::shared_ptr<PlaybackController>& playback,
-                                const std::shared_ptr<daw::SharedTransport>& transport) {
+                                const std::shared_ptr<daw::SharedTransport>& transport,
+                                const std::shared_ptr<TimelineContext>& timeline) {
     window.play_toggled.on([playback](bool playing) { playback->set_playing(playing, false); });
     window.beat_play_toggled.on([playback](bool playing) { playback->set_playing(playing, true); });
     window.tempo_changed.on([playback](float bpm) { playback->set_bpm(bpm); });
     window.seek.on([playback](float beat) { playback->seek_to(beat); });
     window.loop_toggled.on([transport](bool on) { set_loop_on(*transport, on); });
-    window.loop_region_changed.on([transport](float start, float end) { set_loop_region(*transport, start, end); });
     window.metronome_toggled.on([transport](bool on) { set_metronome_on(*transport, on); });
-    window.metronome_sound_changed.on([transport](int sound) { set_metronome_sound(*transport, sound); });
-    window.metronome_volume_changed.on([transport](float volume) { set_metronome_volume(*transport, volume); });
+    window.loop_region_changed.on([timeline](float start, float end) {
+        if (std::isfinite(start) && std::isfinite(end)) handle_loop_region_changed(*timeline, start, end);
+    });
+    window.metronome_volume_changed.on([timeline](float volume) {
+        if (std::isfinite(volume)) handle_metronome_volume_changed(*timeline, volume);
+    });
+    window.metronome_sound_changed.on([timeline](int sound) { handle_metronome_sound_changed(*timeline, sound); });
 }
 
 void install_history_handlers(MainWindow& window, const std::shared_ptr<daw::Project>& project,
@@ -128,26 +133,29 @@ void apply_stored_theme(MainWindow& window, const std::filesystem::path& theme_f
     if (set_cursor_variant) set_cursor_variant(choice.dark_cursors);
 }
 
-std::shared_ptr<WaveformRedraw> install_waveform_images(MainWindow& window, std::shared_ptr<WaveformTileCache> tiles,
-                                                        std::shared_ptr<const WaveformGpuRenderer> renderer,
-                                                        std::function<void(std::uint64_t clip_id)> image_ready,
-                                                        const MainTimerFactory& make_timer) {
-    window.engine().addImageProvider(QLatin1String(kWaveformImageProviderId), new WaveformImageProvider);
-    auto redraw = install_waveform_redraw(
-        std::move(tiles), std::move(renderer),
-        [image_ready = std::move(image_ready)](std::uint64_t clip_id) {
-            publish_waveform_image(clip_id);
-            if (image_ready) image_ready(clip_id);
-        },
-        make_timer, std::cerr);
-    if (!redraw) return nullptr;
-    set_callback_handler(window.globals().timeline_metrics(), "requestWaveform", [weak = std::weak_ptr(redraw)](const QVariantList& a) {
-        const auto held = weak.lock();
-        if (!held) return;
-        request_waveform_redraw(held, make_waveform_request(a.value(0).toInt(), a.value(1).toFloat(), a.value(4).toFloat(),
-                                                            a.value(5).toFloat(), a.value(6).toFloat(), a.value(7).toFloat()));
+void install_timeline_view_handlers(MainWindow& window, const std::shared_ptr<ViewModels>& views) {
+    window.select_clips_in_rect.on([views](float x0, float x1, int track0, int track1) {
+        ClipListModel& clips = views->clips;
+        for (int i = 0; i < clips.count(); ++i) {
+            const ClipRow& row = clips.row(i);
+            const bool inside = clip_in_rect(row.start, row.length, row.track, x0, x1, track0, track1);
+            if (row.selected != inside) clips.set_selected(i, inside);
+        }
     });
-    return redraw;
+    const auto live = weak_window(window);
+    window.fit_timeline.on([live, views, fit = std::make_shared<FitViewState>()](int clip_id, float zoom, float sx,
+                                                                                  float sy, float width) {
+        MainWindow* w = live();
+        if (!w) return;
+        std::optional<ClipSpan> span;
+        if (const std::optional<int> at = views->clips.find(clip_id))
+            span = ClipSpan{views->clips.row(*at).start, views->clips.row(*at).length};
+        if (const auto view = fit_timeline(*fit, span, {zoom, sx, sy}, width)) {
+            w->zoom_x.set(view->zoom_x);
+            w->scroll_x.set(view->scroll_x);
+            w->scroll_y.set(view->scroll_y);
+        }
+    });
 }
 
 }  // namespace zorvi

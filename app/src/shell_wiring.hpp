@@ -6,10 +6,11 @@
 
 #include "async_sampler.hpp"
 #include "explorer.hpp"
+#include "models.hpp"
+#include "timeline.hpp"
 #include "main_window.hpp"
 #include "playback.hpp"
 #include "republish.hpp"
-#include "waveform_redraw.hpp"
 
 #include <daw/audio/engine.hpp>
 
@@ -20,10 +21,12 @@
 
 namespace zorvi {
 
-// Play, beat play, tempo and seek through the controller; loop, loop region and the metronome's
-// switch, sound and volume straight into the transport.
+// Play, beat play, tempo and seek through the controller; the loop and metronome switches straight
+// into the transport; the loop region and the metronome's sound and volume through the arrangement's
+// handlers, with values that are not finite ignored.
 void install_transport_handlers(MainWindow& window, const std::shared_ptr<PlaybackController>& playback,
-                                const std::shared_ptr<daw::SharedTransport>& transport);
+                                const std::shared_ptr<daw::SharedTransport>& transport,
+                                const std::shared_ptr<TimelineContext>& timeline);
 
 // Undo and redo of the song's last edit (their change records reach every observer).
 void install_history_handlers(MainWindow& window, const std::shared_ptr<daw::Project>& project,
@@ -50,11 +53,9 @@ void install_theme_handler(MainWindow& window, std::filesystem::path theme_file,
 void apply_stored_theme(MainWindow& window, const std::filesystem::path& theme_file,
                         const std::function<void(bool dark)>& set_cursor_variant);
 
-// Waveform images of the clips: with a renderer, the clip views' requests are drawn on the graphics
-// card and published to the window's image provider; `image_ready` then tells the clip models.
-std::shared_ptr<WaveformRedraw> install_waveform_images(MainWindow& window, std::shared_ptr<WaveformTileCache> tiles,
-                                                        std::shared_ptr<const WaveformGpuRenderer> renderer,
-                                                        std::function<void(std::uint64_t clip_id)> image_ready,
-                                                        const MainTimerFactory& make_timer);
+// The two arrangement handlers that live in the shell: the selection rectangle marks the clip rows it
+// covers (only rows whose flag changes are written; the song is not touched), and the fit key zooms onto
+// the selected clip's row and back.
+void install_timeline_view_handlers(MainWindow& window, const std::shared_ptr<ViewModels>& views);
 
 }  // namespace zorvi

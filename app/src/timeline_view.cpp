@@ -1,7 +1,6 @@
 #include "timeline_view.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorvi {
 
@@ -20,19 +19,6 @@ std::optional<ViewPlacement> fit_timeline(FitViewState& state, std::optional<Cli
     const float zoom = std::max(current.zoom_x, kFitZoom);
     const float middle = zoom * (clip->start + clip->length * 0.5f) * kPixelsPerBeat;
     return ViewPlacement{zoom, std::max(0.0f, middle - view_width * 0.5f), current.scroll_y};
-}
-
-std::int32_t project_bar_count(const daw::Project& project, std::uint32_t beats_per_bar) {
-    double end = 0;
-    for (const daw::Clip& clip : project.clips)
-        end = std::fmax(end, static_cast<double>(clip.start) + static_cast<double>(clip.length));
-    const double bars = std::ceil(end / std::max<std::uint32_t>(beats_per_bar, 1));
-    std::int64_t count = 0;  // saturating; not-a-number gives 0
-    if (bars >= 2147483647.0)
-        count = INT32_MAX;
-    else if (bars > 0)
-        count = static_cast<std::int64_t>(bars);
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(count + 8, 32, INT32_MAX));
 }
 
 }  // namespace zorvi

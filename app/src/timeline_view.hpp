@@ -3,8 +3,6 @@
 // zoom 1 is 40 pixels per beat.
 #pragma once
 
-#include <daw/core/project.hpp>
-
 #include <cstdint>
 #include <optional>
 
@@ -38,9 +36,6 @@ struct ClipSpan {
 // zoom ≥ 2.5, else (no such clip) nothing.
 std::optional<ViewPlacement> fit_timeline(FitViewState& state, std::optional<ClipSpan> clip, ViewPlacement current,
                                           float view_width);
-
-// max(32, ceiling(last clip end ÷ beats per bar) + 8): room for eight bars after the last clip.
-std::int32_t project_bar_count(const daw::Project& project, std::uint32_t beats_per_bar);
 
 inline constexpr float kFitZoom = 2.5f;
 inline constexpr float kPixelsPerBeat = 40.0f;

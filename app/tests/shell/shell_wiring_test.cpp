@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace zorvi {
@@ -187,6 +188,33 @@ TEST(TransportWiring, ThePlayheadReachesTheWindowAndTheStepTheSequencer) {
     EXPECT_EQ(window->playhead_tick.get(), 2880);
     EXPECT_EQ(window->globals().beat_sequencer_state().property("playingStep").toInt(), 3);
     EXPECT_EQ(view.step_count(), 16);
+}
+
+TEST(TransportWiring, LoopAndMetronomeValuesThatAreNotNumbersAreIgnored) {
+    auto window = make_window();
+    auto transport = daw::make_shared_transport();
+    auto timeline = std::make_shared<TimelineContext>();
+    timeline->transport = transport;
+    PlaybackParts parts;
+    parts.project = std::make_shared<daw::Project>(daw::project_new());
+    parts.transport = transport;
+    parts.dirty = std::make_shared<bool>(false);
+    test::TimerBank timers;
+    parts.make_timer = timers.factory();
+    install_transport_handlers(*window, std::make_shared<PlaybackController>(parts), transport, timeline);
+
+    window->loop_region_changed.raise(2.0f, 6.0f);
+    window->metronome_volume_changed.raise(0.4f);
+    window->loop_region_changed.raise(NAN, 6.0f);
+    window->loop_region_changed.raise(1.0f, INFINITY);
+    window->metronome_volume_changed.raise(NAN);
+    window->tempo_changed.raise(NAN);
+    window->loop_toggled.raise(true);
+    EXPECT_EQ(transport->state.loop_start_tick, 1920u);
+    EXPECT_EQ(transport->state.loop_end_tick, 5760u);
+    EXPECT_FLOAT_EQ(transport->state.metronome_volume, 0.4f);
+    EXPECT_EQ(transport->state.bpm, 120u);
+    EXPECT_TRUE(transport->state.loop_on);
 }
 
 }  // namespace

@@ -51,16 +51,21 @@ std::size_t index_of(const ProgramRun& run, const std::string& prefix) {
     return SIZE_MAX;
 }
 
-TEST(StartUp, AudioLineThenGraphicsThenACleanExit) {
+TEST(StartUp, CursorsAudioGraphicsInOrderThenACleanExit) {
     test::TempTree home;
     const ProgramRun run = run_program(home);
     ASSERT_EQ(run.exit_code, 0) << run.errors;
-    ASSERT_FALSE(run.tagged.empty()) << run.errors;
+    const std::size_t cursors = index_of(run, "[cursor] ");
+    const std::size_t audio_line = index_of(run, "[audio] ");
+    const std::size_t graphics = index_of(run, "[waveform_gpu] ");
+    ASSERT_NE(audio_line, SIZE_MAX) << run.errors;
     // Without a device here the silent line; on a machine with one the device's line.
     static const std::regex audio(R"(\[audio\] (dispositivo indisponível: .+ — seguindo em silêncio|\d+ Hz, \d+ canais))");
-    EXPECT_TRUE(std::regex_match(run.tagged[0], audio)) << run.tagged[0];
+    EXPECT_TRUE(std::regex_match(run.tagged[audio_line], audio)) << run.tagged[audio_line];
     EXPECT_EQ(std::count_if(run.tagged.begin(), run.tagged.end(), [](const std::string& l) { return l.starts_with("[audio]"); }), 1);
-    EXPECT_EQ(index_of(run, "[waveform_gpu] "), 1u) << run.errors;
+    EXPECT_LT(cursors, audio_line) << run.errors;   // the cursor folder is found right after the window
+    EXPECT_LT(audio_line, graphics) << run.errors;  // the engine before the graphics card
+    EXPECT_NE(graphics, SIZE_MAX) << run.errors;
     EXPECT_EQ(index_of(run, "[PLAY]"), SIZE_MAX);
     EXPECT_EQ(index_of(run, "[STOP]"), SIZE_MAX);
     EXPECT_TRUE(std::filesystem::is_directory(home.root() / "Documents" / "ZorviStudio" / "samples"));

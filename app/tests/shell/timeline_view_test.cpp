@@ -43,14 +43,5 @@ TEST(FitTimeline, ZoomsOntoTheClipAndRestoresTheSavedView) {
     EXPECT_FALSE(state.fitted);
 }
 
-TEST(BarCount, EightBarsPastTheLastClipAndNeverBelow32) {
-    daw::Project project = daw::project_new();
-    EXPECT_EQ(project_bar_count(project, 4), 32);
-    project.clips.push_back(daw::Clip{.start = 100, .length = 17});  // ends at 117: 30 bars
-    EXPECT_EQ(project_bar_count(project, 4), 38);
-    project.clips.push_back(daw::Clip{.start = 3e38f, .length = 3e38f});  // past any bar count
-    EXPECT_EQ(project_bar_count(project, 4), INT32_MAX);
-}
-
 }  // namespace
 }  // namespace zorvi
