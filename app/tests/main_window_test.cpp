@@ -55,7 +55,8 @@ TEST(MainWindow, PropertiesAreReadAndWrittenTyped)
   EXPECT_FALSE(main->panel_open.get());
   EXPECT_EQ(main->sampler_sample_name.get(), QStringLiteral("No Sample"));
   EXPECT_EQ(main->lanes_top.get(), 25.0f);
-  EXPECT_EQ(main->max_scroll_x.get(), 0.0f);
+  // 200 bars of 160 px and 80 px beyond, less the canvas's 1380 - 540 - 205 px.
+  EXPECT_EQ(main->max_scroll_x.get(), 32080.0f - 635.0f);
   EXPECT_TRUE(main->snap_enabled.get());
 
   main->bpm.set(128);
@@ -221,7 +222,10 @@ TEST(MainWindow, TimelinePositionAtIsTheUnsnappedBeat)
   const auto main = make_main_window();
   ASSERT_TRUE(main);
   main->scroll_x.set(40);
-  const zorvi::TrackBeat at = main->timeline_position_at(70, 25 + 64 * 1.5f);
+  // The canvas stands right of the docked pool, the tracks panel and its splitter, under the two bars.
+  const float left = 230 + 200 + 5;
+  const float top = 34 + 32;
+  const zorvi::TrackBeat at = main->timeline_position_at(left + 70, top + 25 + 64 * 1.5f);
   EXPECT_EQ(at.track, 1);
   EXPECT_EQ(at.beat, 2.75f);
 }
