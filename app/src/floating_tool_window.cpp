@@ -1,0 +1,96 @@
+#include "floating_tool_window.hpp"
+
+#include "window_engine.hpp"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QUrl>
+
+#include <utility>
+
+namespace zorvi {
+
+// Answers the window system's close request: the window is hidden rather than closed (closing would
+// destroy the native window, and could end the program as if it were the last window), then the
+// application hears of it.
+class CloseRequestFilter final : public QObject {
+public:
+  explicit CloseRequestFilter(QQuickWindow& window)
+      : window_(&window)
+  {
+  }
+
+  std::function<void()> handler;
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (watched != window_ || event->type() != QEvent::Close)
+      return false;
+    event->ignore();
+    window_->hide();
+    // A copy: the handler may replace itself, or let the window go (which is deferred, see below).
+    if (const std::function<void()> running = handler)
+      running();
+    return true;
+  }
+
+private:
+  QQuickWindow* window_;
+};
+
+std::unique_ptr<FloatingToolWindow> FloatingToolWindow::create(QString* error)
+{
+  const auto fail = [error](const QString& why) {
+    if (error != nullptr)
+      *error = why;
+    return std::unique_ptr<FloatingToolWindow>();
+  };
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+    return fail(QStringLiteral("no windowing back end: create the QGuiApplication first"));
+
+  std::unique_ptr<FloatingToolWindow> floating(new FloatingToolWindow);
+  floating->engine_ = make_window_engine();
+  floating->globals_ = std::make_unique<SharedGlobals>(*floating->engine_);
+
+  QQmlComponent component(floating->engine_.get());
+  component.setData("import Zorvi\nFloatingToolWindow {}\n", QUrl(QStringLiteral("qrc:/zorvi/floating_tool_window.qml")));
+  std::unique_ptr<QObject> root(component.create());
+  if (!root)
+    return fail(QStringLiteral("the floating tool window's markup failed to load: ") + component.errorString());
+  auto* window = qobject_cast<QQuickWindow*>(root.get());
+  if (window == nullptr)
+    return fail(QStringLiteral("the floating tool window's markup is not a window"));
+  root.release();
+  floating->window_.reset(window);
+  floating->root_ = window;
+
+  floating->close_filter_ = std::make_unique<CloseRequestFilter>(*window);
+  window->installEventFilter(floating->close_filter_.get());
+  return floating;
+}
+
+FloatingToolWindow::~FloatingToolWindow()
+{
+  window_->removeEventFilter(close_filter_.get());
+  if (QCoreApplication::instance() == nullptr) {
+    window_.reset();
+    engine_.reset();
+    return;
+  }
+  // The application may let the window go from inside one of the window's own events (its close
+  // button's click): the window and then its engine are deleted once that event is over.
+  window_->hide();
+  QQuickWindow* window = window_.release();
+  QQmlEngine* engine = engine_.release();
+  QObject::connect(window, &QObject::destroyed, engine, &QObject::deleteLater);
+  window->deleteLater();
+}
+
+void FloatingToolWindow::on_close_request(std::function<void()> handler)
+{
+  close_filter_->handler = std::move(handler);
+}
+
+}  // namespace zorvi
