@@ -12,7 +12,7 @@ Rectangle {
     property int growth: 1              // +1: the value grows with x or y; −1: it shrinks
     property real value: vertical ? 300 : 215
     property real minimum: vertical ? 160 : 80
-    property real maximum: 700
+    property real maximum: vertical ? 700 : 600
     property real thickness: 5
     readonly property alias dragging: area.dragging
     readonly property alias pressPosition: area.pressPosition

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 
-// The bottom row of the body: the program's name, then, pushed to the right, the panel switcher and
-// four fixed texts. The texts are constants: "120 BPM" does not follow the tempo, nor "44.1 kHz" and
-// "24-bit" the device. The 26 px switcher is centred in the 22 px bar, 2 px beyond it on both sides.
+// The bottom row of the body: the program's name at the left and, pushed to the right end, the panel
+// switcher and four fixed texts, 16 px apart and 8 px from the edges. The texts are constants:
+// "120 BPM" does not follow the tempo, nor "44.1 kHz" and "24-bit" the device. Each child is centred
+// in the 22 px, so the 26 px switcher stands 2 px beyond the bar on both sides.
 Item {
     id: statusBar
 
@@ -11,23 +11,28 @@ Item {
 
     implicitHeight: 22
 
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
+    StatusText {
+        objectName: "productText"
+        x: 8
+        y: (statusBar.height - height) / 2
+        text: "Zorvi Studio 0.1.0"
+    }
+
+    Row {
+        x: statusBar.width - 8 - width
+        height: statusBar.height
         spacing: 16
 
-        StatusText { objectName: "productText"; text: "Zorvi Studio 0.1.0" }
-        Item { Layout.fillWidth: true; Layout.preferredWidth: 0 }
         PanelSwitcher {
             id: switcher
             objectName: "panelSwitcher"
-            Layout.preferredWidth: implicitWidth
-            Layout.preferredHeight: 26
+            width: implicitWidth
+            height: 26
+            y: (statusBar.height - height) / 2
         }
-        StatusText { objectName: "tempoText"; text: "120 BPM" }
-        StatusText { objectName: "rateText"; text: "44.1 kHz" }
-        StatusText { objectName: "depthText"; text: "24-bit" }
-        StatusText { objectName: "phaseText"; text: "FASE 1 - UI"; color: Theme.accent }
+        StatusText { objectName: "tempoText"; y: (statusBar.height - height) / 2; text: "120 BPM" }
+        StatusText { objectName: "rateText"; y: (statusBar.height - height) / 2; text: "44.1 kHz" }
+        StatusText { objectName: "depthText"; y: (statusBar.height - height) / 2; text: "24-bit" }
+        StatusText { objectName: "phaseText"; y: (statusBar.height - height) / 2; text: "FASE 1 - UI"; color: Theme.accent }
     }
 }
