@@ -32,4 +32,13 @@ QtObject {
     property real originX: 0                  // window coordinates of the press
     property real originY: 0
     property int trackCount: 1
+
+    // Ends a clip move: the ghost goes and no clip is the dragged one any more.
+    function resetDrag() {
+        dragging = false
+        dragClipId = -1
+        dragClipName = ""
+        pointerX = originX
+        pointerY = originY
+    }
 }

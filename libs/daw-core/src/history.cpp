@@ -107,7 +107,7 @@ private:
 
 void notify(Project& project, const ChangeRecord& record, bool reverse) {
     NotifyingScope scope(project.observers);
-    for (const ProjectObserver& observer : project.observers.slots) {
+    for (const ProjectObserver& observer : project.observers.entries) {
         if (observer) observer(record, reverse);
     }
 }
@@ -115,19 +115,19 @@ void notify(Project& project, const ChangeRecord& record, bool reverse) {
 }  // namespace
 
 std::size_t subscribe(Project& project, ProjectObserver observer) {
-    auto& slots = project.observers.slots;
+    auto& entries = project.observers.entries;
     if (project.observers.notifying) {
         // Growing the list now would move the observer that is running; there is no way to carry on safely.
         std::fputs("daw::subscribe called from inside a project observer\n", stderr);
         std::abort();
     }
-    const auto empty = std::find_if(slots.begin(), slots.end(), [](const ProjectObserver& o) { return !o; });
-    if (empty != slots.end()) {
+    const auto empty = std::find_if(entries.begin(), entries.end(), [](const ProjectObserver& o) { return !o; });
+    if (empty != entries.end()) {
         *empty = std::move(observer);
-        return static_cast<std::size_t>(empty - slots.begin());
+        return static_cast<std::size_t>(empty - entries.begin());
     }
-    slots.push_back(std::move(observer));
-    return slots.size() - 1;
+    entries.push_back(std::move(observer));
+    return entries.size() - 1;
 }
 
 void record_change(Project& project, ChangeRecord record) {

@@ -5,9 +5,9 @@
 namespace daw {
 
 bool operator==(const ObserverSlots& a, const ObserverSlots& b) {
-    if (a.slots.size() != b.slots.size()) return false;
-    for (std::size_t i = 0; i < a.slots.size(); ++i) {
-        if (static_cast<bool>(a.slots[i]) != static_cast<bool>(b.slots[i])) return false;
+    if (a.entries.size() != b.entries.size()) return false;
+    for (std::size_t i = 0; i < a.entries.size(); ++i) {
+        if (static_cast<bool>(a.entries[i]) != static_cast<bool>(b.entries[i])) return false;
     }
     return true;
 }

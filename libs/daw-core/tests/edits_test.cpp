@@ -44,7 +44,7 @@ auto expect_recorded(Project& project, ChangeKind kind, Edit edit) {
     const std::size_t slot = subscribe(project, [&](const ChangeRecord& r, bool) { told.push_back(r); });
     const std::size_t undo_size = project.undo_list.size();
     auto result = edit(project);
-    project.observers.slots[slot] = nullptr;
+    project.observers.entries[slot] = nullptr;
     EXPECT_EQ(told.size(), 1u);
     EXPECT_EQ(project.undo_list.size(), undo_size + 1);
     EXPECT_TRUE(project.redo_list.empty());

@@ -78,7 +78,7 @@ TEST_F(History, ObserversAreCalledInSlotOrderSkippingEmptySlots) {
     watch(0);
     watch(1);
     watch(2);
-    project.observers.slots[1] = nullptr;
+    project.observers.entries[1] = nullptr;
     add_track(project, TrackKind::Midi, "Keys");
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].slot, 0u);
@@ -88,8 +88,8 @@ TEST_F(History, ObserversAreCalledInSlotOrderSkippingEmptySlots) {
 
 TEST_F(History, SubscribeFillsTheFirstEmptySlotOrAppends) {
     EXPECT_EQ(watch(0), 0u);
-    project.observers.slots.push_back(nullptr);
-    project.observers.slots.push_back(nullptr);
+    project.observers.entries.push_back(nullptr);
+    project.observers.entries.push_back(nullptr);
     EXPECT_EQ(watch(1), 1u);
     EXPECT_EQ(watch(2), 2u);
     EXPECT_EQ(watch(3), 3u);

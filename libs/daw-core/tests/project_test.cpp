@@ -34,7 +34,7 @@ TEST(ProjectNew, HasTheBeatSequencerPatternAndNothingElse) {
     EXPECT_TRUE(project.clips.empty());
     EXPECT_TRUE(project.undo_list.empty());
     EXPECT_TRUE(project.redo_list.empty());
-    EXPECT_TRUE(project.observers.slots.empty());
+    EXPECT_TRUE(project.observers.entries.empty());
     EXPECT_EQ(project.current_pattern, 0u);
     ASSERT_EQ(project.patterns.size(), 1u);
 

@@ -97,7 +97,7 @@ using ProjectObserver = std::function<void(const ChangeRecord& record, bool reve
 // The observer slots; an empty function is an empty slot. Callables cannot be compared, so two slot lists are
 // equal when the same slots are filled.
 struct ObserverSlots {
-    std::vector<ProjectObserver> slots{};
+    std::vector<ProjectObserver> entries{};  // not "slots": that is a macro in Qt code
     bool notifying = false;  // the list must not change while observers run
 
     friend bool operator==(const ObserverSlots& a, const ObserverSlots& b);

@@ -1,0 +1,99 @@
+import QtQuick
+import "Num.js" as Num
+import "ClipColors.js" as ClipColors
+
+// The clip's drawn body: a tinted area with a fixed crimson rim, the waveform well below the name
+// strip (the image stretched to the well until a new one arrives) and the name strip in the
+// clip's colour. What the clip view places inside it (the rename field) draws over all of it.
+Rectangle {
+    id: body
+
+    property color fillColor: "#00C853"
+    property bool hovered: false
+    property real outlineWidth: 1
+    property real dimming: 1            // 0.22 while the clip's ghost is moved
+    property url waveform
+    property bool isMidi: true
+    property string clipName: ""
+    property bool renaming: false
+
+    readonly property bool hasWaveform: !isMidi && waveformImage.implicitWidth > 0
+    readonly property real innerWidth: Num.f32(width - 2 * outlineWidth)
+    readonly property real wellHeight: Num.f32(height - 18 - outlineWidth)
+    readonly property color wellColor: ClipColors.withAlpha(ClipColors.darker(fillColor, hovered ? 0.05 : 0.12),
+                                                            hovered ? 0.3 : 0.5)
+    readonly property color rimColor: ClipColors.withAlpha(Qt.color("#DC143C"), hovered ? 0.45 : 0.22)
+
+    color: wellColor
+    border.width: 3
+    border.color: rimColor
+
+    Item {
+        objectName: "waveformArea"
+        x: body.outlineWidth
+        y: 18
+        width: body.innerWidth
+        height: body.wellHeight
+        opacity: body.dimming
+
+        Rectangle {
+            width: body.innerWidth
+            height: body.wellHeight
+            color: body.wellColor
+            border.width: 1
+            border.color: body.rimColor
+            radius: 6
+
+            // Square clipping: a rounded one costs a layer per clip, and the waveform leaves the
+            // well's corners empty.
+            Item {
+                width: body.innerWidth
+                height: body.wellHeight
+                clip: true
+                opacity: body.dimming
+
+                Image {
+                    id: waveformImage
+                    objectName: "waveform"
+                    visible: body.hasWaveform
+                    source: body.waveform
+                    width: body.innerWidth
+                    height: body.wellHeight
+                    fillMode: Image.Stretch
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "headerStrip"
+        x: body.outlineWidth
+        y: body.outlineWidth
+        width: body.innerWidth
+        height: Num.f32(18 - body.outlineWidth)
+        opacity: body.dimming
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            color: body.fillColor
+            clip: true
+
+            Loader {
+                active: !body.renaming
+                sourceComponent: Text {
+                    objectName: "nameLabel"
+                    x: 6
+                    width: Num.f32(body.width - 2 * body.outlineWidth - 12)
+                    height: Num.f32(16 - body.outlineWidth)
+                    text: body.clipName
+                    color: "#171717"
+                    font.pixelSize: 10
+                    font.weight: Font.Bold
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,167 @@
+import QtQuick
+import "Num.js" as Num
+import "ClipDrags.js" as ClipDrags
+import "ClipColors.js" as ClipColors
+
+// The clip's fades: a tint and a curve over the fade-in at the clip's start and the fade-out at
+// its end, and the two handles that drag them. Shown for an audio clip in the select tool while it
+// is hovered, selected or current, or a fade drag runs. A drag shows its preview here and hands
+// the result to `fadesChanged` on release; the clip changes only when its row brings new fades.
+Item {
+    id: overlay
+
+    property int editTool: 0
+    property real outlineWidth: 1
+    property color fillColor: Theme.accent
+    property int clipId: 0
+    property real fadeIn: 0             // beats
+    property real fadeOut: 0
+    property real headerHeight: 30      // the fade area starts below the name strip
+    property bool hovered: false
+    property bool interactive: true
+    property bool isMidi: false
+    property real length: 4
+    property bool selected: false
+    property real pixelsPerBeat: 40
+    property real rowHeight: 64
+    property bool current: false
+
+    // Drag state, written only by the fade handles.
+    property int dragEdge: 0            // −1 the fade-in, +1 the fade-out, 0 none
+    property real pressX: 0             // window x of the press
+    property real dragStartFade: 0
+    property bool fadeDragging: false
+    property real fadeInPreview: 0
+    property real fadeOutPreview: 0
+
+    signal fadesChanged(int clipId, real fadeIn, real fadeOut)
+
+    readonly property real bodyHeight: Num.f32(rowHeight - headerHeight - outlineWidth)
+    readonly property real innerWidth: Num.f32(width - 2 * outlineWidth)
+    readonly property real shownFadeIn: fadeDragging && dragEdge < 0 ? fadeInPreview : fadeIn
+    readonly property real shownFadeOut: fadeDragging && dragEdge > 0 ? fadeOutPreview : fadeOut
+    readonly property real fadeInWidth: ClipDrags.minOf(Num.f32(pixelsPerBeat * shownFadeIn), innerWidth)
+    readonly property real fadeOutWidth: ClipDrags.minOf(Num.f32(pixelsPerBeat * shownFadeOut), innerWidth)
+    readonly property real fadeOutX: Num.f32(innerWidth - fadeOutWidth)
+    readonly property bool showFades: interactive && !isMidi && editTool === 0
+                                      && (current || selected || hovered || fadeDragging)
+    readonly property bool showFadeHandles: showFades && (hovered || fadeDragging)
+    readonly property color tintColor: ClipColors.withAlpha(ClipColors.darker(fillColor, 0.12), 0.92)
+
+    function beginFadeDrag(edge: int, windowX: real) {
+        dragEdge = edge
+        pressX = windowX
+        dragStartFade = edge < 0 ? fadeIn : fadeOut
+        fadeInPreview = fadeIn
+        fadeOutPreview = fadeOut
+        fadeDragging = true
+    }
+
+    function updateFadeDrag(pointerX: real) {
+        const v = ClipDrags.fadeLength(dragEdge, pointerX - pressX, pixelsPerBeat, ArrangementDrag.snap,
+                                       dragStartFade, length)
+        if (dragEdge < 0)
+            fadeInPreview = v
+        else
+            fadeOutPreview = v
+    }
+
+    function finishFadeDrag() {
+        fadeDragging = false
+        const e = dragEdge
+        const newIn = e < 0 ? fadeInPreview : fadeIn
+        const newOut = e <= 0 ? fadeOut : fadeOutPreview
+        dragEdge = 0
+        fadesChanged(clipId, newIn, newOut)
+    }
+
+    // A drag taken away (the pointer grabbed elsewhere) leaves the committed fades.
+    function abandonFadeDrag() {
+        fadeDragging = false
+        dragEdge = 0
+    }
+
+    Item {
+        width: overlay.width
+        height: overlay.height
+        clip: true
+
+        Loader {
+            active: overlay.showFades && overlay.fadeInWidth >= 1
+            sourceComponent: Rectangle {
+                objectName: "fadeInTint"
+                x: overlay.outlineWidth
+                y: overlay.headerHeight
+                width: overlay.fadeInWidth
+                height: overlay.bodyHeight
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: overlay.tintColor }
+                    GradientStop { position: 1; color: "#00000000" }
+                }
+            }
+        }
+        Loader {
+            active: overlay.showFades && overlay.fadeOutWidth >= 1
+            sourceComponent: Rectangle {
+                objectName: "fadeOutTint"
+                x: Num.f32(overlay.outlineWidth + overlay.fadeOutX)
+                y: overlay.headerHeight
+                width: overlay.fadeOutWidth
+                height: overlay.bodyHeight
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#00000000" }
+                    GradientStop { position: 1; color: overlay.tintColor }
+                }
+            }
+        }
+        Loader {
+            active: overlay.showFades && overlay.fadeInWidth >= 1
+            sourceComponent: FadeCurve {
+                objectName: "fadeInCurve"
+                x: overlay.outlineWidth
+                y: overlay.headerHeight
+                width: overlay.fadeInWidth
+                height: overlay.bodyHeight
+                opacity: overlay.fadeDragging && overlay.dragEdge < 0 ? 0.95 : 0.55
+            }
+        }
+        Loader {
+            active: overlay.showFades && overlay.fadeOutWidth >= 1
+            sourceComponent: FadeCurve {
+                objectName: "fadeOutCurve"
+                falling: true
+                x: Num.f32(overlay.outlineWidth + overlay.fadeOutX)
+                y: overlay.headerHeight
+                width: overlay.fadeOutWidth
+                height: overlay.bodyHeight
+                opacity: overlay.fadeDragging && overlay.dragEdge > 0 ? 0.95 : 0.55
+            }
+        }
+        Loader {
+            active: overlay.showFadeHandles
+            sourceComponent: fadeHandle
+            onLoaded: item.edge = -1
+        }
+        Loader {
+            active: overlay.showFadeHandles
+            sourceComponent: fadeHandle
+            onLoaded: item.edge = 1
+        }
+    }
+
+    Component {
+        id: fadeHandle
+        FadeHandle {
+            objectName: edge < 0 ? "fadeInHandle" : "fadeOutHandle"
+            x: Num.f32(overlay.outlineWidth + (edge < 0 ? overlay.fadeInWidth : overlay.fadeOutX) - 5)
+            y: overlay.headerHeight
+            dragged: overlay.fadeDragging && overlay.dragEdge === edge
+            onDragBegun: (windowX) => overlay.beginFadeDrag(edge, windowX)
+            onDragMoved: (windowX) => overlay.updateFadeDrag(windowX)
+            onDragEnded: overlay.finishFadeDrag()
+            onDragAbandoned: overlay.abandonFadeDrag()
+        }
+    }
+}

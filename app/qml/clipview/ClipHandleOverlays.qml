@@ -1,0 +1,74 @@
+import QtQuick
+import "Num.js" as Num
+import "ClipDrags.js" as ClipDrags
+
+// The clip's gain: a thin line at the gain level and, while the clip is hovered, the handle that
+// drags it. 0 dB lies in the middle of the area below the name strip and every dB moves the level
+// 1.5 px, upward for positive gain. A drag shows its preview here and hands the result to
+// `gainChanged` on release.
+Item {
+    id: overlay
+
+    property real bodyHeight: 0         // height of the gain area
+    property real innerWidth: 0         // length of the gain line
+    property int clipId: 0
+    property real gainDb: 0             // shown while no drag runs
+    property real headerHeight: 0       // top of the gain area
+    property bool hovered: false
+    property bool showHandles: false
+
+    // Drag state, written only by the gain handle.
+    property bool gainDragging: false
+    property real gainPreview: 0
+    property real dragStartGain: 0
+    property real pressY: 0             // window y of the press
+
+    signal gainChanged(int clipId, real gainDb)
+
+    readonly property real shownGain: gainDragging ? gainPreview : gainDb
+    readonly property real gainOffset: Num.f32(0.5 * bodyHeight - 1.5 * shownGain)
+    readonly property real gainY: Num.f32(headerHeight + gainOffset)
+    // The 1.5 px line centred on the level, kept inside the gain area.
+    readonly property real gainLineY: Math.max(headerHeight, Math.min(Num.f32(gainY - 0.75),
+                                                                      Num.f32(headerHeight + bodyHeight - 1.5)))
+
+    Loader {
+        active: overlay.showHandles
+        sourceComponent: Rectangle {
+            objectName: "gainLine"
+            y: overlay.gainLineY
+            width: overlay.innerWidth
+            height: 1.5
+            color: Theme.inset
+            opacity: overlay.gainDragging ? 1 : 0.85
+        }
+    }
+
+    Loader {
+        active: overlay.showHandles && (overlay.hovered || overlay.gainDragging)
+        sourceComponent: GainHandle {
+            objectName: "gainHandle"
+            x: Num.f32(overlay.width * 0.5 - 5)
+            // The bottom rule first, so in an area under 10 px the top sits on the area's top.
+            y: Math.max(overlay.headerHeight, Math.min(Num.f32(overlay.gainY - 5),
+                                                       Num.f32(overlay.headerHeight + overlay.bodyHeight - 10)))
+            dragged: overlay.gainDragging
+            shownGain: overlay.shownGain
+            onDragBegun: (windowY) => {
+                overlay.gainDragging = true
+                overlay.pressY = windowY
+                overlay.dragStartGain = overlay.gainDb
+                overlay.gainPreview = overlay.gainDb
+            }
+            onDragMoved: (windowY) => {
+                overlay.gainPreview = ClipDrags.gainValue(windowY - overlay.pressY, ArrangementDrag.snap,
+                                                          overlay.dragStartGain)
+            }
+            onDragEnded: {
+                overlay.gainDragging = false
+                overlay.gainChanged(overlay.clipId, overlay.gainPreview)
+            }
+            onDragAbandoned: overlay.gainDragging = false
+        }
+    }
+}

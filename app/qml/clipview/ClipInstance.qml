@@ -1,0 +1,31 @@
+import QtQuick
+
+// A track lane's view of one row of the clip model: a clip view bound to the row, shown only in
+// the lane of the clip's own track and only in or near the visible part of the timeline (a
+// quarter of the visible width beyond each edge). Hidden instances keep their bindings.
+ClipView {
+    id: instance
+
+    required property var model
+
+    property real viewLeft: 0           // lane coordinates
+    property real viewWidth: 800
+
+    start: model.start
+    clipId: model.id
+    colorIndex: model.color
+    fadeIn: model.fadeIn
+    fadeOut: model.fadeOut
+    gainDb: model.gainDb
+    beingDragged: ArrangementDrag.dragging && ArrangementDrag.dragClipId === model.id
+    isMidi: model.isMidi
+    length: model.length
+    selected: model.selected
+    clipName: model.name
+    waveform: model.image
+
+    // The row's own start and length, not an edge drag's preview.
+    visible: model.track === trackIndex
+             && model.start * pixelsPerBeat < viewLeft + viewWidth + viewWidth / 4
+             && (model.start + model.length) * pixelsPerBeat > viewLeft - viewWidth / 4
+}

@@ -1,0 +1,85 @@
+import QtQuick
+
+// The clip view's marks over everything else in the clip, none of which takes the pointer: the
+// resize grips while the pointer is near an edge, the slice marker at the pointer, the bar along
+// the top while a press may become a move, and the bar along the edge being dragged.
+Item {
+    id: marks
+
+    property real outlineWidth: 1       // b below
+    property int editTool: 0
+    property bool nearLeftEdge: false
+    property bool nearRightEdge: false
+    property bool sliceHover: false
+    property real sliceX: -100
+    property bool movePending: false
+    property bool beingDragged: false
+    property bool resizing: false
+    property int resizeEdge: 0
+
+    Loader {
+        active: marks.editTool === 0 && marks.nearLeftEdge
+        sourceComponent: grip
+        onLoaded: {
+            item.objectName = "leftGrip"
+            item.x = Qt.binding(() => marks.outlineWidth + 1)
+        }
+    }
+    Loader {
+        active: marks.editTool === 0 && marks.nearRightEdge
+        sourceComponent: grip
+        onLoaded: {
+            item.objectName = "rightGrip"
+            item.x = Qt.binding(() => marks.width - marks.outlineWidth - 3)
+        }
+    }
+    Loader {
+        active: marks.editTool === 1 && marks.sliceHover
+        sourceComponent: Rectangle {
+            objectName: "sliceMarker"
+            x: marks.sliceX - 1
+            width: 2
+            height: marks.height
+            opacity: 0.95
+            color: Theme.danger
+            // A faint band 3 px to each side of the line.
+            Rectangle { x: -2; width: 6; height: marks.height; opacity: 0.12; color: Theme.danger }
+        }
+    }
+    Loader {
+        active: marks.movePending && !marks.beingDragged
+        sourceComponent: Rectangle {
+            objectName: "pressBar"
+            x: marks.outlineWidth
+            y: marks.outlineWidth
+            width: marks.width - 2 * marks.outlineWidth
+            height: 2
+            opacity: 0.9
+            color: Theme.accentLight
+        }
+    }
+    Loader {
+        active: marks.resizing
+        sourceComponent: Rectangle {
+            objectName: "resizeEdgeBar"
+            x: marks.resizeEdge < 0 ? marks.outlineWidth : marks.width - marks.outlineWidth - 2
+            y: marks.outlineWidth
+            width: 2
+            height: marks.height - 2 * marks.outlineWidth
+            opacity: 0.95
+            color: Theme.accentLight
+        }
+    }
+
+    Component {
+        id: grip
+        Rectangle {
+            y: 3
+            width: 2
+            height: marks.height - 6
+            radius: 1
+            opacity: marks.resizing ? 1 : 0.85
+            color: Theme.text
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import "ClipColors.js" as ClipColors
+
+// One track's strip of the arrangement. Every lane gets the whole clip model and repeats one clip
+// instance per row; an instance shows only in the lane of its clip's track. The lane draws its
+// highlight over the clips while its track is selected (clicks go through to them) and a line
+// along its bottom, and passes each clip's signals on unchanged.
+Item {
+    id: lane
+
+    property var clips: null            // rows: name, image, start, color, fadeIn, fadeOut, gainDb,
+                                        // id, length, track, isMidi, selected
+    property int editTool: 0
+    property real pixelsPerBeat: 40
+    property real rowHeight: 64
+    property real rowsTop: 30
+    property int currentClip: -1
+    property bool highlighted: false
+    property int trackCount: 1
+    property int trackIndex: 0
+    property real viewLeft: 0           // the visible part of the timeline, in lane coordinates
+    property real viewWidth: 800
+
+    signal clicked(int clipId)
+    signal glueRequested(int clipId)
+    signal fadesChanged(int clipId, real fadeIn, real fadeOut)
+    signal gainChanged(int clipId, real gainDb)
+    signal moved(int clipId, int track, real start)
+    signal renameCommitted(int clipId, string name)
+    signal resized(int clipId, int edge, real length, real start)
+    signal marqueeSelected(real beat0, real beat1, real row0, real row1)
+    signal openRequested(int clipId)
+    signal splitRequested(int clipId, real beat)
+
+    readonly property color highlightColor: highlighted ? ClipColors.transparentize(Theme.border, 0.82)
+                                                        : "transparent"
+    readonly property color lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.surface
+
+    height: rowHeight
+
+    Repeater {
+        objectName: "clipRepeater"
+        model: lane.clips
+        ClipInstance {
+            editTool: lane.editTool
+            pixelsPerBeat: lane.pixelsPerBeat
+            rowHeight: lane.rowHeight
+            rowsTop: lane.rowsTop
+            current: lane.currentClip === clipId
+            trackCount: lane.trackCount
+            trackIndex: lane.trackIndex
+            viewLeft: lane.viewLeft
+            viewWidth: lane.viewWidth
+            onClicked: (clipId) => lane.clicked(clipId)
+            onGlueRequested: (clipId) => lane.glueRequested(clipId)
+            onFadesChanged: (clipId, fadeIn, fadeOut) => lane.fadesChanged(clipId, fadeIn, fadeOut)
+            onGainChanged: (clipId, gainDb) => lane.gainChanged(clipId, gainDb)
+            onMoved: (clipId, track, start) => lane.moved(clipId, track, start)
+            onRenameCommitted: (clipId, name) => lane.renameCommitted(clipId, name)
+            onResized: (clipId, edge, length, start) => lane.resized(clipId, edge, length, start)
+            onMarqueeSelected: (beat0, beat1, row0, row1) => lane.marqueeSelected(beat0, beat1, row0, row1)
+            onOpenRequested: (clipId) => lane.openRequested(clipId)
+            onSplitRequested: (clipId, beat) => lane.splitRequested(clipId, beat)
+        }
+    }
+
+    Rectangle {
+        objectName: "highlight"
+        z: 1
+        width: lane.width
+        height: lane.height
+        color: lane.highlightColor
+    }
+
+    Rectangle {
+        objectName: "bottomLine"
+        z: 1
+        y: lane.height - 1
+        width: lane.width
+        height: 1
+        color: lane.lineColor
+    }
+}
