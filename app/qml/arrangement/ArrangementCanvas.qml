@@ -4,9 +4,9 @@ import "Models.js" as Models
 import "FollowScroll.js" as FollowScroll
 
 // Stand-in for the arrangement canvas, until its own work lands: the inputs its host binds, the view
-// values the window stores in it, its geometry (lanes content, track rows, drop marker, ruler band and
-// playhead), the follow timer, and the events it raises. Grid, clips, gestures and the drag ghost are
-// the canvas's own and not here. Lengths are logical pixels; zoom 1 is 40 px per beat, 64 px per row.
+// values the window stores in it, its geometry (lanes content with one track lane per track, drop
+// marker, ruler band and playhead), the follow timer, and the events it raises. Grid, the canvas's
+// own gestures and the drag ghost are the canvas's work and not here. Lengths are logical pixels; zoom 1 is 40 px per beat, 64 px per row.
 Item {
     id: canvas
 
@@ -43,7 +43,8 @@ Item {
     // Never shorter than 200 bars, however short the song.
     readonly property real timelineWidth: Num.f32(Math.max(200 * pxPerBar, barCount * pxPerBar))
     readonly property real contentWidth: Num.f32(timelineWidth + lanesLeft + 80)
-    readonly property real rowsHeight: Num.f32(Models.count(trackNames) * rowHeight)
+    readonly property int trackCount: Models.count(trackNames)
+    readonly property real rowsHeight: Num.f32(trackCount * rowHeight)
     readonly property real contentHeight: Math.max(Num.f32(rowsHeight + 25), height)
     readonly property real maxScrollX: Math.max(Num.f32(contentWidth - width), 0)
     readonly property real maxScrollY: Math.max(Num.f32(rowsHeight + 25 - height), 0)
@@ -76,43 +77,13 @@ Item {
 
     clip: true
 
-    Item {
+    CanvasLanes {
         objectName: "lanesContent"
         x: canvas.lanesLeft - canvas.scrollX
         y: -canvas.scrollY
         width: canvas.timelineWidth + 80
         height: canvas.contentHeight
-
-        Column {
-            objectName: "trackRows"
-            y: 25
-            width: canvas.timelineWidth
-            height: canvas.rowsHeight
-            Repeater {
-                model: canvas.trackNames
-                Item {
-                    objectName: "trackRow"
-                    width: canvas.timelineWidth
-                    height: canvas.rowHeight
-                }
-            }
-        }
-
-        // Where a dragged item would land: its row, from the beat under the pointer.
-        Rectangle {
-            objectName: "dropMarker"
-            visible: canvas.dropPreviewVisible
-            x: canvas.dropX
-            y: Num.f32(canvas.dropTrack * canvas.rowHeight + 25)
-            width: Num.f32(canvas.dropLength * canvas.pxPerBeat)
-            height: canvas.rowHeight
-            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, Theme.accent.a * 0.15)
-            Rectangle {
-                width: 2
-                height: parent.height
-                color: Theme.accent
-            }
-        }
+        canvas: canvas
     }
 
     TimeRuler {

@@ -40,11 +40,9 @@ WorkspaceCallbacks {
     readonly property point timelineOrigin: Qt.point(canvasOrigin.x + lanesLeft, canvasOrigin.y)
     property real loopStart: 0              // beats; the ruler's loop drags write them too
     property real loopEnd: 16
-    property var clips: [
-        { name: "Drums A", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 0, length: 4, track: 0, isMidi: true, selected: false },
-        { name: "Bass A", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 1, length: 8, track: 1, isMidi: true, selected: false },
-        { name: "Vocal Verse", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 2, length: 4, track: 2, isMidi: false, selected: false }
-    ]
+    // Three placeholder clips until the application hands over its model (a list model, as the lanes
+    // read a clip's fields by role).
+    property var clips: placeholderClips
     property var trackNames: ["Drums", "Bass", "Vocal", "Synth"]
     property var trackColors: [0, 0, 0, 0]
     property int barCount: 32
@@ -140,6 +138,15 @@ WorkspaceCallbacks {
     readonly property real dragCardY: Num.f32(dragY - bodyOrigin.y - 19)
 
     implicitHeight: 88
+
+    ListModel {
+        id: placeholderClips
+        Component.onCompleted: append([
+            { name: "Drums A", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 0, length: 4, track: 0, isMidi: true, selected: false },
+            { name: "Bass A", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 1, length: 8, track: 1, isMidi: true, selected: false },
+            { name: "Vocal Verse", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 2, length: 4, track: 2, isMidi: false, selected: false }
+        ])
+    }
 
     HeaderBar {
         id: header

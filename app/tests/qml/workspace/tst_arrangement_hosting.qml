@@ -58,7 +58,11 @@ Item {
             compare(canvas.timelineWidth, 32000, "200 bars of 160 px, not 32")
             const content = findChild(canvas, "lanesContent")
             compare(rect(content), [0, 0, 32080, 792], "a canvas taller than the rows sets the height")
-            compare(rect(findChild(canvas, "trackRows")), [0, 25, 32000, 640])
+            const rows = findChild(canvas, "trackRows")
+            compare(rect(rows), [0, 25, 32000, 640])
+            const lanes = Array.from(rows.children).filter(c => c.objectName === "trackLane")
+            compare(lanes.map(l => [l.trackIndex, l.y, l.height, l.width]),
+                    [...Array(10).keys()].map(i => [i, 64 * i, 64, 32000]), "one lane per track")
             compare(canvas.maxScrollY, 0)
             compare(rect(findChild(canvas, "rulerBand")), [0, 0, 635, 25])
             ws.scrollY = 100

@@ -128,6 +128,20 @@ TestCase {
         compare(calls(spy), [data.got])
     }
 
+    // A clip's own edits start in its track lane and travel the same road.
+    function test_from_a_track_lane() {
+        const lane = findChild(part("arrangementCanvas"), "trackLane")
+        verify(lane)
+        listen("clipGainChanged")
+        lane.gainChanged(2, -3)
+        compare(calls(spy), [[2, -3]])
+        listen("splitClip")
+        lane.splitRequested(1, 0.5)
+        compare(calls(spy), [[1, 0.5]])
+        lane.clicked(1)
+        compare(win.selectedClip, 1)
+    }
+
     function test_the_loop_switch_is_stored_before_it_is_reported() {
         let stored = null
         const body = part("workspace")
