@@ -1,12 +1,7 @@
 #include "floating_tool_window.hpp"
 
-#include "window_engine.hpp"
-
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QUrl>
 
 #include <utility>
 
@@ -40,31 +35,17 @@ private:
   QQuickWindow* window_;
 };
 
+FloatingToolWindow::FloatingToolWindow()
+    : WindowMixer(root_)
+{
+}
+
 std::unique_ptr<FloatingToolWindow> FloatingToolWindow::create(QString* error)
 {
-  const auto fail = [error](const QString& why) {
-    if (error != nullptr)
-      *error = why;
-    return std::unique_ptr<FloatingToolWindow>();
-  };
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-    return fail(QStringLiteral("no windowing back end: create the QGuiApplication first"));
-
   std::unique_ptr<FloatingToolWindow> floating(new FloatingToolWindow);
-  floating->engine_ = make_window_engine();
-  floating->globals_ = std::make_unique<SharedGlobals>(*floating->engine_);
-
-  QQmlComponent component(floating->engine_.get());
-  component.setData("import Zorvi\nFloatingToolWindow {}\n", QUrl(QStringLiteral("qrc:/zorvi/floating_tool_window.qml")));
-  std::unique_ptr<QObject> root(component.create());
-  if (!root)
-    return fail(QStringLiteral("the floating tool window's markup failed to load: ") + component.errorString());
-  auto* window = qobject_cast<QQuickWindow*>(root.get());
-  if (window == nullptr)
-    return fail(QStringLiteral("the floating tool window's markup is not a window"));
-  root.release();
-  floating->window_.reset(window);
-  floating->root_ = window;
+  if (!floating->load("FloatingToolWindow", QStringLiteral("the floating tool window"), error))
+    return nullptr;
+  QQuickWindow* window = floating->window_.get();
 
   floating->close_filter_ = std::make_unique<CloseRequestFilter>(*window);
   window->installEventFilter(floating->close_filter_.get());
@@ -73,6 +54,8 @@ std::unique_ptr<FloatingToolWindow> FloatingToolWindow::create(QString* error)
 
 FloatingToolWindow::~FloatingToolWindow()
 {
+  if (!window_)
+    return;  // the markup never loaded: only the engine is left, and goes with its pointer
   window_->removeEventFilter(close_filter_.get());
   if (QCoreApplication::instance() == nullptr) {
     window_.reset();

@@ -11,11 +11,10 @@
 // Letting the window go from inside one of its own callbacks (the close button's handler that drops
 // it) is safe: the native window and its engine are released once the event being handled is over.
 
-#include "shared_globals.hpp"
+#include "window_host.hpp"
 #include "window_interface.hpp"
+#include "window_mixer.hpp"
 
-#include <QQmlEngine>
-#include <QQuickWindow>
 #include <QString>
 
 #include <functional>
@@ -25,20 +24,13 @@ namespace zorvi {
 
 class CloseRequestFilter;
 
-class FloatingToolWindow {
+class FloatingToolWindow : public WindowHost, public WindowMixer {
 public:
   // Null, with the reason in `error`, when no window can be built: there is no QGuiApplication yet
   // (no windowing back end), or the markup fails to load.
   static std::unique_ptr<FloatingToolWindow> create(QString* error = nullptr);
 
-  FloatingToolWindow(const FloatingToolWindow&) = delete;
-  FloatingToolWindow& operator=(const FloatingToolWindow&) = delete;
   ~FloatingToolWindow();
-
-  // The native window (the same object every time) and the window's engine and singletons.
-  QQuickWindow& window() const { return *window_; }
-  QQmlEngine& engine() const { return *engine_; }
-  const SharedGlobals& globals() const { return *globals_; }
 
   // The window system's own close request (a shortcut or the task bar; the window has no frame of its
   // own): the window is hidden, then `handler` runs. Without a handler the window is only hidden. An
@@ -51,24 +43,9 @@ public:
   WindowReadOnlyProperty<float> content_height{root_, "contentHeight"};
   WindowProperty<bool> file_drag_over{root_, "fileDragOver"};  // shows the sampler's drop highlight
 
-  // --- The hosted mixer: one row per channel, the tracks in order and then the master
-  WindowModelProperty mixer_muted{root_, "mixerMuted"};
-  WindowModelProperty mixer_soloed{root_, "mixerSoloed"};
-  WindowModelProperty mixer_armed{root_, "mixerArmed"};
-  WindowModelProperty mixer_volumes{root_, "mixerVolumes"};
-  WindowModelProperty mixer_pans{root_, "mixerPans"};
-  WindowModelProperty mixer_levels{root_, "mixerLevels"};
-  WindowModelProperty mixer_insert_counts{root_, "mixerInsertCounts"};
-  WindowModelProperty mixer_insert_names{root_, "mixerInsertNames"};      // 8 per channel
-  WindowModelProperty mixer_insert_enabled{root_, "mixerInsertEnabled"};  // laid out like the names
-  WindowProperty<int> max_insert_count{root_, "maxInsertCount"};
+  // The hosted mixer's lists and events are WindowMixer's, passed through to and from it.
 
-  // --- Callbacks
   WindowCallback<void()> close_requested{root_, "closeRequested"};  // the title bar's close button
-  WindowCallback<void(int channel)> add_insert{root_, "addInsert"};
-  WindowCallback<void(int channel, int slot)> remove_insert{root_, "removeInsert"};
-  WindowCallback<void(int channel, int slot)> toggle_insert{root_, "toggleInsert"};
-  WindowCallback<void(QString parameter, int channel, float value)> mixer_channel_changed{root_, "mixerChannelChanged"};
   // The resize grip: pressed (any button), moved while held (the pointer in the window's logical
   // coordinates, also outside the grip) and released.
   WindowCallback<void()> resize_drag_started{root_, "resizeDragStarted"};
@@ -76,13 +53,9 @@ public:
   WindowCallback<void()> resize_drag_ended{root_, "resizeDragEnded"};
 
 private:
-  FloatingToolWindow() = default;
+  FloatingToolWindow();
 
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<SharedGlobals> globals_;
-  std::unique_ptr<QQuickWindow> window_;  // the markup's root; released before the engine
   std::unique_ptr<CloseRequestFilter> close_filter_;
-  QObject* root_ = nullptr;
 };
 
 }  // namespace zorvi

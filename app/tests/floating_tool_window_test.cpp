@@ -61,6 +61,21 @@ TEST(FloatingToolWindow, IsBuiltHiddenFramelessAtItsSize)
   EXPECT_EQ(floating->max_insert_count.get(), 8);
 }
 
+TEST(FloatingToolWindow, TheTypedInterfaceMatchesTheMarkup)
+{
+  const auto floating = make_floating();
+  ASSERT_TRUE(floating);
+  const FloatingToolWindow& w = *floating;
+  const std::vector<const zorvi::WindowMember*> properties = {
+      &w.kind, &w.heading, &w.content_height, &w.file_drag_over, &w.mixer_muted, &w.mixer_soloed, &w.mixer_armed,
+      &w.mixer_volumes, &w.mixer_pans, &w.mixer_levels, &w.mixer_insert_counts, &w.mixer_insert_names,
+      &w.mixer_insert_enabled, &w.max_insert_count};
+  const std::vector<const zorvi::WindowMember*> callbacks = {
+      &w.close_requested, &w.add_insert, &w.remove_insert, &w.toggle_insert, &w.mixer_channel_changed,
+      &w.resize_drag_started, &w.resize_dragged, &w.resize_drag_ended};
+  zorvi::test::expect_members_in_markup(w.window(), properties, callbacks);
+}
+
 TEST(FloatingToolWindow, PropertiesAreReadAndWrittenTyped)
 {
   const auto floating = make_floating();

@@ -275,15 +275,7 @@ TEST(MainWindow, TheTypedInterfaceMatchesTheMarkup)
   // With clip-at and timeline-position-at, which are functions, the window's 60 public callbacks.
   EXPECT_EQ(properties.size(), 44u);
   EXPECT_EQ(callbacks.size(), 58u);
-  const QMetaObject* meta = w.window().metaObject();
-  for (const zorvi::WindowMember* property : properties)
-    EXPECT_GE(meta->indexOfProperty(property->name()), 0) << property->name();
-  for (const zorvi::WindowMember* callback : callbacks) {
-    bool found = false;
-    for (int i = 0; i < meta->methodCount(); ++i)
-      found = found || (meta->method(i).methodType() == QMetaMethod::Signal && meta->method(i).name() == callback->name());
-    EXPECT_TRUE(found) << callback->name();
-  }
+  zorvi::test::expect_members_in_markup(w.window(), properties, callbacks);
 }
 
 }  // namespace
