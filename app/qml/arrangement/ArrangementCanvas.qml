@@ -31,8 +31,14 @@ Item {
     property int dropTrack: 0
     property real dropX: 0              // content pixels, before scrolling
     property real dropLength: 4         // beats
+    property bool snapEnabled: true     // the header's snap switch, for the clip drags
     property int selectedTrack: 0
     property int selectedClip: -1
+    // The canvas's rectangle as its host places it.
+    property real viewX: 0
+    property real viewY: 0
+    property real viewWidth: 800
+    property real viewHeight: 600
     // The host's answer to clip-at; without one no point has a clip.
     property var clipAtHandler: null
 
@@ -45,9 +51,9 @@ Item {
     readonly property real contentWidth: Num.f32(timelineWidth + lanesLeft + 80)
     readonly property int trackCount: Models.count(trackNames)
     readonly property real rowsHeight: Num.f32(trackCount * rowHeight)
-    readonly property real contentHeight: Math.max(Num.f32(rowsHeight + 25), height)
-    readonly property real maxScrollX: Math.max(Num.f32(contentWidth - width), 0)
-    readonly property real maxScrollY: Math.max(Num.f32(rowsHeight + 25 - height), 0)
+    readonly property real contentHeight: Math.max(Num.f32(rowsHeight + 25), viewHeight)
+    readonly property real maxScrollX: Math.max(Num.f32(contentWidth - viewWidth), 0)
+    readonly property real maxScrollY: Math.max(Num.f32(rowsHeight + 25 - viewHeight), 0)
     readonly property real transportX: Num.f32(pxPerSecond * playheadSeconds + lanesLeft)
     readonly property bool followRunning: playing && followPlayhead
 
@@ -58,6 +64,7 @@ Item {
     signal glueClip(int clipId)
     signal timelineWheel(real dx, real dy, real x, bool ctrl, bool shift, bool alt, real y)
     signal seek(real beat)
+    signal loopRegionChanged(real startBeat, real endBeat)
     signal followTick()
     signal recolorClip(int clipId)
     signal copyClip(int clipId)
@@ -75,10 +82,12 @@ Item {
         return clipAtHandler ? clipAtHandler(track, x, scroll, pixelsPerBeat) : -1
     }
 
+    width: viewWidth
+    height: viewHeight
     clip: true
 
     CanvasLanes {
-        objectName: "lanesContent"
+        objectName: "content"
         x: canvas.lanesLeft - canvas.scrollX
         y: -canvas.scrollY
         width: canvas.timelineWidth + 80
@@ -87,9 +96,9 @@ Item {
     }
 
     TimeRuler {
-        objectName: "rulerBand"
+        objectName: "ruler"
         x: canvas.lanesLeft
-        width: canvas.width - canvas.lanesLeft
+        width: canvas.viewWidth - canvas.lanesLeft
         height: 25
         rulerHeight: 25
         beatsPerBar: canvas.beatsPerBar
@@ -104,10 +113,12 @@ Item {
         onLoopRegionChanged: (start, end) => {
             canvas.loopStart = start
             canvas.loopEnd = end
+            canvas.loopRegionChanged(start, end)
         }
     }
 
     CanvasPlayhead {
+        objectName: "playhead"
         width: canvas.width
         height: canvas.height
         x0: Num.f32(canvas.transportX - canvas.scrollX)
@@ -120,5 +131,5 @@ Item {
         onTriggered: canvas.followTick()
     }
 
-    onFollowTick: scrollX = Num.f32(FollowScroll.next(transportX, scrollX, width, maxScrollX))
+    onFollowTick: scrollX = Num.f32(FollowScroll.next(transportX, scrollX, viewWidth, maxScrollX))
 }

@@ -10,17 +10,18 @@ Item {
     required property Item canvas
     readonly property Item c: canvas    // shorter in the bindings below
 
-    Column {
-        objectName: "trackRows"
+    Item {
+        objectName: "rows"
         y: 25
         width: lanes.c.timelineWidth
         height: lanes.c.rowsHeight
 
         Repeater {
+            objectName: "rowRepeater"
             model: lanes.c.trackNames
             TrackLane {
                 required property int index
-                objectName: "trackLane"
+                y: index * lanes.c.rowHeight
                 width: lanes.c.timelineWidth
                 clips: lanes.c.clips
                 editTool: lanes.c.tool
@@ -31,8 +32,8 @@ Item {
                 highlighted: index === lanes.c.selectedTrack
                 trackCount: lanes.c.trackCount
                 trackIndex: index
-                viewLeft: lanes.c.scrollX
-                viewWidth: lanes.c.width
+                viewLeft: lanes.c.scrollX - lanes.c.lanesLeft
+                viewWidth: lanes.c.viewWidth
                 onClicked: (clipId) => {
                     if (lanes.c.tool !== 0)
                         return
@@ -54,7 +55,7 @@ Item {
 
     // Where a dragged item would land: its row, from the beat under the pointer.
     Rectangle {
-        objectName: "dropMarker"
+        objectName: "dropPreview"
         visible: lanes.c.dropPreviewVisible
         x: lanes.c.dropX
         y: Num.f32(lanes.c.dropTrack * lanes.c.rowHeight + 25)
@@ -62,6 +63,7 @@ Item {
         height: lanes.c.rowHeight
         color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, Theme.accent.a * 0.15)
         Rectangle {
+            objectName: "edge"
             width: 2
             height: parent.height
             color: Theme.accent

@@ -9,7 +9,7 @@ Item {
     property real x0: 0
 
     Rectangle {
-        objectName: "playheadLine"
+        objectName: "line"
         x: layer.x0 - 1
         y: 7
         width: 2
@@ -17,7 +17,7 @@ Item {
         color: Theme.danger
     }
     Rectangle {
-        objectName: "playheadHead"
+        objectName: "head"
         x: layer.x0 - 6
         y: 1
         width: 12

@@ -48,8 +48,10 @@ Item {
         id: canvas
         objectName: "arrangementCanvas"
         x: splitter.value + 5
-        width: row.ws.canvasWidth
-        height: row.height
+        viewX: x
+        viewY: 0
+        viewWidth: row.ws.canvasWidth
+        viewHeight: row.height
         tool: row.ws.currentTool
         bpm: row.ws.bpm
         beatsPerBar: row.ws.beatsPerBar
@@ -59,6 +61,7 @@ Item {
         playing: row.ws.playing
         followPlayhead: row.ws.followPlayhead
         loopEnabled: row.ws.loopEnabled
+        snapEnabled: row.ws.snapEnabled
         dropPreviewVisible: row.ws.dragActive && row.ws.dragInited && row.ws.dragOverTimeline
         dropTrack: row.ws.dragTrack
         dropX: Num.f32(row.ws.zoomX * 40 * row.ws.dragBeat)

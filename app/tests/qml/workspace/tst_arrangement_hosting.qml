@@ -56,34 +56,35 @@ Item {
             const ws = make({ trackNames: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "10"] })
             const canvas = canvasOf(ws)
             compare(canvas.timelineWidth, 32000, "200 bars of 160 px, not 32")
-            const content = findChild(canvas, "lanesContent")
+            const content = findChild(canvas, "content")
             compare(rect(content), [0, 0, 32080, 792], "a canvas taller than the rows sets the height")
-            const rows = findChild(canvas, "trackRows")
-            compare(rect(rows), [0, 25, 32000, 640])
-            const lanes = Array.from(rows.children).filter(c => c.objectName === "trackLane")
+            compare(rect(findChild(canvas, "rows")), [0, 25, 32000, 640])
+            const repeater = findChild(canvas, "rowRepeater")
+            compare(repeater.count, 10)
+            const lanes = [...Array(10).keys()].map(i => repeater.itemAt(i))
             compare(lanes.map(l => [l.trackIndex, l.y, l.height, l.width]),
                     [...Array(10).keys()].map(i => [i, 64 * i, 64, 32000]), "one lane per track")
             compare(canvas.maxScrollY, 0)
-            compare(rect(findChild(canvas, "rulerBand")), [0, 0, 635, 25])
+            compare(rect(findChild(canvas, "ruler")), [0, 0, 635, 25])
             ws.scrollY = 100
             compare(content.y, -100)
-            compare(findChild(canvas, "rulerBand").y, 0, "the ruler does not scroll vertically")
+            compare(findChild(canvas, "ruler").y, 0, "the ruler does not scroll vertically")
         }
 
         function test_a_short_canvas_scrolls_its_rows() {
             const ws = make({ panelOpen: true, dockHeight: 600, trackNames: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "10"] })
             const canvas = canvasOf(ws)
             compare(canvas.height, 792 - 605)
-            compare(findChild(canvas, "lanesContent").height, 665, "the rows end 665 px down")
+            compare(findChild(canvas, "content").height, 665, "the rows end 665 px down")
             compare(canvas.maxScrollY, 665 - 187)
         }
 
         function test_the_drop_marker() {
             const ws = make({ dragBeat: 8, dragTrack: 2, dragActive: true, dragInited: true, dragOverTimeline: true })
-            const marker = findChild(canvasOf(ws), "dropMarker")
+            const marker = findChild(canvasOf(ws), "dropPreview")
             verify(marker.visible)
             compare(rect(marker), [320, 153, 160, 64])
-            compare(marker.children[0].width, 2, "its leading edge")
+            compare(findChild(marker, "edge").width, 2, "its leading edge")
             ws.zoomX = 2
             ws.zoomY = 0.5
             compare(rect(marker), [640, 89, 320, 32])
@@ -93,8 +94,8 @@ Item {
             const ws = make({ playing: false, playheadSeconds: 3 })     // 3 s at 120 bpm: 240 px
             const canvas = canvasOf(ws)
             ws.scrollX = 40
-            const head = findChild(canvas, "playheadHead")
-            const line = findChild(canvas, "playheadLine")
+            const head = findChild(canvas, "head")
+            const line = findChild(canvas, "line")
             compare([head.x, head.x + head.width, head.y, head.height], [194, 206, 1, 12])
             compare([line.x, line.y, line.width, line.height], [199, 7, 2, 792])
             compare(head.color, Theme.danger)

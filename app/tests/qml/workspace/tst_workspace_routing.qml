@@ -130,7 +130,7 @@ TestCase {
 
     // A clip's own edits start in its track lane and travel the same road.
     function test_from_a_track_lane() {
-        const lane = findChild(part("arrangementCanvas"), "trackLane")
+        const lane = findChild(part("arrangementCanvas"), "rowRepeater").itemAt(0)
         verify(lane)
         listen("clipGainChanged")
         lane.gainChanged(2, -3)
@@ -221,7 +221,7 @@ TestCase {
 
         // A loop band dragged on the ruler is the loop played: it reaches the body and the window.
         spy.clear()
-        findChild(part("arrangementCanvas"), "rulerBand").loopRegionChanged(4, 12)
+        findChild(part("arrangementCanvas"), "ruler").loopRegionChanged(4, 12)
         compare([body.loopStart, body.loopEnd], [4, 12])
         compare(calls(spy), [[4, 8], [4, 12]], "each value reports with both current values")
         body.loopStart = 2
