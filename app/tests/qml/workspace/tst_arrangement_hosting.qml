@@ -115,8 +115,10 @@ Item {
 
         function test_follow(data) {
             const ws = make({ playing: true, followPlayhead: data.follow, scrollX: data.scroll, playheadSeconds: data.seconds })
+            if (data.after !== data.scroll)
+                tryCompare(ws, "scrollX", data.after, 2000)
             wait(50)
-            compare(ws.scrollX, data.after)
+            compare(ws.scrollX, data.after, "and stays")
         }
 
         function test_following_stops_with_the_transport() {

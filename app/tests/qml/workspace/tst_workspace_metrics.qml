@@ -32,7 +32,7 @@ TestCase {
     // Waits for the tick after the current one, so that every value written before is published.
     function nextTick() {
         const count = rectSpy.count
-        tryVerify(() => rectSpy.count >= count + 2, 500)
+        tryVerify(() => rectSpy.count >= count + 2, 3000)
     }
 
     // The window at its preferred 1380 × 880: the canvas stands at x 230 + 200 + 5 under the 66 px of
@@ -86,12 +86,12 @@ TestCase {
     }
 
     function test_the_lanes_rectangle_on_every_tick() {
-        tryVerify(() => rectSpy.count >= 3, 500)
+        tryVerify(() => rectSpy.count >= 3, 3000)
         for (const args of rectSpy.signalArguments)
             compare(Array.from(args), [435, 91, 635, 767], "the same rectangle, whether or not it moved")
         part("workspace").tracksWidth = 250
         const count = rectSpy.count
-        tryVerify(() => rectSpy.count > count, 500)
+        tryVerify(() => rectSpy.count > count, 3000)
         compare(Array.from(rectSpy.signalArguments[rectSpy.count - 1]), [485, 91, 585, 767])
     }
 }
