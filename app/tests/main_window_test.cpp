@@ -42,7 +42,8 @@ TEST(MainWindow, OpensAtItsPreferredSizeInTheThemesBackground)
   EXPECT_GE(window.height(), 720);
   const QImage picture = window.grabWindow();
   ASSERT_FALSE(picture.isNull());
-  EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(0x31, 0x31, 0x31));
+  // The body's last 10 px at the right, beyond the explorer column, show the window itself.
+  EXPECT_EQ(picture.pixelColor(picture.width() - 5, picture.height() / 2), QColor(0x31, 0x31, 0x31));
 }
 
 TEST(MainWindow, PropertiesAreReadAndWrittenTyped)

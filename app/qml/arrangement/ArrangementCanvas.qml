@@ -1,61 +1,86 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import "Num.js" as Num
-import "Models.js" as Models
-import "FollowScroll.js" as FollowScroll
 
-// Stand-in for the arrangement canvas, until its own work lands: the inputs its host binds, the view
-// values the window stores in it, its geometry (lanes content with one track lane per track, drop
-// marker, ruler band and playhead), the follow timer, and the events it raises. Grid, the canvas's
-// own gestures and the drag ghost are the canvas's work and not here. Lengths are logical pixels; zoom 1 is 40 px per beat, 64 px per row.
+// The arrangement: the time ruler along the top, one track row per track under it, bar stripes and
+// grid lines behind the rows, the drop preview, the drag ghost, the playhead and the marquee. It
+// holds no song: clips, track names and transport values come in through properties its host binds,
+// and every request leaves as a signal that the host passes on to the main window. Zoom and scroll
+// live here (the main window's properties of those names are this canvas's).
 Item {
     id: canvas
 
+    // --- From the host
     property int tool: 0                // 0 select, 1 slice, 2 glue, 3 stretch, 4 draw, 5 erase
     property int beatsPerBar: 4
     property int bpm: 120
-    property var clips: []
-    property var trackNames: []
+    property var clips: null            // rows of ClipRow, handed to every track row
+    property var trackNames: null       // one track row per entry
     property int barCount: 32
     property real playheadSeconds: 0
-    property real zoomX: 1
-    property real zoomY: 1
+    property real zoomX: 1              // 1: 40 px per beat
+    property real zoomY: 1              // 1: 64 px per track row
     property real scrollX: 0
     property real scrollY: 0
-    property real lanesLeft: 0          // where the timeline starts inside the canvas
+    property real lanesLeft: 0
     property bool playing: true
     property bool followPlayhead: true
     property bool loopEnabled: false
-    property real loopStart: 0          // beats; the ruler's loop drags write them
+    property real loopStart: 0          // beats
     property real loopEnd: 16
+    property bool snapEnabled: true     // the header's snap switch: clip drags land on whole beats
     property bool dropPreviewVisible: false
     property int dropTrack: 0
-    property real dropX: 0              // content pixels, before scrolling
-    property real dropLength: 4         // beats
-    property bool snapEnabled: true     // the header's snap switch, for the clip drags
+    property real dropX: 0
+    property real dropLength: 4
     property int selectedTrack: 0
-    property int selectedClip: -1
-    // The canvas's rectangle as its host places it.
     property real viewX: 0
     property real viewY: 0
     property real viewWidth: 800
     property real viewHeight: 600
-    // The host's answer to clip-at; without one no point has a clip.
+    // clip-at: a function (track, x, scrollX, pxPerBeat) → clip id or −1; without one no point has a clip.
     property var clipAtHandler: null
 
+    // --- Geometry
     readonly property real pxPerBeat: Num.f32(zoomX * 40)
     readonly property real rowHeight: Num.f32(zoomY * 64)
     readonly property real pxPerBar: Num.f32(beatsPerBar * pxPerBeat)
     readonly property real pxPerSecond: Num.f32(pxPerBeat / (60 / bpm))
-    // Never shorter than 200 bars, however short the song.
     readonly property real timelineWidth: Num.f32(Math.max(200 * pxPerBar, barCount * pxPerBar))
     readonly property real contentWidth: Num.f32(timelineWidth + lanesLeft + 80)
-    readonly property int trackCount: Models.count(trackNames)
+    // A list value or a list model (`count`); one track row per entry.
+    readonly property int trackCount: !trackNames ? 0 : trackNames.count !== undefined ? trackNames.count
+                                                                                       : trackNames.length
     readonly property real rowsHeight: Num.f32(trackCount * rowHeight)
     readonly property real contentHeight: Math.max(Num.f32(rowsHeight + 25), viewHeight)
     readonly property real maxScrollX: Math.max(Num.f32(contentWidth - viewWidth), 0)
     readonly property real maxScrollY: Math.max(Num.f32(rowsHeight + 25 - viewHeight), 0)
+    readonly property real originX: Num.f32(lanesLeft - scrollX)
     readonly property real transportX: Num.f32(pxPerSecond * playheadSeconds + lanesLeft)
+    readonly property real rulerDragX: ruler.seeking ? Num.f32(scrollX + ruler.pointerX - lanesLeft) : -1
+    // A ruler seek's place is held while stopped until the transport answers it (or moves elsewhere).
+    readonly property bool holdScrub: scrubHeld && rulerDragX < 0 && !playing && Math.abs(transportX - scrubX) > 2
+    readonly property real playheadX: rulerDragX >= 0 ? rulerDragX : holdScrub ? scrubX : transportX
     readonly property bool followRunning: playing && followPlayhead
+    readonly property real dropY: Num.f32(dropTrack * rowHeight + 25)
+    readonly property real dropWidth: Num.f32(dropLength * pxPerBeat)
+    readonly property int barRepeat: Math.max(barCount, 0)
+
+    // --- Gesture state (the pointer handling writes it)
+    property int selectedClip: -1
+    property bool leftPressed: false
+    property bool middlePressed: false
+    property bool panning: false
+    property bool drawing: false
+    property bool shiftHeld: false
+    property real panStartX: 0
+    property real panStartY: 0
+    property real panStartScrollX: 0
+    property real panStartScrollY: 0
+    property real drawStartBeat: 0
+    property int drawTrack: -1
+    property real scrubX: 0
+    property bool scrubHeld: false
 
     signal canvasPressed()
     signal selectClipsInRect(real startBeat, real endBeat, real firstTrack, real lastTrack)
@@ -75,61 +100,120 @@ Item {
     signal clipMoved(int clipId, int track, real start)
     signal renameClip(int clipId, string name)
     signal clipResized(int clipId, int mode, real length, real start)
-    signal splitClip(int clipId, real beat)     // beats from the clip's start
+    signal splitClip(int clipId, real offset)
     signal clipSelected(int clipId)
-
-    function clipAt(track: real, x: real, scroll: real, pixelsPerBeat: real): int {
-        return clipAtHandler ? clipAtHandler(track, x, scroll, pixelsPerBeat) : -1
-    }
 
     width: viewWidth
     height: viewHeight
-    clip: true
 
-    CanvasLanes {
-        objectName: "content"
-        x: canvas.lanesLeft - canvas.scrollX
-        y: -canvas.scrollY
-        width: canvas.timelineWidth + 80
-        height: canvas.contentHeight
-        canvas: canvas
+    function clipAt(track: real, x: real, scroll: real, pxPerBeat: real): int {
+        return clipAtHandler ? clipAtHandler(track, x, scroll, pxPerBeat) : -1
     }
 
-    TimeRuler {
-        objectName: "ruler"
-        x: canvas.lanesLeft
-        width: canvas.viewWidth - canvas.lanesLeft
-        height: 25
-        rulerHeight: 25
-        beatsPerBar: canvas.beatsPerBar
-        barWidth: canvas.pxPerBar
-        scrollX: canvas.scrollX
-        viewWidth: width
-        barCount: canvas.barCount
-        loopEnabled: canvas.loopEnabled
-        loopStart: canvas.loopStart
-        loopEnd: canvas.loopEnd
-        onSeek: (beat) => canvas.seek(beat)
-        onLoopRegionChanged: (start, end) => {
-            canvas.loopStart = start
-            canvas.loopEnd = end
-            canvas.loopRegionChanged(start, end)
+    // Keeps the playhead in view while the song plays: past the right margin (12 % of the view) the
+    // view jumps to put it at that margin again, and likewise at the left.
+    onFollowTick: {
+        const p = transportX
+        const w = viewWidth
+        const m = 0.12 * w
+        let next = scrollX
+        if (p > scrollX + w - m)
+            next = Math.max(Num.f32(p - (w - m)), 0)
+        else if (p < scrollX + m)
+            next = Math.max(Num.f32(p - m), 0)
+        else
+            return
+        scrollX = Math.min(next, maxScrollX)
+    }
+    onRulerDragXChanged: {
+        if (rulerDragX >= 0) {
+            scrubX = rulerDragX
+            scrubHeld = true
+        }
+    }
+    onTransportXChanged: {
+        if (rulerDragX < 0)
+            scrubHeld = false
+    }
+
+    // Clip drags snap (or not) with the header's switch.
+    Binding { target: ArrangementDrag; property: "snap"; value: canvas.snapEnabled }
+
+    Item {
+        id: frame
+        objectName: "frame"
+        width: canvas.width
+        height: canvas.height
+        clip: true
+
+        CanvasPointerArea {
+            objectName: "pointerArea"
+            width: canvas.width
+            height: canvas.height
+            canvas: canvas
+        }
+
+        ArrangementContent {
+            id: content
+            objectName: "content"
+            canvas: canvas
+        }
+
+        TimeRuler {
+            id: ruler
+            objectName: "ruler"
+            x: canvas.lanesLeft
+            width: canvas.viewWidth - canvas.lanesLeft
+            height: 25
+            rulerHeight: 25
+            beatsPerBar: canvas.beatsPerBar
+            loopEnabled: canvas.loopEnabled
+            loopStart: canvas.loopStart
+            loopEnd: canvas.loopEnd
+            barWidth: canvas.pxPerBar
+            scrollX: canvas.scrollX
+            barCount: canvas.barCount
+            viewWidth: canvas.viewWidth - canvas.lanesLeft
+            onSeek: (beat) => canvas.seek(beat)
+            // The drag moves the loop that plays, not only the band.
+            onLoopRegionChanged: (start, end) => {
+                canvas.loopStart = start
+                canvas.loopEnd = end
+                canvas.loopRegionChanged(start, end)
+            }
+        }
+
+        PlayheadMarker {
+            objectName: "playhead"
+            width: canvas.width
+            height: canvas.height
+            markerX: canvas.playheadX - canvas.scrollX
         }
     }
 
-    CanvasPlayhead {
-        objectName: "playhead"
+    // Exists only while a marquee is drawn.
+    Repeater {
+        objectName: "marquee"
+        model: ArrangementDrag.marqueeActive ? 1 : 0
+        MarqueeRect {
+            objectName: "marqueeRect"
+            scrollX: canvas.scrollX
+            scrollY: canvas.scrollY
+        }
+    }
+
+    GlueOverlay {
+        objectName: "glueOverlay"
         width: canvas.width
         height: canvas.height
-        x0: Num.f32(canvas.transportX - canvas.scrollX)
+        canvas: canvas
     }
 
     Timer {
+        objectName: "followTimer"
         interval: 8
         repeat: true
         running: canvas.followRunning
         onTriggered: canvas.followTick()
     }
-
-    onFollowTick: scrollX = Num.f32(FollowScroll.next(transportX, scrollX, viewWidth, maxScrollX))
 }

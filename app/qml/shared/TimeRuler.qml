@@ -34,6 +34,7 @@ Item {
     readonly property int firstVisibleBar: hasBars ? Num.toInt(Math.max(Num.f32(Math.floor(scrollX / barWidth) - 1), 0)) : 0
     readonly property int visibleBarCount: hasBars ? Math.max(Math.min(Num.toInt(Math.ceil(viewWidth / barWidth) + 2), maxBarCells), 0) : 0
     readonly property alias seeking: seekArea.seeking
+    readonly property real pointerX: seekArea.mouseX    // over the ruler, while seeking
     readonly property alias seekPending: seekArea.seekPending
 
     implicitHeight: rulerHeight

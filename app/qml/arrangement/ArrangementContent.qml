@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The canvas's scrolled content, beat 0 at its left edge and the ruler's band at its top: bar
+// stripes, bar columns with their beat lines, the track rows, the drop preview and the drag ghost,
+// bottom to top. Stripes and columns follow the bar count one by one: a longer song adds bars at the
+// end and leaves the others as they are.
+Item {
+    id: content
+
+    property Item canvas: null
+
+    x: canvas.originX
+    y: -canvas.scrollY
+    width: canvas.timelineWidth + 80
+    height: canvas.contentHeight
+
+    ListModel { id: bars }
+
+    function syncBars() {
+        const n = canvas.barRepeat
+        if (bars.count > n)
+            bars.remove(n, bars.count - n)
+        while (bars.count < n)
+            bars.append({})
+    }
+
+    Connections {
+        target: content.canvas
+        function onBarRepeatChanged() { content.syncBars() }
+    }
+    Component.onCompleted: syncBars()
+
+    Repeater {
+        objectName: "stripes"
+        model: bars
+        BarStripe {
+            required property int index
+            bar: index
+            pxPerBar: content.canvas.pxPerBar
+            contentHeight: content.canvas.contentHeight
+        }
+    }
+
+    Repeater {
+        objectName: "columns"
+        model: bars
+        BarColumn {
+            required property int index
+            bar: index
+            pxPerBar: content.canvas.pxPerBar
+            zoomX: content.canvas.zoomX
+            beatsPerBar: content.canvas.beatsPerBar
+            contentHeight: content.canvas.contentHeight
+        }
+    }
+
+    // The rows touch, each one row height high, in track order.
+    Item {
+        objectName: "rows"
+        y: 25
+        width: content.canvas.timelineWidth
+        height: content.canvas.rowsHeight
+
+        Repeater {
+            objectName: "rowRepeater"
+            model: content.canvas.trackNames
+            ArrangementTrackRow {
+                canvas: content.canvas
+            }
+        }
+    }
+
+    DropPreview {
+        objectName: "dropPreview"
+        visible: content.canvas.dropPreviewVisible
+        x: content.canvas.dropX
+        y: content.canvas.dropY
+        width: content.canvas.dropWidth
+        rowHeight: content.canvas.rowHeight
+    }
+
+    Item {
+        objectName: "ghostLayer"
+        width: content.width
+        height: content.height
+
+        // Exists only while a clip is dragged.
+        Repeater {
+            objectName: "ghost"
+            model: ArrangementDrag.dragging ? 1 : 0
+            DragGhostClip {
+                objectName: "ghostClip"
+                zoomX: content.canvas.zoomX
+                zoomY: content.canvas.zoomY
+            }
+        }
+    }
+}

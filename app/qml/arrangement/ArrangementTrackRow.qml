@@ -1,0 +1,56 @@
+import QtQuick
+import Zorvi
+
+// One track's row of the arrangement: the clip view subsystem's lane, bound to the canvas, with each
+// clip event passed on to the canvas unchanged. The lane gets the canvas's clip rows filtered to its
+// own track and to the visible part of the timeline, with the selected clip always kept (a list
+// value, which cannot be filtered, goes in whole).
+TrackLane {
+    id: row
+
+    required property int index
+    required property var modelData      // the track's name; the row passes it to nothing
+    property Item canvas: null
+
+    readonly property string trackName: modelData === undefined ? "" : String(modelData)
+    readonly property bool filterable: !!canvas.clips && typeof canvas.clips.rowCount === "function"
+
+    TrackClipsModel {
+        id: ownClips
+        source: row.filterable ? row.canvas.clips : null
+        track: row.index
+        viewLeft: row.viewLeft
+        viewWidth: row.viewWidth
+        pixelsPerBeat: row.pixelsPerBeat
+        keepClip: row.currentClip
+    }
+
+    editTool: canvas.tool
+    clips: filterable ? ownClips : canvas.clips
+    pixelsPerBeat: canvas.zoomX * 40
+    rowHeight: canvas.zoomY * 64
+    rowsTop: 25
+    currentClip: canvas.selectedClip
+    highlighted: index === canvas.selectedTrack
+    trackCount: canvas.trackCount
+    trackIndex: index
+    viewLeft: canvas.scrollX - canvas.lanesLeft
+    viewWidth: canvas.viewWidth
+    y: index * canvas.zoomY * 64
+    width: canvas.timelineWidth
+    height: canvas.zoomY * 64
+
+    onClicked: (clipId) => {
+        canvas.selectedClip = clipId
+        canvas.clipSelected(clipId)
+    }
+    onGlueRequested: (clipId) => canvas.glueClip(clipId)
+    onFadesChanged: (clipId, fadeIn, fadeOut) => canvas.clipFadesChanged(clipId, fadeIn, fadeOut)
+    onGainChanged: (clipId, gainDb) => canvas.clipGainChanged(clipId, gainDb)
+    onMoved: (clipId, track, start) => canvas.clipMoved(clipId, track, start)
+    onRenameCommitted: (clipId, name) => canvas.renameClip(clipId, name)
+    onResized: (clipId, edge, length, start) => canvas.clipResized(clipId, edge, length, start)
+    onMarqueeSelected: (beat0, beat1, row0, row1) => canvas.selectClipsInRect(beat0, beat1, row0, row1)
+    onOpenRequested: (clipId) => canvas.openPianoRoll(clipId)
+    onSplitRequested: (clipId, beat) => canvas.splitClip(clipId, beat)
+}

@@ -1,0 +1,41 @@
+#include "timeline_support.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+namespace zorvi {
+
+const daw::Clip* find_clip_by_id(const daw::Project& project, daw::ClipId id) {
+    const auto it = std::find_if(project.clips.begin(), project.clips.end(), [&](const daw::Clip& c) { return c.id == id; });
+    return it == project.clips.end() ? nullptr : &*it;
+}
+
+const daw::Clip* find_clip_low32(const daw::Project& project, std::int32_t id) {
+    const auto low = static_cast<std::uint32_t>(id);
+    const auto it = std::find_if(project.clips.begin(), project.clips.end(),
+                                 [&](const daw::Clip& c) { return static_cast<std::uint32_t>(c.id) == low; });
+    return it == project.clips.end() ? nullptr : &*it;
+}
+
+void rewrite_row_from_project(ClipListModel& clips, const daw::Project& project, std::int32_t clip_id,
+                              const ClipRow& before) {
+    const std::optional<int> at = clips.find(clip_id);
+    if (!at) return;
+    const daw::Clip* clip = find_clip_low32(project, clip_id);
+    if (!clip) {
+        clips.replace(*at, before);
+        return;
+    }
+    ClipRow row = clip_to_row(*clip);
+    row.selected = clips.row(*at).selected;  // the refused edit changed nothing, the selection included
+    clips.replace(*at, row);
+}
+
+void show_current_image(ClipListModel& clips, std::uint64_t clip_id) {
+    const std::optional<int> at = clips.find(static_cast<int>(static_cast<std::uint32_t>(clip_id)));
+    if (at) clips.replace(*at, row_with_current_image(clips.row(*at)));
+}
+
+std::ostream& log_stream(const TimelineContext& c) { return c.log ? *c.log : std::cerr; }
+
+}  // namespace zorvi

@@ -1,0 +1,68 @@
+#pragma once
+// The clip rows one track lane shows: a live filter over the arrangement's clip model that keeps the
+// rows of its track (`track` role) lying in or near the visible part of the timeline (a quarter of the
+// visible width beyond each edge), and always the clip `keepClip` (the selected one, which a gesture or
+// the rename field may be holding). Without it every lane repeated every clip of the song, hidden or
+// off screen, and each zoom step moved them all.
+
+#include <QAbstractItemModel>
+#include <QSortFilterProxyModel>
+#include <QtQml/qqmlregistration.h>
+
+namespace zorvi {
+
+class TrackClipsModel : public QSortFilterProxyModel {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QAbstractItemModel* source READ source WRITE setSource NOTIFY sourceChanged)
+  Q_PROPERTY(int track READ track WRITE setTrack NOTIFY trackChanged)
+  Q_PROPERTY(double viewLeft READ viewLeft WRITE setViewLeft NOTIFY viewChanged)
+  Q_PROPERTY(double viewWidth READ viewWidth WRITE setViewWidth NOTIFY viewChanged)
+  Q_PROPERTY(double pixelsPerBeat READ pixelsPerBeat WRITE setPixelsPerBeat NOTIFY viewChanged)
+  Q_PROPERTY(int keepClip READ keepClip WRITE setKeepClip NOTIFY keepClipChanged)
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+  explicit TrackClipsModel(QObject* parent = nullptr);
+
+  QAbstractItemModel* source() const { return sourceModel(); }
+  void setSource(QAbstractItemModel* model);
+  int track() const { return track_; }
+  void setTrack(int track);
+  // The visible part of the timeline in pixels (lane coordinates); a width of 0 or less shows all.
+  double viewLeft() const { return view_left_; }
+  void setViewLeft(double left);
+  double viewWidth() const { return view_width_; }
+  void setViewWidth(double width);
+  double pixelsPerBeat() const { return pixels_per_beat_; }
+  void setPixelsPerBeat(double pixels);
+  int keepClip() const { return keep_clip_; }
+  void setKeepClip(int clip_id);
+  int count() const { return rowCount(); }
+
+Q_SIGNALS:
+  void sourceChanged();
+  void trackChanged();
+  void viewChanged();
+  void keepClipChanged();
+  void countChanged();
+
+protected:
+  bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+
+private:
+  struct Roles {
+    int track = -1, id = -1, start = -1, length = -1;
+  };
+  const Roles& roles() const;
+  void refilter();
+
+  int track_ = 0;
+  double view_left_ = 0;
+  double view_width_ = 0;
+  double pixels_per_beat_ = 40;
+  int keep_clip_ = -1;
+  mutable Roles roles_;
+};
+
+}  // namespace zorvi
