@@ -1,11 +1,7 @@
 #include "main_window.hpp"
 
-#include "window_engine.hpp"
-
 #include <QGuiApplication>
 #include <QJSValue>
-#include <QQmlComponent>
-#include <QUrl>
 
 #include <utility>
 
@@ -32,35 +28,20 @@ public:
   }
 };
 
+MainWindow::MainWindow()
+    : WindowMixer(root_)
+{
+}
+
 std::unique_ptr<MainWindow> MainWindow::create(QString* error)
 {
-  const auto fail = [error](const QString& why) {
-    if (error != nullptr)
-      *error = why;
-    return std::unique_ptr<MainWindow>();
-  };
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-    return fail(QStringLiteral("no windowing back end: create the QGuiApplication first"));
-
   std::unique_ptr<MainWindow> main(new MainWindow);
-  main->engine_ = make_window_engine();
-  main->globals_ = std::make_unique<SharedGlobals>(*main->engine_);
-
-  QQmlComponent component(main->engine_.get());
-  component.setData("import Zorvi\nMainWindow {}\n", QUrl(QStringLiteral("qrc:/zorvi/main_window.qml")));
-  std::unique_ptr<QObject> root(component.create());
-  if (!root)
-    return fail(QStringLiteral("the main window's markup failed to load: ") + component.errorString());
-  auto* window = qobject_cast<QQuickWindow*>(root.get());
-  if (window == nullptr)
-    return fail(QStringLiteral("the main window's markup is not a window"));
-  root.release();
-  main->window_.reset(window);
-  main->root_ = window;
+  if (!main->load("MainWindow", QStringLiteral("the main window"), error))
+    return nullptr;
 
   main->clip_at_answer_ = std::make_unique<ClipAtAnswer>();
   QQmlEngine::setObjectOwnership(main->clip_at_answer_.get(), QQmlEngine::CppOwnership);
-  QQmlProperty::write(window, QStringLiteral("clipAtHandler"), QVariant::fromValue<QObject*>(main->clip_at_answer_.get()));
+  QQmlProperty::write(main->window_.get(), QStringLiteral("clipAtHandler"), QVariant::fromValue<QObject*>(main->clip_at_answer_.get()));
   return main;
 }
 

@@ -10,12 +10,11 @@
 // timeline-position-at itself; the application raises the first three (and the drop outcomes) for
 // files that other programs drag over the window.
 
-#include "shared_globals.hpp"
+#include "window_host.hpp"
 #include "window_interface.hpp"
+#include "window_mixer.hpp"
 
 #include <QColor>
-#include <QQmlEngine>
-#include <QQuickWindow>
 #include <QString>
 
 #include <functional>
@@ -31,7 +30,7 @@ struct TrackBeat {
   float beat = 0;
 };
 
-class MainWindow {
+class MainWindow : public WindowHost, public WindowMixer {
 public:
   using ClipAtHandler = std::function<int(float track, float x, float scroll, float px_per_beat)>;
 
@@ -39,15 +38,7 @@ public:
   // (no windowing back end), or the markup fails to load.
   static std::unique_ptr<MainWindow> create(QString* error = nullptr);
 
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow();
-
-  // The native window (one per MainWindow, the same object every time) and the window's engine and
-  // singletons.
-  QQuickWindow& window() const { return *window_; }
-  QQmlEngine& engine() const { return *engine_; }
-  const SharedGlobals& globals() const { return *globals_; }
 
   // Shows the window, runs the event loop until it ends, then hides the window; the loop's code.
   int run();
@@ -95,17 +86,7 @@ public:
   WindowModelProperty detached_panels{root_, "detachedPanels"};  // three flags: mixer, sampler, piano roll
   WindowProperty<int> theme_index{root_, "themeIndex"};  // follows the window's Theme until first written
 
-  // --- Mixer: one row per channel, the tracks in order and then the master
-  WindowModelProperty mixer_muted{root_, "mixerMuted"};
-  WindowModelProperty mixer_soloed{root_, "mixerSoloed"};
-  WindowModelProperty mixer_armed{root_, "mixerArmed"};
-  WindowModelProperty mixer_volumes{root_, "mixerVolumes"};
-  WindowModelProperty mixer_pans{root_, "mixerPans"};
-  WindowModelProperty mixer_levels{root_, "mixerLevels"};
-  WindowModelProperty mixer_insert_counts{root_, "mixerInsertCounts"};
-  WindowModelProperty mixer_insert_names{root_, "mixerInsertNames"};
-  WindowModelProperty mixer_insert_enabled{root_, "mixerInsertEnabled"};
-  WindowProperty<int> max_insert_count{root_, "maxInsertCount"};
+  // --- Mixer: the lists and events of WindowMixer
 
   // --- Sampler
   WindowProperty<QString> sampler_sample_name{root_, "samplerSampleName"};
@@ -170,12 +151,6 @@ public:
   WindowCallback<void(int sound)> metronome_sound_changed{root_, "metronomeSoundEdited"};
   WindowCallback<void(float volume)> metronome_volume_changed{root_, "metronomeVolumeEdited"};
 
-  // --- Mixer
-  WindowCallback<void(QString parameter, int channel, float value)> mixer_channel_changed{root_, "mixerChannelChanged"};
-  WindowCallback<void(int channel)> add_insert{root_, "addInsert"};
-  WindowCallback<void(int channel, int slot)> remove_insert{root_, "removeInsert"};
-  WindowCallback<void(int channel, int slot)> toggle_insert{root_, "toggleInsert"};
-
   // --- Explorer
   WindowCallback<void(QString path)> open_folder{root_, "openFolder"};
   WindowCallback<void(QString path)> open_path{root_, "openPath"};
@@ -203,13 +178,9 @@ public:
       root_, "timelineWheel"};
 
 private:
-  MainWindow() = default;
+  MainWindow();
 
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<SharedGlobals> globals_;
   std::unique_ptr<ClipAtAnswer> clip_at_answer_;
-  std::unique_ptr<QQuickWindow> window_;  // the markup's root; released before the engine
-  QObject* root_ = nullptr;
 };
 
 }  // namespace zorvi

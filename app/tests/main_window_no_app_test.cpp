@@ -1,3 +1,4 @@
+#include "floating_tool_window.hpp"
 #include "main_window.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,13 @@ TEST(MainWindowWithoutAnApplication, ReportsInsteadOfBuilding)
 {
   QString error;
   EXPECT_EQ(zorvi::MainWindow::create(&error), nullptr);
+  EXPECT_TRUE(error.startsWith(QStringLiteral("no windowing back end"))) << error.toStdString();
+}
+
+TEST(FloatingToolWindowWithoutAnApplication, ReportsInsteadOfBuilding)
+{
+  QString error;
+  EXPECT_EQ(zorvi::FloatingToolWindow::create(&error), nullptr);
   EXPECT_TRUE(error.startsWith(QStringLiteral("no windowing back end"))) << error.toStdString();
 }
 

@@ -42,7 +42,8 @@ TEST(MainWindow, OpensAtItsPreferredSizeInTheThemesBackground)
   EXPECT_GE(window.height(), 720);
   const QImage picture = window.grabWindow();
   ASSERT_FALSE(picture.isNull());
-  EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(0x31, 0x31, 0x31));
+  // The body's last 10 px at the right, beyond the explorer column, show the window itself.
+  EXPECT_EQ(picture.pixelColor(picture.width() - 5, picture.height() / 2), QColor(0x31, 0x31, 0x31));
 }
 
 TEST(MainWindow, PropertiesAreReadAndWrittenTyped)
@@ -55,7 +56,8 @@ TEST(MainWindow, PropertiesAreReadAndWrittenTyped)
   EXPECT_FALSE(main->panel_open.get());
   EXPECT_EQ(main->sampler_sample_name.get(), QStringLiteral("No Sample"));
   EXPECT_EQ(main->lanes_top.get(), 25.0f);
-  EXPECT_EQ(main->max_scroll_x.get(), 0.0f);
+  // 200 bars of 160 px and 80 px beyond, less the canvas's 1380 - 540 - 205 px.
+  EXPECT_EQ(main->max_scroll_x.get(), 32080.0f - 635.0f);
   EXPECT_TRUE(main->snap_enabled.get());
 
   main->bpm.set(128);
@@ -221,7 +223,10 @@ TEST(MainWindow, TimelinePositionAtIsTheUnsnappedBeat)
   const auto main = make_main_window();
   ASSERT_TRUE(main);
   main->scroll_x.set(40);
-  const zorvi::TrackBeat at = main->timeline_position_at(70, 25 + 64 * 1.5f);
+  // The canvas stands right of the docked pool, the tracks panel and its splitter, under the two bars.
+  const float left = 230 + 200 + 5;
+  const float top = 34 + 32;
+  const zorvi::TrackBeat at = main->timeline_position_at(left + 70, top + 25 + 64 * 1.5f);
   EXPECT_EQ(at.track, 1);
   EXPECT_EQ(at.beat, 2.75f);
 }
@@ -271,15 +276,7 @@ TEST(MainWindow, TheTypedInterfaceMatchesTheMarkup)
   // With clip-at and timeline-position-at, which are functions, the window's 60 public callbacks.
   EXPECT_EQ(properties.size(), 44u);
   EXPECT_EQ(callbacks.size(), 58u);
-  const QMetaObject* meta = w.window().metaObject();
-  for (const zorvi::WindowMember* property : properties)
-    EXPECT_GE(meta->indexOfProperty(property->name()), 0) << property->name();
-  for (const zorvi::WindowMember* callback : callbacks) {
-    bool found = false;
-    for (int i = 0; i < meta->methodCount(); ++i)
-      found = found || (meta->method(i).methodType() == QMetaMethod::Signal && meta->method(i).name() == callback->name());
-    EXPECT_TRUE(found) << callback->name();
-  }
+  zorvi::test::expect_members_in_markup(w.window(), properties, callbacks);
 }
 
 }  // namespace

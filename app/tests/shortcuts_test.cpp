@@ -83,10 +83,11 @@ TEST_F(Shortcuts, TheTable)
       {"Ctrl+D without a selection", Qt::Key_D, control, "\x04", -1, false, {}},
       {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", -1, true, {"delete"}},
       {"Ctrl+Backspace", Qt::Key_Backspace, control, "\x08", -1, true, {"delete"}},
-      {"F without a selection", Qt::Key_F, Qt::NoModifier, "f", -1, true, {"fit -1 1.000000 0.000000 0.000000 0.000000"}},
-      {"Shift+F", Qt::Key_F, shift, "F", 4, true, {"fit 4 1.000000 0.000000 0.000000 0.000000"}},
-      {"Alt+F", Qt::Key_F, alt, "f", 4, true, {"fit 4 1.000000 0.000000 0.000000 0.000000"}},
-      {"Ctrl+F", Qt::Key_F, control, "\x06", 4, true, {"fit 4 1.000000 0.000000 0.000000 0.000000"}},
+      // The fit key sends the canvas's width: 1380 - 540 - 205 px in the window at its preferred size.
+      {"F without a selection", Qt::Key_F, Qt::NoModifier, "f", -1, true, {"fit -1 1.000000 0.000000 0.000000 635.000000"}},
+      {"Shift+F", Qt::Key_F, shift, "F", 4, true, {"fit 4 1.000000 0.000000 0.000000 635.000000"}},
+      {"Alt+F", Qt::Key_F, alt, "f", 4, true, {"fit 4 1.000000 0.000000 0.000000 635.000000"}},
+      {"Ctrl+F", Qt::Key_F, control, "\x06", 4, true, {"fit 4 1.000000 0.000000 0.000000 635.000000"}},
       {"X", Qt::Key_X, Qt::NoModifier, "x", 4, false, {}},
       {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", 4, false, {}},
       {"Left", Qt::Key_Left, Qt::NoModifier, "", 4, false, {}},
@@ -106,7 +107,7 @@ TEST_F(Shortcuts, FitSendsTheCurrentView)
   main->scroll_x.set(120);
   main->scroll_y.set(64);
   press(Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
-  EXPECT_EQ(raised, (std::vector<std::string>{"fit 3 2.500000 120.000000 64.000000 0.000000"}));
+  EXPECT_EQ(raised, (std::vector<std::string>{"fit 3 2.500000 120.000000 64.000000 635.000000"}));
 }
 
 TEST_F(Shortcuts, SpaceFlipsThePlayStateFirst)

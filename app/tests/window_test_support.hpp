@@ -7,12 +7,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMetaMethod>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zorvi::test {
 
@@ -40,6 +42,21 @@ inline bool wait_until(const std::function<bool()>& done, int ms = 2000)
 inline void process_events()
 {
   QCoreApplication::processEvents();
+}
+
+// Every typed member names a property, or a callback (a signal), of the window's markup.
+inline void expect_members_in_markup(const QQuickWindow& window, const std::vector<const WindowMember*>& properties,
+                                     const std::vector<const WindowMember*>& callbacks)
+{
+  const QMetaObject* meta = window.metaObject();
+  for (const WindowMember* property : properties)
+    EXPECT_GE(meta->indexOfProperty(property->name()), 0) << property->name();
+  for (const WindowMember* callback : callbacks) {
+    bool found = false;
+    for (int i = 0; i < meta->methodCount(); ++i)
+      found = found || (meta->method(i).methodType() == QMetaMethod::Signal && meta->method(i).name() == callback->name());
+    EXPECT_TRUE(found) << callback->name();
+  }
 }
 
 inline QQuickItem* find_item(const MainWindow& window, const char* name)

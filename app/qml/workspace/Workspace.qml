@@ -1,56 +1,75 @@
 import QtQuick
+import "Num.js" as Num
+import "WorkspaceRouting.js" as Routing
+import "WorkspaceMetrics.js" as WorkspaceMetrics
 
-// The main window's body: it holds most of the window's public state and raises what the user does
-// in its panels as callbacks of its own, which the main window relays under the same names. For now
-// it is that interface over an empty body; the panels that show and raise these come with their
-// own work.
-Item {
+// The main window's body: header bar, sound strip, the body with every panel, and the status bar.
+// It holds most of the window's public state, which the main window aliases, and passes each value
+// to the panel that shows it (a panel that also writes one is linked both ways); the panels' actions
+// leave as its callbacks (WorkspaceCallbacks.qml), routed in WorkspaceRouting.js. Its 50 ms timer
+// publishes where things are for the drops and the cursors. Lengths are logical pixels.
+WorkspaceCallbacks {
     id: workspace
 
-    // Header bar
+    // --- Header bar (and the transport bar in it)
     property int bpm: 120
     property int beatsPerBar: 4
     property int ticksPerBeat: 960
     property int playheadTick: 0
     property bool snapEnabled: true
-    property bool playing: false            // the transport's play state
+    property bool playing: false            // one flag with the window's play state
     property bool loopEnabled: false
+    property bool followPlayhead: true
     property bool metronomeOn: false
     property int metronomeSound: 0
     property real metronomeVolume: 0.7
     property bool windowFullScreen: false   // one flag with the window's full-screen state
+    property int currentTool: 0             // the tool palette's: 0 select … 5 erase
 
-    // Arrangement (lengths in logical pixels; zoom 1 is 40 px per beat and 64 px per track row)
+    // --- Arrangement (zoom 1 is 40 px per beat and 64 px per track row)
     property real playheadSeconds: 0
     property real zoomX: 1
     property real zoomY: 1
     property real scrollX: 0
     property real scrollY: 0
-    readonly property real lanesLeft: 0
-    readonly property real maxScrollX: 0
-    readonly property real maxScrollY: 0
-    readonly property real arrangementWidth: 0
+    readonly property real lanesLeft: body.canvas.lanesLeft
+    readonly property real maxScrollX: body.canvas.maxScrollX
+    readonly property real maxScrollY: body.canvas.maxScrollY
+    readonly property real arrangementWidth: canvasWidth
     // Window position of the lanes: x their left edge, y the canvas top above its 25 px ruler.
-    readonly property point timelineOrigin: Qt.point(0, 0)
-    property real loopStart: 0              // beats
+    readonly property point timelineOrigin: Qt.point(canvasOrigin.x + lanesLeft, canvasOrigin.y)
+    property real loopStart: 0              // beats; the ruler's loop drags write them too
     property real loopEnd: 16
-    property var clips: [
-        { name: "Drums A", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 0, length: 4, track: 0, isMidi: true, selected: false },
-        { name: "Bass A", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 1, length: 8, track: 1, isMidi: true, selected: false },
-        { name: "Vocal Verse", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 2, length: 4, track: 2, isMidi: false, selected: false }
-    ]
+    // Three placeholder clips until the application hands over its model (a list model, as the lanes
+    // read a clip's fields by role).
+    property var clips: placeholderClips
     property var trackNames: ["Drums", "Bass", "Vocal", "Synth"]
     property var trackColors: [0, 0, 0, 0]
     property int barCount: 32
     property int selectedClip: -1
+    property int selectedTrack: 0
+    // The tracks panel's meters: nothing fills them, so its rows show their own defaults.
+    property var trackFlagsA: []
+    property var trackValuesA: []
+    property var trackValuesB: []
+    property var trackFlagsB: []
+    property var trackValuesC: []
+    property var trackValuesD: []
 
-    // Panels
-    property int activePanel: -1            // 0 mixer, 1 sampler, 2 piano roll, 3 assistant
+    // --- Panels and view
+    property int activePanel: -1            // 0 mixer, 1 sampler, 2 piano roll, 3 assistant; −1 none
     property bool panelOpen: true
     property var detachedPanels: [false, false, false]
     property bool beatOpen: false           // the sound panel's beat toggle
+    property bool poolOpen: true
+    property bool poolFloating: false       // the pool as the box over the body instead of its column
+    property real poolWidth: 230
+    property bool explorerOpen: true
+    property alias tracksWidth: body.tracksWidth        // the splitters' values
+    property alias explorerWidth: body.explorerWidth
+    property alias dockHeight: body.dockHeight
 
-    // Mixer: one row per channel, the tracks and then the master
+    // --- Mixer: one row per channel, the tracks and then the master
     property var mixerMuted: [false, false, false, false, false]
     property var mixerSoloed: [false, false, false, false, false]
     property var mixerArmed: [false, false, false, false, false]
@@ -62,13 +81,13 @@ Item {
     property var mixerInsertEnabled: []
     property int maxInsertCount: 8
 
-    // Sampler
+    // --- Sampler
     property string samplerSampleName: "No Sample"
     property string samplerSamplePath: ""
     property string samplerSampleDetail: ""
     property bool samplerHasSample: false
 
-    // Explorer
+    // --- Explorer
     property string explorerSearchText: ""
     property string explorerPath: ""
     property bool explorerCanGoUp: false
@@ -76,16 +95,16 @@ Item {
     property var explorerHistory: []
     property int explorerHistoryIndex: -1
 
-    // The in-window drag, which the main window routes; the body draws its card.
+    // --- The in-window drag, which the main window routes; the body draws its card.
     property bool dragActive: false
     property bool dragInited: false
     property bool dragOverTimeline: false
     property bool dragFromPool: true
     property string dragName: ""
-    property string dragCaption: ""
-    property string dragDetail: ""
+    property string dragCaption: ""         // the position text
+    property string dragDetail: ""          // the length text
     property color dragColor: Theme.green
-    property real dragX: 0
+    property real dragX: 0                  // window coordinates
     property real dragY: 0
     property real dragShownTilt: 0          // degrees
     property int dragTrack: 0
@@ -97,65 +116,115 @@ Item {
         return clipAtHandler ? clipAtHandler(track, x, scroll, pxPerBeat) : -1
     }
 
-    // Arrangement canvas
-    signal recolorClip(int clipId)
-    signal copyClip(int clipId)
-    signal deleteClip(int clipId)
-    signal clipFadesChanged(int clipId, real fadeIn, real fadeOut)
-    signal glueClip(int clipId)
-    signal clipMoved(int clipId, int track, real start)
-    signal pasteClip(real beat, int track)
-    signal renameClip(int clipId, string name)
-    signal clipResized(int clipId, int mode, real length, real start)
-    signal splitClip(int clipId, real beat)
-    signal selectClipsInRect(real x0, real x1, int track0, int track1)
-    signal addMidiClip(real startBeat, int track, real length)
-    signal openPianoRoll(int clipId)
-    signal timelineWheel(real dx, real dy, real x, bool ctrl, bool shift, bool alt, real y)
-    signal seek(real beat)
-    signal focusRequested()
-    // Tracks panel
-    signal addTrack(string kindCode)
-    signal recolorTrack(int trackIndex, int color)
-    // Header bar
-    signal closeApp()
-    signal loopToggled(bool on)
-    signal metronomeSoundEdited(int sound)
-    signal metronomeToggled(bool on)
-    signal metronomeVolumeEdited(real volume)
-    signal minimizeWindow()
-    signal playToggled(bool playing)
-    signal tempoChanged(real bpm)
-    signal themeSelected(int index)
-    signal startWindowDrag()
-    signal windowDragMoved(real dx, real dy)
-    signal windowDragEnded()
-    // Clip pools and explorer: a pool entry comes with an empty path, a file with empty caption and detail
-    signal beginDrag(string name, string path, string caption, string detail, color color, bool fromPool)
-    signal dragMoved(real x, real y)
-    signal dragEnded()
-    // Explorer
-    signal openFolder(string path)
-    signal showComputer()
-    signal folderUp()
-    signal explorerGoToHistory(int index)
-    signal openPath(string path)
-    signal explorerSearchChanged(string text)
-    // Mixer and sound panel
-    signal addInsert(int channel)
-    signal removeInsert(int channel, int slot)
-    signal toggleInsert(int channel, int slot)
-    signal mixerChannelChanged(string parameter, int channel, real value)
-    // Panels: 0 mixer, 1 sampler, 2 piano roll
-    signal detachPanel(int kind)
-    signal loadSample()
-    // The body itself
-    signal loopRegionChanged(real startBeat, real endBeat)
-    signal canvasRectChanged(real x, real y, real w, real h)
-    signal clipGainChanged(int clipId, real gainDb)
-    signal toolChanged(int tool)
-    signal samplerSampleDropped(string name, string path)
+    // --- Layout (Workspace coordinates unless named window)
+    readonly property real bodyWidth: width
+    readonly property real bodyHeight: Math.max(height - 88, 0)
+    readonly property bool poolDocked: poolOpen && !poolFloating
+    readonly property real mainX: poolDocked ? poolWidth : 5
+    readonly property real mainWidth: bodyWidth - (poolDocked ? poolWidth : 5) - (explorerOpen ? explorerWidth + 10 : 0)
+    readonly property real mainHeight: panelOpen ? bodyHeight - dockHeight - 5 : bodyHeight
+    readonly property real dockX: poolDocked ? poolWidth : 0
+    readonly property real dockY: bodyHeight - dockHeight
+    readonly property real explorerX: bodyWidth - explorerWidth - 5
+    readonly property real canvasWidth: Math.max(mainWidth - tracksWidth - 5, 0)
+    // The Workspace's top-left in the window, kept by moves and by every tick.
+    property point windowOrigin: Qt.point(0, 0)
+    readonly property point bodyOrigin: Qt.point(windowOrigin.x, windowOrigin.y + 66)
+    readonly property point canvasOrigin: Qt.point(bodyOrigin.x + mainX + tracksWidth + 5, bodyOrigin.y)
+    // The drag card: on the beat under the pointer over the timeline, else centred on the pointer.
+    readonly property bool dragCardVisible: dragActive && dragInited
+    readonly property real dragCardX: Num.f32(dragOverTimeline ? zoomX * 40 * dragBeat + (canvasOrigin.x - bodyOrigin.x - scrollX)
+                                                               : dragX - bodyOrigin.x - (poolWidth - 16) / 2)
+    readonly property real dragCardY: Num.f32(dragY - bodyOrigin.y - 19)
 
+    implicitHeight: 88
+
+    ListModel {
+        id: placeholderClips
+        Component.onCompleted: append([
+            { name: "Drums A", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 0, length: 4, track: 0, isMidi: true, selected: false },
+            { name: "Bass A", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 1, length: 8, track: 1, isMidi: true, selected: false },
+            { name: "Vocal Verse", image: "", start: 0, color: 0, fadeIn: 0, fadeOut: 0, gainDb: 0, id: 2, length: 4, track: 2, isMidi: false, selected: false }
+        ])
+    }
+
+    HeaderBar {
+        id: header
+        objectName: "headerBar"
+        width: workspace.width
+        height: 34
+    }
+    PropertyLink {
+        source: workspace
+        target: header
+        names: ["bpm", "beatsPerBar", "ticksPerBeat", "playheadTick", "snapEnabled", "playing", "loopEnabled",
+                "followPlayhead", "metronomeOn", "metronomeSound", "metronomeVolume", "windowFullScreen"]
+    }
+
+    SoundPanel {
+        id: soundPanel
+        objectName: "soundPanel"
+        y: 34
+        width: workspace.width
+        height: 32
+    }
+    PropertyLink {
+        source: workspace
+        target: soundPanel
+        names: ["poolOpen", "beatOpen", "explorerOpen", "panelOpen"]
+    }
+    ListRow { id: masterVolume; model: workspace.mixerVolumes; index: count - 1 }
+    Binding { target: soundPanel; property: "volume"; value: masterVolume.value !== undefined ? masterVolume.value : 0 }
+
+    WorkspaceBody {
+        id: body
+        objectName: "body"
+        y: 66
+        width: workspace.bodyWidth
+        height: workspace.bodyHeight
+        workspace: workspace
+    }
+
+    StatusBar {
+        id: statusBar
+        objectName: "statusBar"
+        y: 66 + workspace.bodyHeight
+        width: workspace.width
+        height: 22
+    }
+    PropertyLink {
+        source: workspace
+        target: statusBar.switcher
+        names: ["activePanel", "panelOpen"]
+    }
+
+    Timer {
+        objectName: "metricsTimer"
+        interval: 50
+        running: true
+        repeat: true
+        onTriggered: {
+            workspace.findWindowOrigin()
+            WorkspaceMetrics.publish(workspace, TimelineMetrics, SamplerMetrics, SamplerInfo, ArrangementDrag)
+        }
+    }
+
+    function findWindowOrigin() {
+        windowOrigin = mapToItem(null, 0, 0)
+    }
+
+    onParentChanged: findWindowOrigin()
+    onXChanged: findWindowOrigin()
+    onYChanged: findWindowOrigin()
     onLoopStartChanged: loopRegionChanged(loopStart, loopEnd)
     onLoopEndChanged: loopRegionChanged(loopStart, loopEnd)
+
+    Component.onCompleted: {
+        findWindowOrigin()
+        Routing.install(workspace, {
+            header: header, soundPanel: soundPanel, canvas: body.canvas, tracksPanel: body.tracksPanel,
+            mixer: body.mixer, sampler: body.sampler, pianoRoll: body.pianoRoll, explorer: body.explorer,
+            pools: [body.dockedPool, body.floatingPool], poolBox: body.poolBox
+        })
+    }
 }

@@ -204,7 +204,9 @@ TestCase {
         win.zoomY = data.zoomY === undefined ? 1 : data.zoomY
         if (data.noTracks)
             win.trackNames = []
-        const at = win.timelinePositionAt(data.x, data.y)
+        // The points are taken from the lanes' window origin: x from their left edge, y from the canvas top.
+        const origin = win.timelineOrigin
+        const at = win.timelinePositionAt(origin.x + data.x, origin.y + data.y)
         compare([at.track, at.beat], [data.track, data.beat])
         compare(outcome(), [], "asking changes nothing")
     }

@@ -66,8 +66,12 @@ TestCase {
         compare(win.selectedClip, -1)
         compare([win.bpm, win.beatsPerBar, win.ticksPerBeat, win.barCount], [120, 4, 960, 32])
         compare(win.snapEnabled, true)
-        compare([win.zoomX, win.zoomY, win.maxScrollX, win.maxScrollY, win.lanesTop], [1, 1, 0, 0, 25])
-        compare(win.clips.map(c => [c.name, c.id, c.track, c.length, c.isMidi]),
+        compare([win.zoomX, win.zoomY, win.maxScrollY, win.lanesTop], [1, 1, 0, 25])
+        // 200 bars of 160 px and 80 px beyond, less the canvas's 1380 - 540 - 205 px.
+        compare(win.maxScrollX, 32080 - 635)
+        const clips = [0, 1, 2].map(i => win.clips.get(i))
+        compare(win.clips.count, 3)
+        compare(clips.map(c => [c.name, c.id, c.track, c.length, c.isMidi]),
                 [["Drums A", 0, 0, 4, true], ["Bass A", 1, 1, 8, true], ["Vocal Verse", 2, 2, 4, false]])
         compare(win.trackNames, ["Drums", "Bass", "Vocal", "Synth"])
         compare(win.mixerVolumes, [0.8, 0.8, 0.8, 0.8, 0.8])

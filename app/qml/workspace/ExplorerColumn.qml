@@ -1,0 +1,43 @@
+import QtQuick
+
+// The explorer column: the explorer panel, and just left of it the splitter that sizes the column,
+// an invisible bar whose cursor shows where to drag. The column ends 10 px before the body's edge.
+Item {
+    id: column
+
+    required property Item workspace
+    readonly property Item ws: workspace    // shorter in the bindings below
+    property alias explorerWidth: splitter.value
+    readonly property alias explorer: explorer
+
+    Splitter {
+        id: splitter
+        objectName: "explorerSplitter"
+        x: -5
+        width: 5
+        height: column.height
+        growth: -1
+        value: 300
+        minimum: 220
+        maximum: 500
+        color: "transparent"
+    }
+
+    ExplorerPanel {
+        id: explorer
+        objectName: "explorerPanel"
+        width: splitter.value - 5
+        height: column.height
+        path: column.ws.explorerPath
+        canGoUp: column.ws.explorerCanGoUp
+        entries: column.ws.explorerEntries
+        history: column.ws.explorerHistory
+        historyIndex: column.ws.explorerHistoryIndex
+    }
+    PropertyLink { source: column.ws; target: searchText; names: ["explorerSearchText"] }
+    // The search box's text under the window's name.
+    QtObject {
+        id: searchText
+        property alias explorerSearchText: explorer.searchText
+    }
+}

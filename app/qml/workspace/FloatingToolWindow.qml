@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Window
+
+// The detachable tool window: a frameless top-level window with its own singletons that hosts the
+// mixer, the sampler or the piano roll (`kind` 0, 1, 2), under a title bar of its own with a close
+// button, and with a resize grip in its bottom-right corner. It lays its content out by its real size
+// but moves and sizes nothing itself: the close button and the grip report to the application, which
+// hides or sizes the window. The application's mixer lists pass through to the hosted mixer and the
+// mixer's events come back out; C++ drives it through zorvi::FloatingToolWindow.
+Window {
+    id: root
+
+    property int kind: 0
+    readonly property string heading: kind === 0 ? "Mixer" : kind === 1 ? "Sampler" : "Piano Roll"
+    // The hosted mixer's preferred height, its header hidden, whatever the kind.
+    readonly property real contentHeight: mixer.contentHeight
+    property bool fileDragOver: false       // a file from another program hovers over the window
+    readonly property int closeButtonState: titleBar.closeButton.buttonState
+
+    // The hosted mixer's lists, one row per channel, the tracks and then the master.
+    property var mixerMuted: [false, false, false, false, false]
+    property var mixerSoloed: [false, false, false, false, false]
+    property var mixerArmed: [false, false, false, false, false]
+    property var mixerVolumes: [0.8, 0.8, 0.8, 0.8, 0.8]
+    property var mixerPans: [0.5, 0.5, 0.5, 0.5, 0.5]
+    property var mixerLevels: [0, 0, 0, 0, 0]
+    property var mixerInsertCounts: [0, 0, 0, 0, 0]
+    property var mixerInsertNames: []       // 8 per channel: insert k of channel c at c × 8 + k
+    property var mixerInsertEnabled: []
+    property int maxInsertCount: 8
+
+    signal closeRequested()
+    signal addInsert(int channel)
+    signal removeInsert(int channel, int slot)
+    signal toggleInsert(int channel, int slot)
+    signal mixerChannelChanged(string parameter, int channel, real value)
+    signal resizeDragStarted()
+    signal resizeDragged(real x, real y)    // the pointer in the window's logical coordinates
+    signal resizeDragEnded()
+
+    title: "Floating Tool"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    width: 640
+    height: 400
+    color: Theme.background
+
+    FloatingTitleBar {
+        id: titleBar
+        objectName: "titleBar"
+        width: root.width
+        heading: root.heading
+        onCloseClicked: root.closeRequested()
+    }
+
+    // The three panels exist for the window's whole life; the one of `kind` shows, the others keep
+    // their state hidden.
+    Item {
+        objectName: "content"
+        y: 28
+        width: root.width
+        height: Math.max(root.height - 28, 0)
+        clip: true
+
+        MixerPanel {
+            id: mixer
+            objectName: "mixerPanel"
+            visible: root.kind === 0
+            anchors.fill: parent
+            showHeader: false
+            maxInsertCount: root.maxInsertCount
+            mixerMuted: root.mixerMuted
+            mixerSoloed: root.mixerSoloed
+            mixerArmed: root.mixerArmed
+            mixerVolumes: root.mixerVolumes
+            mixerPans: root.mixerPans
+            mixerLevels: root.mixerLevels
+            mixerInsertCounts: root.mixerInsertCounts
+            mixerInsertNames: root.mixerInsertNames
+            mixerInsertEnabled: root.mixerInsertEnabled
+            onAddInsert: (channel) => root.addInsert(channel)
+            onRemoveInsert: (channel, slot) => root.removeInsert(channel, slot)
+            onToggleInsert: (channel, slot) => root.toggleInsert(channel, slot)
+            onMixerChannelChanged: (parameter, channel, value) => root.mixerChannelChanged(parameter, channel, value)
+        }
+        SamplerContainer {
+            id: sampler
+            objectName: "samplerContainer"
+            visible: root.kind === 1
+            anchors.fill: parent
+            showHeader: false
+            dragOver: root.fileDragOver
+        }
+        PianoRollPanel {
+            objectName: "pianoRollPanel"
+            visible: root.kind === 2
+            anchors.fill: parent
+            showHeader: false
+        }
+        RoundedBottomCorners {
+            anchors.fill: parent
+            radius: 6
+            color: root.color
+        }
+    }
+    // This window's SamplerInfo and the hosted sampler's texts are one value each.
+    PropertyLink {
+        source: SamplerInfo
+        target: sampler
+        names: ["sampleName", "hasSample", "samplePath", "sampleDetail"]
+    }
+
+    ResizeGrip {
+        objectName: "resizeGrip"
+        x: root.width - width
+        y: root.height - height
+        heightOnly: root.kind === 0
+        onDragStarted: root.resizeDragStarted()
+        onDragged: (x, y) => root.resizeDragged(x, y)
+        onDragEnded: root.resizeDragEnded()
+    }
+}

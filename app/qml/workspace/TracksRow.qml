@@ -1,0 +1,76 @@
+import QtQuick
+import "Num.js" as Num
+
+// The body's main area: the tracks panel as wide as the tracks splitter says, the splitter, and the
+// arrangement canvas in the rest, all as tall as the area. The canvas keeps the view values the
+// window stores in it (zoom, scroll, playhead, selected track, loop region), linked both ways with the
+// Workspace's; the rest it is fed one way.
+Item {
+    id: row
+
+    required property Item workspace
+    readonly property Item ws: workspace    // shorter in the bindings below
+    property alias tracksWidth: splitter.value
+    readonly property alias canvas: canvas
+    readonly property alias tracksPanel: tracksPanel
+
+    TracksPanel {
+        id: tracksPanel
+        objectName: "tracksPanel"
+        width: splitter.value
+        height: row.height
+        trackNames: row.ws.trackNames
+        trackColors: row.ws.trackColors
+        scrollY: row.ws.scrollY
+        zoomY: row.ws.zoomY
+        meterLeftFlags: row.ws.trackFlagsA
+        meterLeftLevels: row.ws.trackValuesA
+        meterLeftPeaks: row.ws.trackValuesB
+        meterRightFlags: row.ws.trackFlagsB
+        meterRightLevels: row.ws.trackValuesC
+        meterRightPeaks: row.ws.trackValuesD
+    }
+    PropertyLink { source: row.ws; target: tracksPanel; names: ["selectedTrack"] }
+
+    Splitter {
+        id: splitter
+        objectName: "tracksSplitter"
+        x: value
+        width: 5
+        height: row.height
+        value: 200
+        minimum: 120
+        maximum: 420
+        color: Theme.background
+    }
+
+    ArrangementCanvas {
+        id: canvas
+        objectName: "arrangementCanvas"
+        x: splitter.value + 5
+        viewX: x
+        viewY: 0
+        viewWidth: row.ws.canvasWidth
+        viewHeight: row.height
+        tool: row.ws.currentTool
+        bpm: row.ws.bpm
+        beatsPerBar: row.ws.beatsPerBar
+        clips: row.ws.clips
+        trackNames: row.ws.trackNames
+        barCount: row.ws.barCount
+        playing: row.ws.playing
+        followPlayhead: row.ws.followPlayhead
+        loopEnabled: row.ws.loopEnabled
+        snapEnabled: row.ws.snapEnabled
+        dropPreviewVisible: row.ws.dragActive && row.ws.dragInited && row.ws.dragOverTimeline
+        dropTrack: row.ws.dragTrack
+        dropX: Num.f32(row.ws.zoomX * 40 * row.ws.dragBeat)
+        dropLength: 4
+        clipAtHandler: row.ws.clipAt
+    }
+    PropertyLink {
+        source: row.ws
+        target: canvas
+        names: ["zoomX", "zoomY", "scrollX", "scrollY", "playheadSeconds", "selectedTrack", "loopStart", "loopEnd"]
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+
+// The body between the sound strip and the status bar, its seven regions placed by the Workspace's
+// layout values, later ones over earlier ones: the docked clip pool, the tracks row, the bottom dock,
+// the explorer column, the dock's splitter, the drag card and the floating clip-pool box. A hidden
+// region is neither drawn nor reached by the pointer.
+Item {
+    id: body
+
+    required property Item workspace
+    readonly property Item ws: workspace    // shorter in the bindings below
+    property alias tracksWidth: tracksRow.tracksWidth
+    property alias explorerWidth: explorerColumn.explorerWidth
+    property alias dockHeight: dockSplitter.value
+    readonly property alias canvas: tracksRow.canvas
+    readonly property alias tracksPanel: tracksRow.tracksPanel
+    readonly property alias mixer: dock.mixer
+    readonly property alias sampler: dock.sampler
+    readonly property alias pianoRoll: dock.pianoRoll
+    readonly property alias explorer: explorerColumn.explorer
+    readonly property alias dockedPool: dockedPool
+    readonly property alias floatingPool: poolBox.pool
+    readonly property alias poolBox: poolBox
+
+    ClipPool {
+        id: dockedPool
+        objectName: "dockedClipPool"
+        visible: body.ws.poolDocked
+        x: 5
+        width: body.ws.poolWidth - 10
+        height: body.height
+        clips: body.ws.clips
+    }
+
+    TracksRow {
+        id: tracksRow
+        objectName: "mainArea"
+        x: body.ws.mainX
+        width: body.ws.mainWidth
+        height: body.ws.mainHeight
+        workspace: body.ws
+    }
+
+    BottomDock {
+        id: dock
+        objectName: "dock"
+        visible: body.ws.panelOpen
+        x: body.ws.dockX
+        y: body.ws.dockY
+        width: body.ws.mainWidth
+        height: body.ws.dockHeight
+        workspace: body.ws
+    }
+
+    ExplorerColumn {
+        id: explorerColumn
+        objectName: "explorerColumn"
+        visible: body.ws.explorerOpen
+        x: body.ws.explorerX
+        width: explorerWidth - 5
+        height: body.height
+        workspace: body.ws
+    }
+
+    Splitter {
+        id: dockSplitter
+        objectName: "dockSplitter"
+        visible: body.ws.panelOpen
+        vertical: false
+        growth: -1
+        value: 215
+        minimum: 120
+        maximum: 600
+        x: body.ws.dockX
+        y: body.ws.dockY - 5
+        width: body.ws.mainWidth
+        height: 5
+        color: Theme.background
+    }
+
+    DragCard {
+        objectName: "dragCard"
+        visible: body.ws.dragCardVisible
+        x: body.ws.dragCardX
+        y: body.ws.dragCardY
+        width: body.ws.poolWidth - 16
+        height: 38
+        rotation: body.ws.dragShownTilt
+        title: body.ws.dragName
+        positionText: body.ws.dragCaption
+        lengthText: body.ws.dragDetail
+        accent: body.ws.dragColor
+    }
+
+    ClipPoolBox {
+        id: poolBox
+        objectName: "clipPoolBox"
+        visible: body.ws.poolOpen && body.ws.poolFloating
+        x: 260
+        y: 80
+        clips: body.ws.clips
+    }
+}

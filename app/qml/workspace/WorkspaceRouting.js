@@ -1,0 +1,105 @@
+.pragma library
+.import "Num.js" as Num
+.import "Models.js" as Models
+
+// How the panels' actions leave the body: most as the Workspace callback of the same name with the
+// same arguments, which the main window relays to its own; the rest are answered or changed here.
+
+// [panel, the panel's signal, the Workspace callback] passed on unchanged.
+var relays = [
+    ["header", "closeApp", "closeApp"],
+    ["header", "minimizeWindow", "minimizeWindow"],
+    ["header", "startWindowDrag", "startWindowDrag"],
+    ["header", "windowDragMoved", "windowDragMoved"],
+    ["header", "windowDragEnded", "windowDragEnded"],
+    ["header", "themeSelected", "themeSelected"],
+    ["header", "playToggled", "playToggled"],
+    ["header", "tempoChanged", "tempoChanged"],
+    ["header", "metronomeToggled", "metronomeToggled"],
+    ["header", "metronomeSoundEdited", "metronomeSoundEdited"],
+    ["header", "metronomeVolumeEdited", "metronomeVolumeEdited"],
+    ["tracksPanel", "addTrack", "addTrack"],
+    ["tracksPanel", "recolorTrack", "recolorTrack"],
+    ["canvas", "recolorClip", "recolorClip"],
+    ["canvas", "copyClip", "copyClip"],
+    ["canvas", "deleteClip", "deleteClip"],
+    ["canvas", "clipFadesChanged", "clipFadesChanged"],
+    ["canvas", "clipGainChanged", "clipGainChanged"],
+    ["canvas", "glueClip", "glueClip"],
+    ["canvas", "clipMoved", "clipMoved"],
+    ["canvas", "pasteClip", "pasteClip"],
+    ["canvas", "renameClip", "renameClip"],
+    ["canvas", "clipResized", "clipResized"],
+    ["canvas", "splitClip", "splitClip"],
+    ["canvas", "addMidiClip", "addMidiClip"],
+    ["canvas", "openPianoRoll", "openPianoRoll"],
+    ["canvas", "timelineWheel", "timelineWheel"],
+    ["canvas", "seek", "seek"],
+    ["canvas", "canvasPressed", "focusRequested"],
+    ["mixer", "addInsert", "addInsert"],
+    ["mixer", "removeInsert", "removeInsert"],
+    ["mixer", "toggleInsert", "toggleInsert"],
+    ["mixer", "mixerChannelChanged", "mixerChannelChanged"],
+    ["sampler", "loadClicked", "loadSample"],
+    ["explorer", "dragMoved", "dragMoved"],
+    ["explorer", "dragEnded", "dragEnded"],
+    ["explorer", "openFolder", "openFolder"],
+    ["explorer", "showComputer", "showComputer"],
+    ["explorer", "folderUp", "folderUp"],
+    ["explorer", "goToHistory", "explorerGoToHistory"],
+    ["explorer", "openPath", "openPath"],
+    ["explorer", "searchChanged", "explorerSearchChanged"]
+]
+
+// `parts` names the body's panels: header, soundPanel, canvas, tracksPanel, mixer, sampler,
+// pianoRoll, explorer, pools (the docked and the floating clip pool) and poolBox.
+function install(ws, parts) {
+    for (const [panel, signal, callback] of relays)
+        parts[panel][signal].connect(ws[callback])
+
+    // The loop switch is stored first, so the arrangement shows the loop whoever handles the callback.
+    parts.header.loopToggled.connect(on => {
+        ws.loopEnabled = on
+        ws.loopToggled(on)
+    })
+    // The tool palette's choice drives the arrangement's tool and, through the window, the cursor.
+    parts.header.toolChanged.connect(tool => {
+        ws.currentTool = tool
+        ws.toolChanged(tool)
+    })
+
+    // The master volume is the mixer's last row. Without rows there is no master: nothing to write.
+    parts.soundPanel.volumeEdited.connect(value => {
+        const rows = Models.count(ws.mixerVolumes)
+        if (rows <= 0)
+            return
+        const list = Models.withRow(ws.mixerVolumes, rows - 1, value)
+        if (list !== ws.mixerVolumes)
+            ws.mixerVolumes = list
+        ws.mixerChannelChanged("volume", Num.toInt(rows - 1), value)
+    })
+
+    parts.canvas.clipSelected.connect(clipId => ws.selectedClip = clipId)
+    parts.canvas.selectClipsInRect.connect((x0, x1, track0, track1) =>
+        ws.selectClipsInRect(x0, x1, Num.toInt(track0), Num.toInt(track1)))
+
+    parts.tracksPanel.trackClicked.connect(index => ws.selectedTrack = index)
+    parts.tracksPanel.zoomRequested.connect(zoom => ws.zoomY = zoom)
+
+    parts.mixer.detachClicked.connect(() => ws.detachPanel(0))
+    parts.sampler.detachClicked.connect(() => ws.detachPanel(1))
+    parts.pianoRoll.detach.connect(() => ws.detachPanel(2))
+
+    // A pool entry is no file: its path is empty, and its card shows its position and length.
+    for (const pool of parts.pools) {
+        pool.clipSelected.connect(clipId => ws.selectedClip = clipId)
+        pool.beginDrag.connect((name, positionText, lengthText, color, isMidi) =>
+            ws.beginDrag(name, "", positionText, lengthText, color, isMidi))
+        pool.dragMoved.connect(ws.dragMoved)
+        pool.dragEnded.connect(ws.dragEnded)
+    }
+    // A file's card shows its name alone; its kind stays behind.
+    parts.explorer.beginDrag.connect((name, path, kind, color, flag) => ws.beginDrag(name, path, "", "", color, flag))
+
+    parts.poolBox.closed.connect(() => ws.poolFloating = false)
+}
