@@ -55,6 +55,7 @@ endif()
 if(ZORVI_BUILD_APP)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Quick Test)
   add_library(zorvi_shell_qt STATIC
+    ${ZORVI_SHELL_DIR}/src/floating_panels.cpp
     ${ZORVI_SHELL_DIR}/src/list_model.cpp
     ${ZORVI_SHELL_DIR}/src/main_window_views.cpp
     ${ZORVI_SHELL_DIR}/src/mixer_wiring.cpp
@@ -88,6 +89,7 @@ if(ZORVI_BUILD_APP)
   if(BUILD_TESTING)
     zorvi_add_gtest(shell_qt_tests
       SOURCES
+        ${ZORVI_SHELL_DIR}/tests/shell/floating_panels_test.cpp
         ${ZORVI_SHELL_DIR}/tests/shell/list_model_test.cpp
         ${ZORVI_SHELL_DIR}/tests/shell/shell_wiring_test.cpp
         ${ZORVI_SHELL_DIR}/tests/shell/shell_fakes.cpp

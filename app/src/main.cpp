@@ -6,6 +6,7 @@
 #include "clip_cache.hpp"
 #include "cursors.hpp"
 #include "explorer.hpp"
+#include "floating_panels.hpp"
 #include "main_window.hpp"
 #include "main_window_views.hpp"
 #include "mixer_wiring.hpp"
@@ -75,7 +76,7 @@ void arm_test_quit(QQuickWindow& window) {
 
 // The window system's close request: the arrow cursor comes back, then the window hides and the loop
 // ends as usual.
-class CloseRequestFilter final : public QObject {
+class ArrowCursorOnClose final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
     }
     QQuickWindow& native = window->window();
     cursor_manager_init();
-    native.installEventFilter(new CloseRequestFilter(&native));
+    native.installEventFilter(new ArrowCursorOnClose(&native));
     set_program_icon(native);
     after(std::chrono::milliseconds(200), native, [](QQuickWindow& w) { set_program_icon(w); });
     after(std::chrono::milliseconds(100), native, [](QQuickWindow& w) {
@@ -170,9 +171,9 @@ int main(int argc, char** argv) {
     // 20–21. The mixer's channel lists and the meters.
     assign_mixer_channels(*mixer, *project);
     show_mixer_models(*window, *mixer);
-    ListModel levels;
-    levels.assign_values(QVariantList(static_cast<qsizetype>(project->tracks.size() + 1), 0.0f));
-    window->mixer_levels.set(&levels);
+    auto levels = std::make_shared<ListModel>();
+    levels->assign_values(QVariantList(static_cast<qsizetype>(project->tracks.size() + 1), 0.0f));
+    window->mixer_levels.set(levels.get());
 
     // 22–24. The piano roll: its session, the grid, its handlers and the clip that opens into it.
     auto piano_roll = std::make_shared<PianoRollHub>(project, editing);
@@ -187,13 +188,16 @@ int main(int argc, char** argv) {
         w->active_panel.set(2);
     });
 
-    // 25–27. Samples for the beat rows and the sampler; the arrangement's handlers, wheel and waveform
-    // images; the explorer's handlers.
+    // 25–27. Samples for the beat rows and the sampler; the floating panels; the arrangement's handlers,
+    // wheel and waveform images; the explorer's handlers.
     install_sample_handlers(*window, {project, dirty, engine_parts, make_timer});
-    const std::function<void()> refresh_mixers = [mixer, project, w = window.get(), alive = QPointer(&native)] {
-        assign_mixer_channels(*mixer, *project);
-        assign_mixer_inserts(*mixer, *project);
-        if (alive) w->max_insert_count.set(mixer->max_insert_count);
+    std::shared_ptr<FloatingPanels> floating =
+        FloatingPanels::setup(*window, {project, mixer, levels, dirty, piano_roll, nullptr});
+    const std::function<void()> refresh_mixers = [panels = std::weak_ptr(floating)] {
+        if (const auto held = panels.lock()) held->refresh_mixer_models();
+    };
+    const std::function<void()> refit_mixers = [panels = std::weak_ptr(floating)] {
+        if (const auto held = panels.lock()) held->refit_floating_mixer_widths();
     };
     auto timeline = std::make_shared<TimelineContext>();
     timeline->project = project;
@@ -204,6 +208,7 @@ int main(int argc, char** argv) {
     timeline->transport = transport;
     timeline->window = port;
     timeline->refresh_mixer_views = refresh_mixers;
+    timeline->fit_floating_mixers = refit_mixers;
     install_timeline_handlers(*window, timeline);
     install_timeline_view_handlers(*window, views);
     const std::shared_ptr<TimelineWheel> wheel = install_timeline_wheel(*window, port, make_timer);
@@ -223,8 +228,8 @@ int main(int argc, char** argv) {
     playback_parts.dirty = dirty;
     playback_parts.publish = publish;
     playback_parts.view = transport_view;
-    playback_parts.write_level = [&levels](std::size_t row, float level) {
-        levels.set_value(static_cast<int>(row), 0, level);
+    playback_parts.write_level = [levels](std::size_t row, float level) {
+        levels->set_value(static_cast<int>(row), 0, level);
     };
     playback_parts.make_timer = make_timer;
     auto playback = std::make_shared<PlaybackController>(std::move(playback_parts));
@@ -250,6 +255,7 @@ int main(int argc, char** argv) {
     const int code = window->run();
     playback->set_playing(false, false);
     engine.reset();
+    floating.reset();
     port.reset();
     window.reset();
     return code;

@@ -57,7 +57,7 @@ void update_mixer_model_row(MixerModels& models, std::int64_t channel, MixerKey 
     }
 }
 
-void show_mixer_models(MainWindow& window, MixerModels& models) {
+void show_mixer_models(WindowMixer& window, MixerModels& models) {
     window.mixer_muted.set(&models.muted);
     window.mixer_soloed.set(&models.soloed);
     window.mixer_armed.set(&models.armed);
@@ -91,12 +91,18 @@ void mixer_toggle_insert(const MixerContext& mixer, std::int64_t channel, std::i
     if (mixer.refresh) mixer.refresh();
 }
 
-void install_mixer_handlers(MainWindow& window, MixerContext mixer) {
+void install_mixer_handlers(WindowMixer& window, MixerContext mixer, std::function<void()> after_insert_edit) {
     window.mixer_channel_changed.on([mixer](QString key, int channel, float value) {
         mixer_channel_changed(mixer, key, channel, value);
     });
-    window.add_insert.on([mixer](int channel) { mixer_add_insert(mixer, channel); });
-    window.remove_insert.on([mixer](int channel, int slot) { mixer_remove_insert(mixer, channel, slot); });
+    window.add_insert.on([mixer, after_insert_edit](int channel) {
+        mixer_add_insert(mixer, channel);
+        if (after_insert_edit) after_insert_edit();
+    });
+    window.remove_insert.on([mixer, after_insert_edit](int channel, int slot) {
+        mixer_remove_insert(mixer, channel, slot);
+        if (after_insert_edit) after_insert_edit();
+    });
     window.toggle_insert.on([mixer](int channel, int slot) { mixer_toggle_insert(mixer, channel, slot); });
 }
 

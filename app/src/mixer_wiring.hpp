@@ -4,7 +4,7 @@
 #pragma once
 
 #include "list_model.hpp"
-#include "main_window.hpp"
+#include "window_mixer.hpp"
 #include "mixer.hpp"
 
 #include <functional>
@@ -33,8 +33,9 @@ void assign_mixer_inserts(MixerModels& models, const daw::Project& project);
 // an unknown key, is left alone.
 void update_mixer_model_row(MixerModels& models, std::int64_t channel, MixerKey key, float value);
 
-// Shows the eight models and the largest insert count in the main window.
-void show_mixer_models(MainWindow& window, MixerModels& models);
+// Shows the eight models and the largest insert count in a window's mixer (the main window's or a
+// floating one's).
+void show_mixer_models(WindowMixer& window, MixerModels& models);
 
 // A mixer edit as the handlers share it: the song, the models, the dirty flag, and `refresh`, which
 // rebuilds every list and hands the largest insert count to every window that shows a mixer.
@@ -53,6 +54,8 @@ void mixer_add_insert(const MixerContext& mixer, std::int64_t channel);
 void mixer_remove_insert(const MixerContext& mixer, std::int64_t channel, std::int64_t slot);
 void mixer_toggle_insert(const MixerContext& mixer, std::int64_t channel, std::int64_t slot);
 
-void install_mixer_handlers(MainWindow& window, MixerContext mixer);
+// The four callbacks of a window's mixer. `after_insert_edit` runs after an insert was added or removed
+// there (a floating mixer fits its window to its new content).
+void install_mixer_handlers(WindowMixer& window, MixerContext mixer, std::function<void()> after_insert_edit = {});
 
 }  // namespace zorvi
