@@ -133,15 +133,22 @@ TEST(Playback, WithoutAnEngineThePlayheadStillMoves) {
     EXPECT_EQ(rig.view->tick, 960);
 }
 
-TEST(Playhead, OneSecondAt120IsStepEightAndTick1920) {
-    Rig rig;
-    rig.controller.set_playing(true, false);
-    rig.now += 1s;
-    rig.audio_reaches(1920);
-    rig.playhead_timer().tick();
-    EXPECT_FLOAT_EQ(rig.view->seconds, 1.0f);
-    EXPECT_EQ(rig.view->tick, 1920);
-    EXPECT_EQ(rig.view->playing_step, 8);
+TEST(Playhead, OneSecondAt120IsStepEightAndTick1920ExceptOnTheTimelineForBeatOnly) {
+    for (const bool beat_only : {false, true}) {
+        Rig rig;
+        rig.controller.set_playing(true, beat_only);
+        rig.now += 1s;
+        rig.audio_reaches(1920);
+        rig.playhead_timer().tick();
+        EXPECT_EQ(rig.view->playing_step, 8) << beat_only;  // the step display follows the clock in both
+        if (beat_only) {
+            EXPECT_EQ(rig.view->seconds_writes, 0);
+            EXPECT_EQ(rig.view->tick_writes, 0);
+        } else {
+            EXPECT_FLOAT_EQ(rig.view->seconds, 1.0f);
+            EXPECT_EQ(rig.view->tick, 1920);
+        }
+    }
 }
 
 TEST(Playhead, ReanchorsOnlyBeyondAQuarterSecond) {
@@ -203,17 +210,6 @@ TEST(Playhead, BusyTransportMovesFromTheClockAlone) {
     EXPECT_FLOAT_EQ(rig.view->seconds, 1.5f);  // no re-anchoring to tick 0
     EXPECT_EQ(rig.view->tick, 1920);           // kept its last value
     EXPECT_EQ(rig.view->playing_step, 12);     // 1.5 s at 120 bpm
-}
-
-TEST(Playhead, BeatOnlyLeavesTheTimelinePlayheadAlone) {
-    Rig rig;
-    rig.controller.set_playing(true, true);
-    rig.now += 1s;
-    rig.audio_reaches(1920);
-    rig.playhead_timer().tick();
-    EXPECT_EQ(rig.view->seconds_writes, 0);
-    EXPECT_EQ(rig.view->tick_writes, 0);
-    EXPECT_EQ(rig.view->playing_step, 8);
 }
 
 TEST(Playhead, WritesTickAndStepOnlyOnChangeAndClampsHugePositions) {
