@@ -45,21 +45,22 @@ private:
 
 }  // namespace
 
-void pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void(std::optional<std::string>)> chosen) {
+QObject* pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void(std::optional<std::string>)> chosen) {
     static QPointer<QObject> open_dialog;
-    if (open_dialog) return;
+    if (open_dialog) return nullptr;
 
     QQmlComponent component(&engine);
     component.setData("import Zorvi\nSampleFileDialog {}\n", QUrl(QStringLiteral("qrc:/zorvi/sample_dialog.qml")));
     QObject* dialog = component.create();
     if (!dialog) {
         chosen(std::nullopt);
-        return;
+        return nullptr;
     }
     open_dialog = dialog;
     dialog->setProperty("parentWindow", QVariant::fromValue(parent));
     new DialogAnswer(dialog, std::move(chosen));
     QMetaObject::invokeMethod(dialog, "open");
+    return dialog;
 }
 
 }  // namespace zorvi

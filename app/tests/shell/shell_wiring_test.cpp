@@ -4,6 +4,7 @@
 #include "mixer_wiring.hpp"
 #include "os_drop_wiring.hpp"
 #include "piano_roll_wiring.hpp"
+#include "sample_dialog.hpp"
 #include "shell_fakes.hpp"
 #include "shell_wiring.hpp"
 #include "window_engine.hpp"
@@ -17,6 +18,9 @@
 
 #include <cmath>
 #include <fstream>
+
+#include <QCoreApplication>
+#include <QUrl>
 
 namespace zorvi {
 namespace {
@@ -215,6 +219,30 @@ TEST(TransportWiring, LoopAndMetronomeValuesThatAreNotNumbersAreIgnored) {
     EXPECT_FLOAT_EQ(transport->state.metronome_volume, 0.4f);
     EXPECT_EQ(transport->state.bpm, 120u);
     EXPECT_TRUE(transport->state.loop_on);
+}
+
+TEST(SampleDialog, AnswersOnceWithTheChosenFileOrNothing) {
+    auto window = make_window();
+    std::vector<std::optional<std::string>> answers;
+    const auto record = [&](std::optional<std::string> path) { answers.push_back(std::move(path)); };
+
+    QObject* dialog = pick_audio_file(window->engine(), &window->window(), record);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->property("nameFilters").toStringList(),
+              (QStringList{"Audio Files (*.wav *.mp3 *.flac *.ogg *.oga)", "All Files (*)"}));
+    EXPECT_EQ(pick_audio_file(window->engine(), &window->window(), record), nullptr);  // one at a time
+    test::TempTree tree;
+    const std::string kick = tree.file("kick.wav").native();
+    dialog->setProperty("selectedFile", QUrl::fromLocalFile(QString::fromStdString(kick)));
+    QMetaObject::invokeMethod(dialog, "accepted");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QObject* again = pick_audio_file(window->engine(), &window->window(), record);
+    ASSERT_TRUE(again);
+    QMetaObject::invokeMethod(again, "rejected");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], kick);
+    EXPECT_EQ(answers[1], std::nullopt);
 }
 
 }  // namespace
