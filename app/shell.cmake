@@ -55,6 +55,7 @@ endif()
 if(ZORVI_BUILD_APP)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Quick Test)
   add_library(zorvi_shell_qt STATIC
+    ${ZORVI_SHELL_DIR}/src/application.cpp
     ${ZORVI_SHELL_DIR}/src/floating_panels.cpp
     ${ZORVI_SHELL_DIR}/src/list_model.cpp
     ${ZORVI_SHELL_DIR}/src/main_window_views.cpp
@@ -104,5 +105,15 @@ if(ZORVI_BUILD_APP)
       LABELS "shell;ui")
     target_compile_definitions(shell_startup_tests PRIVATE ZORVI_STUDIO_EXE="$<TARGET_FILE:zorvi-studio>")
     add_dependencies(shell_startup_tests zorvi-studio)
+    # The application object in the test program: a file dropped from another program, end to end, on
+    # the machine's Vulkan device.
+    zorvi_add_gtest(shell_dropped_file_tests
+      SOURCES
+        ${ZORVI_SHELL_DIR}/tests/shell/dropped_file_test.cpp
+        ${ZORVI_SHELL_DIR}/tests/import/audio_fixtures.cpp
+      LIBS zorvi_shell_qt PkgConfig::ZORVI_IMPORT_SNDFILE
+      LABELS "shell;ui")
+    zorvi_add_program_icon(shell_dropped_file_tests)
+    add_dependencies(shell_dropped_file_tests zorvi_cursors)
   endif()
 endif()

@@ -73,6 +73,8 @@ std::shared_ptr<WaveformRedraw> install_window_waveform_redraw(MainWindow& w, st
                                                                std::shared_ptr<const WaveformGpuRenderer> renderer,
                                                                std::shared_ptr<ViewModels> models,
                                                                const MainTimerFactory& make_timer, std::ostream& log) {
+    // The clip views' images come from the window's own engine; without a renderer it serves none.
+    w.engine().addImageProvider(QLatin1String(kWaveformImageProviderId), new WaveformImageProvider);
     const std::weak_ptr<ViewModels> shown = models;
     std::shared_ptr<WaveformRedraw> redraw = install_waveform_redraw(
         std::move(tiles), std::move(renderer),

@@ -4,8 +4,8 @@
 //   install_timeline_handlers        every clip, track and transport callback of the arrangement, the
 //                                    clip-at answer, tool-changed (tool cursors) and canvas-rect-changed
 //   install_timeline_wheel           timeline-wheel, with its zoom easing timer
-//   install_window_waveform_redraw   TimelineMetrics.requestWaveform of the window, and the clip rows
-//                                    written with their images once drawn
+//   install_window_waveform_redraw   the window's waveform image provider, TimelineMetrics.requestWaveform
+//                                    of the window, and the clip rows written with their images once drawn
 #pragma once
 
 #include "interaction.hpp"

@@ -1,6 +1,16 @@
 #include "track_clips_model.hpp"
 
+#include <array>
+
 namespace zorvi {
+
+namespace {
+
+constexpr std::array<const char*, 12> clip_roles = {"name",   "image",  "start", "color", "fadeIn", "fadeOut",
+                                                    "gainDb", "id",     "length", "track", "isMidi", "selected"};
+constexpr int first_role = Qt::UserRole + 1;
+
+}  // namespace
 
 TrackClipsModel::TrackClipsModel(QObject* parent)
     : QSortFilterProxyModel(parent)
@@ -22,7 +32,7 @@ void TrackClipsModel::setSource(QAbstractItemModel* model)
 {
   if (model == sourceModel())
     return;
-  roles_ = {};
+  source_roles_.clear();
   setSourceModel(model);
   refilter();
   Q_EMIT sourceChanged();
@@ -73,34 +83,51 @@ void TrackClipsModel::setKeepClip(int clip_id)
   Q_EMIT keepClipChanged();
 }
 
-// Looked up again while unknown: a list model's roles may appear only with its first row (ListModel).
-const TrackClipsModel::Roles& TrackClipsModel::roles() const
+QHash<int, QByteArray> TrackClipsModel::roleNames() const
 {
-  if (roles_.track >= 0 && roles_.id >= 0 && roles_.start >= 0 && roles_.length >= 0)
-    return roles_;
+  QHash<int, QByteArray> names;
+  for (std::size_t i = 0; i < clip_roles.size(); ++i)
+    names.insert(first_role + static_cast<int>(i), clip_roles[i]);
+  return names;
+}
+
+QVariant TrackClipsModel::data(const QModelIndex& index, int role) const
+{
+  const int at = role - first_role;
+  if (!sourceModel() || at < 0 || at >= static_cast<int>(clip_roles.size()))
+    return {};
+  const int source = source_role(clip_roles[static_cast<std::size_t>(at)]);
+  return source < 0 ? QVariant() : sourceModel()->data(mapToSource(index), source);
+}
+
+// Looked up again while unknown: a list model's roles may appear only with its first row (ListModel).
+int TrackClipsModel::source_role(const QByteArray& name) const
+{
+  if (const auto known = source_roles_.constFind(name); known != source_roles_.cend())
+    return *known;
   const QHash<int, QByteArray> names = sourceModel()->roleNames();
   for (auto it = names.begin(); it != names.end(); ++it) {
-    if (it.value() == "track") roles_.track = it.key();
-    else if (it.value() == "id") roles_.id = it.key();
-    else if (it.value() == "start") roles_.start = it.key();
-    else if (it.value() == "length") roles_.length = it.key();
+    if (it.value() == name) {
+      source_roles_.insert(name, it.key());
+      return it.key();
+    }
   }
-  return roles_;
+  return -1;
 }
 
 bool TrackClipsModel::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const
 {
   const QAbstractItemModel* model = sourceModel();
-  const Roles& r = roles();
   const QModelIndex row = model->index(source_row, 0, source_parent);
-  if (model->data(row, r.track).toInt() != track_)
+  const auto value = [&](const char* name) { return model->data(row, source_role(name)); };
+  if (value("track").toInt() != track_)
     return false;
-  if (keep_clip_ >= 0 && model->data(row, r.id).toInt() == keep_clip_)
+  if (keep_clip_ >= 0 && value("id").toInt() == keep_clip_)
     return true;
   if (view_width_ <= 0)
     return true;
-  const double start = model->data(row, r.start).toDouble() * pixels_per_beat_;
-  const double end = start + model->data(row, r.length).toDouble() * pixels_per_beat_;
+  const double start = value("start").toDouble() * pixels_per_beat_;
+  const double end = start + value("length").toDouble() * pixels_per_beat_;
   const double margin = view_width_ / 4;
   return start < view_left_ + view_width_ + margin && end > view_left_ - margin;
 }

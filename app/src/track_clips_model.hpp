@@ -4,6 +4,12 @@
 // visible width beyond each edge), and always the clip `keepClip` (the selected one, which a gesture or
 // the rename field may be holding). Without it every lane repeated every clip of the song, hidden or
 // off screen, and each zoom step moved them all.
+//
+// Its roles are the clip row's (name, image, start, color, fadeIn, fadeOut, gainDb, id, length, track,
+// isMidi, selected) under ids of its own, Qt::UserRole + 1 on in that order, whatever the source numbers
+// them: a view keeps the role ids it first read, and the lanes' source changes under live views (the
+// workspace's placeholder rows, a QML ListModel, give way to the application's clip model). The ids
+// are the clip model's own, so its change notices pass through as they are.
 
 #include <QAbstractItemModel>
 #include <QSortFilterProxyModel>
@@ -40,6 +46,9 @@ public:
   void setKeepClip(int clip_id);
   int count() const { return rowCount(); }
 
+  QHash<int, QByteArray> roleNames() const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
 Q_SIGNALS:
   void sourceChanged();
   void trackChanged();
@@ -51,10 +60,8 @@ protected:
   bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
 
 private:
-  struct Roles {
-    int track = -1, id = -1, start = -1, length = -1;
-  };
-  const Roles& roles() const;
+  // The source's id of the role named `name`, −1 when it has none.
+  int source_role(const QByteArray& name) const;
   void refilter();
 
   int track_ = 0;
@@ -62,7 +69,7 @@ private:
   double view_width_ = 0;
   double pixels_per_beat_ = 40;
   int keep_clip_ = -1;
-  mutable Roles roles_;
+  mutable QHash<QByteArray, int> source_roles_;
 };
 
 }  // namespace zorvi

@@ -1,0 +1,215 @@
+// A file dropped from another program, end to end in the program's own wiring: the application built as
+// `main` builds it (headless, with the machine's Vulkan device), a WAV and a FLAC written for the test
+// and delivered to the main window as the window system delivers a drop from another program (drag
+// enter, move and drop events carrying a text/uri-list), and the event loop run until the decode is
+// placed. Each becomes a clip named after its file on the track and beat under the pointer, in the
+// window's clip model and its track's lane, with its waveform drawn on the graphics card and served to
+// the markup; undo and redo take it out and bring it back.
+//
+// ZORVI_TEST_SCREENSHOT=<file.png> saves the window after the drops, for a look at it under a real
+// display (xvfb-run with QT_QPA_PLATFORM=xcb).
+#include "application.hpp"
+
+#include "../import/audio_fixtures.hpp"
+#include "../qt_app.hpp"
+#include "../window_test_support.hpp"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QQmlProperty>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace zorvi {
+namespace {
+
+// The window point over the middle of track row `track` at `beat`, as the window's own view lays it out.
+QPointF point_over(const MainWindow& window, int track, float beat) {
+    const QPointF origin = window.window().property("timelineOrigin").toPointF();
+    const double x = origin.x() + beat * 40.0 * window.zoom_x.get() - window.scroll_x.get();
+    const double y = origin.y() + window.lanes_top.get() + (track + 0.5) * 64.0 * window.zoom_y.get() - window.scroll_y.get();
+    return {x, y};
+}
+
+// What the window system sends a window when another program drags a file over it and drops it there.
+void drop_from_another_program(QQuickWindow& window, const std::string& path, QPointF at) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    ASSERT_TRUE(data.formats().contains(QStringLiteral("text/uri-list")));
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+}
+
+const daw::Clip* clip_named(const daw::Project& project, const std::string& name) {
+    for (const daw::Clip& clip : project.clips)
+        if (clip.name == name) return &clip;
+    return nullptr;
+}
+
+// The clip views' waveform images showing `image`, found through the item tree (the lanes make them).
+void collect_waveforms(QQuickItem* item, const QString& image, std::vector<QQuickItem*>& out) {
+    if (item->objectName() == QLatin1String("waveform") && item->isVisible() &&
+        item->property("source").toUrl().toString() == image)
+        out.push_back(item);
+    for (QQuickItem* child : item->childItems()) collect_waveforms(child, image, out);
+}
+
+std::vector<QQuickItem*> waveform_views(const QQuickWindow& window, const QString& image) {
+    std::vector<QQuickItem*> views;
+    collect_waveforms(window.contentItem(), image, views);
+    return views;
+}
+
+int opaque_pixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    return count;
+}
+
+// Two seconds (four beats at the default 120 beats a minute) of a 441 Hz square wave swelling from 0.1
+// to 0.9, stereo at 44.1 kHz: no frame is silent, and the picture is a wedge.
+std::vector<float> swell() {
+    constexpr int rate = 44100, frames = 2 * rate;
+    std::vector<float> out;
+    out.reserve(2 * frames);
+    for (int f = 0; f < frames; ++f) {
+        const float level = 0.1f + 0.8f * static_cast<float>(f) / frames;
+        const float v = (f % 100) < 50 ? level : -level;
+        out.insert(out.end(), {v, v});
+    }
+    return out;
+}
+
+struct DropCase {
+    const char* file;
+    test::AudioFormat format;
+    int track;
+    float beat;  // where the pointer is; the clip starts there
+    bool bars_grow;
+};
+
+class DroppedFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::qt_app();
+        // The samples folder is made under the home folder: a scratch one here.
+        qputenv("HOME", QByteArray::fromStdString(home.file("")));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.file(".config")));
+        QString error;
+        app = Application::create(&error);
+        ASSERT_TRUE(app) << error.toStdString();
+        QQuickWindow& native = app->window().window();
+        native.show();
+        ASSERT_TRUE(test::wait_until([&] { return native.isExposed(); }, 5000));
+        // Past the start-up timers (icon, cursors, the second maximise), then the size of a full-HD
+        // screen: the headless screen is much smaller.
+        test::wait_until([] { return false; }, 300);
+        native.setWindowStates(Qt::WindowNoState);
+        native.setGeometry(0, 0, 1920, 1080);
+        test::wait_until([] { return false; }, 100);
+    }
+
+    test::TempFolder home;
+    test::TempFolder files;
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformAndIsUndone) {
+    MainWindow& window = app->window();
+    const DropCase cases[] = {
+        {"loop.wav", test::AudioFormat::WavFloat, 2, 4, false},
+        // Near the end of the 32 bars shown at start-up: eight bars must follow the clip's end.
+        {"pad take.flac", test::AudioFormat::Flac, 6, 120, true},
+    };
+    int clips = 0;
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = test::write_audio(files.file(c.file), swell(), 2, 44100, c.format);
+        const int bars_before = window.bar_count.get();
+        // The beat under the pointer is in view: scrolled so that it is 160 px into the lanes.
+        window.scroll_x.set(std::fmax(0.0f, c.beat * 40 - 160));
+        test::process_events();
+        const QPointF at = point_over(window, c.track, c.beat);
+
+        testing::internal::CaptureStderr();
+        drop_from_another_program(window.window(), path, at);
+        const std::string name = std::filesystem::path(c.file).stem();
+        const bool placed = test::wait_until([&] { return clip_named(app->project(), name) != nullptr; }, 20000);
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(placed) << log;
+        EXPECT_NE(log.find("[drop] OS: fell to TIMELINE logical=("), std::string::npos) << log;
+        ++clips;
+
+        const daw::Clip& clip = *clip_named(app->project(), name);
+        EXPECT_EQ(clip.track_id, static_cast<daw::TrackId>(c.track));
+        EXPECT_NEAR(clip.start, c.beat, 0.03);
+        EXPECT_NEAR(clip.length, 4, 0.02);
+        ASSERT_EQ(static_cast<int>(app->project().clips.size()), clips);
+
+        const ClipListModel& rows = app->views().clips;
+        const std::optional<int> row = rows.find(static_cast<int>(clip.id));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(rows.row(*row).name, QString::fromStdString(name));
+        EXPECT_EQ(rows.row(*row).track, c.track);
+
+        // The image: drawn on the graphics card when the clip's view asks, then served by the provider.
+        ASSERT_TRUE(test::wait_until([&] { return !rows.row(*rows.find(static_cast<int>(clip.id))).image.isEmpty(); }, 10000));
+        const QString source = rows.row(*rows.find(static_cast<int>(clip.id))).image;
+        auto* provider = dynamic_cast<QQuickImageProvider*>(window.engine().imageProvider(QStringLiteral("waveform")));
+        ASSERT_NE(provider, nullptr);
+        QSize size;
+        const QImage image = provider->requestImage(source.section(QLatin1Char('/'), 3), &size, {});
+        EXPECT_GT(image.width(), 1);
+        EXPECT_GT(opaque_pixels(image), image.width()) << "every column holds a bar";
+
+        // Shown by the lane of its track, at its beat.
+        ASSERT_TRUE(test::wait_until([&] { return !waveform_views(window.window(), source).empty(); }, 5000));
+        const std::vector<QQuickItem*> views = waveform_views(window.window(), source);
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views[0]->property("status").toInt(), 1) << "Image.Ready: the provider served it";
+        const QPointF shown = views[0]->mapToScene({0, 0});
+        const QPointF track_top = point_over(window, c.track, c.beat) - QPointF(0, 32 * window.zoom_y.get());
+        EXPECT_NEAR(shown.x(), at.x(), 8) << "the well starts a few pixels inside the clip";
+        EXPECT_GE(shown.y(), track_top.y());
+        EXPECT_LT(shown.y(), track_top.y() + 64 * window.zoom_y.get());
+
+        const int end_bar = static_cast<int>(std::ceil((clip.start + clip.length) / 4));
+        if (c.bars_grow) EXPECT_EQ(window.bar_count.get(), end_bar + 8);
+        else EXPECT_EQ(window.bar_count.get(), bars_before);
+    }
+
+    if (const char* screenshot = std::getenv("ZORVI_TEST_SCREENSHOT")) {
+        // Zoomed out to show both clips; their views ask for images of the new width.
+        window.zoom_x.set(0.2f);
+        window.scroll_x.set(0);
+        test::wait_until([] { return false; }, 500);
+        EXPECT_TRUE(window.window().grabWindow().save(QString::fromLocal8Bit(screenshot)));
+    }
+
+    // Undo takes the last drop out of the song and the window; redo brings it back.
+    const daw::ClipId last = app->project().clips.back().id;
+    window.undo.raise();
+    EXPECT_EQ(app->project().clips.size(), 1u);
+    EXPECT_FALSE(app->views().clips.find(static_cast<int>(last)));
+    window.redo.raise();
+    ASSERT_EQ(app->project().clips.size(), 2u);
+    EXPECT_EQ(app->project().clips.back().id, last);
+    EXPECT_TRUE(app->views().clips.find(static_cast<int>(last)));
+}
+
+}  // namespace
+}  // namespace zorvi
