@@ -57,7 +57,6 @@ if(ZORVI_BUILD_APP)
   add_library(zorvi_shell_qt STATIC
     ${ZORVI_SHELL_DIR}/src/application.cpp
     ${ZORVI_SHELL_DIR}/src/floating_panels.cpp
-    ${ZORVI_SHELL_DIR}/src/list_model.cpp
     ${ZORVI_SHELL_DIR}/src/main_window_views.cpp
     ${ZORVI_SHELL_DIR}/src/mixer_wiring.cpp
     ${ZORVI_SHELL_DIR}/src/os_drop_wiring.cpp

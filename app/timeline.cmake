@@ -5,6 +5,7 @@ set(ZORVI_TIMELINE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(zorvi_timeline STATIC
   ${ZORVI_TIMELINE_DIR}/src/clip_list_model.cpp
+  ${ZORVI_TIMELINE_DIR}/src/list_model.cpp
   ${ZORVI_TIMELINE_DIR}/src/models.cpp
   ${ZORVI_TIMELINE_DIR}/src/main_window_port.cpp
   ${ZORVI_TIMELINE_DIR}/src/timeline_support.cpp

@@ -96,47 +96,4 @@ void ClipListModel::reset(std::vector<ClipRow> rows) {
     Q_EMIT countChanged();
 }
 
-ValueListModel::ValueListModel(QObject* parent) : QAbstractListModel(parent) {}
-
-int ValueListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
-
-QVariant ValueListModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    return role == Qt::DisplayRole ? at(index.row()) : QVariant();
-}
-
-QHash<int, QByteArray> ValueListModel::roleNames() const { return {{Qt::DisplayRole, "modelData"}}; }
-
-void ValueListModel::append(const QVariant& value) {
-    const int at = count();
-    beginInsertRows({}, at, at);
-    values_.push_back(value);
-    endInsertRows();
-    Q_EMIT countChanged();
-}
-
-void ValueListModel::set(int index, const QVariant& value) {
-    QVariant& current = values_.at(static_cast<std::size_t>(index));
-    if (current == value) return;
-    current = value;
-    const QModelIndex at = this->index(index);
-    Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
-}
-
-void ValueListModel::remove_last() {
-    if (values_.empty()) return;
-    const int last = count() - 1;
-    beginRemoveRows({}, last, last);
-    values_.pop_back();
-    endRemoveRows();
-    Q_EMIT countChanged();
-}
-
-void ValueListModel::reset(std::vector<QVariant> values) {
-    beginResetModel();
-    values_ = std::move(values);
-    endResetModel();
-    Q_EMIT countChanged();
-}
-
 }  // namespace zorvi

@@ -1,5 +1,5 @@
-// The list models the arrangement, the track list and the clip pool draw from. Rows change one by one
-// (a write tells the views which roles changed), so an edit costs the views one row, never a rebuild.
+// The clip rows the arrangement and the clip pool draw from. Rows change one by one (a write tells the
+// views which roles changed), so an edit costs the views one row, never a rebuild.
 #pragma once
 
 #include <QAbstractListModel>
@@ -78,33 +78,6 @@ Q_SIGNALS:
 
 private:
     std::vector<ClipRow> rows_;
-};
-
-// A list of plain values (track names, track colour indices) under the one role `modelData`.
-class ValueListModel final : public QAbstractListModel {
-    Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-
-public:
-    explicit ValueListModel(QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    int count() const { return static_cast<int>(values_.size()); }
-    const QVariant& at(int index) const { return values_.at(static_cast<std::size_t>(index)); }
-
-    void append(const QVariant& value);
-    void set(int index, const QVariant& value);
-    void remove_last();
-    void reset(std::vector<QVariant> values);
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    std::vector<QVariant> values_;
 };
 
 }  // namespace zorvi

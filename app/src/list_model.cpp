@@ -12,7 +12,7 @@ ListModel::ListModel(QList<QByteArray> roles, QObject* parent) : QAbstractListMo
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-    const int column = role - Qt::UserRole;
+    const int column = role == Qt::DisplayRole && roles_.size() == 1 ? 0 : role - Qt::UserRole;
     if (!index.isValid() || index.row() >= count() || column < 0 || column >= roles_.size()) return {};
     return rows_[static_cast<std::size_t>(index.row())].value(column);
 }
@@ -68,13 +68,32 @@ void ListModel::assign_rows(std::vector<QVariantList> rows) {
     }
 }
 
+void ListModel::append_row(QVariantList row) {
+    const int at = count();
+    beginInsertRows({}, at, at);
+    rows_.push_back(std::move(row));
+    endInsertRows();
+    Q_EMIT countChanged();
+}
+
+void ListModel::remove_last_row() {
+    if (rows_.empty()) return;
+    const int last = count() - 1;
+    beginRemoveRows({}, last, last);
+    rows_.pop_back();
+    endRemoveRows();
+    Q_EMIT countChanged();
+}
+
 void ListModel::set_value(int row, int column, const QVariant& value) {
     if (row < 0 || row >= count() || column < 0 || column >= roles_.size()) return;
     QVariantList& values = rows_[static_cast<std::size_t>(row)];
     while (values.size() < roles_.size()) values.append(QVariant());
     if (values[column] == value) return;
     values[column] = value;
-    Q_EMIT dataChanged(index(row), index(row), {Qt::UserRole + column});
+    QList<int> roles{Qt::UserRole + column};
+    if (roles_.size() == 1) roles.append(Qt::DisplayRole);
+    Q_EMIT dataChanged(index(row), index(row), roles);
 }
 
 QVariant ListModel::value(int row, int column) const {

@@ -1,7 +1,9 @@
-// A list the views show, as a C++ model: rows of values under fixed role names. A one-role list is a
-// plain list of values (delegates read `modelData`). Replacing the contents changes only the rows that
-// differ and adds or removes rows at the end, so views keep their delegates across a refresh.
-// `get(row)` and `count` serve markup that indexes the list. Main thread only.
+// A list the views show, as a C++ model: rows of values under fixed role names (role i is
+// Qt::UserRole + i). A one-role list is a plain list of values: delegates read `modelData`, and the
+// markup's list helpers (`Models.at`) read its value under the display role too. Replacing the
+// contents changes only the rows that differ and adds or removes rows at the end, so views keep their
+// delegates across a refresh; rows also come and go one at a time at the end. `get(row)` and `count`
+// serve markup that indexes the list. Main thread only.
 #pragma once
 
 #include <QAbstractListModel>
@@ -34,6 +36,10 @@ public:
     // Rows of one value each (a plain list), or rows of one value per role.
     void assign_values(const QVariantList& values);
     void assign_rows(std::vector<QVariantList> rows);
+
+    // One row more at the end (one value per role), or the last row fewer (none in an empty list).
+    void append_row(QVariantList row);
+    void remove_last_row();
 
     // One value of one row; a row outside the list or an unchanged value is left alone.
     void set_value(int row, int column, const QVariant& value);

@@ -24,8 +24,8 @@ void remove_row(ClipListModel& clips, std::uint64_t clip_id) {
 void append_row(ClipListModel& clips, const daw::Clip& clip) { clips.append(clip_to_row(clip)); }
 
 void add_track_entries(ViewModels& models, const daw::Track& track) {
-    models.track_names.append(QString::fromStdString(track.name));
-    models.track_colors.append(static_cast<int>(track.color));
+    models.track_names.append_row({QString::fromStdString(track.name)});
+    models.track_colors.append_row({static_cast<int>(track.color)});
 }
 
 void take_back_track(ViewModels& models, const daw::Track& track) {
@@ -34,8 +34,8 @@ void take_back_track(ViewModels& models, const daw::Track& track) {
         if (models.clips.row(i).track == track_id) models.clips.remove(i);
         else ++i;
     }
-    models.track_names.remove_last();
-    models.track_colors.remove_last();
+    models.track_names.remove_last_row();
+    models.track_colors.remove_last_row();
 }
 
 float end_of(const daw::Clip& clip) { return clip.start + clip.length; }
@@ -72,14 +72,14 @@ void fill_view_models(ViewModels& models, const daw::Project& project) {
     for (const daw::Clip& clip : project.clips) rows.push_back(clip_to_row(clip));
     models.clips.reset(std::move(rows));
 
-    std::vector<QVariant> names;
-    std::vector<QVariant> colors;
+    QVariantList names;
+    QVariantList colors;
     for (const daw::Track& track : project.tracks) {
-        names.emplace_back(QString::fromStdString(track.name));
-        colors.emplace_back(static_cast<int>(track.color));
+        names.append(QString::fromStdString(track.name));
+        colors.append(static_cast<int>(track.color));
     }
-    models.track_names.reset(std::move(names));
-    models.track_colors.reset(std::move(colors));
+    models.track_names.assign_values(names);
+    models.track_colors.assign_values(colors);
 }
 
 int initial_bar_count(const daw::Project& project, int beats_per_bar) {

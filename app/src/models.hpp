@@ -9,6 +9,7 @@
 #pragma once
 
 #include "clip_list_model.hpp"
+#include "list_model.hpp"
 #include "timeline_window.hpp"
 
 #include <daw/core/project.hpp>
@@ -22,8 +23,8 @@ namespace zorvi {
 // window refers to them, so they must outlive it or be taken out of it first.
 struct ViewModels {
     ClipListModel clips;
-    ValueListModel track_names;   // QString per track
-    ValueListModel track_colors;  // int palette index per track
+    ListModel track_names;   // QString per track
+    ListModel track_colors;  // int palette index per track
 };
 
 // The clip's row, with the waveform image the store holds for it now; never selected.

@@ -63,7 +63,7 @@ ImportTargets make_import_targets(const TimelineContext& context) {
     targets.track_colour_changed = [models](std::size_t position, std::uint8_t colour) {
         const auto shown = models.lock();
         if (shown && position < static_cast<std::size_t>(shown->track_colors.count())) {
-            shown->track_colors.set(static_cast<int>(position), static_cast<int>(colour));
+            shown->track_colors.set_value(static_cast<int>(position), 0, static_cast<int>(colour));
         }
     };
     targets.clip_placed = [models](daw::ClipId id) {

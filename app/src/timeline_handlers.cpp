@@ -155,7 +155,7 @@ void handle_recolor_track(TimelineContext& c, std::int32_t track_index, std::int
     daw::Track& track = project.tracks[static_cast<std::size_t>(index)];
     track.color = static_cast<std::uint8_t>(colour);  // outside undo, like the import's track colour
     const daw::TrackId track_id = track.id;
-    if (index < c.models->track_colors.count()) c.models->track_colors.set(index, colour);
+    if (index < c.models->track_colors.count()) c.models->track_colors.set_value(index, 0, colour);
     std::vector<daw::ClipId> on_track;
     for (const daw::Clip& clip : project.clips) {
         if (clip.track_id == track_id) on_track.push_back(clip.id);

@@ -59,5 +59,30 @@ TEST(ListModel, RowsOfRolesAndSingleValues) {
     EXPECT_EQ(model.value(1, 1), "clap");
 }
 
+TEST(ListModel, APlainListGrowsAndShrinksAtTheEndAndAnswersUnderTheDisplayRole) {
+    app();
+    ListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy counted(&model, &ListModel::countChanged);
+    model.append_row({"Track 1"});
+    model.append_row({"Track 2"});
+    EXPECT_EQ(model.count(), 2);
+    // The markup's list helpers read a C++ list's rows under the display role.
+    EXPECT_EQ(model.data(model.index(1), Qt::DisplayRole), "Track 2");
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.set_value(1, 0, "Bass");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_TRUE(changed.at(0).at(2).value<QList<int>>().contains(Qt::DisplayRole));
+    model.remove_last_row();
+    model.remove_last_row();
+    model.remove_last_row();  // nothing left to remove
+    EXPECT_EQ(model.count(), 0);
+    EXPECT_EQ(counted.count(), 4);
+
+    ListModel rows({"id", "name"});
+    rows.append_row({7, "kick"});
+    EXPECT_FALSE(rows.data(rows.index(0), Qt::DisplayRole).isValid()) << "rows of roles have no display value";
+}
+
 }  // namespace
 }  // namespace zorvi

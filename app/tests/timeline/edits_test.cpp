@@ -314,7 +314,7 @@ TEST(TimelineDrop, AnAudioFileGoesToTheImportAndLandsOnItsTrack) {
     EXPECT_EQ(clip.track_id, 4u);
     EXPECT_FLOAT_EQ(clip.start, 2);
     EXPECT_NEAR(clip.length, 1.0, 0.01) << "one second at 60 beats a minute";
-    EXPECT_EQ(song.colours().at(4).toInt(), clip.color) << "the track took the clip's colour";
+    EXPECT_EQ(song.colours().value(4).toInt(), clip.color) << "the track took the clip's colour";
     song.expect_rows_match_project();
 }
 

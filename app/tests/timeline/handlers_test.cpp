@@ -163,8 +163,8 @@ TEST(AddTrack, NamesTheTrackByKindAndCount) {
         const daw::Track& track = song.project().tracks.back();
         EXPECT_EQ(track.kind, c.kind);
         EXPECT_EQ(track.name, c.name);
-        EXPECT_EQ(song.names().at(10).toString(), QString::fromUtf8(c.name));
-        EXPECT_EQ(song.colours().at(10).toInt(), track.color) << "the new track's own colour";
+        EXPECT_EQ(song.names().value(10).toString(), QString::fromUtf8(c.name));
+        EXPECT_EQ(song.colours().value(10).toInt(), track.color) << "the new track's own colour";
         EXPECT_EQ(refreshed, 1);
         EXPECT_EQ(fitted, 1);
     }
@@ -178,7 +178,7 @@ TEST(RecolorTrack, RecoloursTheSelectedClipOrTheWholeTrack) {
     handle_recolor_track(song.context, 99, 300);
     EXPECT_EQ(song.log.str(), "[RECOLOR] track_index=99 -> idx=9 color=255 selected_clip=-1\n");
     EXPECT_EQ(song.project().tracks[9].color, 255);
-    EXPECT_EQ(song.colours().at(9).toInt(), 255);
+    EXPECT_EQ(song.colours().value(9).toInt(), 255);
     EXPECT_EQ(song.clip(on_last).color, 255);
     EXPECT_EQ(song.clip(also).color, 255);
     EXPECT_NE(song.clip(elsewhere).color, 255);

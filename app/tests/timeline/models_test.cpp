@@ -34,9 +34,9 @@ TEST(ClipToRow, CopiesTheClipsFieldsAndNeverSelects) {
 TEST(ViewModels, StartWithEveryTrackAndClip) {
     Song song;
     EXPECT_EQ(song.names().count(), 10);
-    EXPECT_EQ(song.names().at(9).toString(), QStringLiteral("Track 10"));
+    EXPECT_EQ(song.names().value(9).toString(), QStringLiteral("Track 10"));
     EXPECT_EQ(song.colours().count(), 10);
-    EXPECT_EQ(song.colours().at(0).toInt(), 1);
+    EXPECT_EQ(song.colours().value(0).toInt(), 1);
     EXPECT_EQ(song.clips().count(), 0);
     EXPECT_EQ(initial_bar_count(song.project(), 4), 32);
     song.add(0, 196, 4);
@@ -100,7 +100,7 @@ TEST(ViewModels, ATrackTakenBackTakesItsRowsNameAndColour) {
     const daw::TrackId added = daw::add_track(song.project(), daw::TrackKind::Audio, "Audio 11");
     EXPECT_EQ(song.names().count(), 11);
     ASSERT_EQ(song.colours().count(), 11);
-    EXPECT_EQ(song.colours().at(10).toInt(), song.project().tracks.back().color) << "the track's own colour";
+    EXPECT_EQ(song.colours().value(10).toInt(), song.project().tracks.back().color) << "the track's own colour";
     song.add(added, 0, 4);
     song.add(added, 8, 4);
     song.add(2, 0, 4);
@@ -115,7 +115,7 @@ TEST(ViewModels, ATrackTakenBackTakesItsRowsNameAndColour) {
     EXPECT_EQ(song.colours().count(), 10);
     EXPECT_EQ(song.clips().count(), 0);
     daw::redo(song.project());
-    EXPECT_EQ(song.names().at(10).toString(), QStringLiteral("Audio 11"));
+    EXPECT_EQ(song.names().value(10).toString(), QStringLiteral("Audio 11"));
     EXPECT_EQ(song.colours().count(), 11);
 }
 
@@ -277,6 +277,23 @@ TEST(TrackClipsModel, ShowsOneTracksRowsAndFollowsMovesAndUndo) {
     EXPECT_EQ(lane.count(), 2);
     lane.setTrack(3);
     EXPECT_EQ(lane.count(), 1);
+}
+
+TEST(TrackClipsModel, KeepsItsRoleIdsWhenItsSourceNumbersThemOtherwise) {
+    // A view keeps the role ids it first read: the workspace's placeholder rows (numbered by a QML
+    // ListModel) give way to the application's clip model under the same lane.
+    Lane fixture(1);
+    fixture.song.add(1, 8, 4);
+    ListModel placeholder({"track", "start", "length", "id", "name"});
+    placeholder.append_row({1, 0.0f, 4.0f, 2, "Vocal Verse"});
+    fixture.lane.setSource(&placeholder);
+    EXPECT_EQ(fixture.lane.roleNames(), fixture.song.clips().roleNames());
+    ASSERT_EQ(fixture.lane.count(), 1);
+    EXPECT_EQ(fixture.lane.data(fixture.lane.index(0, 0), ClipListModel::NameRole), "Vocal Verse");
+    EXPECT_FALSE(fixture.lane.data(fixture.lane.index(0, 0), ClipListModel::ImageRole).isValid()) << "a role the source lacks";
+    fixture.lane.setSource(&fixture.song.clips());
+    ASSERT_EQ(fixture.lane.count(), 1);
+    EXPECT_EQ(fixture.lane.data(fixture.lane.index(0, 0), ClipListModel::StartRole).toFloat(), 8);
 }
 
 TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne) {

@@ -76,8 +76,8 @@ struct Song {
 
     daw::Project& project() { return *context.project; }
     ClipListModel& clips() { return context.models->clips; }
-    ValueListModel& names() { return context.models->track_names; }
-    ValueListModel& colours() { return context.models->track_colors; }
+    ListModel& names() { return context.models->track_names; }
+    ListModel& colours() { return context.models->track_colors; }
 
     daw::ClipId add(daw::TrackId track, float start, float length, daw::ClipKind kind = daw::ClipKind::Audio,
                     std::string name = "clip", std::optional<std::string> path = std::nullopt) {

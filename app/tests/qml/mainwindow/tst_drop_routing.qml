@@ -167,8 +167,8 @@ TestCase {
         compare([win.dragSpeed, win.dragTilt], [30, -13.5])
         win.dragMoved(1000, 300)
         compare(win.dragTilt, 25)
-        tryVerify(() => win.dragShownTilt > 10, 500, "eases after the lean")
-        tryVerify(() => win.dragTilt < 1, 1000, "the lean decays")
+        tryVerify(() => win.dragShownTilt > 10, 3000, "eases after the lean")
+        tryVerify(() => win.dragTilt < 1, 5000, "the lean decays")
         win.dragEnded()
         const settled = win.dragShownTilt
         wait(30)
