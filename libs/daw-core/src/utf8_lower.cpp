@@ -1,5 +1,7 @@
 #include <daw/core/utf8_lower.hpp>
 
+#include <daw/core/utf8.hpp>
+
 #include "unicode_lower_table.hpp"
 
 #include <algorithm>
@@ -49,67 +51,20 @@ char32_t simple_lower(char32_t cp) {
     return static_cast<char32_t>(static_cast<std::int64_t>(cp) + run->delta);
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. A byte that does not start a valid
-// sequence becomes a unit of its own and is copied through.
+// A byte that does not start a valid sequence becomes a unit of its own and is copied through.
 std::vector<Unit> decode(std::string_view text) {
     std::vector<Unit> units;
     units.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
+    for (std::size_t i = 0; i < text.size();) {
         char32_t cp = 0;
-        char32_t min = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1, cp = lead & 0x1F, min = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, cp = lead & 0x0F, min = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, cp = lead & 0x07, min = 0x10000;
+        if (next_code_point(text, i, cp)) {
+            units.push_back({cp, 0});
         } else {
-            units.push_back({kInvalid, lead});
+            units.push_back({kInvalid, static_cast<unsigned char>(text[i])});
             ++i;
-            continue;
         }
-        bool valid = i + extra < text.size();  // the whole sequence is there
-        for (std::size_t k = 1; valid && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-            } else {
-                cp = (cp << 6) | (next & 0x3F);
-            }
-        }
-        if (valid && extra > 0 && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) valid = false;
-        if (!valid) {
-            units.push_back({kInvalid, lead});
-            ++i;
-            continue;
-        }
-        units.push_back({cp, 0});
-        i += extra + 1;
     }
     return units;
-}
-
-void encode(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Final_Sigma: a cased letter before the sigma (case-ignorable characters between are skipped) and no cased
@@ -134,12 +89,12 @@ std::string utf8_to_lower(std::string_view text) {
         if (cp == kInvalid) {
             out += static_cast<char>(units[i].byte);
         } else if (cp == kCapitalSigma) {
-            encode(out, is_final_sigma(units, i) ? kFinalSigma : kSmallSigma);
+            append_utf8(out, is_final_sigma(units, i) ? kFinalSigma : kSmallSigma);
         } else if (cp == kCapitalIWithDot) {
-            encode(out, U'i');
-            encode(out, kCombiningDotAbove);
+            append_utf8(out, U'i');
+            append_utf8(out, kCombiningDotAbove);
         } else {
-            encode(out, simple_lower(cp));
+            append_utf8(out, simple_lower(cp));
         }
     }
     return out;
