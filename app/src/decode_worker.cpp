@@ -18,26 +18,6 @@ namespace {
 
 constexpr float kSilence = 0.001f;
 
-bool valid_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + len > s.size()) return false;
-        std::uint32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 0x2) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not text.
-        static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
-        i += len;
-    }
-    return true;
-}
-
 bool frame_is_silent(std::span<const float> interleaved, std::size_t frame, std::size_t channels) {
     for (std::size_t c = 0; c < channels; ++c) {
         if (!(std::fabs(interleaved[frame * channels + c]) <= kSilence)) return false;
@@ -212,14 +192,7 @@ FrameRange trim_silence(std::span<const float> interleaved, std::uint16_t channe
     return {s, e, true};
 }
 
-std::string clip_name_of_path(const std::string& path) {
-    const std::filesystem::path p(path);
-    const std::string file = p.filename().native();
-    if (file.empty() || file == "." || file == "..") return "Audio Clip";
-    std::string stem = p.stem().native();
-    if (stem.empty() || !valid_utf8(stem)) return "Audio Clip";
-    return stem;
-}
+std::string clip_name_of_path(const std::string& path) { return daw::file_stem(path).value_or("Audio Clip"); }
 
 std::string upper_extension(const std::string& path) {
     const std::optional<std::string> ext = daw::file_extension(path);

@@ -1,20 +1,10 @@
 #include "sampler_load.hpp"
 
-#include "text_rules.hpp"
-
-#include <filesystem>
+#include <daw/media/file_extension.hpp>
 
 namespace zorvi {
 
-std::string sample_display_name(const std::string& path) {
-    const std::filesystem::path p(path);
-    const std::string file = p.filename().native();
-    if (file.empty() || file == "." || file == "..") return "Sample";
-    // stem() keeps a name whose only dot is its first character whole.
-    std::string stem = p.stem().native();
-    if (stem.empty() || !is_valid_utf8(stem)) return "Sample";
-    return stem;
-}
+std::string sample_display_name(const std::string& path) { return daw::file_stem(path).value_or("Sample"); }
 
 bool row_already_has_sample(const daw::Project& project, std::int32_t row, const std::string& path) {
     if (row < 0 || project.current_pattern >= project.patterns.size()) return false;

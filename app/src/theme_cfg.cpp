@@ -2,6 +2,8 @@
 
 #include "text_rules.hpp"
 
+#include <daw/core/utf8.hpp>
+
 #include <algorithm>
 #include <climits>
 #include <fstream>
@@ -18,7 +20,7 @@ std::filesystem::path theme_cfg_path() {
 }
 
 std::optional<std::int32_t> parse_theme_value(std::string_view text) {
-    if (!is_valid_utf8(text)) return std::nullopt;
+    if (!daw::valid_utf8(text)) return std::nullopt;
     std::string_view rest = trim_unicode_space(text);
     const bool negative = !rest.empty() && rest.front() == '-';
     if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) rest.remove_prefix(1);

@@ -3,6 +3,7 @@
 #include <daw/audio/arrangement.hpp>
 #include <daw/audio/engine.hpp>
 #include <daw/audio/mapped_buffer.hpp>
+#include <daw/core/utf8.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,36 +13,6 @@
 
 namespace daw {
 namespace {
-
-// Whether the bytes are UTF-8 text: well-formed sequences, no overlong forms, no surrogates, nothing past U+10FFFF.
-bool valid_utf8(const unsigned char* s)
-{
-    static constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    while (*s) {
-        const unsigned char lead = *s++;
-        if (lead < 0x80) continue;
-        int extra = 0;
-        std::uint32_t cp = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = lead & 0x1Fu;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = lead & 0x0Fu;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = lead & 0x07u;
-        } else {
-            return false;
-        }
-        for (int i = 0; i < extra; ++i, ++s) {
-            if ((*s & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (*s & 0x3Fu);
-        }
-        if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    }
-    return true;
-}
 
 DataCallback data_callback_for(SampleFormat format, std::shared_ptr<RenderContext> ctx, bool& accepted)
 {
@@ -69,7 +40,7 @@ std::string engine_error_text(const EngineError& error)
 
 bool log_value_enables(const char* value)
 {
-    return value != nullptr && valid_utf8(reinterpret_cast<const unsigned char*>(value));
+    return value != nullptr && valid_utf8(value);
 }
 
 bool engine_log_enabled()

@@ -1,4 +1,5 @@
-// Full Unicode lower-casing of UTF-8 text. Expected strings come from a reference implementation.
+// UTF-8 text: full Unicode lower-casing (expected strings come from a reference implementation) and validity.
+#include <daw/core/utf8.hpp>
 #include <daw/core/utf8_lower.hpp>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"encoded_surrogate_passes_through", "\xED\xA0\x80Z", "\xED\xA0\x80z"},
         Case{"empty", "", ""}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace daw
+
+namespace daw {
+namespace {
+
+TEST(Utf8, ValidTextAndTheFormsThatAreNot) {
+    for (const char* good : {"", "abc", "Removível", "\u3000", "\U0010FFFF"}) EXPECT_TRUE(valid_utf8(good)) << good;
+    // a stray byte, an overlong "/", a surrogate, past U+10FFFF, cut short
+    for (const char* bad : {"\xff", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82"}) {
+        EXPECT_FALSE(valid_utf8(bad)) << testing::PrintToString(bad);
+    }
+    std::string out;
+    for (char32_t cp : {U'a', U'\u00e9', U'\u3000', U'\U0010FFFF'}) append_utf8(out, cp);
+    EXPECT_EQ(out, "a\u00e9\u3000\U0010FFFF");
+}
 
 }  // namespace
 }  // namespace daw

@@ -10,15 +10,6 @@
 namespace daw {
 namespace {
 
-bool valid_utf8(std::string_view text)
-{
-    char32_t cp = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!next_code_point(text, i, cp)) return false;
-    }
-    return true;
-}
-
 // Upper-case mappings that become more than one character; the C library only knows the one-to-one ones.
 struct Expansion {
     char32_t from;
@@ -56,6 +47,15 @@ std::optional<std::string> file_extension(const std::filesystem::path& path)
     std::string ext = name.substr(dot + 1);
     if (!valid_utf8(ext)) return std::nullopt;
     return ext;
+}
+
+std::optional<std::string> file_stem(const std::filesystem::path& path)
+{
+    const std::string name = path.filename().native();
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    std::string stem = path.stem().native();  // a name whose only dot is its first character stays whole
+    if (stem.empty() || !valid_utf8(stem)) return std::nullopt;
+    return stem;
 }
 
 std::string upper_case(std::string_view text)

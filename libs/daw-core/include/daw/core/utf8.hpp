@@ -40,6 +40,15 @@ inline bool next_code_point(std::string_view text, std::size_t& i, char32_t& out
     return true;
 }
 
+// Whether the bytes are well-formed UTF-8 text.
+inline bool valid_utf8(std::string_view text) {
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!next_code_point(text, i, cp)) return false;
+    }
+    return true;
+}
+
 // Appends the code point's UTF-8 encoding.
 inline void append_utf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

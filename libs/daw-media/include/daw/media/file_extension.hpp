@@ -12,6 +12,10 @@ namespace daw {
 // as its first character, or when the extension is not valid UTF-8.
 std::optional<std::string> file_extension(const std::filesystem::path& path);
 
+// The last component without its extension, for a name shown to the user. None when the component is
+// empty, "." or "..", or when the name is not valid UTF-8.
+std::optional<std::string> file_stem(const std::filesystem::path& path);
+
 // Full Unicode upper-casing of UTF-8 text ("ß" becomes "SS"); invalid sequences pass through unchanged.
 std::string upper_case(std::string_view text);
 
