@@ -37,6 +37,13 @@ target_link_libraries(zorvi_import PUBLIC daw_core daw_media Vulkan::Vulkan Thre
 if(BUILD_TESTING)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(ZORVI_IMPORT_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+  # What the application's tests share: a temporary folder of their own and main-thread timers ticked by
+  # hand (the import, shell and timeline tests alike).
+  add_library(zorvi_test_support STATIC
+    ${ZORVI_IMPORT_DIR}/tests/support/manual_timers.cpp
+    ${ZORVI_IMPORT_DIR}/tests/support/temp_tree.cpp)
+  target_include_directories(zorvi_test_support PUBLIC ${ZORVI_IMPORT_DIR}/tests/support)
+  target_link_libraries(zorvi_test_support PUBLIC zorvi_import PRIVATE zorvi_strict)
   zorvi_add_gtest(import_tests
     SOURCES
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_tiles_test.cpp
@@ -44,7 +51,7 @@ if(BUILD_TESTING)
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_redraw_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/gpu_test_device.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/audio_fixtures.cpp
-    LIBS zorvi_import PkgConfig::ZORVI_IMPORT_SNDFILE
+    LIBS zorvi_import zorvi_test_support PkgConfig::ZORVI_IMPORT_SNDFILE
     LABELS import)
   # The worker thread, the prefetch threads and their inbox, and the import on top of them: run under
   # ThreadSanitizer too.
@@ -54,7 +61,7 @@ if(BUILD_TESTING)
       ${ZORVI_IMPORT_DIR}/tests/import/clip_cache_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/importer_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/audio_fixtures.cpp
-    LIBS zorvi_import PkgConfig::ZORVI_IMPORT_SNDFILE
+    LIBS zorvi_import zorvi_test_support PkgConfig::ZORVI_IMPORT_SNDFILE
     LABELS threads)
 endif()
 

@@ -38,15 +38,14 @@ if(BUILD_TESTING)
       ${ZORVI_SHELL_DIR}/tests/shell/text_rules_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/theme_cfg_test.cpp
       ${ZORVI_SHELL_DIR}/tests/shell/timeline_view_test.cpp
-    LIBS zorvi_shell
+    LIBS zorvi_shell zorvi_test_support
     LABELS shell)
   # The sampler's loading threads and their inbox: run under ThreadSanitizer too.
   zorvi_add_gtest(shell_thread_tests
     SOURCES
       ${ZORVI_SHELL_DIR}/tests/shell/async_sampler_test.cpp
-      ${ZORVI_SHELL_DIR}/tests/shell/shell_fakes.cpp
       ${ZORVI_SHELL_DIR}/tests/import/audio_fixtures.cpp
-    LIBS zorvi_shell PkgConfig::ZORVI_IMPORT_SNDFILE
+    LIBS zorvi_shell zorvi_test_support PkgConfig::ZORVI_IMPORT_SNDFILE
     LABELS threads)
 endif()
 
@@ -92,15 +91,12 @@ if(ZORVI_BUILD_APP)
         ${ZORVI_SHELL_DIR}/tests/shell/floating_panels_test.cpp
         ${ZORVI_SHELL_DIR}/tests/shell/list_model_test.cpp
         ${ZORVI_SHELL_DIR}/tests/shell/shell_wiring_test.cpp
-        ${ZORVI_SHELL_DIR}/tests/shell/shell_fakes.cpp
-      LIBS zorvi_shell_qt Qt6::Test
+      LIBS zorvi_shell_qt zorvi_test_support Qt6::Test
       LABELS "shell;ui")
     # The program itself, started headless.
     zorvi_add_gtest(shell_startup_tests
-      SOURCES
-        ${ZORVI_SHELL_DIR}/tests/shell/startup_test.cpp
-        ${ZORVI_SHELL_DIR}/tests/shell/shell_fakes.cpp
-      LIBS zorvi_shell Qt6::Core
+      SOURCES ${ZORVI_SHELL_DIR}/tests/shell/startup_test.cpp
+      LIBS zorvi_shell zorvi_test_support Qt6::Core
       LABELS "shell;ui")
     target_compile_definitions(shell_startup_tests PRIVATE ZORVI_STUDIO_EXE="$<TARGET_FILE:zorvi-studio>")
     add_dependencies(shell_startup_tests zorvi-studio)
@@ -110,7 +106,7 @@ if(ZORVI_BUILD_APP)
       SOURCES
         ${ZORVI_SHELL_DIR}/tests/shell/dropped_file_test.cpp
         ${ZORVI_SHELL_DIR}/tests/import/audio_fixtures.cpp
-      LIBS zorvi_shell_qt PkgConfig::ZORVI_IMPORT_SNDFILE
+      LIBS zorvi_shell_qt zorvi_test_support PkgConfig::ZORVI_IMPORT_SNDFILE
       LABELS "shell;ui")
     zorvi_add_program_icon(shell_dropped_file_tests)
     add_dependencies(shell_dropped_file_tests zorvi_cursors)

@@ -45,7 +45,7 @@ if(BUILD_TESTING)
       ${ZORVI_TIMELINE_DIR}/tests/timeline/arrangement_e2e_test.cpp
       ${ZORVI_TIMELINE_DIR}/tests/import/audio_fixtures.cpp
       ${ZORVI_TIMELINE_DIR}/tests/import/gpu_test_device.cpp
-    LIBS zorvi_timeline zorvi_markup Qt6::Test PkgConfig::ZORVI_IMPORT_SNDFILE
+    LIBS zorvi_timeline zorvi_markup zorvi_test_support Qt6::Test PkgConfig::ZORVI_IMPORT_SNDFILE
     LABELS timeline)
 endif()
 if(BUILD_TESTING)

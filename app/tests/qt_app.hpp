@@ -2,9 +2,14 @@
 // The one application object of a GoogleTest binary that needs Qt Quick, created on first use
 // (never at static initialisation, so listing the tests needs no display) and headless. It is never
 // destroyed: at exit Qt's own statics (the input devices' registry) go first, and an application
-// destroyed after them crashes on the devices it still owns.
+// destroyed after them crashes on the devices it still owns. Beside it, the wait that lets its event
+// loop run until a condition holds.
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+
+#include <functional>
 
 namespace zorvi::test {
 
@@ -17,6 +22,18 @@ inline QGuiApplication& qt_app()
   static char* argv[] = {name, nullptr};
   static QGuiApplication* const app = new QGuiApplication(argc, argv);
   return *app;
+}
+
+// Runs the event loop until `done` holds or `ms` have passed; whether it held.
+inline bool wait_until(const std::function<bool()>& done, int ms = 2000)
+{
+  const QDeadlineTimer deadline(ms);
+  while (!done()) {
+    if (deadline.hasExpired())
+      return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
 }
 
 }  // namespace zorvi::test

@@ -1,12 +1,11 @@
 #pragma once
-// What the main window's C++ tests share: a window built in the headless application, and a wait
-// that lets the event loop run until a condition holds.
+// What the main window's C++ tests share: a window built in the headless application (and, from
+// qt_app.hpp, a wait that lets the event loop run until a condition holds).
 
 #include "main_window.hpp"
 #include "qt_app.hpp"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMetaMethod>
 #include <QQuickItem>
 
@@ -25,18 +24,6 @@ inline std::unique_ptr<MainWindow> make_main_window()
   std::unique_ptr<MainWindow> window = MainWindow::create(&error);
   EXPECT_TRUE(window) << error.toStdString();
   return window;
-}
-
-// Runs the event loop until `done` holds or `ms` have passed; whether it held.
-inline bool wait_until(const std::function<bool()>& done, int ms = 2000)
-{
-  const QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired())
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
 }
 
 inline void process_events()

@@ -2,25 +2,10 @@
 
 #include <sndfile.h>
 
-#include <atomic>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
-#include <unistd.h>
 
 namespace zorvi::test {
-
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("zorvi-import-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 std::string write_audio(const std::string& path, const std::vector<float>& interleaved, int channels, int rate,
                         AudioFormat format) {
@@ -46,27 +31,6 @@ std::vector<float> tone_with_silence(double lead, double seconds, double tail, i
         for (int c = 0; c < channels; ++c) out[(lead_frames + f) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = v;
     }
     return out;
-}
-
-void ManualTimer::start(std::chrono::milliseconds interval, bool repeating, std::function<void()> tick) {
-    state_->active = true;
-    state_->repeating = repeating;
-    state_->interval = interval;
-    state_->tick = std::move(tick);
-    ++state_->starts;
-}
-
-bool ManualClock::tick_until(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (state->active) {
-            auto tick = state->tick;  // the tick may restart the timer
-            tick();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 }  // namespace zorvi::test

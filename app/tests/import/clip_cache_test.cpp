@@ -1,5 +1,6 @@
 #include "audio_fixtures.hpp"
 #include "clip_cache.hpp"
+#include "temp_tree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 namespace zorvi {
 namespace {
 
-using test::TempFolder;
+using test::TempTree;
 
 // Waits (up to 20 s) for every prefetch thread to finish.
 bool prefetches_settle() {
@@ -23,8 +24,8 @@ bool prefetches_settle() {
 }
 
 TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
-    TempFolder folder;
-    const std::string path = test::write_audio(folder.file("Loop.wav"), test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
+    TempTree folder;
+    const std::string path = test::write_audio(folder.path("Loop.wav"), test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
     ClipCache cache;
     clip_cache_prefetch(cache, path);
     ASSERT_TRUE(prefetches_settle());
@@ -42,9 +43,9 @@ TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
 }
 
 TEST(ClipCache, KeysAreTheExactPath) {
-    TempFolder folder;
-    const std::string lower = test::write_audio(folder.file("hat.wav"), std::vector<float>(441, 0.5f), 1, 44100);
-    const std::string upper = test::write_audio(folder.file("HAT.wav"), std::vector<float>(882, 0.5f), 1, 44100);
+    TempTree folder;
+    const std::string lower = test::write_audio(folder.path("hat.wav"), std::vector<float>(441, 0.5f), 1, 44100);
+    const std::string upper = test::write_audio(folder.path("HAT.wav"), std::vector<float>(882, 0.5f), 1, 44100);
     ClipCache cache;
     clip_cache_prefetch(cache, lower);
     clip_cache_prefetch(cache, upper);
@@ -54,14 +55,14 @@ TEST(ClipCache, KeysAreTheExactPath) {
     EXPECT_EQ(clip_cache_get(cache, lower)->sample_count, 441u);  // two files, two entries
     EXPECT_EQ(clip_cache_get(cache, upper)->sample_count, 882u);
     // The same file through another spelling of its path is another key.
-    const std::string dotted = folder.file("./hat.wav");
+    const std::string dotted = folder.path("./hat.wav");
     EXPECT_FALSE(clip_cache_lookup(cache, dotted));
 }
 
 TEST(ClipCache, ManyHoversDecodeOnceAndFailuresLeaveNothing) {
-    TempFolder folder;
-    const std::string path = test::write_audio(folder.file("long.wav"), test::tone_with_silence(0, 20.0, 0, 2, 44100), 2, 44100);
-    const std::string broken = folder.file("broken.wav");
+    TempTree folder;
+    const std::string path = test::write_audio(folder.path("long.wav"), test::tone_with_silence(0, 20.0, 0, 2, 44100), 2, 44100);
+    const std::string broken = folder.path("broken.wav");
     std::ofstream(broken) << "not audio";
     ClipCache cache;
     for (int i = 0; i < 50; ++i) clip_cache_prefetch(cache, path);

@@ -1,5 +1,7 @@
 #include "audio_fixtures.hpp"
 #include "decode_worker.hpp"
+#include "manual_timers.hpp"
+#include "temp_tree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@ namespace {
 
 using test::AudioFormat;
 using test::ManualClock;
-using test::TempFolder;
+using test::TempTree;
 
 TEST(TrimSilence, KeptRanges) {
     struct Case {
@@ -180,11 +182,11 @@ bool thread_named(const std::string& name) {
 }
 
 TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker) {
-    TempFolder folder;
-    const std::string voice = test::write_audio(folder.file("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 2, 44100), 2, 44100);
-    const std::string snare = test::write_audio(folder.file("Snare.flac"), std::vector<float>(11025, 0.25f), 1, 44100,
+    TempTree folder;
+    const std::string voice = test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 2, 44100), 2, 44100);
+    const std::string snare = test::write_audio(folder.path("Snare.flac"), std::vector<float>(11025, 0.25f), 1, 44100,
                                                 AudioFormat::Flac);
-    const std::string broken = folder.file("broken.wav");
+    const std::string broken = folder.path("broken.wav");
     std::ofstream(broken) << "not audio";
 
     ManualClock clock;

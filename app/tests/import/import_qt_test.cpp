@@ -3,33 +3,15 @@
 #include "waveform.hpp"
 #include "waveform_image_provider.hpp"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QGuiApplication>
+#include "../qt_app.hpp"
 
 #include <gtest/gtest.h>
 
 namespace zorvi {
 namespace {
 
-QGuiApplication& app() {
-    static int argc = 1;
-    static char name[] = "import_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* instance = new QGuiApplication(argc, argv);
-    return *instance;
-}
-
-// Runs the event loop until `done` holds or two seconds pass.
-bool spin_until(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 2000) app().processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
-
 TEST(QtMainTimer, RepeatsOrFiresOnce) {
-    app();
+    test::qt_app();
     const MainTimerFactory make = qt_main_timer_factory();
     auto repeating = make();
     int ticks = 0;
@@ -37,20 +19,20 @@ TEST(QtMainTimer, RepeatsOrFiresOnce) {
         if (++ticks == 3) repeating->stop();  // stopping from inside a tick
     });
     EXPECT_TRUE(repeating->active());
-    ASSERT_TRUE(spin_until([&] { return ticks == 3; }));
+    ASSERT_TRUE(test::wait_until([&] { return ticks == 3; }));
     EXPECT_FALSE(repeating->active());
 
     auto once = make();
     int fired = 0;
     once->start(std::chrono::milliseconds(1), false, [&] { ++fired; });
-    ASSERT_TRUE(spin_until([&] { return fired == 1; }));
-    spin_until([] { return false; });  // a while longer: it does not fire again
+    ASSERT_TRUE(test::wait_until([&] { return fired == 1; }));
+    test::wait_until([] { return false; });  // a while longer: it does not fire again
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(once->active());
 }
 
 TEST(WaveformImageProvider, ServesThePublishedImageByClipAndRevision) {
-    app();
+    test::qt_app();
     WaveformImageProvider provider;
     EXPECT_TRUE(waveform_image_source(42).isEmpty());
     QSize size;

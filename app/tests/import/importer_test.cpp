@@ -1,5 +1,7 @@
 #include "audio_fixtures.hpp"
 #include "importer.hpp"
+#include "manual_timers.hpp"
+#include "temp_tree.hpp"
 #include "waveform_follow.hpp"
 
 #include <daw/core/edits.hpp>
@@ -15,7 +17,7 @@ namespace zorvi {
 namespace {
 
 using test::ManualClock;
-using test::TempFolder;
+using test::TempTree;
 
 struct Fixture {
     Fixture() {
@@ -122,7 +124,7 @@ TEST(PlaceClip, ColourChangeIsNotAnEdit) {
 }
 
 TEST(ImportAudioFile, PrefetchedFilesArePlacedAtOnce) {
-    TempFolder folder;
+    TempTree folder;
     struct Case {
         const char* file;
         double lead, tone, tail;
@@ -141,7 +143,7 @@ TEST(ImportAudioFile, PrefetchedFilesArePlacedAtOnce) {
     for (const Case& c : cases) {
         Fixture f;
         const std::string path =
-            test::write_audio(folder.file(c.file), test::tone_with_silence(c.lead, c.tone, c.tail, 2, 44100), 2, 44100);
+            test::write_audio(folder.path(c.file), test::tone_with_silence(c.lead, c.tone, c.tail, 2, 44100), 2, 44100);
         clip_cache_prefetch(*f.targets.clip_cache, path);
         ASSERT_TRUE(f.settle());
         ManualClock clock;
@@ -162,11 +164,11 @@ TEST(ImportAudioFile, PrefetchedFilesArePlacedAtOnce) {
 }
 
 TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure) {
-    TempFolder folder;
+    TempTree folder;
     Fixture f;
-    const std::string voice = test::write_audio(folder.file("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 1, 44100), 1, 44100);
-    const std::string empty = test::write_audio(folder.file("empty.wav"), {}, 1, 44100);
-    const std::string broken = folder.file("broken.flac");
+    const std::string voice = test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 1, 44100), 1, 44100);
+    const std::string empty = test::write_audio(folder.path("empty.wav"), {}, 1, 44100);
+    const std::string broken = folder.path("broken.flac");
     ManualClock clock;
     ImportContext context = new_import_context(clock.factory());
 
@@ -187,9 +189,9 @@ TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure) {
 }
 
 TEST(ImportAudioFile, CachedFileWithoutAudioIsRefused) {
-    TempFolder folder;
+    TempTree folder;
     Fixture f;
-    const std::string empty = test::write_audio(folder.file("silence.wav"), {}, 2, 44100);
+    const std::string empty = test::write_audio(folder.path("silence.wav"), {}, 2, 44100);
     clip_cache_prefetch(*f.targets.clip_cache, empty);
     ASSERT_TRUE(f.settle());
     ASSERT_TRUE(clip_cache_lookup(*f.targets.clip_cache, empty));

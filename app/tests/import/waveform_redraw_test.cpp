@@ -1,5 +1,5 @@
-#include "audio_fixtures.hpp"
 #include "gpu_test_device.hpp"
+#include "manual_timers.hpp"
 #include "waveform_redraw.hpp"
 
 #include <gtest/gtest.h>
@@ -63,11 +63,7 @@ protected:
                                          [this](std::uint64_t id) { ready.push_back(id); }, clock.factory(), log);
         ASSERT_NE(redraw, nullptr);
     }
-    void fire() {
-        ASSERT_TRUE(clock.state->active);
-        clock.state->active = false;  // one-shot
-        clock.state->tick();
-    }
+    void fire() { ASSERT_TRUE(test::tick_once(*clock.state)); }  // a one-shot: stops, then runs
     ManualClock clock;
     std::shared_ptr<WaveformTileCache> tiles;
     std::shared_ptr<WaveformRedraw> redraw;

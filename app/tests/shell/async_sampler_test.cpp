@@ -1,6 +1,7 @@
 // The sampler's loader: decoding on threads of its own, applied from the poll timer, latest load wins.
 #include "async_sampler.hpp"
-#include "shell_fakes.hpp"
+#include "manual_timers.hpp"
+#include "temp_tree.hpp"
 
 #include "../import/audio_fixtures.hpp"
 

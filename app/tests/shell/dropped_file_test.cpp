@@ -9,6 +9,7 @@
 // ZORVI_TEST_SCREENSHOT=<file.png> saves the window after the drops, for a look at it under a real
 // display (xvfb-run with QT_QPA_PLATFORM=xcb).
 #include "application.hpp"
+#include "temp_tree.hpp"
 
 #include "../import/audio_fixtures.hpp"
 #include "../qt_app.hpp"
@@ -107,8 +108,8 @@ protected:
     void SetUp() override {
         test::qt_app();
         // The samples folder is made under the home folder: a scratch one here.
-        qputenv("HOME", QByteArray::fromStdString(home.file("")));
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.file(".config")));
+        qputenv("HOME", QByteArray::fromStdString(home.path("")));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path(".config")));
         QString error;
         app = Application::create(&error);
         ASSERT_TRUE(app) << error.toStdString();
@@ -123,8 +124,8 @@ protected:
         test::wait_until([] { return false; }, 100);
     }
 
-    test::TempFolder home;
-    test::TempFolder files;
+    test::TempTree home;
+    test::TempTree files;
     std::unique_ptr<Application> app;
 };
 
@@ -138,7 +139,7 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
     int clips = 0;
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::string path = test::write_audio(files.file(c.file), swell(), 2, 44100, c.format);
+        const std::string path = test::write_audio(files.path(c.file), swell(), 2, 44100, c.format);
         const int bars_before = window.bar_count.get();
         // The beat under the pointer is in view: scrolled so that it is 160 px into the lanes.
         window.scroll_x.set(std::fmax(0.0f, c.beat * 40 - 160));

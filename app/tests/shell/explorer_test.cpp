@@ -2,6 +2,7 @@
 // beyond 32 bits, the history and the drive list.
 #include "explorer.hpp"
 #include "shell_fakes.hpp"
+#include "temp_tree.hpp"
 
 #include <gtest/gtest.h>
 

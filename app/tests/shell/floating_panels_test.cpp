@@ -1,7 +1,6 @@
 // Floating panel windows on real windows (headless): the table, the detached flags, closing both ways,
 // the mixer's size, the resize grip, and what follows the main window.
 #include "floating_panels.hpp"
-#include "shell_fakes.hpp"
 
 #include "../qt_app.hpp"
 

@@ -1,8 +1,9 @@
 // The list model the views show: row-wise replacement, values by role, under Qt's model tester.
 #include "list_model.hpp"
 
+#include "../qt_app.hpp"
+
 #include <QAbstractItemModelTester>
-#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -10,16 +11,8 @@
 namespace zorvi {
 namespace {
 
-QCoreApplication& app() {
-    static int argc = 1;
-    static char name[] = "list_model_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
-
 TEST(ListModel, ReplacesOnlyWhatChanged) {
-    app();
+    test::qt_app();
     ListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.assign_values({1, 2, 3});
@@ -43,7 +36,7 @@ TEST(ListModel, ReplacesOnlyWhatChanged) {
 }
 
 TEST(ListModel, RowsOfRolesAndSingleValues) {
-    app();
+    test::qt_app();
     ListModel model({"id", "name"});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.assign_rows({{7, "kick"}, {8, "snare"}});
@@ -60,7 +53,7 @@ TEST(ListModel, RowsOfRolesAndSingleValues) {
 }
 
 TEST(ListModel, APlainListGrowsAndShrinksAtTheEndAndAnswersUnderTheDisplayRole) {
-    app();
+    test::qt_app();
     ListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy counted(&model, &ListModel::countChanged);

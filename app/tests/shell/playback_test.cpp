@@ -1,6 +1,7 @@
 // Playback control and the play clock: start and stop with the return to the play origin, the playhead
 // following the clock and re-anchoring to the transport, tempo and seek, the meters and the transport
 // switches.
+#include "manual_timers.hpp"
 #include "playback.hpp"
 #include "shell_fakes.hpp"
 

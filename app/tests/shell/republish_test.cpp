@@ -1,7 +1,7 @@
 // Republishing: many edits between two ticks make one snapshot, a tick during an edit waits, and
 // without an engine there is no timer at all.
+#include "manual_timers.hpp"
 #include "republish.hpp"
-#include "shell_fakes.hpp"
 
 #include <daw/core/edits.hpp>
 #include <daw/core/history.hpp>

@@ -1,57 +1,15 @@
-// Stand-ins for what the shell drives in the program: main-thread timers ticked by hand, one state per
-// timer, and the window sides of playback and the explorer as plain records.
+// Stand-ins for what the shell drives in the program: the window sides of playback and the explorer as
+// plain records.
 #pragma once
 
 #include "explorer.hpp"
-#include "main_timer.hpp"
 #include "transport_clock.hpp"
 
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace zorvi::test {
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempTree {
-public:
-    TempTree();
-    ~TempTree();
-    TempTree(const TempTree&) = delete;
-    TempTree& operator=(const TempTree&) = delete;
-    const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path folder(const std::string& relative) const;                       // created
-    std::filesystem::path file(const std::string& relative, std::size_t bytes = 0) const;  // written
-
-private:
-    std::filesystem::path root_;
-};
-
-struct TimerState {
-    bool active = false;
-    bool repeating = false;
-    std::chrono::milliseconds interval{0};
-    std::function<void()> tick;
-    int starts = 0;
-};
-
-// Every timer the factory makes gets a state of its own, in order of creation.
-class TimerBank {
-public:
-    MainTimerFactory factory();
-    TimerState& at(std::size_t index) { return *timers_.at(index); }
-    std::size_t size() const { return timers_.size(); }
-    // One tick of timer `index` when it runs; false when it does not.
-    bool tick(std::size_t index);
-
-private:
-    std::shared_ptr<std::vector<std::shared_ptr<TimerState>>> list_ =
-        std::make_shared<std::vector<std::shared_ptr<TimerState>>>();
-    std::vector<std::shared_ptr<TimerState>>& timers_ = *list_;
-};
 
 struct FakeTransportView : TransportView {
     void set_playhead_seconds(float s) override { seconds = s, ++seconds_writes; }

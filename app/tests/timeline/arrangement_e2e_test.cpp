@@ -4,6 +4,8 @@
 // every edit is undone.
 #include "audio_fixtures.hpp"
 #include "callbacks.hpp"
+#include "manual_timers.hpp"
+#include "temp_tree.hpp"
 #include "timeline_fixture.hpp"
 #include "track_clips_model.hpp"
 #include "window_engine.hpp"
@@ -116,9 +118,9 @@ struct Arrangement {
 };
 
 TEST(ArrangementEndToEnd, AnImportedClipIsEditedWithThePointerAndEveryEditUndone) {
-    test::TempFolder folder;
+    test::TempTree folder;
     const std::string path =
-        test::write_audio(folder.file("loop.wav"), test::tone_with_silence(0, 2.0, 0, 1, 44100), 1, 44100);
+        test::write_audio(folder.path("loop.wav"), test::tone_with_silence(0, 2.0, 0, 1, 44100), 1, 44100);
     Arrangement a;
     ASSERT_TRUE(a.window);
     EXPECT_EQ(a.canvas->findChild<QQuickItem*>(QStringLiteral("rowRepeater"))->property("count").toInt(), 10);

@@ -1,7 +1,7 @@
 // Tool cursors: where the files are looked for, how they load, and when the tool cursor shows.
-#include "audio_fixtures.hpp"
 #include "cursors.hpp"
 #include "qt_app.hpp"
+#include "temp_tree.hpp"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -30,10 +30,10 @@ struct Layout {
         }
         for (const char* f : empty) fs::create_directories(root() / f);
     }
-    fs::path root() const { return fs::path(folder.file("")); }
+    fs::path root() const { return fs::path(folder.path("")); }
     fs::path exe() const { return root() / "bin"; }
     fs::path work() const { return root() / "work"; }
-    test::TempFolder folder;
+    test::TempTree folder;
 };
 
 TEST(CursorFolder, TheFirstFolderWithAnEntryWins) {
@@ -91,22 +91,22 @@ TEST(CursorFiles, OurTwelveFilesLoadWithTheirHotspots) {
 
 TEST(CursorFiles, AFileThatIsNoCursorIsReported) {
     test::qt_app();
-    test::TempFolder folder;
-    std::ofstream(folder.file("slice.cur")) << "not a cursor";
+    test::TempTree folder;
+    std::ofstream(folder.path("slice.cur")) << "not a cursor";
     std::ostringstream log;
-    EXPECT_FALSE(load_cursor_file(folder.file(""), "slice.cur", log));
-    EXPECT_EQ(log.str(), "[cursor] carregamento falhou para " + (fs::path(folder.file("")) / "slice.cur").string() +
+    EXPECT_FALSE(load_cursor_file(folder.path(""), "slice.cur", log));
+    EXPECT_EQ(log.str(), "[cursor] carregamento falhou para " + (fs::path(folder.path("")) / "slice.cur").string() +
                              " (file existe, load retornou null)\n");
 }
 
 // A manager with only some files, installed on a window, and the canvas at (100, 50) 400 × 300.
 struct Cursors {
     explicit Cursors(std::initializer_list<const char*> files) {
-        const fs::path beside = fs::path(folder.file("")) / "cursors";
+        const fs::path beside = fs::path(folder.path("")) / "cursors";
         fs::create_directories(beside);
         for (const char* f : files) fs::copy_file(kRepoCursors / f, beside / f);
         std::ostringstream ignored;
-        manager = make_cursor_manager(folder.file(""), folder.file(""), ignored);
+        manager = make_cursor_manager(folder.path(""), folder.path(""), ignored);
         install_cursor_subclass(*manager, window);
         set_canvas_rect(*manager, 100, 50, 400, 300);
         track_pointer(*manager, QPointF(200, 100));
@@ -118,7 +118,7 @@ struct Cursors {
     }
     const QCursor& light(int tool) const { return manager->light.at(tool); }
     bool app_ready = (test::qt_app(), true);
-    test::TempFolder folder;
+    test::TempTree folder;
     QWindow window;
     std::unique_ptr<CursorManager> manager;
 };

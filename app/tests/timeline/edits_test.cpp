@@ -1,6 +1,8 @@
 // The clip edits that reach beyond the project: resize, split, glue, delete, copy and paste, duplicate,
 // and drops on the timeline.
 #include "audio_fixtures.hpp"
+#include "manual_timers.hpp"
+#include "temp_tree.hpp"
 #include "timeline_fixture.hpp"
 #include "waveform_image_provider.hpp"
 
@@ -280,17 +282,17 @@ TEST(TimelineDrop, ItemsWithoutAFileBecomeClips) {
 }
 
 TEST(TimelineDrop, APathThatCannotBeImportedAddsNothingAndSaysWhy) {
-    test::TempFolder folder;
-    const std::string text = folder.file("notes.txt");
+    test::TempTree folder;
+    const std::string text = folder.path("notes.txt");
     std::ofstream(text) << "not audio";
-    const std::string dir = folder.file("takes.wav");
+    const std::string dir = folder.path("takes.wav");
     std::filesystem::create_directory(dir);
     struct Case {
         std::string path;
         const char* why;
     };
     for (const Case& c : {Case{dir, "a folder"}, Case{text, "not an audio file"},
-                          Case{folder.file("gone.wav"), "no such file"}}) {
+                          Case{folder.path("gone.wav"), "no such file"}}) {
         SCOPED_TRACE(c.path);
         Song song;
         handle_timeline_drop(song.context, "x", 1, 0, false, c.path);
@@ -300,9 +302,9 @@ TEST(TimelineDrop, APathThatCannotBeImportedAddsNothingAndSaysWhy) {
 }
 
 TEST(TimelineDrop, AnAudioFileGoesToTheImportAndLandsOnItsTrack) {
-    test::TempFolder folder;
+    test::TempTree folder;
     const std::string path =
-        test::write_audio(folder.file("kick.wav"), test::tone_with_silence(0, 1.0, 0, 1, 44100), 1, 44100);
+        test::write_audio(folder.path("kick.wav"), test::tone_with_silence(0, 1.0, 0, 1, 44100), 1, 44100);
     Song song;
     test::ManualClock clock;
     song.context.import_context = std::make_shared<ImportContext>(new_import_context(clock.factory()));

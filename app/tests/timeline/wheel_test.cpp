@@ -1,7 +1,7 @@
 // Wheel, zoom and scroll: what each wheel event does, the eased horizontal zoom about the pointer and
 // the immediate vertical zoom about the row under it.
-#include "audio_fixtures.hpp"
 #include "interaction.hpp"
+#include "manual_timers.hpp"
 #include "timeline_fixture.hpp"
 
 #include <cmath>
