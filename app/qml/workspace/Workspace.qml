@@ -205,7 +205,7 @@ WorkspaceCallbacks {
         repeat: true
         onTriggered: {
             workspace.findWindowOrigin()
-            WorkspaceMetrics.publish(workspace, TimelineMetrics, SamplerMetrics, SamplerInfo, ArrangementDrag)
+            WorkspaceMetrics.publish(workspace, TimelineMetrics, SamplerMetrics, SamplerInfo)
         }
     }
 

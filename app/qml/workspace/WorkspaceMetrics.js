@@ -5,8 +5,9 @@
 // One tick of the body's 50 ms timer: where the arrangement, its lanes and the sampler's drop zone
 // are in the window, for the drop routing and the tool cursors, and the sampler's texts for its
 // window. Written on every tick, whether anything moved or not; the lanes' rectangle is raised as
-// canvasRectChanged every time too.
-function publish(ws, timeline, sampler, samplerInfo, arrangementDrag) {
+// canvasRectChanged every time too. The snap switch needs no copy here: the arrangement canvas binds
+// it into ArrangementDrag at once.
+function publish(ws, timeline, sampler, samplerInfo) {
     const canvas = ws.canvasOrigin
     const lanesHeight = Num.f32(ws.mainHeight - 25)
 
@@ -21,8 +22,6 @@ function publish(ws, timeline, sampler, samplerInfo, arrangementDrag) {
     timeline.canvasY = canvas.y
     timeline.rowHeight = Num.f32(ws.zoomY * 64)
     timeline.trackCount = Models.count(ws.trackNames)
-
-    arrangementDrag.snap = ws.snapEnabled
 
     sampler.x = Num.f32(ws.bodyOrigin.x + ws.dockX)
     sampler.y = Num.f32(ws.bodyOrigin.y + ws.dockY)

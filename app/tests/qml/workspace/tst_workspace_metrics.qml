@@ -3,7 +3,8 @@ import QtTest
 import Zorvi
 
 // The body's 50 ms tick in the main window: where the lanes and the sampler's zone are, the
-// sampler's texts, the snap switch, and the lanes' rectangle for the cursors, on every tick.
+// sampler's texts and the lanes' rectangle for the cursors, on every tick; and the snap switch,
+// which reaches the clip drag without waiting for one.
 TestCase {
     id: testCase
     name: "WorkspaceMetrics"
@@ -77,8 +78,12 @@ TestCase {
     function test_the_snap_switch_reaches_the_clip_drag() {
         part("headerBar").snapEnabled = false
         compare(win.snapEnabled, false)
+        compare(ArrangementDrag.snap, false, "at once, through the canvas")
         nextTick()
         compare(ArrangementDrag.snap, false)
+        part("headerBar").snapEnabled = true
+        nextTick()
+        compare(ArrangementDrag.snap, true)
     }
 
     function part(name) {
