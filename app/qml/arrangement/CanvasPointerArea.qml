@@ -1,5 +1,6 @@
 import QtQuick
 import "Num.js" as Num
+import "ClipDrags.js" as ClipDrags
 
 // The canvas's own pointer gestures, on whatever the clips and the ruler leave: Ctrl + left drag
 // draws a marquee, the draw tool drags out a MIDI clip, Shift + click with the select tool pastes,
@@ -64,12 +65,10 @@ MouseArea {
         }
         if (d.marqueeActive) {
             d.marqueeActive = false
-            if (Math.abs(d.marqueeX1 - d.marqueeX0) >= 0.000001 || Math.abs(d.marqueeY1 - d.marqueeY0) >= 0.000001) {
-                canvas.selectClipsInRect(
-                    Math.max(Num.f32(Math.min(d.marqueeX0, d.marqueeX1) / pxPerBeat), 0),
-                    Num.f32(Math.max(d.marqueeX0, d.marqueeX1) / pxPerBeat),
-                    Math.max(Math.floor((Math.min(d.marqueeY0, d.marqueeY1) - 25) / rowHeight), 0),
-                    Math.floor((Math.max(d.marqueeY0, d.marqueeY1) - 25) / rowHeight))
+            if (ClipDrags.marqueeHasArea(d.marqueeX0, d.marqueeY0, d.marqueeX1, d.marqueeY1)) {
+                const r = ClipDrags.marqueeRange(d.marqueeX0, d.marqueeY0, d.marqueeX1, d.marqueeY1, pxPerBeat, 25,
+                                                 rowHeight)
+                canvas.selectClipsInRect(r.beat0, r.beat1, r.row0, r.row1)
                 return
             }
         }

@@ -58,6 +58,11 @@ function gainText(gain, decimalPoint) {
     return text.replace(".", decimalPoint) + " dB"
 }
 
+// Whether a marquee's two corners, in content coordinates, span anything to select.
+function marqueeHasArea(x0, y0, x1, y1) {
+    return Math.abs(x1 - x0) >= 1e-6 || Math.abs(y1 - y0) >= 1e-6
+}
+
 // The beats and rows a marquee spans, from its two corners in content coordinates; `rowsTop` is
 // where the first track row starts.
 function marqueeRange(x0, y0, x1, y1, pixelsPerBeat, rowsTop, rowHeight) {

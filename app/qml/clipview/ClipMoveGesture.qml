@@ -1,4 +1,5 @@
 import QtQml
+import "ClipDrags.js" as ClipDrags
 
 // The select tool's move and marquee, both kept in `ArrangementDrag` (one per window): a press
 // away from the edges copies the clip for the arrangement's ghost and becomes a move once the
@@ -69,7 +70,7 @@ QtObject {
         ownsMarquee = false
         const d = ArrangementDrag
         d.marqueeActive = false
-        return Math.abs(d.marqueeX1 - d.marqueeX0) >= 1e-6 || Math.abs(d.marqueeY1 - d.marqueeY0) >= 1e-6
+        return ClipDrags.marqueeHasArea(d.marqueeX0, d.marqueeY0, d.marqueeX1, d.marqueeY1)
     }
 
     function cancelMarquee() {
