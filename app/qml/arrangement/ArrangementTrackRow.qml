@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvi
+import "Models.js" as Models
 
 // One track's row of the arrangement: the clip view subsystem's lane, bound to the canvas, with each
 // clip event passed on to the canvas unchanged. The lane gets the canvas's clip rows filtered to its
@@ -13,7 +14,7 @@ TrackLane {
     property Item canvas: null
 
     readonly property string trackName: modelData === undefined ? "" : String(modelData)
-    readonly property bool filterable: !!canvas.clips && typeof canvas.clips.rowCount === "function"
+    readonly property bool filterable: Models.isItemModel(canvas.clips)
 
     TrackClipsModel {
         id: ownClips
