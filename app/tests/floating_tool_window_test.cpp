@@ -15,19 +15,11 @@
 namespace {
 
 using zorvi::FloatingToolWindow;
+using zorvi::test::find_item;
 
 std::unique_ptr<FloatingToolWindow> make_floating()
 {
-  zorvi::test::qt_app();
-  QString error;
-  std::unique_ptr<FloatingToolWindow> floating = FloatingToolWindow::create(&error);
-  EXPECT_TRUE(floating) << error.toStdString();
-  return floating;
-}
-
-QQuickItem* find_item(const FloatingToolWindow& floating, const char* name)
-{
-  return floating.window().findChild<QQuickItem*>(QLatin1String(name));
+  return zorvi::test::make_window<FloatingToolWindow>();
 }
 
 void show(QQuickWindow& window)
@@ -96,9 +88,8 @@ TEST(FloatingToolWindow, KeepsSingletonsOfItsOwn)
 {
   const auto floating = make_floating();
   const auto other = make_floating();
-  QString error;
-  const auto main = zorvi::MainWindow::create(&error);
-  ASSERT_TRUE(floating && other && main) << error.toStdString();
+  const auto main = zorvi::test::make_main_window();
+  ASSERT_TRUE(floating && other && main);
   EXPECT_NE(&floating->engine(), &main->engine());
   EXPECT_NE(&floating->globals().theme(), &main->globals().theme());
   EXPECT_NE(&floating->globals().sampler_info(), &other->globals().sampler_info());

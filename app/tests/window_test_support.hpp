@@ -1,5 +1,5 @@
 #pragma once
-// What the main window's C++ tests share: a window built in the headless application (and, from
+// What the top-level windows' C++ tests share: a window built in the headless application (and, from
 // qt_app.hpp, a wait that lets the event loop run until a condition holds).
 
 #include "main_window.hpp"
@@ -11,19 +11,25 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace zorvi::test {
 
-inline std::unique_ptr<MainWindow> make_main_window()
+// A top-level window (MainWindow, FloatingToolWindow) built in the headless application.
+template <typename Window>
+std::unique_ptr<Window> make_window()
 {
   qt_app();
   QString error;
-  std::unique_ptr<MainWindow> window = MainWindow::create(&error);
+  std::unique_ptr<Window> window = Window::create(&error);
   EXPECT_TRUE(window) << error.toStdString();
   return window;
+}
+
+inline std::unique_ptr<MainWindow> make_main_window()
+{
+  return make_window<MainWindow>();
 }
 
 inline void process_events()
@@ -46,7 +52,7 @@ inline void expect_members_in_markup(const QQuickWindow& window, const std::vect
   }
 }
 
-inline QQuickItem* find_item(const MainWindow& window, const char* name)
+inline QQuickItem* find_item(const WindowHost& window, const char* name)
 {
   return window.window().findChild<QQuickItem*>(QLatin1String(name));
 }
