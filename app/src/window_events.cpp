@@ -41,8 +41,9 @@ public:
       if (hovering_.isEmpty())
         return false;
       enter->acceptProposedAction();
-      for (const QString& file : std::as_const(hovering_))
-        report(handlers_.file_hovered, file);
+      if (handlers_.file_hovered)
+        for (const QString& file : std::as_const(hovering_))
+          handlers_.file_hovered(file);
       return true;
     }
     case QEvent::DragMove:
@@ -64,8 +65,8 @@ public:
       if (files.isEmpty())
         return false;
       drop->acceptProposedAction();
-      for (const QString& file : files)
-        if (handlers_.file_dropped)
+      if (handlers_.file_dropped)
+        for (const QString& file : files)
           handlers_.file_dropped(file, drop->position());
       return true;
     }
@@ -79,12 +80,6 @@ public:
   }
 
 private:
-  static void report(const std::function<void(const QString&)>& handler, const QString& file)
-  {
-    if (handler)
-      handler(file);
-  }
-
   WindowEventHandlers handlers_;
   QStringList hovering_;  // files of the drag over the window, empty when none
 };
