@@ -28,8 +28,8 @@ TrackLane {
 
     editTool: canvas.tool
     clips: filterable ? ownClips : canvas.clips
-    pixelsPerBeat: canvas.zoomX * 40
-    rowHeight: canvas.zoomY * 64
+    pixelsPerBeat: canvas.pxPerBeat
+    rowHeight: canvas.rowHeight
     rowsTop: 25
     currentClip: canvas.selectedClip
     highlighted: index === canvas.selectedTrack
@@ -37,9 +37,9 @@ TrackLane {
     trackIndex: index
     viewLeft: canvas.scrollX - canvas.lanesLeft
     viewWidth: canvas.viewWidth
-    y: index * canvas.zoomY * 64
+    y: index * canvas.rowHeight
     width: canvas.timelineWidth
-    height: canvas.zoomY * 64
+    height: canvas.rowHeight
 
     onClicked: (clipId) => {
         canvas.selectedClip = clipId

@@ -13,11 +13,8 @@ MouseArea {
 
     acceptedButtons: Qt.LeftButton | Qt.MiddleButton
 
-    readonly property real pxPerBeat: canvas.zoomX * 40
-    readonly property real rowHeight: canvas.zoomY * 64
-
-    function beatAt(x: real): real { return Num.f32((x + canvas.scrollX - canvas.lanesLeft) / pxPerBeat) }
-    function trackAt(y: real): int { return Num.toInt(Math.floor((y + canvas.scrollY - 25) / rowHeight)) }
+    function beatAt(x: real): real { return Num.f32((x + canvas.scrollX - canvas.lanesLeft) / canvas.pxPerBeat) }
+    function trackAt(y: real): int { return Num.toInt(Math.floor((y + canvas.scrollY - 25) / canvas.rowHeight)) }
     // clamp(v, 0, limit) with the upper bound first, so a negative limit gives 0.
     function clampScroll(v: real, limit: real): real { return Math.max(Math.min(v, limit), 0) }
 
@@ -66,8 +63,8 @@ MouseArea {
         if (d.marqueeActive) {
             d.marqueeActive = false
             if (ClipDrags.marqueeHasArea(d.marqueeX0, d.marqueeY0, d.marqueeX1, d.marqueeY1)) {
-                const r = ClipDrags.marqueeRange(d.marqueeX0, d.marqueeY0, d.marqueeX1, d.marqueeY1, pxPerBeat, 25,
-                                                 rowHeight)
+                const r = ClipDrags.marqueeRange(d.marqueeX0, d.marqueeY0, d.marqueeX1, d.marqueeY1, canvas.pxPerBeat,
+                                                 25, canvas.rowHeight)
                 canvas.selectClipsInRect(r.beat0, r.beat1, r.row0, r.row1)
                 return
             }

@@ -16,9 +16,8 @@ MouseArea {
             mouse.accepted = false
             return
         }
-        const rowHeight = canvas.zoomY * 64
-        const track = (mouse.y - (25 - canvas.scrollY)) / rowHeight
-        const clip = canvas.clipAt(track, mouse.x, canvas.scrollX, canvas.zoomX * 40)
+        const track = (mouse.y - (25 - canvas.scrollY)) / canvas.rowHeight
+        const clip = canvas.clipAt(track, mouse.x, canvas.scrollX, canvas.pxPerBeat)
         if (clip >= 0)
             canvas.glueClip(clip)
     }
