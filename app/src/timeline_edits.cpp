@@ -48,10 +48,6 @@ std::optional<const char*> why_not_importable(const std::string& path) {
     return std::nullopt;
 }
 
-std::int32_t track_count(const daw::Project& project) {
-    return static_cast<std::int32_t>(std::min<std::size_t>(project.tracks.size(), 0x7FFFFFFF));
-}
-
 }  // namespace
 
 ImportTargets make_import_targets(const TimelineContext& context) {

@@ -19,10 +19,6 @@ namespace {
 constexpr float kMinimumDrawnLength = 0.25f;  // beats
 constexpr int kPaletteSize = 20;
 
-std::int32_t track_count(const daw::Project& project) {
-    return static_cast<std::int32_t>(std::min<std::size_t>(project.tracks.size(), 0x7FFFFFFF));
-}
-
 }  // namespace
 
 void handle_recolor_clip(TimelineContext& c, std::int32_t clip_id) {
@@ -86,7 +82,7 @@ std::int32_t clip_at(const daw::Project& project, float track, float x, float sc
     const float beat = at_least(x + scroll, 0.0f) / px_per_beat;
     for (const daw::Clip& clip : project.clips) {
         if (clip.track_id == static_cast<daw::TrackId>(row) && clip.start <= beat && beat < clip.start + clip.length) {
-            return static_cast<std::int32_t>(static_cast<std::uint32_t>(clip.id));
+            return low32(clip.id);
         }
     }
     return -1;
