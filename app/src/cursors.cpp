@@ -50,8 +50,10 @@ namespace {
 void show_wanted_cursor(CursorManager& m) {
     const bool wanted = m.active_cursor && m.pointer && inside_canvas(m.canvas, *m.pointer);
     if (wanted) {
-        if (m.overriding) QGuiApplication::changeOverrideCursor(*m.active_cursor);
-        else QGuiApplication::setOverrideCursor(*m.active_cursor);
+        // Every pointer move lands here: the cursor goes to the windows only when it is not shown yet.
+        const QCursor* shown = QGuiApplication::overrideCursor();
+        if (!m.overriding) QGuiApplication::setOverrideCursor(*m.active_cursor);
+        else if (!shown || !(*shown == *m.active_cursor)) QGuiApplication::changeOverrideCursor(*m.active_cursor);
         m.overriding = true;
     } else if (m.overriding) {
         QGuiApplication::restoreOverrideCursor();
