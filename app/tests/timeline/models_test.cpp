@@ -310,8 +310,10 @@ TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne) {
         return out;
     };
     EXPECT_EQ(starts(), (std::vector<float>{20, 30}));
+    QSignalSpy counted(&lane, &TrackClipsModel::countChanged);
     lane.setPixelsPerBeat(20);  // zoomed out: beats 40 … 60 and their margins
     EXPECT_EQ(starts(), (std::vector<float>{40, 50, 60}));
+    EXPECT_GE(counted.count(), 1) << "the markup hears of the new count";
     lane.setKeepClip(1);  // the selected clip at beat 0 stays, wherever the view is
     EXPECT_EQ(starts(), (std::vector<float>{0, 40, 50, 60}));
     lane.setViewWidth(0);
