@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <iostream>
+#include <ostream>
 #include <system_error>
 
 namespace zorvi {
