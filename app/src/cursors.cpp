@@ -45,13 +45,15 @@ private:
 
 namespace {
 
-// The tool cursor shows while there is one and the pointer is inside the canvas (or anywhere, without the
-// canvas-only rule); otherwise the window's own cursors show.
+// The tool cursor shows while there is one and the pointer is inside the canvas; otherwise the window's
+// own cursors show.
 void show_wanted_cursor(CursorManager& m) {
-    const bool wanted = m.active_cursor && (!m.canvas_only || (m.pointer && inside_canvas(m.canvas, *m.pointer)));
+    const bool wanted = m.active_cursor && m.pointer && inside_canvas(m.canvas, *m.pointer);
     if (wanted) {
-        if (m.overriding) QGuiApplication::changeOverrideCursor(*m.active_cursor);
-        else QGuiApplication::setOverrideCursor(*m.active_cursor);
+        // Every pointer move lands here: the cursor goes to the windows only when it is not shown yet.
+        const QCursor* shown = QGuiApplication::overrideCursor();
+        if (!m.overriding) QGuiApplication::setOverrideCursor(*m.active_cursor);
+        else if (!shown || !(*shown == *m.active_cursor)) QGuiApplication::changeOverrideCursor(*m.active_cursor);
         m.overriding = true;
     } else if (m.overriding) {
         QGuiApplication::restoreOverrideCursor();
@@ -88,12 +90,12 @@ void apply_tool_cursor(CursorManager& m, std::int32_t tool) {
     const auto& set = m.dark_set ? m.dark : m.light;
     const auto it = set.find(tool);
     if (it == set.end()) return;  // a tool without a cursor leaves the one on screen
-    if (m.installed) m.active_cursor = it->second;
+    if (m.filter) m.active_cursor = it->second;
     show_wanted_cursor(m);
 }
 
 void restore_arrow_cursor(CursorManager& m) {
-    if (m.installed) m.active_cursor.reset();
+    if (m.filter) m.active_cursor.reset();
     show_wanted_cursor(m);
     m.active_tool = kNoTool;
 }
@@ -114,9 +116,7 @@ void set_tool_cursor(CursorManager* m, std::int32_t tool, std::ostream& log) {
 }
 
 void install_cursor_subclass(CursorManager& m, QWindow& window) {
-    if (m.installed) return;
-    m.installed = true;
-    m.canvas_only = true;
+    if (m.filter) return;
     m.filter = std::make_unique<ToolCursorFilter>(m);
     m.filter->window = &window;
     window.installEventFilter(m.filter.get());
@@ -128,7 +128,7 @@ void set_cursor_variant(CursorManager& m, bool dark) {
 }
 
 void set_canvas_rect(CursorManager& m, float x, float y, float width, float height) {
-    if (!m.installed) return;  // reported before the filter exists: not kept
+    if (!m.filter) return;  // reported before the filter exists: not kept
     m.canvas = CanvasRect{x, y, width, height, true};
     show_wanted_cursor(m);
 }

@@ -56,11 +56,9 @@ struct CursorManager {
     std::int32_t active_tool = kNoTool;
     bool dark_set = false;
 
-    // Created when the filter is installed.
-    bool installed = false;
+    // Kept once the filter is installed (`filter` set); until then no cursor is held and no canvas kept.
     std::optional<QCursor> active_cursor;  // the cursor shown inside the canvas
     CanvasRect canvas;
-    bool canvas_only = true;
     std::optional<QPointF> pointer;  // over the window, logical pixels; none once it left
     bool overriding = false;         // our cursor is the application's override cursor
     std::unique_ptr<ToolCursorFilter> filter;

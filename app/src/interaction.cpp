@@ -91,7 +91,10 @@ void zoom_step(TimelineWheel& wheel) {
         return;
     }
     const std::shared_ptr<TimelineWindow> w = wheel.window.lock();
-    if (!w) return;
+    if (!w) {
+        wheel.timer->stop();  // nothing left to zoom: the timer would tick every 8 ms for nothing
+        return;
+    }
     const ZoomClock::time_point now = wheel.now();
     const double dt = now > g.last_tick ? std::chrono::duration<double>(now - g.last_tick).count() : 0.0;
     g.last_tick = now;

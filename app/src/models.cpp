@@ -11,8 +11,6 @@ namespace {
 
 using daw::ChangeKind;
 
-int low32(std::uint64_t id) { return static_cast<int>(static_cast<std::uint32_t>(id)); }
-
 void replace_row(ClipListModel& clips, const daw::Clip& clip) {
     if (const auto at = clips.find(low32(clip.id))) clips.replace(*at, clip_to_row(clip));
 }

@@ -85,9 +85,8 @@ void handle_redo(TimelineContext& c);
 std::int32_t clip_at(const daw::Project& project, float track, float x, float scroll, float px_per_beat);
 
 // --- Tracks
-// "AUDIO", "INSTRUMENT", "DRUM", "FX", "BUS", "MASTER" (exactly); any other key makes a MIDI track.
-daw::TrackKind track_kind_for_key(const std::string& key);
-const char* track_kind_label(daw::TrackKind kind);
+// "AUDIO", "INSTRUMENT", "DRUM", "FX", "BUS", "MASTER" (exactly); any other key makes a MIDI track,
+// named after its kind and the new track count ("Drums 11").
 void handle_add_track(TimelineContext& c, const std::string& key);
 // Recolours the selected clip when there is one, else the track and every clip on it.
 void handle_recolor_track(TimelineContext& c, std::int32_t track_index, std::int32_t color);

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <iostream>
+#include <ostream>
 #include <system_error>
 
 namespace zorvi {
@@ -46,10 +46,6 @@ std::optional<const char*> why_not_importable(const std::string& path) {
     if (!std::filesystem::exists(status)) return "no such file";
     if (!is_audio_extension(path)) return "not an audio file";
     return std::nullopt;
-}
-
-std::int32_t track_count(const daw::Project& project) {
-    return static_cast<std::int32_t>(std::min<std::size_t>(project.tracks.size(), 0x7FFFFFFF));
 }
 
 }  // namespace

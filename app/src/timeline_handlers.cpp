@@ -19,8 +19,27 @@ namespace {
 constexpr float kMinimumDrawnLength = 0.25f;  // beats
 constexpr int kPaletteSize = 20;
 
-std::int32_t track_count(const daw::Project& project) {
-    return static_cast<std::int32_t>(std::min<std::size_t>(project.tracks.size(), 0x7FFFFFFF));
+daw::TrackKind track_kind_for_key(const std::string& key) {
+    if (key == "AUDIO") return daw::TrackKind::Audio;
+    if (key == "INSTRUMENT") return daw::TrackKind::Instrument;
+    if (key == "DRUM") return daw::TrackKind::Drums;
+    if (key == "FX") return daw::TrackKind::Fx;
+    if (key == "BUS") return daw::TrackKind::Bus;
+    if (key == "MASTER") return daw::TrackKind::Master;
+    return daw::TrackKind::Midi;
+}
+
+const char* track_kind_label(daw::TrackKind kind) {
+    switch (kind) {
+        case daw::TrackKind::Audio: return "Audio";
+        case daw::TrackKind::Midi: return "MIDI";
+        case daw::TrackKind::Instrument: return "Instrument";
+        case daw::TrackKind::Drums: return "Drums";
+        case daw::TrackKind::Fx: return "FX";
+        case daw::TrackKind::Bus: return "Bus";
+        case daw::TrackKind::Master: return "Master";
+    }
+    return "MIDI";
 }
 
 }  // namespace
@@ -86,7 +105,7 @@ std::int32_t clip_at(const daw::Project& project, float track, float x, float sc
     const float beat = at_least(x + scroll, 0.0f) / px_per_beat;
     for (const daw::Clip& clip : project.clips) {
         if (clip.track_id == static_cast<daw::TrackId>(row) && clip.start <= beat && beat < clip.start + clip.length) {
-            return static_cast<std::int32_t>(static_cast<std::uint32_t>(clip.id));
+            return low32(clip.id);
         }
     }
     return -1;
@@ -103,29 +122,6 @@ void handle_add_midi_clip(TimelineContext& c, float start, std::int32_t track, f
     const float drawn = at_least(length, kMinimumDrawnLength);
     const float at = daw::find_free_start(project, on_track, at_least(start, 0.0f), drawn);
     daw::add_clip(project, on_track, daw::ClipKind::Midi, "MIDI", at, drawn, 0.0f, std::nullopt);
-}
-
-daw::TrackKind track_kind_for_key(const std::string& key) {
-    if (key == "AUDIO") return daw::TrackKind::Audio;
-    if (key == "INSTRUMENT") return daw::TrackKind::Instrument;
-    if (key == "DRUM") return daw::TrackKind::Drums;
-    if (key == "FX") return daw::TrackKind::Fx;
-    if (key == "BUS") return daw::TrackKind::Bus;
-    if (key == "MASTER") return daw::TrackKind::Master;
-    return daw::TrackKind::Midi;
-}
-
-const char* track_kind_label(daw::TrackKind kind) {
-    switch (kind) {
-        case daw::TrackKind::Audio: return "Audio";
-        case daw::TrackKind::Midi: return "MIDI";
-        case daw::TrackKind::Instrument: return "Instrument";
-        case daw::TrackKind::Drums: return "Drums";
-        case daw::TrackKind::Fx: return "FX";
-        case daw::TrackKind::Bus: return "Bus";
-        case daw::TrackKind::Master: return "Master";
-    }
-    return "MIDI";
 }
 
 void handle_add_track(TimelineContext& c, const std::string& key) {

@@ -17,6 +17,12 @@ std::string text_of(const QString& text) { return text.toStdString(); }
 // Paths in the system's own encoding, as the files are opened.
 std::string path_of(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// The redraw's image-ready step: the providers get the clip's new image, and its row shows it.
+void show_drawn_waveform(ClipListModel& clips, std::uint64_t clip_id) {
+    publish_waveform_image(clip_id);
+    show_current_image(clips, clip_id);
+}
+
 }  // namespace
 
 void install_timeline_handlers(MainWindow& w, std::shared_ptr<TimelineContext> context) {
@@ -62,11 +68,6 @@ std::shared_ptr<TimelineWheel> install_timeline_wheel(MainWindow& w, std::weak_p
         handle_timeline_wheel(wheel, dx, dy, x, ctrl, shift, alt, y);
     });
     return wheel;
-}
-
-void show_drawn_waveform(ClipListModel& clips, std::uint64_t clip_id) {
-    publish_waveform_image(clip_id);
-    show_current_image(clips, clip_id);
 }
 
 std::shared_ptr<WaveformRedraw> install_window_waveform_redraw(MainWindow& w, std::shared_ptr<WaveformTileCache> tiles,

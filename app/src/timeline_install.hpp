@@ -27,9 +27,6 @@ void install_timeline_handlers(MainWindow& window, std::shared_ptr<TimelineConte
 std::shared_ptr<TimelineWheel> install_timeline_wheel(MainWindow& window, std::weak_ptr<TimelineWindow> port,
                                                       const MainTimerFactory& make_timer);
 
-// The redraw's image-ready step: the providers get the clip's new image, and its row shows it.
-void show_drawn_waveform(ClipListModel& clips, std::uint64_t clip_id);
-
 // Without a renderer: the "[waveform_gpu] Renderer indisponível — waveform desativada" line, no handler,
 // and nothing returned; clips then show no waveform.
 std::shared_ptr<WaveformRedraw> install_window_waveform_redraw(MainWindow& window,

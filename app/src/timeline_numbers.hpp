@@ -34,4 +34,7 @@ inline int clamp_index(int x, int count) { return x < 0 ? 0 : (x >= count ? coun
 // A clip id from the markup, widened with its sign: a negative id matches no clip.
 inline std::uint64_t widen_clip_id(std::int32_t id) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(id)); }
 
+// A clip or track id as it crosses to the markup: its low 32 bits.
+inline std::int32_t low32(std::uint64_t id) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(id)); }
+
 }  // namespace zorvi

@@ -1,5 +1,7 @@
 #include "timeline_support.hpp"
 
+#include "timeline_numbers.hpp"
+
 #include <algorithm>
 #include <iostream>
 
@@ -11,10 +13,13 @@ const daw::Clip* find_clip_by_id(const daw::Project& project, daw::ClipId id) {
 }
 
 const daw::Clip* find_clip_low32(const daw::Project& project, std::int32_t id) {
-    const auto low = static_cast<std::uint32_t>(id);
     const auto it = std::find_if(project.clips.begin(), project.clips.end(),
-                                 [&](const daw::Clip& c) { return static_cast<std::uint32_t>(c.id) == low; });
+                                 [&](const daw::Clip& c) { return low32(c.id) == id; });
     return it == project.clips.end() ? nullptr : &*it;
+}
+
+std::int32_t track_count(const daw::Project& project) {
+    return static_cast<std::int32_t>(std::min<std::size_t>(project.tracks.size(), 0x7FFFFFFF));
 }
 
 void rewrite_row_from_project(ClipListModel& clips, const daw::Project& project, std::int32_t clip_id,
@@ -32,7 +37,7 @@ void rewrite_row_from_project(ClipListModel& clips, const daw::Project& project,
 }
 
 void show_current_image(ClipListModel& clips, std::uint64_t clip_id) {
-    const std::optional<int> at = clips.find(static_cast<int>(static_cast<std::uint32_t>(clip_id)));
+    const std::optional<int> at = clips.find(low32(clip_id));
     if (at) clips.replace(*at, row_with_current_image(clips.row(*at)));
 }
 

@@ -16,6 +16,9 @@ const daw::Clip* find_clip_by_id(const daw::Project& project, daw::ClipId id);
 // The first clip whose id's low 32 bits equal `id`: the handlers' own searches.
 const daw::Clip* find_clip_low32(const daw::Project& project, std::int32_t id);
 
+// The number of tracks, as the markup counts them (at most 2³¹ − 1).
+std::int32_t track_count(const daw::Project& project);
+
 // After the project refused an edit that the row already shows: the row is the project's clip again,
 // or, when the project has no such clip, the row as it was before.
 void rewrite_row_from_project(ClipListModel& clips, const daw::Project& project, std::int32_t clip_id,

@@ -22,10 +22,15 @@ TrackClipsModel::TrackClipsModel(QObject* parent)
   connect(this, &QAbstractItemModel::layoutChanged, this, &TrackClipsModel::countChanged);
 }
 
-void TrackClipsModel::refilter()
+// The row signals of the new filter carry the count's changes (connected above).
+template <typename T>
+void TrackClipsModel::refilter(T& field, T value, void (TrackClipsModel::*changed)())
 {
+  if (value == field)
+    return;
+  field = value;
   invalidateFilter();
-  Q_EMIT countChanged();
+  Q_EMIT (this->*changed)();
 }
 
 void TrackClipsModel::setSource(QAbstractItemModel* model)
@@ -33,55 +38,18 @@ void TrackClipsModel::setSource(QAbstractItemModel* model)
   if (model == sourceModel())
     return;
   source_roles_.clear();
-  setSourceModel(model);
-  refilter();
+  setSourceModel(model);  // a model reset
   Q_EMIT sourceChanged();
 }
 
-void TrackClipsModel::setTrack(int track)
-{
-  if (track == track_)
-    return;
-  track_ = track;
-  refilter();
-  Q_EMIT trackChanged();
-}
-
-void TrackClipsModel::setViewLeft(double left)
-{
-  if (left == view_left_)
-    return;
-  view_left_ = left;
-  refilter();
-  Q_EMIT viewChanged();
-}
-
-void TrackClipsModel::setViewWidth(double width)
-{
-  if (width == view_width_)
-    return;
-  view_width_ = width;
-  refilter();
-  Q_EMIT viewChanged();
-}
-
+void TrackClipsModel::setTrack(int track) { refilter(track_, track, &TrackClipsModel::trackChanged); }
+void TrackClipsModel::setViewLeft(double left) { refilter(view_left_, left, &TrackClipsModel::viewChanged); }
+void TrackClipsModel::setViewWidth(double width) { refilter(view_width_, width, &TrackClipsModel::viewChanged); }
 void TrackClipsModel::setPixelsPerBeat(double pixels)
 {
-  if (pixels == pixels_per_beat_)
-    return;
-  pixels_per_beat_ = pixels;
-  refilter();
-  Q_EMIT viewChanged();
+  refilter(pixels_per_beat_, pixels, &TrackClipsModel::viewChanged);
 }
-
-void TrackClipsModel::setKeepClip(int clip_id)
-{
-  if (clip_id == keep_clip_)
-    return;
-  keep_clip_ = clip_id;
-  refilter();
-  Q_EMIT keepClipChanged();
-}
+void TrackClipsModel::setKeepClip(int clip_id) { refilter(keep_clip_, clip_id, &TrackClipsModel::keepClipChanged); }
 
 QHash<int, QByteArray> TrackClipsModel::roleNames() const
 {

@@ -62,7 +62,9 @@ protected:
 private:
   // The source's id of the role named `name`, −1 when it has none.
   int source_role(const QByteArray& name) const;
-  void refilter();
+  // Sets one of the filter's values; when it changed, filters again and emits `changed`.
+  template <typename T>
+  void refilter(T& field, T value, void (TrackClipsModel::*changed)());
 
   int track_ = 0;
   double view_left_ = 0;

@@ -3,8 +3,6 @@
 //
 // Headless (offscreen): the figures are the bindings' and the models' work, without drawing.
 #include "models.hpp"
-#include "timeline.hpp"
-#include "waveform_follow.hpp"
 #include "window_engine.hpp"
 
 #include <daw/core/edits.hpp>
@@ -13,10 +11,10 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlProperty>
-#include <QQuickItem>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {

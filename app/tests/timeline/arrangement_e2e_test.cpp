@@ -79,7 +79,7 @@ struct Arrangement {
         handle("pasteClip", [this](const QVariantList& a) { handle_paste_clip(c(), a[0].toFloat(), a[1].toInt()); });
         handle("clipSelected", [this](const QVariantList& a) { song.window->selected_clip_ = a[0].toInt(); });
         window->show();
-        test::wait_until([this] { return window->isExposed(); });
+        EXPECT_TRUE(test::wait_until([this] { return window->isExposed(); })) << "the pointer needs a shown window";
     }
     TimelineContext& c() { return song.context; }
     void handle(const char* name, CallbackHandler h) { ASSERT_TRUE(set_callback_handler(*canvas, name, std::move(h))); }

@@ -41,6 +41,17 @@ TEST(ViewModels, StartWithEveryTrackAndClip) {
     EXPECT_EQ(initial_bar_count(song.project(), 4), 32);
     song.add(0, 196, 4);
     EXPECT_EQ(initial_bar_count(song.project(), 4), 58);
+
+    // A song that already has clips: one row each, in project order, and the tracks as they are.
+    song.add(3, 0, 2, daw::ClipKind::Midi, "riff");
+    daw::add_track(song.project(), daw::TrackKind::Bus, "Bus 11");
+    ViewModels fresh;
+    fill_view_models(fresh, song.project());
+    ASSERT_EQ(fresh.clips.count(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(fresh.clips.row(i), clip_to_row(song.project().clips[static_cast<std::size_t>(i)]));
+    ASSERT_EQ(fresh.track_names.count(), 11);
+    EXPECT_EQ(fresh.track_names.value(10).toString(), QStringLiteral("Bus 11"));
+    EXPECT_EQ(fresh.track_colors.value(10).toInt(), song.project().tracks.back().color);
 }
 
 // Each edit, then its undo, then its redo: the rows always show exactly the project's clips.
@@ -310,8 +321,10 @@ TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne) {
         return out;
     };
     EXPECT_EQ(starts(), (std::vector<float>{20, 30}));
+    QSignalSpy counted(&lane, &TrackClipsModel::countChanged);
     lane.setPixelsPerBeat(20);  // zoomed out: beats 40 … 60 and their margins
     EXPECT_EQ(starts(), (std::vector<float>{40, 50, 60}));
+    EXPECT_GE(counted.count(), 1) << "the markup hears of the new count";
     lane.setKeepClip(1);  // the selected clip at beat 0 stays, wherever the view is
     EXPECT_EQ(starts(), (std::vector<float>{0, 40, 50, 60}));
     lane.setViewWidth(0);

@@ -152,10 +152,15 @@ TEST(TimelineWheel, VerticalZoomStaysWithinItsLimits) {
 TEST(TimelineWheel, NothingOnceTheWindowIsGone) {
     Wheel w;
     w.event(0, 10, 0, true);
+    const ZoomGesture before = w.wheel->gesture;
     w.window.reset();
+    w.now += 8ms;
     w.clock.state->tick();
-    w.event(0, 10);
-    SUCCEED();
+    EXPECT_FALSE(w.clock.state->active) << "the easing stops: there is nothing left to zoom";
+    EXPECT_EQ(w.wheel->gesture.last_tick, before.last_tick) << "the tick did nothing";
+    w.event(0, 10, 0, true);
+    EXPECT_EQ(w.wheel->gesture.total_delta, before.total_delta) << "a later event neither";
+    EXPECT_EQ(w.clock.state->starts, 1);
 }
 
 }  // namespace

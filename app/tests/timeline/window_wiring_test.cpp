@@ -8,7 +8,6 @@
 #include "window_test_support.hpp"
 
 #include <QAbstractItemModel>
-#include <QQmlProperty>
 
 namespace zorvi {
 namespace {
