@@ -1,6 +1,6 @@
 #include "os_drop.hpp"
 
-#include <daw/media/file_extension.hpp>
+#include "decode_worker.hpp"
 
 #include <cmath>
 #include <sstream>
@@ -55,11 +55,9 @@ DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b
 }
 
 bool is_supported_audio_file(std::string_view path) {
-    const std::optional<std::string> ext = daw::file_extension(std::string(path));
-    if (!ext) return false;
-    std::string lower;
-    for (const char c : *ext) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return lower == "wav" || lower == "mp3" || lower == "ogg" || lower == "oga" || lower == "flac";
+    // Upper-cased as the decoder does when it picks a reader, so what is offered here is what decodes.
+    const std::string ext = upper_extension(std::string(path));
+    return ext == "WAV" || ext == "MP3" || ext == "OGG" || ext == "OGA" || ext == "FLAC";
 }
 
 }  // namespace zorvi
