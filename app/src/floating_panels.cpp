@@ -131,7 +131,7 @@ void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind) {
         flag(false);
         const auto held = weak.lock();
         if (!held || !held->main() || !is_supported_audio_file(path_bytes(path))) return;
-        held->main()->sampler_sample_dropped.raise(dropped_file_name(path), path);
+        invoke_sampler_sample_dropped(held->main()->window(), path);
     };
     install_window_event_hook(window.window(), std::move(drops));
 }

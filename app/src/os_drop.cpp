@@ -1,6 +1,7 @@
 #include "os_drop.hpp"
 
 #include "decode_worker.hpp"
+#include "timeline_numbers.hpp"
 
 #include <cmath>
 #include <sstream>
@@ -17,20 +18,13 @@ std::string num(float value) {
 
 const char* flag(bool value) { return value ? "true" : "false"; }
 
-std::int32_t saturating_row(double row) {
-    if (!(row == row)) return 0;
-    if (row >= 2147483647.0) return INT32_MAX;
-    if (row <= -2147483648.0) return INT32_MIN;
-    return static_cast<std::int32_t>(row);
-}
-
 }  // namespace
 
 DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b) {
     const bool over_sampler = s.visible && s.x <= lx && lx <= s.x + s.w && s.y <= ly && ly <= s.y + s.h;
     std::int32_t row = -1;
     if (b.visible && b.row_h > 0 && b.x <= lx && lx <= b.x + b.w && b.rows_y <= ly && ly <= b.rows_y + b.row_h * b.n)
-        row = saturating_row(std::floor((static_cast<double>(ly) - b.rows_y) / b.row_h));
+        row = to_int_saturating(std::floor((static_cast<double>(ly) - b.rows_y) / b.row_h));
     const std::string at = "logical=(" + num(lx) + "," + num(ly) + ")";
 
     DropRoute route;
