@@ -32,7 +32,6 @@ void assign_mixer_channels(MixerModels& models, const daw::Project& project) {
     models.armed.assign_values(variants(lists.armed));
     models.volumes.assign_values(variants(lists.volumes));
     models.pans.assign_values(variants(lists.pans));
-    models.channel_names.assign_values(variants(lists.names));
 }
 
 void assign_mixer_inserts(MixerModels& models, const daw::Project& project) {
