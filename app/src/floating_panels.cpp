@@ -56,18 +56,15 @@ FloatingPanels::FloatingPanels(MainWindow& main, FloatingParts parts)
 void FloatingPanels::toggle(std::int32_t requested) {
     const std::optional<PanelKind> kind = panel_kind(requested);
     if (!main() || !kind) return;
-    std::unique_ptr<FloatingToolWindow> open_window = std::move(slots_[index(*kind)]);
-    if (open_window) open_window->window().hide();
-    const bool was_open = open_window != nullptr;
-    open_window.reset();  // closes it
-    publish_detached_panels();
+    const bool was_open = window(*kind) != nullptr;
+    close(*kind);
     if (!was_open) open(*kind);
 }
 
 void FloatingPanels::close(PanelKind kind) {
     std::unique_ptr<FloatingToolWindow> closing = std::move(slots_[index(kind)]);
     if (closing) closing->window().hide();
-    closing.reset();
+    closing.reset();  // closes it
     publish_detached_panels();
 }
 

@@ -3,17 +3,12 @@
 namespace zorvi {
 namespace {
 
+// Also for std::vector<bool>, whose elements arrive as plain bools.
 template <typename T>
 QVariantList variants(const std::vector<T>& values) {
     QVariantList out;
     out.reserve(static_cast<qsizetype>(values.size()));
-    for (const T& v : values) out.append(QVariant::fromValue(static_cast<T>(v)));
-    return out;
-}
-
-QVariantList variants(const std::vector<bool>& values) {
-    QVariantList out;
-    for (const bool v : values) out.append(v);
+    for (const T v : values) out.append(QVariant::fromValue(v));
     return out;
 }
 
