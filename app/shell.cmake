@@ -40,10 +40,12 @@ if(BUILD_TESTING)
       ${ZORVI_SHELL_DIR}/tests/shell/timeline_view_test.cpp
     LIBS zorvi_shell zorvi_test_support
     LABELS shell)
-  # The sampler's loading threads and their inbox: run under ThreadSanitizer too.
+  # The sampler's loading threads and their inbox, and the channel between threads: run under
+  # ThreadSanitizer too.
   zorvi_add_gtest(shell_thread_tests
     SOURCES
       ${ZORVI_SHELL_DIR}/tests/shell/async_sampler_test.cpp
+      ${ZORVI_SHELL_DIR}/tests/shell/channel_test.cpp
       ${ZORVI_SHELL_DIR}/tests/import/audio_fixtures.cpp
     LIBS zorvi_shell zorvi_test_support PkgConfig::ZORVI_IMPORT_SNDFILE
     LABELS threads)

@@ -62,7 +62,12 @@ class Receiver {
 public:
     explicit Receiver(std::shared_ptr<detail::ChannelState<T>> state) : state_(std::move(state)) {}
     Receiver(Receiver&&) noexcept = default;
-    Receiver& operator=(Receiver&&) noexcept = default;
+    // The channel this end held is closed, as if the end were destroyed: its senders learn it.
+    Receiver& operator=(Receiver&& other) noexcept {
+        Receiver replaced(std::move(*this));
+        state_ = std::move(other.state_);
+        return *this;
+    }
     Receiver(const Receiver&) = delete;
     Receiver& operator=(const Receiver&) = delete;
     ~Receiver() {

@@ -1,5 +1,7 @@
 #include "explorer.hpp"
 
+#include "decode_worker.hpp"
+#include "os_drop.hpp"
 #include "text_rules.hpp"
 
 #include <daw/core/utf8_lower.hpp>
@@ -22,12 +24,7 @@ std::string lower_extension(const fs::path& path) {
 }
 
 std::string kind_of_file(const fs::path& path) {
-    const std::optional<std::string> ext = daw::file_extension(path);
-    if (!ext) return "File";
-    const std::string upper = daw::upper_case(*ext);
-    for (const char* audio : {"WAV", "MP3", "OGG", "OGA", "FLAC"})
-        if (upper == audio) return upper;
-    return "File";
+    return is_supported_audio_file(path.native()) ? upper_extension(path.native()) : "File";
 }
 
 std::string needle_of(const std::string& search) { return daw::utf8_to_lower(trim_unicode_space(search)); }

@@ -56,18 +56,15 @@ FloatingPanels::FloatingPanels(MainWindow& main, FloatingParts parts)
 void FloatingPanels::toggle(std::int32_t requested) {
     const std::optional<PanelKind> kind = panel_kind(requested);
     if (!main() || !kind) return;
-    std::unique_ptr<FloatingToolWindow> open_window = std::move(slots_[index(*kind)]);
-    if (open_window) open_window->window().hide();
-    const bool was_open = open_window != nullptr;
-    open_window.reset();  // closes it
-    publish_detached_panels();
+    const bool was_open = window(*kind) != nullptr;
+    close(*kind);
     if (!was_open) open(*kind);
 }
 
 void FloatingPanels::close(PanelKind kind) {
     std::unique_ptr<FloatingToolWindow> closing = std::move(slots_[index(kind)]);
     if (closing) closing->window().hide();
-    closing.reset();
+    closing.reset();  // closes it
     publish_detached_panels();
 }
 
@@ -131,7 +128,7 @@ void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind) {
         flag(false);
         const auto held = weak.lock();
         if (!held || !held->main() || !is_supported_audio_file(path_bytes(path))) return;
-        held->main()->sampler_sample_dropped.raise(dropped_file_name(path), path);
+        invoke_sampler_sample_dropped(held->main()->window(), path);
     };
     install_window_event_hook(window.window(), std::move(drops));
 }

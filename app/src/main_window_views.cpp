@@ -8,6 +8,12 @@ QString display_text(const std::string& bytes) { return QString::fromUtf8(bytes.
 
 std::string path_bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
+std::function<MainWindow*()> weak_window(MainWindow& window) {
+    const QPointer<QQuickWindow> alive = &window.window();
+    MainWindow* w = &window;
+    return [alive, w]() -> MainWindow* { return alive ? w : nullptr; };
+}
+
 MainTransportView::MainTransportView(MainWindow& window) : window_(&window), alive_(&window.window()) {}
 
 void MainTransportView::set_playhead_seconds(float seconds) {

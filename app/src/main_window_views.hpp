@@ -10,6 +10,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace zorvi {
@@ -54,6 +55,9 @@ private:
     ListModel entries_{{"name", "kind", "ext", "modified", "path", "size", "isDir"}};
     ListModel history_;
 };
+
+// A handle on the wrapper that goes null with the window, for handlers that the window may outlive.
+std::function<MainWindow*()> weak_window(MainWindow& window);
 
 // Text for the window from a path or name: the system's bytes read as UTF-8, a byte that is not
 // replaced by U+FFFD; and the bytes back from the window's text.

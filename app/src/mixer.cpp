@@ -13,6 +13,12 @@ void for_each_channel(const daw::Project& project, Fn&& fn) {
     fn(project.master);
 }
 
+// Insert `slot` of the channel; null without a channel or such an insert.
+daw::InsertSlot* mixer_insert(daw::ChannelState* state, std::int64_t slot) {
+    if (!state || slot < 0 || slot >= static_cast<std::int64_t>(state->inserts.size())) return nullptr;
+    return &state->inserts[static_cast<std::size_t>(slot)];
+}
+
 }  // namespace
 
 MixerKey parse_mixer_key(std::string_view key) {
@@ -95,16 +101,15 @@ bool add_mixer_insert(daw::Project& project, std::int64_t channel) {
 
 bool remove_mixer_insert(daw::Project& project, std::int64_t channel, std::int64_t slot) {
     daw::ChannelState* state = mixer_channel(project, channel);
-    if (!state || slot < 0 || slot >= static_cast<std::int64_t>(state->inserts.size())) return false;
+    if (!mixer_insert(state, slot)) return false;
     state->inserts.erase(state->inserts.begin() + slot);
     return true;
 }
 
 bool toggle_mixer_insert(daw::Project& project, std::int64_t channel, std::int64_t slot) {
-    daw::ChannelState* state = mixer_channel(project, channel);
-    if (!state || slot < 0 || slot >= static_cast<std::int64_t>(state->inserts.size())) return false;
-    auto& insert = state->inserts[static_cast<std::size_t>(slot)];
-    insert.enabled = !insert.enabled;
+    daw::InsertSlot* insert = mixer_insert(mixer_channel(project, channel), slot);
+    if (!insert) return false;
+    insert->enabled = !insert->enabled;
     return true;
 }
 

@@ -3,17 +3,12 @@
 namespace zorvi {
 namespace {
 
+// Also for std::vector<bool>, whose elements arrive as plain bools.
 template <typename T>
 QVariantList variants(const std::vector<T>& values) {
     QVariantList out;
     out.reserve(static_cast<qsizetype>(values.size()));
-    for (const T& v : values) out.append(QVariant::fromValue(static_cast<T>(v)));
-    return out;
-}
-
-QVariantList variants(const std::vector<bool>& values) {
-    QVariantList out;
-    for (const bool v : values) out.append(v);
+    for (const T v : values) out.append(QVariant::fromValue(v));
     return out;
 }
 
@@ -32,7 +27,6 @@ void assign_mixer_channels(MixerModels& models, const daw::Project& project) {
     models.armed.assign_values(variants(lists.armed));
     models.volumes.assign_values(variants(lists.volumes));
     models.pans.assign_values(variants(lists.pans));
-    models.channel_names.assign_values(variants(lists.names));
 }
 
 void assign_mixer_inserts(MixerModels& models, const daw::Project& project) {

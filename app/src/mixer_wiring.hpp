@@ -18,7 +18,6 @@ struct MixerModels {
     ListModel armed;
     ListModel volumes;
     ListModel pans;
-    ListModel channel_names;  // the strips' labels, shown where a window offers a mixer's channel names
     ListModel insert_counts;
     ListModel insert_names;
     ListModel insert_enabled;

@@ -1,6 +1,7 @@
 #include "os_drop.hpp"
 
-#include <daw/media/file_extension.hpp>
+#include "decode_worker.hpp"
+#include "timeline_numbers.hpp"
 
 #include <cmath>
 #include <sstream>
@@ -17,20 +18,13 @@ std::string num(float value) {
 
 const char* flag(bool value) { return value ? "true" : "false"; }
 
-std::int32_t saturating_row(double row) {
-    if (!(row == row)) return 0;
-    if (row >= 2147483647.0) return INT32_MAX;
-    if (row <= -2147483648.0) return INT32_MIN;
-    return static_cast<std::int32_t>(row);
-}
-
 }  // namespace
 
 DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b) {
     const bool over_sampler = s.visible && s.x <= lx && lx <= s.x + s.w && s.y <= ly && ly <= s.y + s.h;
     std::int32_t row = -1;
     if (b.visible && b.row_h > 0 && b.x <= lx && lx <= b.x + b.w && b.rows_y <= ly && ly <= b.rows_y + b.row_h * b.n)
-        row = saturating_row(std::floor((static_cast<double>(ly) - b.rows_y) / b.row_h));
+        row = to_int_saturating(std::floor((static_cast<double>(ly) - b.rows_y) / b.row_h));
     const std::string at = "logical=(" + num(lx) + "," + num(ly) + ")";
 
     DropRoute route;
@@ -55,11 +49,9 @@ DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b
 }
 
 bool is_supported_audio_file(std::string_view path) {
-    const std::optional<std::string> ext = daw::file_extension(std::string(path));
-    if (!ext) return false;
-    std::string lower;
-    for (const char c : *ext) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return lower == "wav" || lower == "mp3" || lower == "ogg" || lower == "oga" || lower == "flac";
+    // Upper-cased as the decoder does when it picks a reader, so what is offered here is what decodes.
+    const std::string ext = upper_extension(std::string(path));
+    return ext == "WAV" || ext == "MP3" || ext == "OGG" || ext == "OGA" || ext == "FLAC";
 }
 
 }  // namespace zorvi

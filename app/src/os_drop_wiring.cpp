@@ -5,8 +5,6 @@
 #include "os_drop.hpp"
 #include "window_events.hpp"
 
-#include <QColor>
-#include <QPointer>
 
 #include <cstdio>
 
@@ -53,14 +51,12 @@ void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QStri
 
 void install_os_drop_hook(MainWindow& window, OsDropTargets targets) {
     // The hook lives on the window; it reaches the wrapper only while the window does.
-    const QPointer<QQuickWindow> alive = &window.window();
-    MainWindow* w = &window;
-    const auto live = [alive, w]() -> MainWindow* { return alive ? w : nullptr; };
+    const auto live = weak_window(window);
     WindowEventHandlers handlers;
     handlers.file_hovered = [live, cache = targets.import.clip_cache](const QString& path) {
         MainWindow* main = live();
         if (!main || !is_supported_audio_file(path_bytes(path))) return;
-        main->begin_drag.raise(dropped_file_name(path), path, QString(), QString(), QColor(0x00, 0xC8, 0x53), false);
+        invoke_begin_drag(main->window(), path);
         clip_cache_prefetch(*cache, path_bytes(path));
     };
     handlers.hover_cancelled = [live] {

@@ -1,5 +1,7 @@
 #include "piano_roll_editor.hpp"
 
+#include "timeline_numbers.hpp"
+
 #include <daw/core/edits.hpp>
 
 #include <algorithm>
@@ -74,7 +76,7 @@ bool same_notes(const std::vector<daw::Note>& a, const std::vector<daw::Note>& b
 
 bool open_piano_roll(PianoRollSession& session, const daw::Project& project, std::int32_t clip_id) {
     // The window passes ids as int: widened with their sign, so −1 names no clip.
-    const daw::Clip* clip = find_clip(project, static_cast<daw::ClipId>(static_cast<std::int64_t>(clip_id)));
+    const daw::Clip* clip = find_clip(project, widen_clip_id(clip_id));
     if (!clip || clip->kind != daw::ClipKind::Midi) return false;
     session.open_clip = clip->id;
     session.editor.notes.clear();

@@ -7,6 +7,19 @@
 #include <mutex>
 
 namespace zorvi {
+namespace {
+
+// Where the transport stands, read while it is locked.
+struct PlayPosition {
+    std::uint64_t tick = 0;
+    double seconds = 0;
+};
+
+PlayPosition position_of(const daw::Transport& t) {
+    return {t.start_tick, tick_to_seconds(t.start_tick, t.ticks_per_quarter, t.bpm)};
+}
+
+}  // namespace
 
 PlaybackController::PlaybackController(PlaybackParts parts)
     : parts_(std::move(parts)),
@@ -19,6 +32,10 @@ void PlaybackController::log(std::string_view line) const {
         parts_.log(line);
     else
         write_play_log(line);
+}
+
+void PlaybackController::reanchor(double seconds) {
+    if (clock_->running()) play_clock_anchor(*clock_, seconds, parts_.now());
 }
 
 void PlaybackController::set_playing(bool playing, bool beat_only) {
@@ -34,7 +51,7 @@ void PlaybackController::set_playing(bool playing, bool beat_only) {
             t.playing = true;
             t.beat_only = beat_only;
             t.play_origin_tick = t.start_tick;
-            play_clock_anchor(*clock_, tick_to_seconds(t.start_tick, t.ticks_per_quarter, t.bpm), parts_.now());
+            play_clock_anchor(*clock_, position_of(t).seconds, parts_.now());
         }
         log(beat_only ? kBeatPlayLine : kPlayLine);
 
@@ -52,66 +69,55 @@ void PlaybackController::set_playing(bool playing, bool beat_only) {
     log(kStopLine);
     playhead_timer_->stop();
     play_clock_stop(*clock_);
-    std::uint64_t origin = 0;
-    std::uint32_t ticks_per_quarter = 960;
-    std::uint32_t bpm = 120;
+    PlayPosition origin;
     {
         std::lock_guard lock(transport.mutex);
         daw::Transport& t = transport.state;
         t.playing = false;
         t.beat_only = false;
         t.start_tick = t.play_origin_tick;
-        origin = t.play_origin_tick;
-        ticks_per_quarter = t.ticks_per_quarter;
-        bpm = t.bpm;
+        origin = position_of(t);
     }
     meter_timer_->stop();  // the meters keep their last values
     if (const auto view = parts_.view.lock()) {
         view->set_playing_step(-1);
-        view->set_playhead_seconds(static_cast<float>(tick_to_seconds(origin, ticks_per_quarter, bpm)));
-        view->set_playhead_tick(window_tick(origin));
+        view->set_playhead_seconds(static_cast<float>(origin.seconds));
+        view->set_playhead_tick(window_tick(origin.tick));
     }
 }
 
 void PlaybackController::set_bpm(float requested) {
     if (!std::isfinite(requested)) return;
     const auto bpm = static_cast<std::uint32_t>(std::clamp(std::round(static_cast<double>(requested)), 20.0, 300.0));
-    std::uint64_t start_tick = 0;
-    std::uint32_t ticks_per_quarter = 960;
+    PlayPosition position;
     {
         std::lock_guard lock(parts_.transport->mutex);
         daw::Transport& t = parts_.transport->state;
         if (t.bpm == bpm) return;
         t.bpm = bpm;
-        start_tick = t.start_tick;
-        ticks_per_quarter = t.ticks_per_quarter;
+        position = position_of(t);
     }
-    const double position = tick_to_seconds(start_tick, ticks_per_quarter, bpm);
-    if (clock_->running()) play_clock_anchor(*clock_, position, parts_.now());
+    reanchor(position.seconds);
     if (const auto view = parts_.view.lock()) {
         view->set_bpm(static_cast<std::int32_t>(bpm));
-        view->set_playhead_seconds(static_cast<float>(position));  // the playhead keeps its tick
+        view->set_playhead_seconds(static_cast<float>(position.seconds));  // the playhead keeps its tick
     }
 }
 
 void PlaybackController::seek_to(float beat) {
     if (!std::isfinite(beat)) return;
-    std::uint64_t tick = 0;
-    std::uint32_t ticks_per_quarter = 960;
-    std::uint32_t bpm = 120;
+    PlayPosition position;
     {
         std::lock_guard lock(parts_.transport->mutex);
         daw::Transport& t = parts_.transport->state;
-        tick = saturating_tick(std::max(static_cast<double>(beat), 0.0) * t.ticks_per_quarter);
-        t.start_tick = tick;  // the render moves there on its next buffer
-        ticks_per_quarter = t.ticks_per_quarter;
-        bpm = t.bpm;
+        // The render moves there on its next buffer.
+        t.start_tick = saturating_tick(std::max(static_cast<double>(beat), 0.0) * t.ticks_per_quarter);
+        position = position_of(t);
     }
-    const double position = tick_to_seconds(tick, ticks_per_quarter, bpm);
-    if (clock_->running()) play_clock_anchor(*clock_, position, parts_.now());
+    reanchor(position.seconds);
     if (const auto view = parts_.view.lock()) {
-        view->set_playhead_seconds(static_cast<float>(position));
-        view->set_playhead_tick(window_tick(tick));
+        view->set_playhead_seconds(static_cast<float>(position.seconds));
+        view->set_playhead_tick(window_tick(position.tick));
     }
 }
 

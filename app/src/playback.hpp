@@ -56,6 +56,8 @@ public:
 
 private:
     void log(std::string_view line) const;
+    // The running clock moved to `seconds`; a stopped one stays stopped.
+    void reanchor(double seconds);
 
     PlaybackParts parts_;
     bool playing_ = false;

@@ -8,22 +8,10 @@
 
 #include <daw/core/history.hpp>
 
-#include <QPointer>
-
 #include <cmath>
 #include <iostream>
 
 namespace zorvi {
-namespace {
-
-// A handle on the wrapper that goes null with the window.
-std::function<MainWindow*()> weak_window(MainWindow& window) {
-    const QPointer<QQuickWindow> alive = &window.window();
-    MainWindow* w = &window;
-    return [alive, w]() -> MainWindow* { return alive ? w : nullptr; };
-}
-
-}  // namespace
 
 void install_transport_handlers(MainWindow& window, const std::shared_ptr<PlaybackController>& playback,
                                 const std::shared_ptr<daw::SharedTransport>& transport,

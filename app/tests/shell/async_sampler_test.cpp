@@ -109,10 +109,19 @@ TEST(SamplerLoader, AGoneLoaderIgnoresLateResults) {
     Rig rig;
     load_sampler_sample_async(rig.loader, rig.targets, 0, rig.wav("late.wav", 0.1), "late");
     auto tick = rig.timers.at(0).tick;
+    const std::shared_ptr<SamplerInbox> inbox = rig.loader->inbox;
     rig.loader.reset();
-    std::this_thread::sleep_for(50ms);
+    // The result must be waiting when the tick comes, or the tick would have nothing to ignore.
+    const auto arrived = [&] {
+        std::lock_guard lock(inbox->mutex);
+        return !inbox->done.empty();
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!arrived() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(arrived());
     tick();
     EXPECT_TRUE(rig.shown.empty());
+    EXPECT_FALSE(rig.project->patterns[0].rows[0].sample_path);
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ TEST(FloatingPanels, TheMixerFitsItsChannelsAndFollowsAddedTracks) {
     EXPECT_EQ(rig.mixer->insert_counts.get(0).toInt(), 1);
     EXPECT_EQ(mixer.max_insert_count.get(), 1);
     EXPECT_EQ(rig.size(PanelKind::Mixer).width(), 1260);
+    // The height too: from its content again, no longer the 300 the window was given above.
+    const double refitted = std::clamp<double>(mixer.content_height.get(), 240, 640);
+    ASSERT_NE(static_cast<int>(refitted), 300);
+    EXPECT_EQ(rig.size(PanelKind::Mixer).height(), static_cast<int>(refitted));
 }
 
 TEST(FloatingPanels, TheGripResizesWithinLimits) {

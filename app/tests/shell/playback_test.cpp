@@ -321,6 +321,17 @@ TEST(Meters, EveryStartReplaysTheSameFlickerAndStopKeepsTheValues) {
     std::uint64_t random = kMeterSeed;
     animate_mixer_levels(*rig.project, fresh, {}, random);
     EXPECT_EQ(fresh, first);
+
+    // The next start flickers from the seed again, over the values the stop kept.
+    rig.controller.set_playing(true, false);
+    rig.meter_timer().tick();
+    std::vector<float> replay = first;
+    random = kMeterSeed;
+    animate_mixer_levels(*rig.project, replay, {}, random);
+    EXPECT_EQ(rig.controller.levels(), replay);
+    std::vector<float> carried_on = first;
+    animate_mixer_levels(*rig.project, carried_on, {}, random);  // what a generator that kept running gives
+    EXPECT_NE(rig.controller.levels(), carried_on);
 }
 
 TEST(TransportSwitches, StoreTheirFlags) {
