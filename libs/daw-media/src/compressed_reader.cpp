@@ -3,7 +3,7 @@
 
 #include "frame_convert.hpp"
 #include "large_buffer.hpp"
-#include "unique_fd.hpp"
+#include "regular_file.hpp"
 
 #include <daw/media/decode.hpp>
 #include <daw/media/file_extension.hpp>
@@ -15,11 +15,9 @@ extern "C" {
 }
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace daw {
 namespace {
@@ -120,12 +118,9 @@ void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, s
 MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
 {
     quiet_framework();
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) return MediaError{MediaErrorKind::Io, path.string() + ": " + std::strerror(errno)};
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return MediaError{MediaErrorKind::Io, path.string() + ": " + std::strerror(errno)};
-    if (!S_ISREG(st.st_mode)) return MediaError{MediaErrorKind::Io, path.string() + ": not a regular file"};
-    FileSource source{fd.get(), static_cast<std::int64_t>(st.st_size)};
+    const auto opened = open_regular_file(path);
+    if (!opened) return opened.error();
+    FileSource source{opened->fd.get(), static_cast<std::int64_t>(opened->size)};
 
     auto* buffer = static_cast<unsigned char*>(av_malloc(kStreamBuffer));
     if (buffer == nullptr) return MediaError{MediaErrorKind::Io, "out of memory"};

@@ -2,19 +2,15 @@
 // Anything else is refused so that decode_audio_file hands it to the decoding framework.
 
 #include "large_buffer.hpp"
+#include "regular_file.hpp"
 #include "riff_scan.hpp"
-#include "unique_fd.hpp"
 
 #include <daw/media/decode.hpp>
 
 #include <sndfile.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 
 namespace daw {
 namespace {
@@ -51,11 +47,10 @@ constexpr float kIntScale = 2147483648.0f;
 
 MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path)
 {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) return MediaError{MediaErrorKind::Io, path.string() + ": " + std::strerror(errno)};
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return reader_error("not a regular file");
-    const auto file_size = static_cast<std::uint64_t>(st.st_size);
+    auto opened = open_regular_file(path);
+    if (!opened) return opened.error();
+    const UniqueFd& fd = opened->fd;
+    const std::uint64_t file_size = opened->size;
 
     const RiffScan riff = scan_riff_wave(fd.get(), file_size);
     if (!riff.is_riff_wave) return reader_error("not a RIFF/WAVE file");
