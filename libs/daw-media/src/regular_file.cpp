@@ -10,7 +10,9 @@ namespace daw {
 MediaResult<RegularFile> open_regular_file(const std::filesystem::path& path)
 {
     const auto failed = [&](const char* why) { return MediaError{MediaErrorKind::Io, path.string() + ": " + why}; };
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a named pipe (or a device) waits for a writer and would hold the decoding thread
+    // for good before it could be refused; on a regular file the flag changes nothing.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd) return failed(std::strerror(errno));
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return failed(std::strerror(errno));

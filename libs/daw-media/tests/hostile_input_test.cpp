@@ -8,10 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
 #include <new>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +146,28 @@ TEST(HostileInput, ASampleRateOfZeroIsAnError)
     const auto wav = decode_wav(dir / "rate0.wav");
     ASSERT_FALSE(wav.ok());
     EXPECT_FALSE(decode_audio_file(dir / "rate0.wav").ok());
+}
+
+TEST(HostileInput, ANamedPipeIsRefusedWithoutWaitingForAWriter)
+{
+    const test::TempDir dir;
+    for (const char* name : {"pipe.wav", "pipe.flac"}) {
+        const auto path = dir / name;
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << name;
+        auto pending = std::async(std::launch::async, [&] { return decode_audio_file(path); });
+        if (pending.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            ADD_FAILURE() << name << ": opening the pipe waits for a writer";
+            // A writer lets the blocked open go; each reader that opens the pipe again needs one of its own.
+            while (pending.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout) {
+                const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) ::close(writer);
+            }
+        }
+        const auto result = pending.get();
+        ASSERT_FALSE(result.ok()) << name;
+        EXPECT_EQ(result.error().kind, MediaErrorKind::Io) << name;
+        EXPECT_EQ(result.error().message, path.string() + ": not a regular file") << name;
+    }
 }
 
 }  // namespace
