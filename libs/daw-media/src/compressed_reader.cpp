@@ -3,6 +3,7 @@
 
 #include "frame_convert.hpp"
 #include "large_buffer.hpp"
+#include "out_of_memory.hpp"
 #include "regular_file.hpp"
 
 #include <daw/media/decode.hpp>
@@ -113,9 +114,7 @@ void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, s
     }
 }
 
-}  // namespace
-
-MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
+MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
 {
     quiet_framework();
     const auto opened = open_regular_file(path);
@@ -177,7 +176,11 @@ MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
     if (!packet || !frame) return MediaError{MediaErrorKind::Decoder, "out of memory"};
 
     std::vector<float> samples;
-    reserve_large(samples, reserve_estimate(*container, stream, rate, channels, source.size));
+    try {
+        reserve_large(samples, reserve_estimate(*container, stream, rate, channels, source.size));
+    } catch (const std::bad_alloc&) {
+        // The estimate is only a claim; without its room the buffer grows as it fills, up to what the file holds.
+    }
     // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
     while (av_read_frame(container.get(), packet.get()) >= 0) {
         if (packet->stream_index == track && avcodec_send_packet(decoder.get(), packet.get()) >= 0) {
@@ -189,6 +192,13 @@ MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
     if (avcodec_send_packet(decoder.get(), nullptr) >= 0) drain(*decoder, *frame, samples, channels);
 
     return finish_decoded_audio(std::move(samples), rate, static_cast<std::uint16_t>(channels));
+}
+
+}  // namespace
+
+MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
+{
+    return unless_out_of_memory([&] { return read_compressed(path); });
 }
 
 }  // namespace daw

@@ -2,6 +2,7 @@
 // Anything else is refused so that decode_audio_file hands it to the decoding framework.
 
 #include "large_buffer.hpp"
+#include "out_of_memory.hpp"
 #include "regular_file.hpp"
 #include "riff_scan.hpp"
 
@@ -43,9 +44,7 @@ std::size_t sample_bytes(int subtype)
 // below 32-bit width, and 2,147,483,647 rounds to 2^31 and so to +1.0 as it should.
 constexpr float kIntScale = 2147483648.0f;
 
-}  // namespace
-
-MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path)
+MediaResult<DecodedAudio> read_wav(const std::filesystem::path& path)
 {
     auto opened = open_regular_file(path);
     if (!opened) return opened.error();
@@ -103,6 +102,13 @@ MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path)
     file.reset();
     return finish_decoded_audio(std::move(samples), static_cast<std::uint32_t>(info.samplerate),
                                 static_cast<std::uint16_t>(channels));
+}
+
+}  // namespace
+
+MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path)
+{
+    return unless_out_of_memory([&] { return read_wav(path); });
 }
 
 }  // namespace daw
