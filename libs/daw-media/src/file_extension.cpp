@@ -49,6 +49,17 @@ std::optional<std::string> file_extension(const std::filesystem::path& path)
     return ext;
 }
 
+std::string upper_extension(const std::filesystem::path& path)
+{
+    const auto ext = file_extension(path);
+    return ext ? upper_case(*ext) : std::string();
+}
+
+bool decodable_extension(std::string_view upper)
+{
+    return upper == "WAV" || upper == "FLAC" || upper == "MP3" || upper == "OGG" || upper == "OGA";
+}
+
 std::optional<std::string> file_stem(const std::filesystem::path& path)
 {
     const std::string name = path.filename().native();
