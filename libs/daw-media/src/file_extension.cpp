@@ -2,8 +2,6 @@
 
 #include <daw/core/utf8.hpp>
 
-#include <clocale>
-#include <cstdint>
 #include <cwctype>
 #include <locale.h>
 
@@ -75,10 +73,8 @@ std::string upper_case(std::string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t cp = 0;
-        const std::size_t start = i;
-        if (!next_code_point(text, i, cp)) {
-            out += text[start];
-            i = start + 1;
+        if (!next_code_point(text, i, cp)) {  // leaves i on the byte, which passes through
+            out += text[i++];
             continue;
         }
         const Expansion* expansion = nullptr;
