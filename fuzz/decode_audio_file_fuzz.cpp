@@ -1,28 +1,21 @@
 // Fuzzes decode_audio_file: the input's first byte picks the extension, the rest is the file.
 
 #include "decode_formats.hpp"
+#include "fixtures.hpp"
 
 #include <daw/media/decode.hpp>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
 
-// One private folder per fuzzing process, holding one file per extension.
-const std::filesystem::path& work_dir()
+// One private folder per fuzzing process, holding one file per extension, removed by its destructor at exit.
+// (An exit handler registered while the folder's path was being made would run after that path is destroyed.)
+const daw::test::TempDir& work_dir()
 {
-    static const std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorvi-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(work_dir(), ec);
-        });
-        return std::filesystem::path(pattern);
-    }();
+    static const daw::test::TempDir dir;
     return dir;
 }
 

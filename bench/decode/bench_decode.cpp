@@ -5,6 +5,7 @@
 //
 // Inputs are written at run time into a temporary folder; every figure is the best of a few runs.
 
+#include "fixtures.hpp"
 #include "large_buffer.hpp"
 
 #include <daw/media/decode.hpp>
@@ -18,8 +19,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <numbers>
@@ -76,26 +77,6 @@ std::vector<float> music(std::size_t frames, int channels)
     return out;
 }
 
-bool write_file(const std::filesystem::path& path, int format, const std::vector<float>& interleaved, int channels)
-{
-    SF_INFO info{};
-    info.samplerate = kRate;
-    info.channels = channels;
-    info.format = format;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (file == nullptr) return false;
-    // In blocks: libsndfile's Vorbis encoder crashes when handed minutes of audio in one call.
-    const auto frames = static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels));
-    constexpr sf_count_t kBlock = 65536;
-    bool ok = true;
-    for (sf_count_t at = 0; ok && at < frames; at += kBlock) {
-        const sf_count_t n = std::min(kBlock, frames - at);
-        ok = sf_writef_float(file, interleaved.data() + at * channels, n) == n;
-    }
-    sf_close(file);
-    return ok;
-}
-
 // The baseline: ffmpeg decoding the same file to raw 32-bit floats. No shell: the arguments go as they are.
 bool run_ffmpeg(const std::filesystem::path& input)
 {
@@ -108,7 +89,7 @@ bool run_ffmpeg(const std::filesystem::path& input)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void bench_decode(const std::filesystem::path& dir)
+void bench_decode(const daw::test::TempDir& dir)
 {
     std::fprintf(stderr, "writing the 5-minute inputs...\n");
     const auto audio = music(static_cast<std::size_t>(5 * 60 * kRate), 2);
@@ -122,8 +103,10 @@ void bench_decode(const std::filesystem::path& dir)
     };
     for (const auto& f : formats) {
         const auto path = dir / (std::string("input.") + f.name);
-        if (!write_file(path, f.format, audio, 2)) {
-            std::printf("bench decode-%s skipped: cannot write the input\n", f.name);
+        try {
+            daw::test::write_sndfile(path, f.format, 2, kRate, audio);
+        } catch (const std::exception& e) {
+            std::printf("bench decode-%s skipped: cannot write the input (%s)\n", f.name, e.what());
             continue;
         }
         std::size_t frames = 0;
@@ -176,15 +159,8 @@ void bench_peaks()
 
 int main()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench-decode-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    const std::filesystem::path dir(pattern);
+    const daw::test::TempDir dir;
     bench_decode(dir);
     bench_peaks();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     return 0;
 }

@@ -3,7 +3,8 @@
 
 #include "frame_convert.hpp"
 #include "large_buffer.hpp"
-#include "unique_fd.hpp"
+#include "out_of_memory.hpp"
+#include "regular_file.hpp"
 
 #include <daw/media/decode.hpp>
 #include <daw/media/file_extension.hpp>
@@ -15,11 +16,9 @@ extern "C" {
 }
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace daw {
 namespace {
@@ -115,17 +114,12 @@ void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, s
     }
 }
 
-}  // namespace
-
-MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
+MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
 {
     quiet_framework();
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) return MediaError{MediaErrorKind::Io, path.string() + ": " + std::strerror(errno)};
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return MediaError{MediaErrorKind::Io, path.string() + ": " + std::strerror(errno)};
-    if (!S_ISREG(st.st_mode)) return MediaError{MediaErrorKind::Io, path.string() + ": not a regular file"};
-    FileSource source{fd.get(), static_cast<std::int64_t>(st.st_size)};
+    const auto opened = open_regular_file(path);
+    if (!opened) return opened.error();
+    FileSource source{opened->fd.get(), static_cast<std::int64_t>(opened->size)};
 
     auto* buffer = static_cast<unsigned char*>(av_malloc(kStreamBuffer));
     if (buffer == nullptr) return MediaError{MediaErrorKind::Io, "out of memory"};
@@ -182,7 +176,11 @@ MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
     if (!packet || !frame) return MediaError{MediaErrorKind::Decoder, "out of memory"};
 
     std::vector<float> samples;
-    reserve_large(samples, reserve_estimate(*container, stream, rate, channels, source.size));
+    try {
+        reserve_large(samples, reserve_estimate(*container, stream, rate, channels, source.size));
+    } catch (const std::bad_alloc&) {
+        // The estimate is only a claim; without its room the buffer grows as it fills, up to what the file holds.
+    }
     // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
     while (av_read_frame(container.get(), packet.get()) >= 0) {
         if (packet->stream_index == track && avcodec_send_packet(decoder.get(), packet.get()) >= 0) {
@@ -194,6 +192,13 @@ MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
     if (avcodec_send_packet(decoder.get(), nullptr) >= 0) drain(*decoder, *frame, samples, channels);
 
     return finish_decoded_audio(std::move(samples), rate, static_cast<std::uint16_t>(channels));
+}
+
+}  // namespace
+
+MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
+{
+    return unless_out_of_memory([&] { return read_compressed(path); });
 }
 
 }  // namespace daw

@@ -7,16 +7,17 @@ namespace daw {
 
 MediaResult<DecodedAudio> decode_audio_file(const std::filesystem::path& path)
 {
-    const std::string ext = upper_case(file_extension(path).value_or(""));
+    const std::string ext = upper_extension(path);
+    if (!decodable_extension(ext)) {
+        return MediaError{MediaErrorKind::UnsupportedFormat, "unsupported audio format: " + ext};
+    }
     if (ext == "WAV") {
         // The WAV reader takes plain PCM and float; everything else in a WAV (ADPCM, 64-bit float, a cut data
         // chunk) goes to the framework, and only the framework's outcome is reported.
         auto wav = decode_wav(path);
         if (wav.ok()) return wav;
-        return decode_compressed(path);
     }
-    if (ext == "FLAC" || ext == "MP3" || ext == "OGG" || ext == "OGA") return decode_compressed(path);
-    return MediaError{MediaErrorKind::UnsupportedFormat, "unsupported audio format: " + ext};
+    return decode_compressed(path);
 }
 
 MediaResult<DecodedAudio> finish_decoded_audio(std::vector<float> samples, std::uint32_t sample_rate,

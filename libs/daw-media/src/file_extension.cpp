@@ -2,8 +2,6 @@
 
 #include <daw/core/utf8.hpp>
 
-#include <clocale>
-#include <cstdint>
 #include <cwctype>
 #include <locale.h>
 
@@ -49,6 +47,17 @@ std::optional<std::string> file_extension(const std::filesystem::path& path)
     return ext;
 }
 
+std::string upper_extension(const std::filesystem::path& path)
+{
+    const auto ext = file_extension(path);
+    return ext ? upper_case(*ext) : std::string();
+}
+
+bool decodable_extension(std::string_view upper)
+{
+    return upper == "WAV" || upper == "FLAC" || upper == "MP3" || upper == "OGG" || upper == "OGA";
+}
+
 std::optional<std::string> file_stem(const std::filesystem::path& path)
 {
     const std::string name = path.filename().native();
@@ -64,10 +73,8 @@ std::string upper_case(std::string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t cp = 0;
-        const std::size_t start = i;
-        if (!next_code_point(text, i, cp)) {
-            out += text[start];
-            i = start + 1;
+        if (!next_code_point(text, i, cp)) {  // leaves i on the byte, which passes through
+            out += text[i++];
             continue;
         }
         const Expansion* expansion = nullptr;

@@ -2,19 +2,16 @@
 // Anything else is refused so that decode_audio_file hands it to the decoding framework.
 
 #include "large_buffer.hpp"
+#include "out_of_memory.hpp"
+#include "regular_file.hpp"
 #include "riff_scan.hpp"
-#include "unique_fd.hpp"
 
 #include <daw/media/decode.hpp>
 
 #include <sndfile.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 
 namespace daw {
 namespace {
@@ -47,15 +44,12 @@ std::size_t sample_bytes(int subtype)
 // below 32-bit width, and 2,147,483,647 rounds to 2^31 and so to +1.0 as it should.
 constexpr float kIntScale = 2147483648.0f;
 
-}  // namespace
-
-MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path)
+MediaResult<DecodedAudio> read_wav(const std::filesystem::path& path)
 {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) return MediaError{MediaErrorKind::Io, path.string() + ": " + std::strerror(errno)};
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return reader_error("not a regular file");
-    const auto file_size = static_cast<std::uint64_t>(st.st_size);
+    auto opened = open_regular_file(path);
+    if (!opened) return opened.error();
+    const UniqueFd& fd = opened->fd;
+    const std::uint64_t file_size = opened->size;
 
     const RiffScan riff = scan_riff_wave(fd.get(), file_size);
     if (!riff.is_riff_wave) return reader_error("not a RIFF/WAVE file");
@@ -108,6 +102,13 @@ MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path)
     file.reset();
     return finish_decoded_audio(std::move(samples), static_cast<std::uint32_t>(info.samplerate),
                                 static_cast<std::uint16_t>(channels));
+}
+
+}  // namespace
+
+MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path)
+{
+    return unless_out_of_memory([&] { return read_wav(path); });
 }
 
 }  // namespace daw

@@ -32,6 +32,30 @@ TEST(FileExtension, TakesTheTextAfterTheLastDotOfTheLastComponent)
     for (const auto& c : cases) EXPECT_EQ(file_extension(c.path), c.ext) << c.path;
 }
 
+TEST(UpperExtension, UpperCasesTheExtensionThatDecidesTheReader)
+{
+    const struct {
+        const char* path;
+        const char* upper;
+        bool decodable;
+    } cases[] = {
+        {"loop.wav", "WAV", true},
+        {"a.Flac", "FLAC", true},
+        {"b.mp3", "MP3", true},
+        {"c.OGG", "OGG", true},
+        {"d.oGa", "OGA", true},
+        {"take.aiff", "AIFF", false},
+        {"e.wav.txt", "TXT", false},
+        {"noext", "", false},
+        {".wav", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(upper_extension(c.path), c.upper) << c.path;
+        EXPECT_EQ(decodable_extension(upper_extension(c.path)), c.decodable) << c.path;
+    }
+    EXPECT_FALSE(decodable_extension("wav"));  // the rule takes the upper-cased text
+}
+
 TEST(UpperCase, UsesFullUnicodeMappings)
 {
     const struct {

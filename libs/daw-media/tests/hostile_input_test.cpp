@@ -8,24 +8,44 @@
 
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
+#include <sys/stat.h>
+
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
 #include <new>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
 // The largest single allocation through operator new since the last reset; std::vector's storage goes this way.
 std::atomic<std::size_t> largest_allocation{0};
+// Allocations above this size fail, as they would on a machine without the memory.
+std::atomic<std::size_t> allocation_limit{SIZE_MAX};
 
 void* counted_allocation(std::size_t size)
 {
     std::size_t seen = largest_allocation.load(std::memory_order_relaxed);
     while (size > seen && !largest_allocation.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
     }
+    if (size > allocation_limit.load(std::memory_order_relaxed)) throw std::bad_alloc();
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
+
+// Allocations above `bytes` fail while the scope lasts.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(std::size_t bytes) { allocation_limit = bytes; }
+    ~AllocationLimit() { allocation_limit = SIZE_MAX; }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+};
 
 }  // namespace
 
@@ -140,6 +160,74 @@ TEST(HostileInput, ASampleRateOfZeroIsAnError)
     const auto wav = decode_wav(dir / "rate0.wav");
     ASSERT_FALSE(wav.ok());
     EXPECT_FALSE(decode_audio_file(dir / "rate0.wav").ok());
+}
+
+TEST(HostileInput, ANamedPipeIsRefusedWithoutWaitingForAWriter)
+{
+    const test::TempDir dir;
+    for (const char* name : {"pipe.wav", "pipe.flac"}) {
+        const auto path = dir / name;
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << name;
+        auto pending = std::async(std::launch::async, [&] { return decode_audio_file(path); });
+        if (pending.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            ADD_FAILURE() << name << ": opening the pipe waits for a writer";
+            // A writer lets the blocked open go; each reader that opens the pipe again needs one of its own.
+            while (pending.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout) {
+                const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) ::close(writer);
+            }
+        }
+        const auto result = pending.get();
+        ASSERT_FALSE(result.ok()) << name;
+        EXPECT_EQ(result.error().kind, MediaErrorKind::Io) << name;
+        EXPECT_EQ(result.error().message, path.string() + ": not a regular file") << name;
+    }
+}
+
+TEST(HostileInput, AFileTooLargeForMemoryIsAnErrorNotAnException)
+{
+    const test::TempDir dir;
+    // A second of stereo: 88,200 values, 345 KiB of floats, where only 64 KiB may be had at once.
+    const auto content = test::staircase(44100, 2);
+    test::write_sndfile(dir / "long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, content);
+    test::write_sndfile(dir / "long.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 44100, content);
+    for (const char* name : {"long.wav", "long.flac"}) {
+        std::optional<MediaResult<DecodedAudio>> result;
+        {
+            const AllocationLimit limit(64 * 1024);
+            EXPECT_NO_THROW(result.emplace(decode_audio_file(dir / name))) << name;
+        }
+        ASSERT_TRUE(result.has_value()) << name;
+        ASSERT_FALSE(result->ok()) << name;
+        EXPECT_EQ(result->error().message, "out of memory") << name;
+    }
+}
+
+TEST(HostileInput, ADurationClaimTooLargeToReserveDoesNotFailAFileThatFits)
+{
+    const test::TempDir dir;
+    const auto content = test::staircase(2000, 2);
+    test::write_sndfile(dir / "claim.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 44100, content);
+    auto bytes = test::read_bytes(dir / "claim.flac");
+    // STREAMINFO follows "fLaC" and its block header; the low 36 bits of its bytes 10 ... 17 count the frames.
+    ASSERT_GE(bytes.size(), 26u);
+    ASSERT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "fLaC");
+    ASSERT_EQ(bytes[4] & 0x7F, 0);
+    bytes[21] |= 0x0F;
+    for (std::size_t i = 22; i < 26; ++i) bytes[i] = 0xFF;
+    test::write_bytes(dir / "claim.flac", bytes);
+
+    // The claim bounded by the file's size (32 values a byte) asks for more than may be had; the audio itself
+    // (4,000 values) needs far less.
+    const std::size_t limit_bytes = bytes.size() * 32 * sizeof(float) / 2;
+    std::optional<MediaResult<DecodedAudio>> result;
+    {
+        const AllocationLimit limit(limit_bytes);
+        EXPECT_NO_THROW(result.emplace(decode_audio_file(dir / "claim.flac")));
+    }
+    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result->ok()) << result->error().message;
+    EXPECT_EQ((*result)->samples, content);
 }
 
 }  // namespace

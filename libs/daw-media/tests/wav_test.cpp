@@ -119,6 +119,7 @@ TEST(DecodeWav, RefusesOtherSubtypesWhichTheFrameworkThenDecodes)
         } else {
             // ADPCM blocks may pad the last one out; the content is close, not equal.
             EXPECT_NEAR(static_cast<double>(result->samples.size()), 4000.0, 1100.0) << c.what;
+            ASSERT_GE(result->samples.size(), 3000u) << c.what;  // the comparison below reads 3,000 samples
             double error = 0;
             for (std::size_t i = 0; i < 3000; ++i) error += std::fabs(result->samples[i] - content[i]);
             EXPECT_LT(error / 3000, 0.05) << c.what;

@@ -6,7 +6,8 @@
 //   decode_compressed   the decoding framework (FLAC, MP3, Vorbis, PCM and ADPCM WAV, and other containers)
 //
 // Calls keep no state: each opens, reads and closes its file on the calling thread and may run on any thread at
-// once with others. Damaged files decode as far as they can or fail with a message; they never crash.
+// once with others. Damaged files decode as far as they can or fail with a message; they never crash. A file that
+// does not fit in memory fails with "out of memory" (nothing is thrown).
 
 #include <daw/media/media_result.hpp>
 #include <daw/media/peaks.hpp>

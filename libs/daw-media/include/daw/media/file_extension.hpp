@@ -12,6 +12,12 @@ namespace daw {
 // as its first character, or when the extension is not valid UTF-8.
 std::optional<std::string> file_extension(const std::filesystem::path& path);
 
+// The extension upper-cased, empty when there is none: the text a reader is chosen by ("WAV", "FLAC", ...).
+std::string upper_extension(const std::filesystem::path& path);
+
+// Whether decode_audio_file reads files of this upper-cased extension: WAV, FLAC, MP3, OGG or OGA.
+bool decodable_extension(std::string_view upper);
+
 // The last component without its extension, for a name shown to the user. None when the component is
 // empty, "." or "..", or when the name is not valid UTF-8.
 std::optional<std::string> file_stem(const std::filesystem::path& path);
