@@ -284,7 +284,15 @@ TEST(Metronome, ToneAndLengthByRateAndSound)
         EXPECT_EQ(l[c.length], 0.0f);
         EXPECT_EQ(rig.ctx->click_left, 0u);
     }
-    EXPECT_NEAR(1837.0f / (22050.0f / 12.0f), 0.99973f, 1e-5f);
+
+    // At 22050 Hz the click's first envelope value is 1837 / 1837.5: seen at a phase where the sine is 1.
+    Rig rig;
+    const MetronomeReading m{1.0f, 0, true};
+    update_metronome(*rig.ctx, m, true, 1e9, 22050);
+    rig.ctx->click_played = 22050.0f / (4.0f * 880.0f);
+    float l = 0.0f, r = 0.0f;
+    mix_click(*rig.ctx, m, 22050, 1, &l, &r);
+    EXPECT_NEAR(l / 0.18f, 0.99973f, 1e-5f);
 }
 
 TEST(Metronome, ClicksOnEachNewBeatOfTimelinePlayback)
