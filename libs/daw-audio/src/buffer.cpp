@@ -6,7 +6,9 @@
 #include <algorithm>
 
 namespace daw {
+namespace {
 
+// Scales the last min(frames, 48) frames by 1 − (j + 1) / k, so that the last frame is 0 and a voice ends clicklessly.
 void apply_tail_fade(std::vector<float>& left, std::vector<float>& right)
 {
     const std::size_t m = std::min(left.size(), right.size());
@@ -17,6 +19,8 @@ void apply_tail_fade(std::vector<float>& left, std::vector<float>& right)
         right[m - k + j] *= scale;
     }
 }
+
+}  // namespace
 
 SampleHandle make_sample_buffer(const std::vector<float>& interleaved, std::uint16_t channels,
                                 std::uint32_t source_rate, std::uint32_t rate)

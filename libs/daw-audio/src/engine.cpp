@@ -8,20 +8,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace daw {
 namespace {
 
-DataCallback data_callback_for(SampleFormat format, std::shared_ptr<RenderContext> ctx, bool& accepted)
+// None for a format the render cannot fill.
+std::optional<DataCallback> data_callback_for(SampleFormat format, std::shared_ptr<RenderContext> ctx)
 {
-    accepted = true;
     switch (format) {
     case SampleFormat::F32: return [ctx](std::span<float> out) { audio_callback_f32(*ctx, out); };
     case SampleFormat::I16: return [ctx](std::span<std::int16_t> out) { audio_callback_i16(*ctx, out); };
     case SampleFormat::U16: return [ctx](std::span<std::uint16_t> out) { audio_callback_u16(*ctx, out); };
-    default: accepted = false; return {};
+    default: return std::nullopt;
     }
 }
 
@@ -57,16 +58,14 @@ std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std:
     if (!std::holds_alternative<OutputConfig>(config)) return EngineError{EngineError::Kind::UnsupportedConfig, {}};
     const OutputConfig chosen = std::get<OutputConfig>(config);
 
-    bool accepted = false;
-    StreamCallbacks callbacks{data_callback_for(chosen.format, std::shared_ptr<RenderContext>(std::move(ctx)), accepted),
-                              stream_error_callback};
-    if (!accepted) return EngineError{EngineError::Kind::UnsupportedConfig, {}};
+    auto data = data_callback_for(chosen.format, std::shared_ptr<RenderContext>(std::move(ctx)));
+    if (!data) return EngineError{EngineError::Kind::UnsupportedConfig, {}};
 
-    auto built = device->build_output_stream(chosen, std::move(callbacks));
+    auto built = device->build_output_stream(chosen, StreamCallbacks{std::move(*data), stream_error_callback});
     if (auto* error = std::get_if<DeviceError>(&built)) return EngineError{EngineError::Kind::BuildStream, error->message};
     auto stream = std::move(std::get<std::unique_ptr<OutputStream>>(built));
     if (auto error = stream->play()) return EngineError{EngineError::Kind::PlayStream, error->message};
-    return OpenedOutput{std::move(stream), chosen.sample_rate, kReportedBufferSize, chosen.channels};
+    return OpenedOutput{std::move(stream), chosen.sample_rate, chosen.channels};
 }
 
 std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport)

@@ -36,17 +36,10 @@ void render_converted(RenderContext& ctx, std::span<Sample> out, Convert convert
 
 }  // namespace
 
-std::int16_t sample_to_i16(float x)
-{
-    const float v = std::clamp(clamp_signed_unit(x) * 32767.0f, -32768.0f, 32767.0f);
-    return static_cast<std::int16_t>(v);  // the conversion truncates toward zero
-}
+// Within −1 … 1 both products stay inside the integer's range: the conversions truncate toward zero.
+std::int16_t sample_to_i16(float x) { return static_cast<std::int16_t>(clamp_signed_unit(x) * 32767.0f); }
 
-std::uint16_t sample_to_u16(float x)
-{
-    const float v = std::clamp((clamp_signed_unit(x) + 1.0f) * 0.5f * 65535.0f, 0.0f, 65535.0f);
-    return static_cast<std::uint16_t>(v);
-}
+std::uint16_t sample_to_u16(float x) { return static_cast<std::uint16_t>((clamp_signed_unit(x) + 1.0f) * 0.5f * 65535.0f); }
 
 void audio_callback_f32(RenderContext& ctx, std::span<float> out)
 {

@@ -63,6 +63,7 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
     SharedTransport& shared = *ctx.transport;
     if (shared.mutex.try_lock()) {
         const Transport& s = shared.state;
+        const std::uint32_t bpm_before = ctx.transport_seen.bpm;
         ctx.transport_seen = {std::max<std::uint32_t>(s.bpm, 1), std::max<std::uint32_t>(s.ticks_per_quarter, 1),
                               s.playing, s.beat_only};
         const std::uint64_t start_tick = s.start_tick;
@@ -78,6 +79,9 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
         } else if (!ctx.was_playing) {
             ctx.position = samples_at_tick(start_tick, sr, ctx.transport_seen);
         }
+        // The position stays in samples across a tempo change, so its step moves: the next step is found again
+        // from the position instead of firing the steps now behind it at once, or waiting for the ones ahead.
+        if (ctx.transport_seen.bpm != bpm_before) ctx.next_step = kStepUnset;
     }
     const TransportReading& t = ctx.transport_seen;
     if (t.playing != ctx.was_playing) {

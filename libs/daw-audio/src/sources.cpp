@@ -45,9 +45,10 @@ std::int64_t first_step_from(double position, double step, double swing_delay)
     return k;
 }
 
-}  // namespace
-
+// Click frequency in Hz of a metronome sound index; indices above 4 play as 4.
 float click_tone(std::uint8_t sound) { return kClickTones[std::min<std::size_t>(sound, kClickTones.size() - 1)]; }
+
+}  // namespace
 
 void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, bool timeline_playing, double spb,
                       std::uint32_t sample_rate)

@@ -78,6 +78,7 @@ TEST(LoadSample, FadesTheLastFramesOut)
 
     write_float_wav(dir / "long.wav", 2, 48000, std::vector<float>(2000, 0.5f));
     const SampleHandle long_one = load_sample_file(dir / "long.wav", 48000);
+    ASSERT_TRUE(long_one);
     EXPECT_EQ(long_one->left[951], 0.5f);  // only the last 48 frames fade
     EXPECT_FLOAT_EQ(long_one->right[952], 0.5f * (47.0f / 48.0f));
     EXPECT_EQ(long_one->right[999], 0.0f);

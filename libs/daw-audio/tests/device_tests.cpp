@@ -157,7 +157,10 @@ TEST(DataCallbacks, StreamErrorsAreLoggedAndIgnored)
     ::testing::internal::CaptureStderr();
     host.stream->callbacks.error("device unplugged");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "audio stream error: device unplugged\n");
-    EXPECT_EQ(testing::pull_f32(*host.stream, 4).size(), 4u);
+    // The engine carries on unchanged: a one-shot queued after the error still sounds.
+    Engine& engine = std::get<Engine>(started);
+    ASSERT_TRUE(trigger_queue_push(*engine.trigger_queue, Trigger{constant(100, 0.5f, 0.5f), 1.0f, -1.0f}));
+    EXPECT_EQ(testing::pull_f32(*host.stream, 4), (std::vector<float>{0.5f, 0.0f, 0.5f, 0.0f}));
 }
 
 TEST(EngineLog, EnabledByAnyValidText)

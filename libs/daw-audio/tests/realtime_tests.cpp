@@ -189,12 +189,22 @@ struct PlayingEngine {
     Engine engine;
 };
 
+// The first frame of the 51st buffer of playback: the long sample's row fires every 6000 samples, so step 4 has
+// just started there and five of its voices sound together.
+float five_steps_sounding()
+{
+    const float one = 0.25f * equal_power_gains(0.0f, 1.0f).first;
+    float sum = 0.0f;
+    for (int i = 0; i < 5; ++i) sum += one;
+    return soft_clip(sum);
+}
+
 TEST(RealTime, ABusyTransportDoesNotStopPlayback)
 {
     PlayingEngine e;
     std::vector<float> last;
     ASSERT_TRUE(renders_while_held(e.transport->mutex, [&] { last = e.pull(); }, 50));
-    EXPECT_NE(last[0], 0.0f);  // the pattern's voices went on sounding
+    EXPECT_FLOAT_EQ(last[0], five_steps_sounding());  // the pattern went on stepping
     {
         std::lock_guard lock(e.transport->mutex);
         EXPECT_EQ(e.transport->state.start_tick, 19u);  // nothing was written while it was held
@@ -209,7 +219,7 @@ TEST(RealTime, ABusySnapshotSlotKeepsTheCurrentArrangement)
     PlayingEngine e;
     std::vector<float> last;
     ASSERT_TRUE(renders_while_held(e.engine.snapshot_slot->mutex, [&] { last = e.pull(); }, 50));
-    EXPECT_NE(last[0], 0.0f);
+    EXPECT_FLOAT_EQ(last[0], five_steps_sounding());
 }
 
 TEST(RealTime, ABusyTriggerQueueKeepsItsTriggersForLater)
@@ -233,7 +243,7 @@ TEST(RealTime, TheSampleCacheLockIsNeverTheRendersConcern)
     PlayingEngine e;
     std::vector<float> last;
     ASSERT_TRUE(renders_while_held(e.engine.sample_cache->mutex, [&] { last = e.pull(); }, 50));
-    EXPECT_NE(last[0], 0.0f);
+    EXPECT_FLOAT_EQ(last[0], five_steps_sounding());
 }
 
 }  // namespace

@@ -120,6 +120,24 @@ TEST(PatternStep, PlaysThroughTheRenderFromTheFirstFrame)
     EXPECT_FLOAT_EQ(out[0], 0.5f * 0.70710677f);
 }
 
+TEST(PatternStep, ATempoChangeWhilePlayingGoesOnFromThePosition)
+{
+    // Two beats in at 120 bpm (48000 samples, steps 0 … 7 fired), then the tempo changes for the next buffer.
+    // The position stays at 48000 samples: step 16 at 240 bpm, step 4 at 60 bpm, each due at its first frame.
+    const struct { std::uint32_t bpm; std::int64_t next_step; } cases[] = {{240, 17}, {60, 5}};
+    for (const auto& c : cases) {
+        Rig rig;
+        rig.publish(pattern({row_with(std::vector<std::uint8_t>(16, 1), constant(100000, 0.1f, 0.1f))}));
+        rig.edit([](Transport& t) { t.playing = true; });
+        for (int i = 0; i < 100; ++i) rig.render(480);
+        ASSERT_EQ(rig.busy_voices(), 8u);
+        rig.edit([&](Transport& t) { t.bpm = c.bpm; });
+        rig.render(480);
+        EXPECT_EQ(rig.busy_voices(), 9u) << c.bpm << " bpm: one step, not a burst or a gap";
+        EXPECT_EQ(rig.ctx->next_step, c.next_step) << c.bpm << " bpm";
+    }
+}
+
 ArrangementSnapshot one_clip(ScheduledClip clip, TrackMix track = {})
 {
     ArrangementSnapshot s;
@@ -266,7 +284,15 @@ TEST(Metronome, ToneAndLengthByRateAndSound)
         EXPECT_EQ(l[c.length], 0.0f);
         EXPECT_EQ(rig.ctx->click_left, 0u);
     }
-    EXPECT_NEAR(1837.0f / (22050.0f / 12.0f), 0.99973f, 1e-5f);
+
+    // At 22050 Hz the click's first envelope value is 1837 / 1837.5: seen at a phase where the sine is 1.
+    Rig rig;
+    const MetronomeReading m{1.0f, 0, true};
+    update_metronome(*rig.ctx, m, true, 1e9, 22050);
+    rig.ctx->click_played = 22050.0f / (4.0f * 880.0f);
+    float l = 0.0f, r = 0.0f;
+    mix_click(*rig.ctx, m, 22050, 1, &l, &r);
+    EXPECT_NEAR(l / 0.18f, 0.99973f, 1e-5f);
 }
 
 TEST(Metronome, ClicksOnEachNewBeatOfTimelinePlayback)

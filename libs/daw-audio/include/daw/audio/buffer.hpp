@@ -28,7 +28,4 @@ SampleHandle load_sample_file(std::string_view path, std::uint32_t rate);
 SampleHandle make_sample_buffer(const std::vector<float>& interleaved, std::uint16_t channels,
                                 std::uint32_t source_rate, std::uint32_t rate);
 
-// Scales the last min(frames, 48) frames by 1 − (j + 1) / k, so that the last frame is 0 and a voice ends clicklessly.
-void apply_tail_fade(std::vector<float>& left, std::vector<float>& right);
-
 }  // namespace daw

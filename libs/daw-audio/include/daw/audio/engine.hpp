@@ -58,7 +58,6 @@ struct Engine {
 struct OpenedOutput {
     std::unique_ptr<OutputStream> stream;  // running
     std::uint32_t sample_rate = 0;
-    std::uint32_t buffer_size = kReportedBufferSize;
     std::uint16_t channels = 0;
 };
 

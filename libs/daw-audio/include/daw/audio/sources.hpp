@@ -10,9 +10,6 @@
 
 namespace daw {
 
-// Click frequency in Hz of a metronome sound index; indices above 4 play as 4.
-float click_tone(std::uint8_t sound);
-
 // Once per buffer: starts a click when the buffer begins in a beat other than the last clicked one, or cuts the
 // click off outside timeline playback or with the metronome off.
 void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, bool timeline_playing, double spb,
