@@ -189,6 +189,7 @@ bool Application::build(QString* error) {
     timeline_->import_context = std::make_shared<ImportContext>(new_import_context(make_timer_));
     timeline_->transport = transport_;
     timeline_->window = port_;
+    timeline_->editing = editing_;
     timeline_->refresh_mixer_views = refresh_mixers;
     timeline_->fit_floating_mixers = refit_mixers;
     install_timeline_handlers(window, timeline_);
@@ -197,9 +198,8 @@ bool Application::build(QString* error) {
     redraw_ = install_window_waveform_redraw(window, tiles_, renderer_, views_, make_timer_, std::cerr);
     install_explorer_handlers(window, explorer_);
 
-    // 28. Mixer, undo and redo (these two replace the arrangement's own).
+    // 28. Mixer (undo and redo are the arrangement's).
     install_mixer_handlers(window, {project_, mixer_, dirty_, refresh_mixers});
-    install_history_handlers(window, project_, editing_);
 
     // 29–30. Playback and the transport's switches.
     transport_view_ = std::make_shared<MainTransportView>(window);

@@ -31,18 +31,6 @@ void install_transport_handlers(MainWindow& window, const std::shared_ptr<Playba
     window.metronome_sound_changed.on([timeline](int sound) { handle_metronome_sound_changed(*timeline, sound); });
 }
 
-void install_history_handlers(MainWindow& window, const std::shared_ptr<daw::Project>& project,
-                              const std::shared_ptr<ProjectEditing>& editing) {
-    window.undo.on([project, editing] {
-        EditingScope scope(*editing);
-        daw::undo(*project);
-    });
-    window.redo.on([project, editing] {
-        EditingScope scope(*editing);
-        daw::redo(*project);
-    });
-}
-
 void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explorer>& explorer) {
     const auto open = [explorer](QString path) { explorer->list_folder(path_bytes(path), true); };
     window.open_folder.on(open);

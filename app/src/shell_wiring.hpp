@@ -28,10 +28,6 @@ void install_transport_handlers(MainWindow& window, const std::shared_ptr<Playba
                                 const std::shared_ptr<daw::SharedTransport>& transport,
                                 const std::shared_ptr<TimelineContext>& timeline);
 
-// Undo and redo of the song's last edit (their change records reach every observer).
-void install_history_handlers(MainWindow& window, const std::shared_ptr<daw::Project>& project,
-                              const std::shared_ptr<ProjectEditing>& editing);
-
 void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explorer>& explorer);
 
 struct SampleHandlers {

@@ -17,6 +17,7 @@
 #include "decode_worker.hpp"
 #include "importer.hpp"
 #include "models.hpp"
+#include "republish.hpp"
 #include "timeline_window.hpp"
 #include "waveform.hpp"
 
@@ -47,6 +48,7 @@ struct TimelineContext {
     std::shared_ptr<ImportContext> import_context;  // the timeline drop's decodes
     std::shared_ptr<daw::SharedTransport> transport;
     std::weak_ptr<TimelineWindow> window;
+    std::shared_ptr<ProjectEditing> editing = std::make_shared<ProjectEditing>();  // marked while undo or redo runs
     std::function<void()> refresh_mixer_views;  // after a track is added
     std::function<void()> fit_floating_mixers;
     std::function<void(const std::string& path)> prefetch;  // empty: clip_cache_prefetch into `clip_cache`

@@ -111,8 +111,15 @@ std::int32_t clip_at(const daw::Project& project, float track, float x, float sc
     return -1;
 }
 
-void handle_undo(TimelineContext& c) { daw::undo(*c.project); }
-void handle_redo(TimelineContext& c) { daw::redo(*c.project); }
+void handle_undo(TimelineContext& c) {
+    EditingScope scope(*c.editing);
+    daw::undo(*c.project);
+}
+
+void handle_redo(TimelineContext& c) {
+    EditingScope scope(*c.editing);
+    daw::redo(*c.project);
+}
 
 void handle_add_midi_clip(TimelineContext& c, float start, std::int32_t track, float length) {
     daw::Project& project = *c.project;

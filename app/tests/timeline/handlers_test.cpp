@@ -241,5 +241,18 @@ TEST(UndoRedo, GoThroughTheProject) {
     EXPECT_EQ(song.dirty_marks, 3) << "every record, both ways, marks the song dirty";
 }
 
+TEST(UndoRedo, MarkTheSongAsBeingEditedWhileTheyRun) {
+    Song song;
+    song.add(0, 0, 4);
+    std::vector<int> depths;
+    daw::subscribe(song.project(), [&](const daw::ChangeRecord&, bool) {
+        depths.push_back(song.context.editing->depth);
+    });
+    handle_undo(song.context);
+    handle_redo(song.context);
+    EXPECT_EQ(depths, (std::vector<int>{1, 1})) << "a republish tick would wait";
+    EXPECT_EQ(song.context.editing->depth, 0);
+}
+
 }  // namespace
 }  // namespace zorvi
