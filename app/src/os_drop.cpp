@@ -1,7 +1,8 @@
 #include "os_drop.hpp"
 
-#include "decode_worker.hpp"
 #include "timeline_numbers.hpp"
+
+#include <daw/media/file_extension.hpp>
 
 #include <cmath>
 #include <sstream>
@@ -49,9 +50,8 @@ DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b
 }
 
 bool is_supported_audio_file(std::string_view path) {
-    // Upper-cased as the decoder does when it picks a reader, so what is offered here is what decodes.
-    const std::string ext = upper_extension(std::string(path));
-    return ext == "WAV" || ext == "MP3" || ext == "OGG" || ext == "OGA" || ext == "FLAC";
+    // The decoder's own rule, so what is offered here is what decodes.
+    return daw::decodable_extension(daw::upper_extension(path));
 }
 
 }  // namespace zorvi

@@ -7,6 +7,7 @@
 #include "waveform_image_provider.hpp"
 
 #include <daw/core/edits.hpp>
+#include <daw/media/file_extension.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +34,6 @@ void bind_copy_tiles(WaveformTileCache& tiles, const daw::Clip& copied, daw::Cli
     }
 }
 
-bool is_audio_extension(const std::string& path) {
-    const std::string ext = upper_extension(path);
-    return ext == "WAV" || ext == "MP3" || ext == "OGG" || ext == "OGA" || ext == "FLAC";
-}
 
 // Why a dropped path cannot be imported, or nothing when it can.
 std::optional<const char*> why_not_importable(const std::string& path) {
@@ -44,7 +41,7 @@ std::optional<const char*> why_not_importable(const std::string& path) {
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (std::filesystem::is_directory(status)) return "a folder";
     if (!std::filesystem::exists(status)) return "no such file";
-    if (!is_audio_extension(path)) return "not an audio file";
+    if (!daw::decodable_extension(daw::upper_extension(path))) return "not an audio file";
     return std::nullopt;
 }
 
