@@ -88,8 +88,7 @@ std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path) {
     if (!audio) return std::nullopt;
     ClipCacheEntry entry;
     entry.name = clip_name_of_path(path);
-    entry.tiles = WaveformTiles{peaks_for_clip(audio->mono), audio->mono.size()};
-    entry.sample_count = audio->mono.size();
+    entry.tiles = std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(audio->mono), audio->mono.size()});
     entry.duration = audio->duration_s;
     entry.audio = std::make_shared<const daw::DecodedAudio>(std::move(*audio));
     return entry;

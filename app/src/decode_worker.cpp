@@ -174,7 +174,6 @@ std::optional<DecodeResult> clip_result_from_audio(const std::string& path, cons
     DecodeResult result;
     result.name = clip_name_of_path(path);
     result.tiles = WaveformTiles{peaks_for_clip(mono), mono.size()};
-    result.sample_count = mono.size();
     result.length = kept->length;
     result.source_offset = kept->source_offset;
     return result;

@@ -23,8 +23,7 @@ namespace zorvi {
 // What a clip job answers: the kept audio's tiles, its length and where it starts in the file, in beats.
 struct DecodeResult {
     std::string name;
-    WaveformTiles tiles;
-    std::uint64_t sample_count = 0;  // kept mono samples
+    WaveformTiles tiles;  // of the kept mono samples, with their count
     float length = 0.01f;            // beats, at least 0.01
     float source_offset = 0.0f;      // beats, at least 0
 };

@@ -29,7 +29,7 @@ void place_cached(const ImportTargets& targets, const std::string& path, const C
     // The clip's tiles are the kept span of the whole file's tiles, which the cache already holds: no pass
     // over the samples on the main thread.
     const float whole_beats = std::max(entry.duration * tempo_or_default(tempo) / 60.0f, 0.01f);
-    placement.source = WaveformSource{std::make_shared<const WaveformTiles>(entry.tiles), 0.0, whole_beats};
+    placement.source = WaveformSource{entry.tiles, 0.0, whole_beats};
     place_clip(targets, std::move(placement));
 }
 
@@ -39,7 +39,7 @@ void import_audio_file(const std::string& path, int track, float beat, float tem
                        ImportContext& context) {
     // One look into the cache: a miss, or an entry without audio, takes the worker road.
     const std::optional<ClipCacheEntry> entry = clip_cache_get(*targets.clip_cache, path);
-    if (!entry || !entry->audio) {
+    if (!entry || !entry->audio || !entry->tiles) {
         request_decode(path, track, beat, tempo, targets, context);
         return;
     }

@@ -34,12 +34,12 @@ TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
     const auto entry = clip_cache_get(cache, path);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->name, "Loop");
-    EXPECT_EQ(entry->sample_count, 44100u);
-    EXPECT_EQ(entry->tiles.sample_count, 44100u);
+    EXPECT_EQ(entry->tiles->sample_count, 44100u);
     EXPECT_NEAR(entry->duration, 1.0f, 1e-6);
     EXPECT_EQ(entry->audio->channels, 2);
-    // Copies share the decoded audio.
+    // Copies share the decoded audio and the tiles.
     EXPECT_EQ(clip_cache_get(cache, path)->audio.get(), entry->audio.get());
+    EXPECT_EQ(clip_cache_get(cache, path)->tiles.get(), entry->tiles.get());
 }
 
 TEST(ClipCache, KeysAreTheExactPath) {
@@ -52,8 +52,8 @@ TEST(ClipCache, KeysAreTheExactPath) {
     ASSERT_TRUE(prefetches_settle());
     ASSERT_TRUE(clip_cache_lookup(cache, lower));
     ASSERT_TRUE(clip_cache_lookup(cache, upper));
-    EXPECT_EQ(clip_cache_get(cache, lower)->sample_count, 441u);  // two files, two entries
-    EXPECT_EQ(clip_cache_get(cache, upper)->sample_count, 882u);
+    EXPECT_EQ(clip_cache_get(cache, lower)->tiles->sample_count, 441u);  // two files, two entries
+    EXPECT_EQ(clip_cache_get(cache, upper)->tiles->sample_count, 882u);
     // The same file through another spelling of its path is another key.
     const std::string dotted = folder.path("./hat.wav");
     EXPECT_FALSE(clip_cache_lookup(cache, dotted));
