@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace zorvi {
@@ -21,6 +23,12 @@ bool prefetches_settle() {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+// Threads of this process, the finished prefetch threads that have not yet exited included.
+std::size_t thread_count() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
 TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
@@ -65,7 +73,10 @@ TEST(ClipCache, ManyHoversDecodeOnceAndFailuresLeaveNothing) {
     const std::string broken = folder.path("broken.wav");
     std::ofstream(broken) << "not audio";
     ClipCache cache;
+    const std::size_t threads_before = thread_count();
     for (int i = 0; i < 50; ++i) clip_cache_prefetch(cache, path);
+    // One decode for all of them: at most one thread more than before (none once it has finished).
+    EXPECT_LE(thread_count(), threads_before + 1);
     EXPECT_LE(clip_cache_prefetches_in_flight(), 1u);
     clip_cache_prefetch(cache, broken);
     ASSERT_TRUE(prefetches_settle());
