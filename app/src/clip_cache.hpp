@@ -44,7 +44,4 @@ void clip_cache_drain_inbox(ClipCache& cache);
 // Files whose prefetch thread is still decoding.
 std::size_t clip_cache_prefetches_in_flight();
 
-// The entry a prefetch thread builds: nothing when decoding fails.
-std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path);
-
 }  // namespace zorvi
