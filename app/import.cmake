@@ -38,12 +38,13 @@ if(BUILD_TESTING)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(ZORVI_IMPORT_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
   # What the application's tests share: a temporary folder of their own and main-thread timers ticked by
-  # hand (the import, shell and timeline tests alike).
+  # hand (the import, shell and timeline tests alike), and the media library's audio file writer, which
+  # their audio fixtures write through.
   add_library(zorvi_test_support STATIC
     ${ZORVI_IMPORT_DIR}/tests/support/manual_timers.cpp
     ${ZORVI_IMPORT_DIR}/tests/support/temp_tree.cpp)
   target_include_directories(zorvi_test_support PUBLIC ${ZORVI_IMPORT_DIR}/tests/support)
-  target_link_libraries(zorvi_test_support PUBLIC zorvi_import PRIVATE zorvi_strict)
+  target_link_libraries(zorvi_test_support PUBLIC zorvi_import daw_media_fixtures PRIVATE zorvi_strict)
   zorvi_add_gtest(import_tests
     SOURCES
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_tiles_test.cpp

@@ -15,7 +15,7 @@ namespace {
 // another lock is taken.
 struct Inbox {
     std::mutex mutex;
-    std::optional<std::unordered_map<std::string, ClipCacheEntry>> ready;
+    std::unordered_map<std::string, ClipCacheEntry> ready;
     std::unordered_set<std::string> in_flight;
 };
 
@@ -24,14 +24,25 @@ Inbox& inbox() {
     return box;
 }
 
+// The entry a prefetch thread builds: nothing when decoding fails.
+std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path) {
+    auto audio = daw::decode_audio_file(path);
+    if (!audio) return std::nullopt;
+    ClipCacheEntry entry;
+    entry.name = clip_name_of_path(path);
+    entry.tiles = std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(audio->mono), audio->mono.size()});
+    entry.duration = audio->duration_s;
+    entry.audio = std::make_shared<const daw::DecodedAudio>(std::move(*audio));
+    return entry;
+}
+
 void prefetch_thread(std::string path, std::string key) {
     std::optional<ClipCacheEntry> entry = build_clip_cache_entry(path);
     Inbox& box = inbox();
     std::lock_guard lock(box.mutex);
     box.in_flight.erase(key);
     if (!entry) return;  // the drop will take the worker road, which reports the failure
-    if (!box.ready) box.ready.emplace();
-    box.ready->insert_or_assign(std::move(key), std::move(*entry));
+    box.ready.insert_or_assign(std::move(key), std::move(*entry));
 }
 
 }  // namespace
@@ -41,9 +52,8 @@ std::string clip_cache_key(const std::string& path) { return path; }
 void clip_cache_drain_inbox(ClipCache& cache) {
     Inbox& box = inbox();
     std::lock_guard lock(box.mutex);
-    if (!box.ready) return;
-    for (auto& [key, entry] : *box.ready) cache.entries.insert_or_assign(key, std::move(entry));
-    box.ready.reset();
+    for (auto& [key, entry] : box.ready) cache.entries.insert_or_assign(key, std::move(entry));
+    box.ready.clear();
 }
 
 bool clip_cache_lookup(ClipCache& cache, const std::string& path) {
@@ -65,7 +75,7 @@ void clip_cache_prefetch(ClipCache& cache, const std::string& path) {
     {
         std::lock_guard lock(box.mutex);
         // However many hover events arrive, one decode per file at a time.
-        if ((box.ready && box.ready->contains(key)) || box.in_flight.contains(key)) return;
+        if (box.ready.contains(key) || box.in_flight.contains(key)) return;
         box.in_flight.insert(key);
     }
     try {
@@ -81,18 +91,6 @@ std::size_t clip_cache_prefetches_in_flight() {
     Inbox& box = inbox();
     std::lock_guard lock(box.mutex);
     return box.in_flight.size();
-}
-
-std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path) {
-    auto audio = daw::decode_audio_file(path);
-    if (!audio) return std::nullopt;
-    ClipCacheEntry entry;
-    entry.name = clip_name_of_path(path);
-    entry.tiles = WaveformTiles{peaks_for_clip(audio->mono), audio->mono.size()};
-    entry.sample_count = audio->mono.size();
-    entry.duration = audio->duration_s;
-    entry.audio = std::make_shared<const daw::DecodedAudio>(std::move(*audio));
-    return entry;
 }
 
 }  // namespace zorvi

@@ -16,10 +16,11 @@ namespace zorvi {
 
 struct ClipCacheEntry {
     std::string name;  // clip name of the path
-    WaveformTiles tiles;  // of all the file's mono samples
-    std::uint64_t sample_count = 0;
-    std::shared_ptr<const daw::DecodedAudio> audio;  // shared by every copy of the entry
-    float duration = 0;                              // seconds
+    // Of all the file's mono samples. Like the audio, shared by every copy of the entry and read by every
+    // clip placed from it: a drop copies neither.
+    std::shared_ptr<const WaveformTiles> tiles;
+    std::shared_ptr<const daw::DecodedAudio> audio;
+    float duration = 0;  // seconds
 };
 
 // Main thread only. Entries are never dropped.
@@ -42,8 +43,5 @@ void clip_cache_drain_inbox(ClipCache& cache);
 
 // Files whose prefetch thread is still decoding.
 std::size_t clip_cache_prefetches_in_flight();
-
-// The entry a prefetch thread builds: nothing when decoding fails.
-std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path);
 
 }  // namespace zorvi

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -150,24 +149,32 @@ void process_decode_job(DecodeJob job) {
     sample.reply.send(std::move(result));
 }
 
-std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo) {
+std::optional<KeptSpan> kept_span_of(const daw::DecodedAudio& audio, float tempo) {
     const std::size_t channels = std::max<std::size_t>(audio.channels, 1);
     if (audio.samples.size() < channels || audio.sample_rate == 0) return std::nullopt;
-    const FrameRange kept = trim_silence(audio.samples, audio.channels, audio.sample_rate);
-    const std::size_t end = std::min(kept.end, audio.mono.size());
-    const std::size_t first = std::min(kept.first, end);
+    KeptSpan span;
+    span.frames = trim_silence(audio.samples, audio.channels, audio.sample_rate);
+    const auto rate = static_cast<float>(audio.sample_rate);
+    const float offset_s = span.frames.trimmed ? static_cast<float>(span.frames.first) / rate : 0.0f;
+    const float duration_s = static_cast<float>(span.frames.end - span.frames.first) / rate;
+    const float bpm = tempo_or_default(tempo);
+    span.length = std::max(duration_s * bpm / 60.0f, 0.01f);
+    span.source_offset = std::max(offset_s * bpm / 60.0f, 0.0f);
+    return span;
+}
+
+std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo) {
+    const std::optional<KeptSpan> kept = kept_span_of(audio, tempo);
+    if (!kept) return std::nullopt;
+    const std::size_t end = std::min(kept->frames.end, audio.mono.size());
+    const std::size_t first = std::min(kept->frames.first, end);
     const std::span<const float> mono(audio.mono.data() + first, end - first);
 
-    const auto rate = static_cast<float>(audio.sample_rate);
-    const float offset_s = kept.trimmed ? static_cast<float>(first) / rate : 0.0f;
-    const float duration_s = static_cast<float>(kept.end - kept.first) / rate;
-    const float bpm = tempo_or_default(tempo);
     DecodeResult result;
     result.name = clip_name_of_path(path);
     result.tiles = WaveformTiles{peaks_for_clip(mono), mono.size()};
-    result.sample_count = mono.size();
-    result.length = std::max(duration_s * bpm / 60.0f, 0.01f);
-    result.source_offset = std::max(offset_s * bpm / 60.0f, 0.0f);
+    result.length = kept->length;
+    result.source_offset = kept->source_offset;
     return result;
 }
 

@@ -23,8 +23,7 @@ namespace zorvi {
 // What a clip job answers: the kept audio's tiles, its length and where it starts in the file, in beats.
 struct DecodeResult {
     std::string name;
-    WaveformTiles tiles;
-    std::uint64_t sample_count = 0;  // kept mono samples
+    WaveformTiles tiles;  // of the kept mono samples, with their count
     float length = 0.01f;            // beats, at least 0.01
     float source_offset = 0.0f;      // beats, at least 0
 };
@@ -105,14 +104,25 @@ const Sender<DecodeJob>& decode_worker_init();
 // The worker's handling of one job (runs on the worker thread).
 void process_decode_job(DecodeJob job);
 
-// The clip job's answer for decoded audio; absent for less than one complete frame or a sample rate of 0.
-std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo);
-
 struct FrameRange {
     std::size_t first = 0;
     std::size_t end = 0;  // one past the last kept frame
     bool trimmed = false;
 };
+
+// Where a decoded file's clip lies once its silence is trimmed: the kept frames, and the clip's length and
+// source offset in beats at `tempo`. Both import roads place a file by it.
+struct KeptSpan {
+    FrameRange frames;
+    float length = 0.01f;        // beats, at least 0.01
+    float source_offset = 0.0f;  // beats, at least 0
+};
+
+// Nothing for less than one complete frame or a sample rate of 0: such a file has no audio to place.
+std::optional<KeptSpan> kept_span_of(const daw::DecodedAudio& audio, float tempo);
+
+// The clip job's answer for decoded audio; absent where kept_span_of gives nothing.
+std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo);
 
 // Leading and trailing silence (every sample within ±0.001) is cut, keeping 2 ms around the sound, when
 // either end has at least 50 ms of it; otherwise the whole file is kept.

@@ -13,34 +13,23 @@ void log_not_decoded(const std::string& name) { std::cerr << "[import] " << name
 // The cache road: the entry's file trimmed of its silence, placed at once.
 void place_cached(const ImportTargets& targets, const std::string& path, const ClipCacheEntry& entry, int track,
                   float beat, float tempo) {
-    const daw::DecodedAudio& audio = *entry.audio;
-    const std::size_t channels = std::max<std::size_t>(audio.channels, 1);
-    // A file without one complete frame, or without a rate, has no audio to place: refused as the worker
-    // road refuses it.
-    if (audio.samples.size() < channels || audio.sample_rate == 0) {
+    // Refused as the worker road refuses it: a file without one complete frame, or without a rate.
+    const std::optional<KeptSpan> kept = kept_span_of(*entry.audio, tempo);
+    if (!kept) {
         log_not_decoded(entry.name);
         return;
     }
-    const float bpm = tempo_or_default(tempo);
-    const float whole_beats = std::max(entry.duration * bpm / 60.0f, 0.01f);
-    const FrameRange kept = trim_silence(audio.samples, audio.channels, audio.sample_rate);
-    const auto rate = static_cast<float>(audio.sample_rate);
-
     ClipPlacement placement;
     placement.name = entry.name;
+    placement.length = kept->length;
+    placement.source_offset = kept->source_offset;
     placement.source_path = path;
     placement.track = track;
     placement.beat = beat;
-    if (kept.trimmed) {
-        placement.length = std::max(static_cast<float>(kept.end - kept.first) / rate * bpm / 60.0f, 0.01f);
-        // Floored at 0 like the worker road: a file trimmed only at its end starts where its audio starts.
-        placement.source_offset = std::max(static_cast<float>(kept.first) / rate * bpm / 60.0f, 0.0f);
-    } else {
-        placement.length = whole_beats;
-    }
     // The clip's tiles are the kept span of the whole file's tiles, which the cache already holds: no pass
     // over the samples on the main thread.
-    placement.source = WaveformSource{std::make_shared<const WaveformTiles>(entry.tiles), 0.0, whole_beats};
+    const float whole_beats = std::max(entry.duration * tempo_or_default(tempo) / 60.0f, 0.01f);
+    placement.source = WaveformSource{entry.tiles, 0.0, whole_beats};
     place_clip(targets, std::move(placement));
 }
 
@@ -48,12 +37,9 @@ void place_cached(const ImportTargets& targets, const std::string& path, const C
 
 void import_audio_file(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,
                        ImportContext& context) {
-    if (!clip_cache_lookup(*targets.clip_cache, path)) {
-        request_decode(path, track, beat, tempo, targets, context);
-        return;
-    }
+    // One look into the cache: a miss, or an entry without audio, takes the worker road.
     const std::optional<ClipCacheEntry> entry = clip_cache_get(*targets.clip_cache, path);
-    if (!entry || !entry->audio) {
+    if (!entry || !entry->audio || !entry->tiles) {
         request_decode(path, track, beat, tempo, targets, context);
         return;
     }

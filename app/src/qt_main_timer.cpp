@@ -8,17 +8,18 @@ namespace {
 
 class QtMainTimer final : public MainTimer {
 public:
-    QtMainTimer() { timer_.setTimerType(Qt::PreciseTimer); }
-
-    void start(std::chrono::milliseconds interval, bool repeating, std::function<void()> tick) override {
-        QObject::disconnect(connection_);
-        tick_ = std::move(tick);
-        timer_.setSingleShot(!repeating);
+    QtMainTimer() {
+        timer_.setTimerType(Qt::PreciseTimer);
         // The callback is copied per tick: it may restart or stop this timer while it runs.
-        connection_ = QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto tick = tick_;
             if (tick) tick();
         });
+    }
+
+    void start(std::chrono::milliseconds interval, bool repeating, std::function<void()> tick) override {
+        tick_ = std::move(tick);
+        timer_.setSingleShot(!repeating);
         timer_.start(interval);
     }
     void stop() override { timer_.stop(); }
@@ -26,7 +27,6 @@ public:
 
 private:
     QTimer timer_;
-    QMetaObject::Connection connection_;
     std::function<void()> tick_;
 };
 

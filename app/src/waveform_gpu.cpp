@@ -280,8 +280,7 @@ GpuBuffer::~GpuBuffer() {
 }
 
 std::optional<GpuBuffer> make_host_buffer(const WaveformGpuDevice& dev, VkDeviceSize size, VkBufferUsageFlags usage,
-                                          const char* label, const void* initial, VkDeviceSize initial_size,
-                                          bool prefer_cached) {
+                                          const char* label, const void* initial, bool prefer_cached) {
     GpuBuffer out;
     out.owner = &dev;
     out.size = std::max<VkDeviceSize>(size, 4);
@@ -306,10 +305,10 @@ std::optional<GpuBuffer> make_host_buffer(const WaveformGpuDevice& dev, VkDevice
     if (vkAllocateMemory(dev.device, &alloc, nullptr, &out.memory) != VK_SUCCESS) return std::nullopt;
     if (vkBindBufferMemory(dev.device, out.buffer, out.memory, 0) != VK_SUCCESS) return std::nullopt;
 
-    if (initial && initial_size > 0) {
+    if (initial && size > 0) {
         void* mapped = nullptr;
         if (vkMapMemory(dev.device, out.memory, 0, VK_WHOLE_SIZE, 0, &mapped) != VK_SUCCESS) return std::nullopt;
-        std::memcpy(mapped, initial, static_cast<std::size_t>(std::min(initial_size, out.size)));
+        std::memcpy(mapped, initial, static_cast<std::size_t>(size));
         if (!out.coherent) {
             auto range = vk_info<VkMappedMemoryRange>(VK_STRUCTURE_TYPE_MAPPED_MEMORY_RANGE);
             range.memory = out.memory;
@@ -361,8 +360,7 @@ WaveformGpuCreated create_waveform_gpu_device() {
     if (fs) vkDestroyShaderModule(dev->device, fs, nullptr);
     if (r != VK_SUCCESS) return {std::nullopt, vk_error("waveform pipeline could not be created", r)};
 
-    auto quad = make_host_buffer(*dev, sizeof kUnitQuad, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, "unit-quad", kUnitQuad.data(),
-                                 sizeof kUnitQuad);
+    auto quad = make_host_buffer(*dev, sizeof kUnitQuad, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, "unit-quad", kUnitQuad.data());
     if (!quad) return {std::nullopt, "waveform unit quad could not be created"};
     dev->unit_quad = std::exchange(quad->buffer, VK_NULL_HANDLE);
     dev->unit_quad_memory = std::exchange(quad->memory, VK_NULL_HANDLE);

@@ -221,11 +221,10 @@ std::optional<WaveformPixels> render_waveform_gpu(const WaveformGpuRenderer& ren
     const std::uint64_t pitch = waveform_readback_row_pitch(tw);
     const Uniforms uniforms{static_cast<float>(bar_count), hscale, {0.0f, 0.0f}};
 
-    auto bars_buffer = make_host_buffer(dev, bars.size() * sizeof(float), VK_BUFFER_USAGE_STORAGE_BUFFER_BIT, "bars",
-                                        bars.data(), bars.size() * sizeof(float));
-    auto readback = make_host_buffer(dev, pitch * th, VK_BUFFER_USAGE_TRANSFER_DST_BIT, "readback", nullptr, 0, true);
-    auto uniform_buffer =
-        make_host_buffer(dev, sizeof uniforms, VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT, "uniforms", &uniforms, sizeof uniforms);
+    auto bars_buffer =
+        make_host_buffer(dev, bars.size() * sizeof(float), VK_BUFFER_USAGE_STORAGE_BUFFER_BIT, "bars", bars.data());
+    auto readback = make_host_buffer(dev, pitch * th, VK_BUFFER_USAGE_TRANSFER_DST_BIT, "readback", nullptr, true);
+    auto uniform_buffer = make_host_buffer(dev, sizeof uniforms, VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT, "uniforms", &uniforms);
     if (!bars_buffer || !readback || !uniform_buffer) return std::nullopt;
 
     DrawObjects objects(dev);

@@ -70,10 +70,8 @@ struct GpuBuffer {
     bool coherent = true;
 };
 
-// A host-visible buffer of `size` bytes, filled with `initial` when given (the rest left as the driver
-// gives it).
+// A host-visible buffer of `size` bytes, filled from `initial` when given (else left as the driver gives it).
 std::optional<GpuBuffer> make_host_buffer(const WaveformGpuDevice& dev, VkDeviceSize size, VkBufferUsageFlags usage,
-                                          const char* label, const void* initial = nullptr,
-                                          VkDeviceSize initial_size = 0, bool prefer_cached = false);
+                                          const char* label, const void* initial = nullptr, bool prefer_cached = false);
 
 }  // namespace zorvi

@@ -19,14 +19,15 @@ PublishedImages& published() {
     return images;
 }
 
-}  // namespace
-
+// The image as Qt holds it: straight-alpha RGBA, 8 bits a channel.
 QImage to_qimage(std::uint32_t width, std::uint32_t height, const std::uint8_t* rgba) {
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGBA8888);
     const std::size_t row = std::size_t{width} * 4;
     for (std::uint32_t y = 0; y < height; ++y) std::memcpy(image.scanLine(static_cast<int>(y)), rgba + y * row, row);
     return image;
 }
+
+}  // namespace
 
 WaveformImageProvider::WaveformImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 

@@ -27,7 +27,4 @@ void publish_waveform_image(std::uint64_t clip_id);
 // The image source of the clip's current image, or an empty text when it has none.
 QString waveform_image_source(std::uint64_t clip_id);
 
-// The image as Qt holds it: straight-alpha RGBA, 8 bits a channel.
-QImage to_qimage(std::uint32_t width, std::uint32_t height, const std::uint8_t* rgba);
-
 }  // namespace zorvi

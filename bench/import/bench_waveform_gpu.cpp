@@ -49,11 +49,17 @@ void bench_waveform_gpu() {
         return;
     }
     const WaveformGpuRenderer& renderer = *created.renderer;
-    render_waveform_gpu(renderer, w, h, mins, maxs, 0xFF0A0A0A, 0.85f);  // warm-up: first-use compilation
+    // Warm-up: first-use compilation. A device that cannot draw has no figure to give.
+    if (!render_waveform_gpu(renderer, w, h, mins, maxs, 0xFF0A0A0A, 0.85f)) {
+        std::printf("bench waveform-gpu skipped=draw-failed (%s)\n", renderer.device_name.c_str());
+        return;
+    }
 
     std::size_t sink = 0;
     const double cpu = median_ms(200, [&] { sink += rasterise(w, h, mins, maxs, 0xFF0A0A0A, 0.85f)[w * 2]; });
-    const double gpu = median_ms(50, [&] { sink += render_waveform_gpu(renderer, w, h, mins, maxs, 0xFF0A0A0A, 0.85f)->rgba[w * 2]; });
+    const double gpu = median_ms(50, [&] {
+        if (const auto image = render_waveform_gpu(renderer, w, h, mins, maxs, 0xFF0A0A0A, 0.85f)) sink += image->rgba[w * 2];
+    });
     std::printf("bench waveform-gpu ratio=%.2f (gpu %.3f ms, cpu %.3f ms, %s)%s\n", gpu / cpu, gpu, cpu,
                 renderer.device_name.c_str(), sink == 1 ? " " : "");
 }

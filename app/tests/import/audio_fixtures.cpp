@@ -1,22 +1,17 @@
 #include "audio_fixtures.hpp"
 
+#include "fixtures.hpp"  // the media library's own test writer
+
 #include <sndfile.h>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace zorvi::test {
 
 std::string write_audio(const std::string& path, const std::vector<float>& interleaved, int channels, int rate,
                         AudioFormat format) {
-    SF_INFO info{};
-    info.channels = channels;
-    info.samplerate = rate;
-    info.format = format == AudioFormat::Flac ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) : (SF_FORMAT_WAV | SF_FORMAT_FLOAT);
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file) throw std::runtime_error("cannot write " + path + ": " + sf_strerror(nullptr));
-    sf_writef_float(file, interleaved.data(), static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels)));
-    sf_close(file);
+    const int sf_format = format == AudioFormat::Flac ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) : (SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+    daw::test::write_sndfile(path, sf_format, channels, rate, interleaved);
     return path;
 }
 

@@ -8,7 +8,7 @@ namespace zorvi::test {
 
 enum class AudioFormat { WavFloat, Flac };
 
-// Writes interleaved samples; returns the path.
+// Writes interleaved samples (throws when the file cannot be written in full); returns the path.
 std::string write_audio(const std::string& path, const std::vector<float>& interleaved, int channels, int rate,
                         AudioFormat format = AudioFormat::WavFloat);
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace zorvi {
@@ -23,6 +25,12 @@ bool prefetches_settle() {
     return true;
 }
 
+// Threads of this process, the finished prefetch threads that have not yet exited included.
+std::size_t thread_count() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
 TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
     TempTree folder;
     const std::string path = test::write_audio(folder.path("Loop.wav"), test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
@@ -34,12 +42,12 @@ TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
     const auto entry = clip_cache_get(cache, path);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->name, "Loop");
-    EXPECT_EQ(entry->sample_count, 44100u);
-    EXPECT_EQ(entry->tiles.sample_count, 44100u);
+    EXPECT_EQ(entry->tiles->sample_count, 44100u);
     EXPECT_NEAR(entry->duration, 1.0f, 1e-6);
     EXPECT_EQ(entry->audio->channels, 2);
-    // Copies share the decoded audio.
+    // Copies share the decoded audio and the tiles.
     EXPECT_EQ(clip_cache_get(cache, path)->audio.get(), entry->audio.get());
+    EXPECT_EQ(clip_cache_get(cache, path)->tiles.get(), entry->tiles.get());
 }
 
 TEST(ClipCache, KeysAreTheExactPath) {
@@ -52,8 +60,8 @@ TEST(ClipCache, KeysAreTheExactPath) {
     ASSERT_TRUE(prefetches_settle());
     ASSERT_TRUE(clip_cache_lookup(cache, lower));
     ASSERT_TRUE(clip_cache_lookup(cache, upper));
-    EXPECT_EQ(clip_cache_get(cache, lower)->sample_count, 441u);  // two files, two entries
-    EXPECT_EQ(clip_cache_get(cache, upper)->sample_count, 882u);
+    EXPECT_EQ(clip_cache_get(cache, lower)->tiles->sample_count, 441u);  // two files, two entries
+    EXPECT_EQ(clip_cache_get(cache, upper)->tiles->sample_count, 882u);
     // The same file through another spelling of its path is another key.
     const std::string dotted = folder.path("./hat.wav");
     EXPECT_FALSE(clip_cache_lookup(cache, dotted));
@@ -65,7 +73,10 @@ TEST(ClipCache, ManyHoversDecodeOnceAndFailuresLeaveNothing) {
     const std::string broken = folder.path("broken.wav");
     std::ofstream(broken) << "not audio";
     ClipCache cache;
+    const std::size_t threads_before = thread_count();
     for (int i = 0; i < 50; ++i) clip_cache_prefetch(cache, path);
+    // One decode for all of them: at most one thread more than before (none once it has finished).
+    EXPECT_LE(thread_count(), threads_before + 1);
     EXPECT_LE(clip_cache_prefetches_in_flight(), 1u);
     clip_cache_prefetch(cache, broken);
     ASSERT_TRUE(prefetches_settle());

@@ -95,8 +95,7 @@ TEST(ClipResult, BeatsFromTheKeptAudio) {
     EXPECT_EQ(r->name, "voice");
     EXPECT_NEAR(r->source_offset, 21962.0 / 44100 * 2, 1e-5);
     EXPECT_NEAR(r->length, (132300.0 - 21962) / 44100 * 2, 1e-4);
-    EXPECT_EQ(r->sample_count, 132300u - 21962);
-    EXPECT_EQ(r->tiles.sample_count, r->sample_count);
+    EXPECT_EQ(r->tiles.sample_count, 132300u - 21962);
 
     // Tempo 0 counts as 120; a file too short for 0.01 beats gets 0.01.
     const auto whole = clip_result_from_audio("t.wav", audio_of(std::vector<float>(4410, 0.3f), 1, 44100), 0);

@@ -160,6 +160,9 @@ TEST(ImportAudioFile, PrefetchedFilesArePlacedAtOnce) {
         const WaveformTiles* tiles = waveform_tiles_get(*f.targets.tiles, clip.id);
         ASSERT_NE(tiles, nullptr);
         EXPECT_NEAR(static_cast<double>(tiles->sample_count), static_cast<double>(c.samples), 2.0) << c.file;
+        // The clip reads the cached file's own tiles: the drop copied no pyramid.
+        EXPECT_EQ(waveform_source_of(*f.targets.tiles, clip.id)->source.tiles.get(),
+                  clip_cache_get(*f.targets.clip_cache, path)->tiles.get()) << c.file;
     }
 }
 

@@ -125,6 +125,19 @@ TEST_F(WaveformRedrawOnGpu, FailedDrawKeepsThePreviousImage) {
     fire();
     EXPECT_EQ(clip_waveform_image(5)->rgba, (std::vector<std::uint8_t>{1, 2, 3, 4}));
     EXPECT_TRUE(ready.empty());
+
+    // Tiles that draw, on a renderer whose draw fails (it has no device): the image stays as well.
+    ManualClock other_clock;
+    std::ostringstream log;
+    const auto failing = install_waveform_redraw(tiles, std::make_shared<const WaveformGpuRenderer>(),
+                                                 [this](std::uint64_t id) { ready.push_back(id); },
+                                                 other_clock.factory(), log);
+    ASSERT_NE(failing, nullptr);
+    waveform_tiles_put(*tiles, 5, half_loud(1000));
+    request_waveform_redraw(failing, make_waveform_request(5, 100, 10, 1, 0, 0));
+    ASSERT_TRUE(test::tick_once(*other_clock.state));
+    EXPECT_EQ(clip_waveform_image(5)->rgba, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_TRUE(ready.empty());
 }
 
 TEST(WaveformImageBars, FadesAndGainOnTheImageColumns) {
