@@ -144,7 +144,7 @@ void process_decode_job(DecodeJob job) {
     auto& sample = std::get<DecodeJob::Sample>(job.job);
     std::optional<SampleDecodeResult> result;
     if (auto audio = daw::decode_audio_file(sample.path)) {
-        result = SampleDecodeResult{clip_name_of_path(sample.path), upper_extension(sample.path), audio->duration_s};
+        result = SampleDecodeResult{clip_name_of_path(sample.path), daw::upper_extension(sample.path), audio->duration_s};
     }
     sample.reply.send(std::move(result));
 }
@@ -201,11 +201,6 @@ FrameRange trim_silence(std::span<const float> interleaved, std::uint16_t channe
 
 std::string clip_name_of_path(const std::string& path) { return daw::file_stem(path).value_or("Audio Clip"); }
 
-std::string upper_extension(const std::string& path) {
-    const std::optional<std::string> ext = daw::file_extension(path);
-    return ext ? daw::upper_case(*ext) : std::string();
-}
-
 float tempo_or_default(float tempo) { return tempo > 0 ? tempo : 120.0f; }
 
 std::string duration_text(float seconds) {
@@ -217,7 +212,7 @@ std::string duration_text(float seconds) {
 std::optional<SampleInfo> describe_sample_file(const std::string& path, const std::string& name) {
     const auto audio = daw::decode_audio_file(path);
     if (!audio) return std::nullopt;
-    return SampleInfo{name, upper_extension(path), duration_text(audio->duration_s)};
+    return SampleInfo{name, daw::upper_extension(path), duration_text(audio->duration_s)};
 }
 
 std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path) {

@@ -131,8 +131,6 @@ FrameRange trim_silence(std::span<const float> interleaved, std::uint16_t channe
 // The file stem ("kick.wav" → "kick", "a.b.wav" → "a.b", ".wav" stays), or "Audio Clip" when the path has
 // no file name or the stem is not valid UTF-8.
 std::string clip_name_of_path(const std::string& path);
-// The extension after the last ".", upper-cased; empty when there is none.
-std::string upper_extension(const std::string& path);
 
 float tempo_or_default(float tempo);  // 120 for 0 or less (or not a number)
 

@@ -1,6 +1,5 @@
 #include "explorer.hpp"
 
-#include "decode_worker.hpp"
 #include "os_drop.hpp"
 #include "text_rules.hpp"
 
@@ -24,7 +23,7 @@ std::string lower_extension(const fs::path& path) {
 }
 
 std::string kind_of_file(const fs::path& path) {
-    return is_supported_audio_file(path.native()) ? upper_extension(path.native()) : "File";
+    return is_supported_audio_file(path.native()) ? daw::upper_extension(path) : "File";
 }
 
 std::string needle_of(const std::string& search) { return daw::utf8_to_lower(trim_unicode_space(search)); }

@@ -93,11 +93,10 @@ std::optional<daw::ClipId> place_clip(const ImportTargets& targets, ClipPlacemen
     if (!id) return std::nullopt;
 
     // The track takes the clip's colour directly: not an edit of its own, not on the undo list.
-    const auto clip = std::find_if(project.clips.begin(), project.clips.end(),
-                                   [&](const daw::Clip& c) { return c.id == *id; });
+    const daw::Clip* clip = daw::find_clip(project, *id);
     const auto track = std::find_if(project.tracks.begin(), project.tracks.end(),
                                     [&](const daw::Track& t) { return t.id == *chosen; });
-    if (clip != project.clips.end() && track != project.tracks.end()) {
+    if (clip && track != project.tracks.end()) {
         track->color = clip->color;
         if (targets.track_colour_changed) {
             targets.track_colour_changed(static_cast<std::size_t>(track - project.tracks.begin()), clip->color);

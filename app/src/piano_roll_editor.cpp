@@ -10,12 +10,6 @@
 namespace zorvi {
 namespace {
 
-const daw::Clip* find_clip(const daw::Project& project, daw::ClipId id) {
-    for (const daw::Clip& clip : project.clips)
-        if (clip.id == id) return &clip;
-    return nullptr;
-}
-
 daw::Note* find_note(PianoRollEditor& editor, std::int32_t id) {
     for (daw::Note& note : editor.notes)
         if (note.id == id) return &note;
@@ -76,7 +70,7 @@ bool same_notes(const std::vector<daw::Note>& a, const std::vector<daw::Note>& b
 
 bool open_piano_roll(PianoRollSession& session, const daw::Project& project, std::int32_t clip_id) {
     // The window passes ids as int: widened with their sign, so −1 names no clip.
-    const daw::Clip* clip = find_clip(project, widen_clip_id(clip_id));
+    const daw::Clip* clip = daw::find_clip(project, widen_clip_id(clip_id));
     if (!clip || clip->kind != daw::ClipKind::Midi) return false;
     session.open_clip = clip->id;
     session.editor.notes.clear();

@@ -86,7 +86,7 @@ void handle_clip_resized(TimelineContext& c, std::int32_t clip_id, std::int32_t 
 }
 
 void handle_split_clip(TimelineContext& c, std::int32_t clip_id, float offset) {
-    const daw::Clip* clip = find_clip_by_id(*c.project, widen_clip_id(clip_id));
+    const daw::Clip* clip = daw::find_clip(*c.project, widen_clip_id(clip_id));
     if (!clip) return;
     const float cut = at_least(offset, 0.0f) + clip->start;
     daw::split_clip(*c.project, clip->id, cut);  // the tiles of both parts follow the record

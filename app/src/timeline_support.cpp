@@ -7,11 +7,6 @@
 
 namespace zorvi {
 
-const daw::Clip* find_clip_by_id(const daw::Project& project, daw::ClipId id) {
-    const auto it = std::find_if(project.clips.begin(), project.clips.end(), [&](const daw::Clip& c) { return c.id == id; });
-    return it == project.clips.end() ? nullptr : &*it;
-}
-
 const daw::Clip* find_clip_low32(const daw::Project& project, std::int32_t id) {
     const auto it = std::find_if(project.clips.begin(), project.clips.end(),
                                  [&](const daw::Clip& c) { return low32(c.id) == id; });

@@ -11,8 +11,6 @@
 
 namespace zorvi {
 
-// The first clip whose id is `id`.
-const daw::Clip* find_clip_by_id(const daw::Project& project, daw::ClipId id);
 // The first clip whose id's low 32 bits equal `id`: the handlers' own searches.
 const daw::Clip* find_clip_low32(const daw::Project& project, std::int32_t id);
 

@@ -3,6 +3,8 @@
 #include "manual_timers.hpp"
 #include "temp_tree.hpp"
 
+#include <daw/media/file_extension.hpp>
+
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -67,7 +69,7 @@ TEST(ClipNames, StemOrAudioClip) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(clip_name_of_path(c.path), c.name) << c.path;
-        EXPECT_EQ(upper_extension(c.path), c.extension) << c.path;
+        EXPECT_EQ(daw::upper_extension(c.path), c.extension) << c.path;
     }
     EXPECT_EQ(duration_text(1.5f), "1.50s");
     EXPECT_EQ(duration_text(0.25f), "0.25s");

@@ -12,11 +12,6 @@ namespace daw {
 
 namespace {
 
-Clip* find_clip(Project& project, ClipId id) {
-    const auto it = std::find_if(project.clips.begin(), project.clips.end(), [&](const Clip& c) { return c.id == id; });
-    return it == project.clips.end() ? nullptr : &*it;
-}
-
 bool has_track(const Project& project, TrackId id) {
     return std::any_of(project.tracks.begin(), project.tracks.end(), [&](const Track& t) { return t.id == id; });
 }
@@ -65,6 +60,15 @@ bool continues_source(const Clip& first, const Clip& second) {
 }
 
 }  // namespace
+
+const Clip* find_clip(const Project& project, ClipId id) {
+    const auto it = std::find_if(project.clips.begin(), project.clips.end(), [&](const Clip& c) { return c.id == id; });
+    return it == project.clips.end() ? nullptr : &*it;
+}
+
+Clip* find_clip(Project& project, ClipId id) {
+    return const_cast<Clip*>(find_clip(static_cast<const Project&>(project), id));
+}
 
 TrackId add_track(Project& project, TrackKind kind, std::string name) {
     Track track;

@@ -61,6 +61,10 @@ bool set_clip_gain(Project& project, ClipId clip_id, float gain_db);
 // ClipNotesChanged. MIDI clips only.
 bool set_clip_notes(Project& project, ClipId clip_id, std::vector<Note> notes);
 
+// The clip with this id, or null.
+Clip* find_clip(Project& project, ClipId id);
+const Clip* find_clip(const Project& project, ClipId id);
+
 // The earliest start at or after max(wanted, 0) where a clip of `length` overlaps nothing on the track.
 float find_free_start(const Project& project, TrackId track_id, float wanted_start, float length);
 
