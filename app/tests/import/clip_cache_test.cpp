@@ -75,8 +75,10 @@ TEST(ClipCache, ManyHoversDecodeOnceAndFailuresLeaveNothing) {
     ClipCache cache;
     const std::size_t threads_before = thread_count();
     for (int i = 0; i < 50; ++i) clip_cache_prefetch(cache, path);
-    // One decode for all of them: at most one thread more than before (none once it has finished).
-    EXPECT_LE(thread_count(), threads_before + 1);
+    // One decode for all of them: one thread more than before at the most (none once it has finished),
+    // and one more that a thread sanitizer starts beside the first thread a test makes; a decode per
+    // hover would make fifty.
+    EXPECT_LE(thread_count(), threads_before + 2);
     EXPECT_LE(clip_cache_prefetches_in_flight(), 1u);
     clip_cache_prefetch(cache, broken);
     ASSERT_TRUE(prefetches_settle());
