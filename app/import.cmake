@@ -47,6 +47,7 @@ if(BUILD_TESTING)
   target_link_libraries(zorvi_test_support PUBLIC zorvi_import daw_media_fixtures PRIVATE zorvi_strict)
   zorvi_add_gtest(import_tests
     SOURCES
+      ${ZORVI_IMPORT_DIR}/tests/import/supported_audio_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_tiles_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_gpu_test.cpp
       ${ZORVI_IMPORT_DIR}/tests/import/waveform_redraw_test.cpp
@@ -75,7 +76,7 @@ if(ZORVI_BUILD_APP)
   target_link_libraries(zorvi_import_qt PUBLIC zorvi_import Qt6::Core Qt6::Gui Qt6::Quick PRIVATE zorvi_strict)
   if(BUILD_TESTING)
     zorvi_add_gtest(import_qt_tests
-      SOURCES ${ZORVI_IMPORT_DIR}/tests/import/import_qt_test.cpp
+      SOURCES ${ZORVI_IMPORT_DIR}/tests/import/import_qt_test.cpp ${ZORVI_IMPORT_DIR}/tests/import/qt_main_timer_test.cpp
       LIBS zorvi_import_qt
       LABELS import)
   endif()

@@ -65,7 +65,8 @@ if(ZORVI_BUILD_APP)
     ${ZORVI_SHELL_DIR}/src/sample_dialog.cpp
     ${ZORVI_SHELL_DIR}/src/shell_wiring.cpp
     ${ZORVI_SHELL_DIR}/src/window_icon.cpp
-    ${ZORVI_SHELL_DIR}/src/window_models.cpp)
+    ${ZORVI_SHELL_DIR}/src/window_models.cpp
+    ${ZORVI_SHELL_DIR}/src/window_text.cpp)
   set_target_properties(zorvi_shell_qt PROPERTIES AUTOMOC ON)
   # Qt's keyword macros (signals, slots, emit) stay off here: the plain C++ included may use the words.
   target_compile_definitions(zorvi_shell_qt PUBLIC QT_NO_KEYWORDS)

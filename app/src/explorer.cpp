@@ -1,6 +1,6 @@
 #include "explorer.hpp"
 
-#include "os_drop.hpp"
+#include "importer.hpp"
 #include "text_rules.hpp"
 
 #include <daw/core/utf8_lower.hpp>

@@ -1,10 +1,10 @@
 #include "floating_panels.hpp"
 
 #include "callback_accessors.hpp"
-#include "main_window_views.hpp"
-#include "os_drop.hpp"
+#include "importer.hpp"
 #include "window_events.hpp"
 #include "window_icon.hpp"
+#include "window_text.hpp"
 
 #include <QMetaProperty>
 

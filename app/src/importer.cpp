@@ -1,6 +1,7 @@
 #include "importer.hpp"
 
 #include <daw/core/edits.hpp>
+#include <daw/media/file_extension.hpp>
 
 #include <algorithm>
 #include <iostream>
@@ -108,6 +109,11 @@ std::optional<daw::ClipId> place_clip(const ImportTargets& targets, ClipPlacemen
     }
     if (targets.clip_placed) targets.clip_placed(*id);
     return id;
+}
+
+bool is_supported_audio_file(std::string_view path) {
+    // The decoder's own rule, so what is offered here is what decodes.
+    return daw::decodable_extension(daw::upper_extension(path));
 }
 
 }  // namespace zorvi

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zorvi {
 
@@ -38,6 +39,10 @@ struct ClipPlacement {
     int track = 0;
     float beat = 0;
 };
+
+// True for the extensions wav, mp3, ogg, oga and flac in any case; a name without a dot, or whose only
+// dot is its first character, has none.
+bool is_supported_audio_file(std::string_view path);
 
 // A dropped file (from another program) on row `track` at `beat`, at `tempo` beats per minute.
 void import_audio_file(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,

@@ -1,12 +1,6 @@
 #include "main_window_views.hpp"
 
-#include <QFile>
-
 namespace zorvi {
-
-QString display_text(const std::string& bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); }
-
-std::string path_bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
 std::function<MainWindow*()> weak_window(MainWindow& window) {
     const QPointer<QQuickWindow> alive = &window.window();

@@ -7,6 +7,7 @@
 #include "list_model.hpp"
 #include "main_window.hpp"
 #include "transport_clock.hpp"
+#include "window_text.hpp"
 
 #include <QPointer>
 
@@ -58,10 +59,5 @@ private:
 
 // A handle on the wrapper that goes null with the window, for handlers that the window may outlive.
 std::function<MainWindow*()> weak_window(MainWindow& window);
-
-// Text for the window from a path or name: the system's bytes read as UTF-8, a byte that is not
-// replaced by U+FFFD; and the bytes back from the window's text.
-QString display_text(const std::string& bytes);
-std::string path_bytes(const QString& text);
 
 }  // namespace zorvi

@@ -2,8 +2,6 @@
 
 #include "timeline_numbers.hpp"
 
-#include <daw/media/file_extension.hpp>
-
 #include <cmath>
 #include <sstream>
 
@@ -47,11 +45,6 @@ DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b
                          ") rows-y=" + num(b.rows_y) + " row-h=" + num(b.row_h) + " n=" + std::to_string(b.n);
     }
     return route;
-}
-
-bool is_supported_audio_file(std::string_view path) {
-    // The decoder's own rule, so what is offered here is what decodes.
-    return daw::decodable_extension(daw::upper_extension(path));
 }
 
 }  // namespace zorvi

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace zorvi {
 
@@ -34,9 +33,5 @@ struct DropRoute {
 // (rows_y + row_h × n) is no row: such a drop goes on to the sampler and the timeline tests. Rows of
 // no height hold nothing.
 DropRoute route_drop(float lx, float ly, const SamplerZone& sampler, const BeatZone& beat);
-
-// True for the extensions wav, mp3, ogg, oga and flac in any case; a name without a dot, or whose only
-// dot is its first character, has none.
-bool is_supported_audio_file(std::string_view path);
 
 }  // namespace zorvi

@@ -1,5 +1,4 @@
-// The Qt side of the import pipeline: main-thread timers and the waveform image provider.
-#include "qt_main_timer.hpp"
+// The waveform image provider: the images the markup shows, by clip and revision.
 #include "waveform.hpp"
 #include "waveform_image_provider.hpp"
 
@@ -9,27 +8,6 @@
 
 namespace zorvi {
 namespace {
-
-TEST(QtMainTimer, RepeatsOrFiresOnce) {
-    test::qt_app();
-    const MainTimerFactory make = qt_main_timer_factory();
-    auto repeating = make();
-    int ticks = 0;
-    repeating->start(std::chrono::milliseconds(1), true, [&] {
-        if (++ticks == 3) repeating->stop();  // stopping from inside a tick
-    });
-    EXPECT_TRUE(repeating->active());
-    ASSERT_TRUE(test::wait_until([&] { return ticks == 3; }));
-    EXPECT_FALSE(repeating->active());
-
-    auto once = make();
-    int fired = 0;
-    once->start(std::chrono::milliseconds(1), false, [&] { ++fired; });
-    ASSERT_TRUE(test::wait_until([&] { return fired == 1; }));
-    test::wait_until([] { return false; });  // a while longer: it does not fire again
-    EXPECT_EQ(fired, 1);
-    EXPECT_FALSE(once->active());
-}
 
 TEST(WaveformImageProvider, ServesThePublishedImageByClipAndRevision) {
     test::qt_app();

@@ -3,7 +3,7 @@
 // switches.
 #include "manual_timers.hpp"
 #include "playback.hpp"
-#include "shell_fakes.hpp"
+#include "playback_fakes.hpp"
 
 #include <daw/core/edits.hpp>
 
