@@ -1,5 +1,5 @@
 // Which files the import offers to decode: the decoder's own extension rule, by file name.
-#include "importer.hpp"
+#include "import/importer.hpp"
 
 #include <gtest/gtest.h>
 

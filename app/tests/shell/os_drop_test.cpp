@@ -1,5 +1,5 @@
 // Where an outside file lands: beat rows before the sampler before the timeline, and the lines saying so.
-#include "os_drop.hpp"
+#include "shell/os_drop.hpp"
 
 #include <gtest/gtest.h>
 
