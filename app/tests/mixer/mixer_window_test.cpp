@@ -15,6 +15,8 @@
 namespace zorvi {
 namespace {
 
+QQuickItem* find(QQuickItem* item, const char* name);
+
 struct MixerWindow {
     MixerWindow() {
         assign_mixer_channels(*models, *project);
@@ -26,12 +28,19 @@ struct MixerWindow {
         window->track_names.set(names);
     }
 
+    // The items named `name` under `item`, by the visual tree (a repeater's items are not its QObject
+    // children).
+    static void collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name) found.push_back(child);
+            collect(child, name, found);
+        }
+    }
+
     // The strips in channel order.
     std::vector<QQuickItem*> strips() const {
-        QQuickItem* panel = test::find_item(*window, "mixerPanel");
         std::vector<QQuickItem*> found;
-        for (QQuickItem* channel : panel->findChildren<QQuickItem*>(QStringLiteral("mixerChannel")))
-            found.push_back(channel->findChild<QQuickItem*>(QStringLiteral("channelStrip")));
+        collect(test::find_item(*window, "mixerPanel"), QStringLiteral("channelStrip"), found);
         std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
             return a->property("channelIndex").toInt() < b->property("channelIndex").toInt();
         });
@@ -44,6 +53,12 @@ struct MixerWindow {
     std::shared_ptr<bool> dirty = std::make_shared<bool>(false);
     MixerContext context{project, models, dirty, [this] { assign_mixer_inserts(*models, *project); }};
 };
+
+QQuickItem* find(QQuickItem* item, const char* name) {
+    std::vector<QQuickItem*> found;
+    MixerWindow::collect(item, QString::fromLatin1(name), found);
+    return found.empty() ? nullptr : found.front();
+}
 
 TEST(MixerWindow, AChannelEditReachesItsOwnStripAndRecreatesNone) {
     MixerWindow mixer;
@@ -61,16 +76,16 @@ TEST(MixerWindow, AChannelEditReachesItsOwnStripAndRecreatesNone) {
     EXPECT_EQ(after, before) << "the same strips";
     for (std::size_t c = 0; c < after.size(); ++c)
         EXPECT_EQ(after[c]->property("muted").toBool(), c == 2) << "strip " << c;
-    QQuickItem* readout = after[4]->findChild<QQuickItem*>(QStringLiteral("volumeReadout"));
+    QQuickItem* readout = find(after[4], "volumeReadout");
     ASSERT_TRUE(readout);
     EXPECT_EQ(readout->property("text").toString(), QStringLiteral("-12.0 dB"));
 
     mixer_add_insert(mixer.context, 3);
     EXPECT_EQ(mixer.strips(), before) << "an insert refresh rewrites rows, it makes no strip anew";
     EXPECT_EQ(after[3]->property("insertCount").toInt(), 1);
-    QQuickItem* row = after[3]->findChild<QQuickItem*>(QStringLiteral("insertRow0"));
+    QQuickItem* row = find(after[3], "insertRow0");
     ASSERT_TRUE(row);
-    EXPECT_TRUE(row->isVisible());
+    EXPECT_TRUE(row->property("inUse").toBool());
     EXPECT_EQ(row->property("slotName").toString(), QStringLiteral("Insert 1"));
 
     mixer_channel_changed(mixer.context, QStringLiteral("volume"), 4, std::numeric_limits<float>::quiet_NaN());

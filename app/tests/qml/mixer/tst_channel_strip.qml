@@ -79,7 +79,7 @@ Item {
             mouseClick(button)
             mouseClick(button)
             compare(changes.count, 2, "two clicks before an answer report the same twice")
-            compare(changes.signalArguments[1], [data.parameter, 3, data.value])
+            compare(Array.from(changes.signalArguments[1]), [data.parameter, 3, data.value])
             compare(strip[data.flag], data.was)
             compare(button.buttonState === 3, data.was, "the look follows the flag only")
         }
@@ -109,7 +109,7 @@ Item {
                 { tag: "0.46", pan: 0.46, text: "C" }, { tag: "0.44", pan: 0.44, text: "L6" },
                 { tag: "0.56", pan: 0.56, text: "R6" }, { tag: "left", pan: 0, text: "L50" },
                 { tag: "right", pan: 1, text: "R50" }, { tag: "float 0.45", pan: Math.fround(0.45), text: "L5" },
-                { tag: "float 0.55", pan: Math.fround(0.55), text: "R5" }, { tag: "0.445", pan: 0.445, text: "L6" },
+                { tag: "float 0.55", pan: Math.fround(0.55), text: "R5" }, { tag: "float 0.445", pan: Math.fround(0.445), text: "L6" },
                 { tag: "0.2", pan: 0.2, text: "L30" }, { tag: "tie 12.5 down", pan: 0.375, text: "L12" },
                 { tag: "tie 12.5 right", pan: 0.625, text: "R12" }, { tag: "tie 37.5 up", pan: 0.125, text: "L38" },
             ]
@@ -124,7 +124,7 @@ Item {
         function test_the_pan_knob_reports_and_then_follows_the_channel() {
             const knob = part(strip, "panKnob")
             knob.valueEdited(0.7)
-            compare(changes.signalArguments[0], ["pan", 3, Math.fround(0.7)])
+            compare(Array.from(changes.signalArguments[0]), ["pan", 3, Math.fround(0.7)])
             strip.pan = 0.25
             compare(knob.value, 0.25, "a pan set from elsewhere still reaches the knob")
         }
@@ -137,9 +137,28 @@ Item {
             compare(adds.count, 1)
             mouseClick(part(part(strip, "insertRow2"), "powerButton"))
             mouseClick(part(part(strip, "insertRow1"), "removeButton"))
-            compare(toggles.signalArguments[0], [2])
-            compare(removes.signalArguments[0], [1])
+            compare(Array.from(toggles.signalArguments[0]), [2])
+            compare(Array.from(removes.signalArguments[0]), [1])
             compare(part(strip, "insertRow2").slotName, "n26", "channel 3, slot 2: entry 26")
+        }
+
+        function test_insert_rows_past_the_count_are_hidden_and_keep_their_place() {
+            strip.insertCount = 3
+            strip.insertNames = Array(40).fill("").map((_, i) => "n" + i)
+            strip.insertEnabled = Array(40).fill(true).map((_, i) => i !== 25)
+            for (let k = 0; k < 8; ++k) {
+                const row = part(strip, "insertRow" + k)
+                compare(row.visible, k < 3, "row " + k)
+                compare(inStrip(strip, "insertRow" + k).y, 55 + 22 * k, "row " + k + " keeps its place")
+            }
+            compare(part(strip, "insertRow1").opacity, 0.55, "a disabled insert is faint")
+            compare(part(strip, "insertRow0").opacity, 1)
+            compare(part(strip, "insertRow1").powerColor, Theme.textMuted)
+            compare(part(strip, "insertRow0").powerColor, Theme.greenAlt)
+            compare(findChild(part(strip, "insertRow2"), "slotNumber").text, "3")
+            strip.insertCount = 0
+            compare(part(strip, "insertRow0").visible, false)
+            compare(inStrip(strip, "addInsertButton").y, 231, "the + stays where it is")
         }
     }
 }

@@ -26,13 +26,15 @@ Item {
             panel.mixerLevels = [0, 0, 0, 0, 0]
             panel.trackNames = ["Drums", "Bass", "Vocal", "Synth", "Master"]
             panel.height = 560
+            findChild(panel, "channelArea").contentX = 0
             for (const spy of [changes, adds, toggles, detaches]) spy.clear()
         }
 
         function strips() {
             const found = []
-            for (const child of findChild(panel, "channelArea").contentItem.children)
-                if (child.objectName === "mixerChannel") found.push(child)
+            const children = findChild(panel, "channelArea").contentItem.children
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].objectName === "mixerChannel") found.push(children[i])
             return found.sort((a, b) => a.index - b.index)
         }
         function stripOf(channel) { return findChild(channel, "channelStrip") }
@@ -79,18 +81,18 @@ Item {
             panel.showHeader = false
             compare(panel.contentHeight, 501)
             compare(area.y, 0)
-            compare(findChild(panel, "mixerHeader"), null)
+            compare(findChild(panel, "headerSlot").item, null, "no header")
         }
 
         function test_requests_carry_their_channel() {
             panel.mixerMuted = Array(4).fill(false)
             const fourth = stripOf(strips()[3])
             mouseClick(findChild(fourth, "addInsertButton"))
-            compare(adds.signalArguments[0], [3])
+            compare(Array.from(adds.signalArguments[0]), [3])
             fourth.toggleInsert(2)
-            compare(toggles.signalArguments[0], [3, 2])
+            compare(Array.from(toggles.signalArguments[0]), [3, 2])
             mouseClick(findChild(fourth, "muteButton"))
-            compare(changes.signalArguments[0], ["muted", 3, 1])
+            compare(Array.from(changes.signalArguments[0]), ["muted", 3, 1])
         }
 
         function test_the_pop_out_button_follows_detached() {

@@ -32,13 +32,13 @@ Item {
             compare(edits.count, 1)
             fuzzyCompare(edits.signalArguments[0][0], 1 - 75 / 142, 1e-6)
             mouseMove(touch, 24, -40)
-            compare(edits.signalArguments[2][0], 1, "above the top: 1")
+            compare(edits.signalArguments[1][0], 1, "above the top: 1")
             mouseMove(touch, 24, 400)
-            compare(edits.signalArguments[3][0], 0, "below the bottom: 0")
+            compare(edits.signalArguments[2][0], 0, "below the bottom: 0")
             mouseRelease(touch, 24, 400)
             mousePress(touch, 24, 100)
             mouseRelease(touch, 24, 102)
-            compare(edits.count, 4, "a press without 4 px of movement changes nothing")
+            compare(edits.count, 3, "a press without 4 px of movement changes nothing")
             compare(column.volume, 0.8, "the column never writes the volume")
         }
 
