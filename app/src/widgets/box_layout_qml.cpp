@@ -1,6 +1,6 @@
-#include "box_layout_qml.hpp"
+#include "widgets/box_layout_qml.hpp"
 
-#include "box_layout.hpp"
+#include "widgets/box_layout.hpp"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "number_text_qml.hpp"
+#include "widgets/number_text_qml.hpp"
 
-#include "number_text.hpp"
+#include "widgets/number_text.hpp"
 
 namespace zorvi {
 namespace {

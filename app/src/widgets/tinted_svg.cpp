@@ -1,4 +1,4 @@
-#include "tinted_svg.hpp"
+#include "widgets/tinted_svg.hpp"
 
 #include <QFile>
 #include <QPainter>
