@@ -2,7 +2,7 @@
 // in a fixed order and installs the window's handlers; the event loop runs until the main window closes,
 // and releasing the object stops the audio stream and lets everything go in order. Command-line
 // arguments are not read.
-#include "application.hpp"
+#include "shell/application.hpp"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
 // Drop-to-placed-clip on the main thread for a 5-minute stereo FLAC that was prefetched while it hovered,
 // against decoding the same file (what the drop would wait for without the prefetch).
 #include "bench_clock.hpp"
-#include "importer.hpp"
+#include "import/importer.hpp"
 
 #include <sndfile.h>
 

@@ -1,6 +1,6 @@
 // One 1200 × 64 waveform image on the Vulkan renderer against a plain CPU rasterisation of the same bars.
 #include "bench_clock.hpp"
-#include "waveform_gpu.hpp"
+#include "waveform/waveform_gpu.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // bench clip-edit us=<one move, row by row, shown> ratio=<against rebuilding the shown clip model whole>
 //
 // Headless (offscreen): the figures are the bindings' and the models' work, without drawing.
-#include "models.hpp"
-#include "window_engine.hpp"
+#include "arrangement/models.hpp"
+#include "window/window_engine.hpp"
 
 #include <daw/core/edits.hpp>
 #include <daw/core/history.hpp>

@@ -1,6 +1,6 @@
-#include "audio_fixtures.hpp"
-#include "clip_cache.hpp"
-#include "temp_tree.hpp"
+#include "support/audio_fixtures.hpp"
+#include "import/clip_cache.hpp"
+#include "support/temp_tree.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "audio_fixtures.hpp"
-#include "decode_worker.hpp"
-#include "manual_timers.hpp"
-#include "temp_tree.hpp"
+#include "support/audio_fixtures.hpp"
+#include "import/decode_worker.hpp"
+#include "support/manual_timers.hpp"
+#include "support/temp_tree.hpp"
 
 #include <daw/media/file_extension.hpp>
 

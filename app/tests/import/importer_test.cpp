@@ -1,8 +1,8 @@
-#include "audio_fixtures.hpp"
-#include "importer.hpp"
-#include "manual_timers.hpp"
-#include "temp_tree.hpp"
-#include "waveform_follow.hpp"
+#include "support/audio_fixtures.hpp"
+#include "import/importer.hpp"
+#include "support/manual_timers.hpp"
+#include "support/temp_tree.hpp"
+#include "waveform/waveform_follow.hpp"
 
 #include <daw/core/edits.hpp>
 #include <daw/core/history.hpp>

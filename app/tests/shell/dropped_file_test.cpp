@@ -8,12 +8,12 @@
 //
 // ZORVI_TEST_SCREENSHOT=<file.png> saves the window after the drops, for a look at it under a real
 // display (xvfb-run with QT_QPA_PLATFORM=xcb).
-#include "application.hpp"
-#include "temp_tree.hpp"
+#include "shell/application.hpp"
+#include "support/temp_tree.hpp"
 
-#include "../import/audio_fixtures.hpp"
-#include "../qt_app.hpp"
-#include "../window_test_support.hpp"
+#include "support/audio_fixtures.hpp"
+#include "support/qt_app.hpp"
+#include "support/window_test_support.hpp"
 
 #include <QCoreApplication>
 #include <QDropEvent>

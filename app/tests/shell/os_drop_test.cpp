@@ -1,5 +1,5 @@
 // Where an outside file lands: beat rows before the sampler before the timeline, and the lines saying so.
-#include "os_drop.hpp"
+#include "shell/os_drop.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,14 +55,6 @@ TEST(DropRoute, RowsWithoutHeightHoldNothing) {
     BeatZone flat = kBeat;
     flat.row_h = 0;
     EXPECT_EQ(route_drop(150, 420, SamplerZone{}, flat).target, DropTarget::Timeline);
-}
-
-TEST(SupportedAudio, ExtensionsInAnyCase) {
-    // "\uFB02" is the "fl" ligature: upper-cased it is "FL", as the decoder reads the name.
-    for (const char* yes : {"Kick.WAV", "/x/loop.Flac", "a.mp3", "b.ogg", "c.OGA", "dir.d/x.wav", "x.\uFB02ac"})
-        EXPECT_TRUE(is_supported_audio_file(yes)) << yes;
-    for (const char* no : {"notes.txt", "wav", ".wav", "/x/wav", "a.wav.txt", "dir.wav/", ""})
-        EXPECT_FALSE(is_supported_audio_file(no)) << no;
 }
 
 }  // namespace

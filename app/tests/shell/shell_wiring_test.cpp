@@ -1,16 +1,16 @@
 // The shell's wiring on real windows (headless): the piano roll shared by two windows, the mixer's
 // callbacks, drops routed by the window's published rectangles, the explorer's models, the theme.
-#include "main_window_views.hpp"
-#include "manual_timers.hpp"
-#include "mixer_wiring.hpp"
-#include "os_drop_wiring.hpp"
-#include "piano_roll_wiring.hpp"
-#include "sample_dialog.hpp"
-#include "shell_wiring.hpp"
-#include "temp_tree.hpp"
-#include "window_engine.hpp"
+#include "shell/main_window_views.hpp"
+#include "support/manual_timers.hpp"
+#include "mixer/mixer_wiring.hpp"
+#include "shell/os_drop_wiring.hpp"
+#include "pianoroll/piano_roll_wiring.hpp"
+#include "sampler/sample_dialog.hpp"
+#include "shell/shell_wiring.hpp"
+#include "support/temp_tree.hpp"
+#include "window/window_engine.hpp"
 
-#include "../qt_app.hpp"
+#include "support/qt_app.hpp"
 
 #include <daw/core/edits.hpp>
 #include <daw/core/history.hpp>

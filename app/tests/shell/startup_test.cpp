@@ -1,6 +1,6 @@
 // The program itself, started headless without an audio device: the lines it always writes, their
 // order, and a clean exit when its window closes.
-#include "temp_tree.hpp"
+#include "support/temp_tree.hpp"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,6 +1,6 @@
 // "theme.cfg": what any content gives, the round trip, and the cursor set that goes with a theme.
-#include "temp_tree.hpp"
-#include "theme_cfg.hpp"
+#include "support/temp_tree.hpp"
+#include "shell/theme_cfg.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "manual_timers.hpp"
+#include "support/manual_timers.hpp"
 
 #include <thread>
 

@@ -2,7 +2,7 @@
 // test reads what the timers were started with and ticks them by hand.
 #pragma once
 
-#include "main_timer.hpp"
+#include "base/main_timer.hpp"
 
 #include <chrono>
 #include <cstddef>

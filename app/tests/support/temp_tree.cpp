@@ -1,4 +1,4 @@
-#include "temp_tree.hpp"
+#include "support/temp_tree.hpp"
 
 #include <fstream>
 

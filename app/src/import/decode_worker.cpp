@@ -1,0 +1,240 @@
+#include "import/decode_worker.hpp"
+
+#include <daw/media/file_extension.hpp>
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace zorvi {
+namespace {
+
+constexpr float kSilence = 0.001f;
+
+bool frame_is_silent(std::span<const float> interleaved, std::size_t frame, std::size_t channels) {
+    for (std::size_t c = 0; c < channels; ++c) {
+        if (!(std::fabs(interleaved[frame * channels + c]) <= kSilence)) return false;
+    }
+    return true;
+}
+
+// Timers whose drain has finished: a timer cannot be released inside its own tick, so it waits here until
+// the next drain starts or ticks (the house's dead-wood list). Main thread only.
+std::vector<std::unique_ptr<MainTimer>>& finished_timers() {
+    static std::vector<std::unique_ptr<MainTimer>> timers;
+    return timers;
+}
+
+void worker_loop(Receiver<DecodeJob> jobs) {
+    while (std::optional<DecodeJob> job = jobs.receive()) process_decode_job(std::move(*job));
+}
+
+struct SampleInfoCache {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<const SampleInfo>> entries;
+};
+
+SampleInfoCache& sample_info_cache() {
+    static SampleInfoCache cache;
+    return cache;
+}
+
+template <typename Reply, typename Callback>
+TryReceive try_deliver(Receiver<Reply>& reply, Callback& callback) {
+    std::optional<Reply> got;
+    const TryReceive outcome = reply.try_receive(got);
+    if (outcome == TryReceive::Received) callback(std::move(*got));
+    return outcome;
+}
+
+}  // namespace
+
+ImportContext new_import_context(MainTimerFactory make_timer) {
+    return {std::make_shared<std::deque<PendingDecode>>(), std::make_shared<std::unique_ptr<MainTimer>>(),
+            std::make_shared<bool>(false), std::move(make_timer)};
+}
+
+const Sender<DecodeJob>& decode_worker_init() {
+    // Filled once and never released: the worker runs until the process ends.
+    static const Sender<DecodeJob>* sender = [] {
+        auto [tx, rx] = make_channel<DecodeJob>();
+        try {
+            std::thread worker(worker_loop, std::move(rx));
+            pthread_setname_np(worker.native_handle(), "zorvi-decode");  // named before anyone can look
+            worker.detach();
+        } catch (const std::system_error&) {
+            std::fputs("falha ao criar worker de decode\n", stderr);
+            std::abort();
+        }
+        return new Sender<DecodeJob>(std::move(tx));
+    }();
+    return *sender;
+}
+
+void request_clip_decode(ImportContext& context, std::string path, float tempo, ClipDecodeCallback callback) {
+    auto [tx, rx] = make_channel<std::optional<DecodeResult>>();
+    // A job the worker cannot take leaves the reply channel closed: the drain drops it without a word.
+    decode_worker_init().send(DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo}});
+    enqueue_pending_decode(context, PendingDecode{PendingDecode::Clip{std::move(rx), std::move(callback)}});
+}
+
+void request_decode_for_beat(ImportContext& context, const std::string& path,
+                             std::function<void(const SampleInfo&)> show) {
+    auto [tx, rx] = make_channel<std::optional<SampleDecodeResult>>();
+    decode_worker_init().send(DecodeJob{DecodeJob::Sample{std::move(tx), path}});
+    SampleDecodeCallback callback = [path, show = std::move(show)](std::optional<SampleDecodeResult> reply) {
+        store_sample_info(path, show, std::move(reply));
+    };
+    enqueue_pending_decode(context, PendingDecode{PendingDecode::Sample{std::move(rx), std::move(callback)}});
+}
+
+void enqueue_pending_decode(ImportContext& context, PendingDecode pending) {
+    context.queue->push_back(std::move(pending));
+    start_decode_drain_timer(context);
+}
+
+void start_decode_drain_timer(ImportContext& context) {
+    if (*context.running) return;
+    *context.running = true;
+    finished_timers().clear();
+    *context.timer = context.make_timer();
+    // The tick holds the context (not its timer factory) and so keeps it alive while replies are
+    // outstanding, whoever else lets go of it.
+    (*context.timer)->start(kDecodeDrainInterval, true,
+                            [queue = context.queue, slot = context.timer, running = context.running] {
+                                ImportContext self{queue, slot, running, {}};
+                                drain_decode_results(self);
+                            });
+}
+
+void drain_decode_results(ImportContext& context) {
+    finished_timers().clear();
+    std::deque<PendingDecode>& queue = *context.queue;
+    while (!queue.empty()) {
+        PendingDecode entry = std::move(queue.front());
+        queue.pop_front();
+        // The callback runs with the entry out of the queue, so it may queue new requests.
+        const TryReceive outcome = std::visit([](auto& p) { return try_deliver(p.reply, p.callback); }, entry.pending);
+        if (outcome == TryReceive::Empty) {
+            queue.push_front(std::move(entry));  // later replies wait behind it: callbacks run in request order
+            return;
+        }
+        // Received: its callback has run. Closed: the worker can no longer answer; dropped without a word.
+    }
+    *context.running = false;
+    if (*context.timer) {
+        (*context.timer)->stop();
+        finished_timers().push_back(std::move(*context.timer));
+    }
+}
+
+void process_decode_job(DecodeJob job) {
+    if (auto* clip = std::get_if<DecodeJob::Clip>(&job.job)) {
+        std::optional<DecodeResult> result;
+        if (auto audio = daw::decode_audio_file(clip->path)) result = clip_result_from_audio(clip->path, *audio, clip->tempo);
+        clip->reply.send(std::move(result));  // a requester that left drops it
+        return;
+    }
+    auto& sample = std::get<DecodeJob::Sample>(job.job);
+    std::optional<SampleDecodeResult> result;
+    if (auto audio = daw::decode_audio_file(sample.path)) {
+        result = SampleDecodeResult{clip_name_of_path(sample.path), daw::upper_extension(sample.path), audio->duration_s};
+    }
+    sample.reply.send(std::move(result));
+}
+
+std::optional<KeptSpan> kept_span_of(const daw::DecodedAudio& audio, float tempo) {
+    const std::size_t channels = std::max<std::size_t>(audio.channels, 1);
+    if (audio.samples.size() < channels || audio.sample_rate == 0) return std::nullopt;
+    KeptSpan span;
+    span.frames = trim_silence(audio.samples, audio.channels, audio.sample_rate);
+    const auto rate = static_cast<float>(audio.sample_rate);
+    const float offset_s = span.frames.trimmed ? static_cast<float>(span.frames.first) / rate : 0.0f;
+    const float duration_s = static_cast<float>(span.frames.end - span.frames.first) / rate;
+    const float bpm = tempo_or_default(tempo);
+    span.length = std::max(duration_s * bpm / 60.0f, 0.01f);
+    span.source_offset = std::max(offset_s * bpm / 60.0f, 0.0f);
+    return span;
+}
+
+std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo) {
+    const std::optional<KeptSpan> kept = kept_span_of(audio, tempo);
+    if (!kept) return std::nullopt;
+    const std::size_t end = std::min(kept->frames.end, audio.mono.size());
+    const std::size_t first = std::min(kept->frames.first, end);
+    const std::span<const float> mono(audio.mono.data() + first, end - first);
+
+    DecodeResult result;
+    result.name = clip_name_of_path(path);
+    result.tiles = WaveformTiles{peaks_for_clip(mono), mono.size()};
+    result.length = kept->length;
+    result.source_offset = kept->source_offset;
+    return result;
+}
+
+FrameRange trim_silence(std::span<const float> interleaved, std::uint16_t channel_count, std::uint32_t sample_rate) {
+    const std::size_t channels = std::max<std::size_t>(channel_count, 1);
+    const std::size_t frames = interleaved.size() / channels;
+    const FrameRange whole{0, frames, false};
+    std::size_t first = 0;
+    while (first < frames && frame_is_silent(interleaved, first, channels)) ++first;
+    if (first == frames) return whole;  // silent throughout: kept whole
+    std::size_t end = frames;
+    while (end > first && frame_is_silent(interleaved, end - 1, channels)) --end;
+    const std::size_t trailing = frames - end;
+
+    const auto rate = static_cast<float>(sample_rate);
+    const auto threshold = static_cast<std::size_t>(rate * 0.05f);  // 50 ms
+    if (first < threshold && trailing < threshold) return whole;
+    const std::size_t margin = std::max<std::size_t>(static_cast<std::size_t>(rate * 0.002f), 1);  // 2 ms
+    const std::size_t s = first > margin ? first - margin : 0;
+    const std::size_t e = std::min(end + margin, frames);
+    if (e - s < 2) return whole;
+    return {s, e, true};
+}
+
+std::string clip_name_of_path(const std::string& path) { return daw::file_stem(path).value_or("Audio Clip"); }
+
+float tempo_or_default(float tempo) { return tempo > 0 ? tempo : 120.0f; }
+
+std::string duration_text(float seconds) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2fs", static_cast<double>(seconds));
+    return text;
+}
+
+std::optional<SampleInfo> describe_sample_file(const std::string& path, const std::string& name) {
+    const auto audio = daw::decode_audio_file(path);
+    if (!audio) return std::nullopt;
+    return SampleInfo{name, daw::upper_extension(path), duration_text(audio->duration_s)};
+}
+
+std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path) {
+    SampleInfoCache& cache = sample_info_cache();
+    std::lock_guard lock(cache.mutex);
+    const auto it = cache.entries.find(path);
+    return it == cache.entries.end() ? nullptr : it->second;
+}
+
+void sample_info_cache_store(const std::string& path, std::shared_ptr<const SampleInfo> info) {
+    SampleInfoCache& cache = sample_info_cache();
+    std::lock_guard lock(cache.mutex);
+    cache.entries[path] = std::move(info);
+}
+
+void store_sample_info(const std::string& path, const std::function<void(const SampleInfo&)>& show,
+                       std::optional<SampleDecodeResult> reply) {
+    if (!reply) return;
+    auto info = std::make_shared<const SampleInfo>(
+        SampleInfo{std::move(reply->name), std::move(reply->format), duration_text(reply->duration)});
+    sample_info_cache_store(path, info);  // the lock is released before the texts are set
+    if (show) show(*info);
+}
+
+}  // namespace zorvi

@@ -1,0 +1,149 @@
+// The decode worker: one background thread ("zorvi-decode", created by the first request) that decodes
+// audio files for clips and for the sampler's texts. Requests go over a channel, each with its own reply
+// channel; the requester's ImportContext keeps the outstanding replies and a 16 ms main-thread timer hands
+// each reply, in request order, to its callback. Also the silence trimming and the sample descriptions.
+#pragma once
+
+#include "base/channel.hpp"
+#include "base/main_timer.hpp"
+#include "waveform/waveform.hpp"
+
+#include <daw/media/decode.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace zorvi {
+
+// What a clip job answers: the kept audio's tiles, its length and where it starts in the file, in beats.
+struct DecodeResult {
+    std::string name;
+    WaveformTiles tiles;  // of the kept mono samples, with their count
+    float length = 0.01f;            // beats, at least 0.01
+    float source_offset = 0.0f;      // beats, at least 0
+};
+
+struct SampleDecodeResult {
+    std::string name;
+    std::string format;  // upper-case extension: "WAV", "FLAC", …; empty when there is none
+    float duration = 0;  // seconds
+};
+
+// The path is the file's own name as the system gives it (bytes on Linux), so a name that is not valid
+// text still opens; display names come from it by the clip-name rule.
+struct DecodeJob {
+    struct Clip {
+        Sender<std::optional<DecodeResult>> reply;
+        std::string path;
+        float tempo = 120;  // beats per minute; 0 or less means 120
+    };
+    struct Sample {
+        Sender<std::optional<SampleDecodeResult>> reply;
+        std::string path;
+    };
+    std::variant<Clip, Sample> job;
+};
+
+// The sampler's description of a sample file.
+struct SampleInfo {
+    std::string name;
+    std::string format;
+    std::string duration_text;  // seconds with two decimals and "s": "1.50s"
+};
+
+using ClipDecodeCallback = std::function<void(std::optional<DecodeResult>)>;
+using SampleDecodeCallback = std::function<void(std::optional<SampleDecodeResult>)>;
+
+struct PendingDecode {
+    struct Clip {
+        Receiver<std::optional<DecodeResult>> reply;
+        ClipDecodeCallback callback;
+    };
+    struct Sample {
+        Receiver<std::optional<SampleDecodeResult>> reply;
+        SampleDecodeCallback callback;
+    };
+    std::variant<Clip, Sample> pending;
+};
+
+// The requester's side: shared by every holder and by the drain timer's callback, which keeps it alive
+// while replies are outstanding. Main thread only.
+struct ImportContext {
+    std::shared_ptr<std::deque<PendingDecode>> queue;
+    std::shared_ptr<std::unique_ptr<MainTimer>> timer;  // the drain timer's slot
+    std::shared_ptr<bool> running;
+    MainTimerFactory make_timer;
+};
+
+ImportContext new_import_context(MainTimerFactory make_timer);
+
+inline constexpr std::chrono::milliseconds kDecodeDrainInterval{16};
+
+// Sends a clip job; `callback` runs on the main thread with the reply (absent when decoding failed).
+void request_clip_decode(ImportContext& context, std::string path, float tempo, ClipDecodeCallback callback);
+
+// Sends a sample job for the sampler's texts: the reply is stored in the SampleInfoCache under `path`
+// and shown through `show` (which should do nothing once its window is gone).
+void request_decode_for_beat(ImportContext& context, const std::string& path,
+                             std::function<void(const SampleInfo&)> show);
+
+// Queues an outstanding reply and makes sure the drain timer runs.
+void enqueue_pending_decode(ImportContext& context, PendingDecode pending);
+void start_decode_drain_timer(ImportContext& context);
+// One tick: runs the callbacks of the replies that have arrived, in request order, stopping at the first
+// that has not; stops the timer when nothing is outstanding.
+void drain_decode_results(ImportContext& context);
+
+// Starts the worker thread on first use; returns the job channel's sending end.
+const Sender<DecodeJob>& decode_worker_init();
+// The worker's handling of one job (runs on the worker thread).
+void process_decode_job(DecodeJob job);
+
+struct FrameRange {
+    std::size_t first = 0;
+    std::size_t end = 0;  // one past the last kept frame
+    bool trimmed = false;
+};
+
+// Where a decoded file's clip lies once its silence is trimmed: the kept frames, and the clip's length and
+// source offset in beats at `tempo`. Both import roads place a file by it.
+struct KeptSpan {
+    FrameRange frames;
+    float length = 0.01f;        // beats, at least 0.01
+    float source_offset = 0.0f;  // beats, at least 0
+};
+
+// Nothing for less than one complete frame or a sample rate of 0: such a file has no audio to place.
+std::optional<KeptSpan> kept_span_of(const daw::DecodedAudio& audio, float tempo);
+
+// The clip job's answer for decoded audio; absent where kept_span_of gives nothing.
+std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo);
+
+// Leading and trailing silence (every sample within ±0.001) is cut, keeping 2 ms around the sound, when
+// either end has at least 50 ms of it; otherwise the whole file is kept.
+FrameRange trim_silence(std::span<const float> interleaved, std::uint16_t channels, std::uint32_t sample_rate);
+
+// The file stem ("kick.wav" → "kick", "a.b.wav" → "a.b", ".wav" stays), or "Audio Clip" when the path has
+// no file name or the stem is not valid UTF-8.
+std::string clip_name_of_path(const std::string& path);
+
+float tempo_or_default(float tempo);  // 120 for 0 or less (or not a number)
+
+std::string duration_text(float seconds);
+// Decodes on the calling thread (the sampler loader's); nothing when decoding fails.
+std::optional<SampleInfo> describe_sample_file(const std::string& path, const std::string& name);
+
+// Process-wide, keyed by the path exactly as the requester gave it, never emptied.
+std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path);
+void sample_info_cache_store(const std::string& path, std::shared_ptr<const SampleInfo> info);
+
+// The sample job's callback: stores the description and shows it.
+void store_sample_info(const std::string& path, const std::function<void(const SampleInfo&)>& show,
+                       std::optional<SampleDecodeResult> reply);
+
+}  // namespace zorvi

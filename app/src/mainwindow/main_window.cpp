@@ -1,0 +1,88 @@
+#include "mainwindow/main_window.hpp"
+
+#include <QGuiApplication>
+#include <QJSValue>
+
+#include <utility>
+
+namespace zorvi {
+
+// The application's answer to clip-at, which the markup asks through `clipAtHandler.clipAt(…)`.
+// The handler leaves its slot while it runs, so a question asked from inside it gets no clip.
+class ClipAtAnswer final : public QObject {
+  Q_OBJECT
+
+public:
+  MainWindow::ClipAtHandler handler;
+
+  Q_INVOKABLE int clipAt(double track, double x, double scroll, double pxPerBeat)
+  {
+    MainWindow::ClipAtHandler running = std::exchange(handler, nullptr);
+    if (!running)
+      return -1;
+    const int clip = running(static_cast<float>(track), static_cast<float>(x), static_cast<float>(scroll),
+                             static_cast<float>(pxPerBeat));
+    if (!handler)
+      handler = std::move(running);
+    return clip;
+  }
+};
+
+MainWindow::MainWindow()
+    : WindowMixer(root_)
+{
+}
+
+std::unique_ptr<MainWindow> MainWindow::create(QString* error)
+{
+  std::unique_ptr<MainWindow> main(new MainWindow);
+  if (!main->load("MainWindow", QStringLiteral("the main window"), error))
+    return nullptr;
+
+  main->clip_at_answer_ = std::make_unique<ClipAtAnswer>();
+  QQmlEngine::setObjectOwnership(main->clip_at_answer_.get(), QQmlEngine::CppOwnership);
+  QQmlProperty::write(main->window_.get(), QStringLiteral("clipAtHandler"), QVariant::fromValue<QObject*>(main->clip_at_answer_.get()));
+  return main;
+}
+
+MainWindow::~MainWindow() = default;
+
+int MainWindow::run()
+{
+  window_->show();
+  const int code = QGuiApplication::exec();
+  window_->hide();
+  return code;
+}
+
+void MainWindow::focus_key_scope() const
+{
+  QMetaObject::invokeMethod(window_.get(), "focusKeyScope");
+}
+
+TrackBeat MainWindow::timeline_position_at(float x, float y) const
+{
+  QVariant answer;
+  QMetaObject::invokeMethod(window_.get(), "timelinePositionAt", Q_RETURN_ARG(QVariant, answer),
+                            Q_ARG(double, x), Q_ARG(double, y));
+  const QJSValue point = answer.value<QJSValue>();
+  return {point.property(QStringLiteral("track")).toInt(),
+          static_cast<float>(point.property(QStringLiteral("beat")).toNumber())};
+}
+
+void MainWindow::on_clip_at(ClipAtHandler handler)
+{
+  clip_at_answer_->handler = std::move(handler);
+}
+
+int MainWindow::clip_at(float track, float x, float scroll, float px_per_beat) const
+{
+  int clip = -1;
+  QMetaObject::invokeMethod(window_.get(), "clipAt", Q_RETURN_ARG(int, clip), Q_ARG(double, track), Q_ARG(double, x),
+                            Q_ARG(double, scroll), Q_ARG(double, px_per_beat));
+  return clip;
+}
+
+}  // namespace zorvi
+
+#include "main_window.moc"

@@ -1,0 +1,103 @@
+#include "markup/track_clips_model.hpp"
+
+#include <array>
+
+namespace zorvi {
+
+namespace {
+
+constexpr std::array<const char*, 12> clip_roles = {"name",   "image",  "start", "color", "fadeIn", "fadeOut",
+                                                    "gainDb", "id",     "length", "track", "isMidi", "selected"};
+constexpr int first_role = Qt::UserRole + 1;
+
+}  // namespace
+
+TrackClipsModel::TrackClipsModel(QObject* parent)
+    : QSortFilterProxyModel(parent)
+{
+  setDynamicSortFilter(true);  // a clip moved to another track leaves this lane and enters that one
+  for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(this, signal, this, &TrackClipsModel::countChanged);
+  connect(this, &QAbstractItemModel::modelReset, this, &TrackClipsModel::countChanged);
+  connect(this, &QAbstractItemModel::layoutChanged, this, &TrackClipsModel::countChanged);
+}
+
+// The row signals of the new filter carry the count's changes (connected above).
+template <typename T>
+void TrackClipsModel::refilter(T& field, T value, void (TrackClipsModel::*changed)())
+{
+  if (value == field)
+    return;
+  field = value;
+  invalidateFilter();
+  Q_EMIT (this->*changed)();
+}
+
+void TrackClipsModel::setSource(QAbstractItemModel* model)
+{
+  if (model == sourceModel())
+    return;
+  source_roles_.clear();
+  setSourceModel(model);  // a model reset
+  Q_EMIT sourceChanged();
+}
+
+void TrackClipsModel::setTrack(int track) { refilter(track_, track, &TrackClipsModel::trackChanged); }
+void TrackClipsModel::setViewLeft(double left) { refilter(view_left_, left, &TrackClipsModel::viewChanged); }
+void TrackClipsModel::setViewWidth(double width) { refilter(view_width_, width, &TrackClipsModel::viewChanged); }
+void TrackClipsModel::setPixelsPerBeat(double pixels)
+{
+  refilter(pixels_per_beat_, pixels, &TrackClipsModel::viewChanged);
+}
+void TrackClipsModel::setKeepClip(int clip_id) { refilter(keep_clip_, clip_id, &TrackClipsModel::keepClipChanged); }
+
+QHash<int, QByteArray> TrackClipsModel::roleNames() const
+{
+  QHash<int, QByteArray> names;
+  for (std::size_t i = 0; i < clip_roles.size(); ++i)
+    names.insert(first_role + static_cast<int>(i), clip_roles[i]);
+  return names;
+}
+
+QVariant TrackClipsModel::data(const QModelIndex& index, int role) const
+{
+  const int at = role - first_role;
+  if (!sourceModel() || at < 0 || at >= static_cast<int>(clip_roles.size()))
+    return {};
+  const int source = source_role(clip_roles[static_cast<std::size_t>(at)]);
+  return source < 0 ? QVariant() : sourceModel()->data(mapToSource(index), source);
+}
+
+// Looked up again while unknown: a list model's roles may appear only with its first row (ListModel).
+int TrackClipsModel::source_role(const QByteArray& name) const
+{
+  if (const auto known = source_roles_.constFind(name); known != source_roles_.cend())
+    return *known;
+  const QHash<int, QByteArray> names = sourceModel()->roleNames();
+  for (auto it = names.begin(); it != names.end(); ++it) {
+    if (it.value() == name) {
+      source_roles_.insert(name, it.key());
+      return it.key();
+    }
+  }
+  return -1;
+}
+
+bool TrackClipsModel::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const
+{
+  const QAbstractItemModel* model = sourceModel();
+  const QModelIndex row = model->index(source_row, 0, source_parent);
+  const auto value = [&](const char* name) { return model->data(row, source_role(name)); };
+  if (value("track").toInt() != track_)
+    return false;
+  if (keep_clip_ >= 0 && value("id").toInt() == keep_clip_)
+    return true;
+  if (view_width_ <= 0)
+    return true;
+  const double start = value("start").toDouble() * pixels_per_beat_;
+  const double end = start + value("length").toDouble() * pixels_per_beat_;
+  const double margin = view_width_ / 4;
+  return start < view_left_ + view_width_ + margin && end > view_left_ - margin;
+}
+
+}  // namespace zorvi

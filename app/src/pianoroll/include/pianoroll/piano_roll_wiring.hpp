@@ -1,0 +1,60 @@
+// The piano roll's wiring in a window: the grid and the notes shown through the window's
+// `PianoRollState`, the note edits and the selection raised through its `PianoRollActions`, and the
+// clip that opens into it. The main window's piano roll and a floating one edit one shared session, so
+// notes drawn in either reach the open clip and both show them; each window keeps its own selection.
+// Main thread only.
+#pragma once
+
+#include "window/list_model.hpp"
+#include "pianoroll/piano_roll_editor.hpp"
+#include "playback/republish.hpp"
+#include "window/shared_globals.hpp"
+
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+namespace zorvi {
+
+class PianoRollHub : public std::enable_shared_from_this<PianoRollHub> {
+public:
+    PianoRollHub(std::shared_ptr<daw::Project> project, std::shared_ptr<ProjectEditing> editing);
+
+    // Held by a shared pointer: the windows' handlers refer to it weakly.
+    // Fills the window's `PianoRollState` (grid for pitches 0 … 127 and 64 bars, the session's notes, no
+    // selection, 960 ticks per beat) and installs its note and selection handlers. The window's entry is
+    // dropped with its engine.
+    void attach(const SharedGlobals& globals);
+
+    // Opens the MIDI clip in the session; false (nothing changes) for another clip or no clip.
+    bool open_clip(std::int32_t clip_id);
+
+    // The body of a project observer: closes the session when its clip goes, reloads it when an undo or
+    // redo changes the clip's notes, and shows the result in every window.
+    void follow(const daw::ChangeRecord& record, bool reverse);
+
+    const PianoRollSession& session() const { return session_; }
+
+private:
+    struct WindowSide {
+        QPointer<QQmlEngine> engine;
+        QObject* state = nullptr;
+        std::unique_ptr<ListModel> notes;
+    };
+
+    // After every change of the notes: every window shows them and the open clip takes them.
+    void notes_changed();
+    void push_notes();
+    void install_handlers(const SharedGlobals& globals);
+
+    std::shared_ptr<daw::Project> project_;
+    std::shared_ptr<ProjectEditing> editing_;
+    PianoRollSession session_;
+    std::vector<WindowSide> windows_;
+};
+
+// One `NoteRow` per note: id, length, pitch, start, velocity.
+std::vector<QVariantList> note_rows(const std::vector<daw::Note>& notes);
+
+}  // namespace zorvi

@@ -1,0 +1,81 @@
+// Playback control: the window's transport callbacks turned into changes of the shared transport and
+// of the play clock. Starting publishes a fresh arrangement to the engine and starts the 4 ms playhead
+// timer and the 80 ms meter timer; stopping returns the position to where playback started. Song
+// playback and beat-only playback share one state: whichever plays, either stop request stops it.
+// Main thread only; the transport is locked waiting (the audio thread holds it only for a few reads).
+#pragma once
+
+#include "base/main_timer.hpp"
+#include "playback/transport_clock.hpp"
+
+#include <daw/audio/transport.hpp>
+#include <daw/core/project.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace zorvi {
+
+inline constexpr std::chrono::milliseconds kMeterInterval{80};
+inline constexpr std::uint64_t kMeterSeed = 0x123456789ABCDEF0;
+
+inline constexpr std::string_view kPlayLine = "[PLAY] transport.playing=true, playhead timer started";
+inline constexpr std::string_view kBeatPlayLine = "[PLAY] beat-only: pattern soa, timeline parada";
+inline constexpr std::string_view kStopLine = "[STOP] stopping transport + timers";
+
+struct PlaybackParts {
+    std::shared_ptr<daw::Project> project;
+    std::shared_ptr<daw::SharedTransport> transport;
+    std::shared_ptr<bool> dirty;                       // the project's dirty flag
+    std::function<void(const daw::Project&)> publish;  // publishes an arrangement; empty without an engine
+    std::weak_ptr<TransportView> view;                 // the main window
+    std::function<void(std::size_t row, float level)> write_level;  // one row of the window's meter model
+    MainTimerFactory make_timer;
+    std::function<SteadyTime()> now = [] { return std::chrono::steady_clock::now(); };
+    std::function<void(std::string_view line)> log;  // the gated lines; write_play_log when empty
+};
+
+class PlaybackController {
+public:
+    explicit PlaybackController(PlaybackParts parts);
+
+    // A start while anything plays, or a stop while nothing does, changes nothing and logs nothing.
+    void set_playing(bool playing, bool beat_only);
+    // Rounded (halves away from zero) and held within 20 … 300; a value that is not finite is ignored.
+    void set_bpm(float bpm);
+    // Moves the play position to `beat` (raised to 0); the stop position stays where playback started.
+    void seek_to(float beat);
+
+    bool playing() const { return playing_; }
+    const PlayClock& clock() const { return *clock_; }
+    const std::vector<float>& levels() const { return *levels_; }
+
+private:
+    void log(std::string_view line) const;
+    // The running clock moved to `seconds`; a stopped one stays stopped.
+    void reanchor(double seconds);
+
+    PlaybackParts parts_;
+    bool playing_ = false;
+    std::shared_ptr<PlayClock> clock_ = std::make_shared<PlayClock>();
+    std::shared_ptr<std::vector<float>> levels_;
+    std::unique_ptr<MainTimer> playhead_timer_;
+    std::unique_ptr<MainTimer> meter_timer_;
+};
+
+// One tick of the meters: a decaying random flicker below 0.25, one level per track and the master's
+// last. They show that the transport runs, not what it plays. `random` is the generator's state.
+void animate_mixer_levels(const daw::Project& project, std::vector<float>& levels,
+                          const std::function<void(std::size_t row, float level)>& write_level,
+                          std::uint64_t& random);
+
+// The loop and metronome switches the window raises; each locks the transport waiting for one write.
+// (The loop region and the metronome's sound and volume are the timeline's handlers.)
+void set_loop_on(daw::SharedTransport& transport, bool on);
+void set_metronome_on(daw::SharedTransport& transport, bool on);
+
+}  // namespace zorvi

@@ -1,0 +1,148 @@
+#include "playback/playback.hpp"
+
+#include "playback/play_log.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace zorvi {
+namespace {
+
+// Where the transport stands, read while it is locked.
+struct PlayPosition {
+    std::uint64_t tick = 0;
+    double seconds = 0;
+};
+
+PlayPosition position_of(const daw::Transport& t) {
+    return {t.start_tick, tick_to_seconds(t.start_tick, t.ticks_per_quarter, t.bpm)};
+}
+
+}  // namespace
+
+PlaybackController::PlaybackController(PlaybackParts parts)
+    : parts_(std::move(parts)),
+      levels_(std::make_shared<std::vector<float>>(parts_.project->tracks.size() + 1, 0.0f)),
+      playhead_timer_(parts_.make_timer()),
+      meter_timer_(parts_.make_timer()) {}
+
+void PlaybackController::log(std::string_view line) const {
+    if (parts_.log)
+        parts_.log(line);
+    else
+        write_play_log(line);
+}
+
+void PlaybackController::reanchor(double seconds) {
+    if (clock_->running()) play_clock_anchor(*clock_, seconds, parts_.now());
+}
+
+void PlaybackController::set_playing(bool playing, bool beat_only) {
+    if (playing == playing_) return;
+    playing_ = playing;
+    daw::SharedTransport& transport = *parts_.transport;
+    if (playing) {
+        *parts_.dirty = false;
+        if (parts_.publish) parts_.publish(*parts_.project);
+        {
+            std::lock_guard lock(transport.mutex);
+            daw::Transport& t = transport.state;
+            t.playing = true;
+            t.beat_only = beat_only;
+            t.play_origin_tick = t.start_tick;
+            play_clock_anchor(*clock_, position_of(t).seconds, parts_.now());
+        }
+        log(beat_only ? kBeatPlayLine : kPlayLine);
+
+        playhead_timer_->start(kPlayheadInterval, true,
+                               [clock = clock_, transport = parts_.transport, view = parts_.view,
+                                state = PlayheadTimerState{}, now = parts_.now]() mutable {
+                                   update_playhead(*clock, *transport, view, state, now());
+                               });
+        meter_timer_->start(kMeterInterval, true,
+                            [project = parts_.project, levels = levels_, write = parts_.write_level,
+                             random = kMeterSeed]() mutable { animate_mixer_levels(*project, *levels, write, random); });
+        return;
+    }
+
+    log(kStopLine);
+    playhead_timer_->stop();
+    play_clock_stop(*clock_);
+    PlayPosition origin;
+    {
+        std::lock_guard lock(transport.mutex);
+        daw::Transport& t = transport.state;
+        t.playing = false;
+        t.beat_only = false;
+        t.start_tick = t.play_origin_tick;
+        origin = position_of(t);
+    }
+    meter_timer_->stop();  // the meters keep their last values
+    if (const auto view = parts_.view.lock()) {
+        view->set_playing_step(-1);
+        view->set_playhead_seconds(static_cast<float>(origin.seconds));
+        view->set_playhead_tick(window_tick(origin.tick));
+    }
+}
+
+void PlaybackController::set_bpm(float requested) {
+    if (!std::isfinite(requested)) return;
+    const auto bpm = static_cast<std::uint32_t>(std::clamp(std::round(static_cast<double>(requested)), 20.0, 300.0));
+    PlayPosition position;
+    {
+        std::lock_guard lock(parts_.transport->mutex);
+        daw::Transport& t = parts_.transport->state;
+        if (t.bpm == bpm) return;
+        t.bpm = bpm;
+        position = position_of(t);
+    }
+    reanchor(position.seconds);
+    if (const auto view = parts_.view.lock()) {
+        view->set_bpm(static_cast<std::int32_t>(bpm));
+        view->set_playhead_seconds(static_cast<float>(position.seconds));  // the playhead keeps its tick
+    }
+}
+
+void PlaybackController::seek_to(float beat) {
+    if (!std::isfinite(beat)) return;
+    PlayPosition position;
+    {
+        std::lock_guard lock(parts_.transport->mutex);
+        daw::Transport& t = parts_.transport->state;
+        // The render moves there on its next buffer.
+        t.start_tick = saturating_tick(std::max(static_cast<double>(beat), 0.0) * t.ticks_per_quarter);
+        position = position_of(t);
+    }
+    reanchor(position.seconds);
+    if (const auto view = parts_.view.lock()) {
+        view->set_playhead_seconds(static_cast<float>(position.seconds));
+        view->set_playhead_tick(window_tick(position.tick));
+    }
+}
+
+void animate_mixer_levels(const daw::Project& project, std::vector<float>& levels,
+                          const std::function<void(std::size_t row, float level)>& write_level,
+                          std::uint64_t& random) {
+    levels.resize(project.tracks.size() + 1, 0.0f);
+    for (float& level : levels) {
+        random = random * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double r = static_cast<double>(random >> 33) * 0x1p-32;  // 0 ≤ r < 0.5
+        const auto floor = static_cast<float>(r * r);
+        level = level < floor ? floor : level * 0.82f;
+    }
+    if (!write_level) return;
+    for (std::size_t row = 0; row < levels.size(); ++row) write_level(row, levels[row]);
+}
+
+void set_loop_on(daw::SharedTransport& transport, bool on) {
+    std::lock_guard lock(transport.mutex);
+    transport.state.loop_on = on;
+}
+
+void set_metronome_on(daw::SharedTransport& transport, bool on) {
+    std::lock_guard lock(transport.mutex);
+    transport.state.metronome_on = on;
+}
+
+}  // namespace zorvi

@@ -1,0 +1,87 @@
+// The program's parts, built on the main thread in start-up order and owned for the whole run: the main
+// window, the song, the transport and the engine, the republish timer, the waveform renderer and the
+// caches, the window's models and every handler. Releasing the object stops the audio stream first,
+// lets the window go before the models it shows, and releases the rest in the reverse order of creation.
+// `main` makes one; the start-up tests make one in the test program. Main thread only, after the
+// QGuiApplication exists.
+#pragma once
+
+#include "import/clip_cache.hpp"
+#include "explorer/explorer.hpp"
+#include "workspace/floating_panels.hpp"
+#include "arrangement/interaction.hpp"
+#include "window/list_model.hpp"
+#include "base/main_timer.hpp"
+#include "mainwindow/main_window.hpp"
+#include "shell/main_window_views.hpp"
+#include "mixer/mixer_wiring.hpp"
+#include "arrangement/models.hpp"
+#include "pianoroll/piano_roll_wiring.hpp"
+#include "playback/playback.hpp"
+#include "playback/republish.hpp"
+#include "arrangement/timeline.hpp"
+#include "waveform/waveform.hpp"
+#include "waveform/waveform_gpu.hpp"
+#include "waveform/waveform_redraw.hpp"
+
+#include <daw/audio/engine.hpp>
+#include <daw/core/project.hpp>
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zorvi {
+
+class Application {
+public:
+    // Everything built and wired, the window not shown yet. Null, with the reason in `error`, when the
+    // main window cannot be made; nothing else is built then.
+    static std::unique_ptr<Application> create(QString* error);
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    // Shows the window and runs the event loop until the window closes; the loop's exit code.
+    int run();
+
+    MainWindow& window() const { return *window_; }
+    const daw::Project& project() const { return *project_; }
+    const ViewModels& views() const { return *views_; }
+
+private:
+    Application() = default;
+    bool build(QString* error);
+
+    // Declared in the order start-up makes them, so they are released in the reverse order.
+    std::unique_ptr<MainWindow> window_;
+    std::shared_ptr<daw::Project> project_;
+    std::shared_ptr<daw::SharedTransport> transport_;
+    std::optional<daw::Engine> engine_;
+    std::function<void(const daw::Project&)> publish_;  // empty without an engine
+    MainTimerFactory make_timer_;
+    std::shared_ptr<bool> dirty_;
+    std::shared_ptr<ProjectEditing> editing_;
+    std::unique_ptr<MainTimer> republish_;
+    std::shared_ptr<WaveformTileCache> tiles_;
+    std::shared_ptr<const WaveformGpuRenderer> renderer_;  // none without a graphics device
+    std::shared_ptr<ClipCache> clip_cache_;
+    std::shared_ptr<ViewModels> views_;
+    std::shared_ptr<MixerModels> mixer_;
+    std::shared_ptr<MainExplorerView> explorer_view_;
+    std::shared_ptr<Explorer> explorer_;
+    std::shared_ptr<TimelineWindow> port_;
+    std::shared_ptr<ListModel> levels_;
+    std::shared_ptr<PianoRollHub> piano_roll_;
+    std::shared_ptr<FloatingPanels> floating_;
+    std::shared_ptr<TimelineContext> timeline_;
+    std::shared_ptr<TimelineWheel> wheel_;
+    std::shared_ptr<WaveformRedraw> redraw_;  // none without a renderer
+    std::shared_ptr<MainTransportView> transport_view_;
+    std::shared_ptr<PlaybackController> playback_;
+};
+
+}  // namespace zorvi

@@ -1,0 +1,75 @@
+#include "shell/os_drop_wiring.hpp"
+
+#include "window/callback_accessors.hpp"
+#include "shell/main_window_views.hpp"
+#include "shell/os_drop.hpp"
+#include "window/window_events.hpp"
+
+
+#include <cstdio>
+
+namespace zorvi {
+namespace {
+
+SamplerZone sampler_zone(const QObject& m) {
+    return {m.property("x").toFloat(), m.property("y").toFloat(), m.property("w").toFloat(), m.property("h").toFloat(),
+            m.property("visible").toBool()};
+}
+
+BeatZone beat_zone(const QObject& m) {
+    return {m.property("x").toFloat(),     m.property("y").toFloat(),    m.property("w").toFloat(),
+            m.property("h").toFloat(),     m.property("rowsY").toFloat(), m.property("rowH").toFloat(),
+            m.property("n").toInt(),       m.property("visible").toBool()};
+}
+
+void write_line(const std::string& line) {
+    const std::string text = line + '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+}  // namespace
+
+void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QString& path, float x, float y) {
+    const std::string bytes = path_bytes(path);
+    if (!is_supported_audio_file(bytes)) return;
+    const SharedGlobals& globals = window.globals();
+    const DropRoute route = route_drop(x, y, sampler_zone(globals.sampler_metrics()), beat_zone(globals.beat_metrics()));
+    const QString name = dropped_file_name(path);
+    write_line(route.log_line);
+    switch (route.target) {
+    case DropTarget::BeatRow: window.beat_sample_dropped.raise(name, route.row, path); break;
+    case DropTarget::Sampler: window.sampler_sample_dropped.raise(name, path); break;
+    case DropTarget::Timeline: {
+        const TrackBeat at = window.timeline_position_at(x, y);
+        ImportContext context = new_import_context(targets.make_timer);
+        import_audio_file(bytes, at.track, at.beat, static_cast<float>(window.bpm.get()), targets.import, context);
+        break;
+    }
+    }
+    window.drag_ended.raise();
+}
+
+void install_os_drop_hook(MainWindow& window, OsDropTargets targets) {
+    // The hook lives on the window; it reaches the wrapper only while the window does.
+    const auto live = weak_window(window);
+    WindowEventHandlers handlers;
+    handlers.file_hovered = [live, cache = targets.import.clip_cache](const QString& path) {
+        MainWindow* main = live();
+        if (!main || !is_supported_audio_file(path_bytes(path))) return;
+        invoke_begin_drag(main->window(), path);
+        clip_cache_prefetch(*cache, path_bytes(path));
+    };
+    handlers.hover_cancelled = [live] {
+        if (MainWindow* main = live()) main->drag_ended.raise();
+    };
+    handlers.file_dropped = [live, targets](const QString& path, QPointF position) {
+        if (MainWindow* main = live())
+            route_os_drop(*main, targets, path, static_cast<float>(position.x()), static_cast<float>(position.y()));
+    };
+    handlers.focus_gained = [live] {
+        if (MainWindow* main = live()) main->focus_key_scope();
+    };
+    install_window_event_hook(window.window(), std::move(handlers));
+}
+
+}  // namespace zorvi

@@ -1,0 +1,137 @@
+#include "shell/shell_wiring.hpp"
+
+#include "shell/main_window_views.hpp"
+#include "sampler/sample_dialog.hpp"
+#include "sampler/sampler_load.hpp"
+#include "shell/theme_cfg.hpp"
+#include "arrangement/timeline_view.hpp"
+
+#include <daw/core/history.hpp>
+
+#include <cmath>
+#include <iostream>
+
+namespace zorvi {
+
+void install_transport_handlers(MainWindow& window, const std::shared_ptr<PlaybackController>& playback,
+                                const std::shared_ptr<daw::SharedTransport>& transport,
+                                const std::shared_ptr<TimelineContext>& timeline) {
+    window.play_toggled.on([playback](bool playing) { playback->set_playing(playing, false); });
+    window.beat_play_toggled.on([playback](bool playing) { playback->set_playing(playing, true); });
+    window.tempo_changed.on([playback](float bpm) { playback->set_bpm(bpm); });
+    window.seek.on([playback](float beat) { playback->seek_to(beat); });
+    window.loop_toggled.on([transport](bool on) { set_loop_on(*transport, on); });
+    window.metronome_toggled.on([transport](bool on) { set_metronome_on(*transport, on); });
+    window.loop_region_changed.on([timeline](float start, float end) {
+        if (std::isfinite(start) && std::isfinite(end)) handle_loop_region_changed(*timeline, start, end);
+    });
+    window.metronome_volume_changed.on([timeline](float volume) {
+        if (std::isfinite(volume)) handle_metronome_volume_changed(*timeline, volume);
+    });
+    window.metronome_sound_changed.on([timeline](int sound) { handle_metronome_sound_changed(*timeline, sound); });
+}
+
+void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explorer>& explorer) {
+    const auto open = [explorer](QString path) { explorer->list_folder(path_bytes(path), true); };
+    window.open_folder.on(open);
+    window.open_path.on(open);
+    window.folder_up.on([explorer] { explorer->go_up(); });
+    window.explorer_go_to_history.on([explorer](int step) { explorer->go_to_history(step); });
+    window.explorer_search_changed.on([explorer](QString text) { explorer->search(text.toStdString()); });
+    window.show_computer.on([explorer] { explorer->show_drive_list(); });
+}
+
+void install_sample_handlers(MainWindow& window, const SampleHandlers& samples) {
+    const auto live = weak_window(window);
+    SamplerTargets targets;
+    targets.project = samples.project;
+    targets.dirty = samples.dirty;
+    if (daw::Engine* engine = samples.engine)
+        targets.preload = [engine](const std::string& path) { daw::preload_sample(*engine, path); };
+    targets.show = [live](const std::string& name, const std::string& path, const std::string& detail) {
+        MainWindow* w = live();
+        if (!w) return;
+        w->sampler_sample_name.set(display_text(name));
+        w->sampler_sample_path.set(display_text(path));
+        w->sampler_sample_detail.set(QString::fromStdString(detail));
+        w->sampler_has_sample.set(true);
+    };
+
+    // Two loaders: the dialog's and the drop's, each with its own latest load.
+    auto dialog_loader = std::make_shared<SamplerLoader>();
+    dialog_loader->make_timer = samples.make_timer;
+    auto drop_loader = std::make_shared<SamplerLoader>();
+    drop_loader->make_timer = samples.make_timer;
+
+    const std::shared_ptr<daw::Project> project = samples.project;
+    window.load_sample.on([live, project, targets, dialog_loader](int row) {
+        MainWindow* w = live();
+        if (!w) return;
+        pick_audio_file(w->engine(), &w->window(), [project, targets, dialog_loader, row](std::optional<std::string> path) {
+            if (!path || row_already_has_sample(*project, row, *path)) return;
+            load_sampler_sample_async(dialog_loader, targets, row, *path, sample_display_name(*path));
+        });
+    });
+    window.sampler_sample_dropped.on([live, targets, drop_loader](QString name, QString path) {
+        MainWindow* w = live();
+        if (!w) return;
+        load_sampler_sample_async(drop_loader, targets, w->selected_beat_row.get(), path_bytes(path), name.toStdString());
+    });
+    window.debug_message.on([](QString text) { std::cerr << "[ui] " << text.toStdString() << std::endl; });
+
+    std::function<void(const std::string&, float, float)> play;
+    if (daw::Engine* engine = samples.engine)
+        play = [engine](const std::string& path, float gain, float pan) {
+            if (daw::preload_sample(*engine, path)) daw::trigger_sample(*engine, path, gain, pan);
+        };
+    window.beat_sample_dropped.on([project, dirty = samples.dirty, play](QString, int row, QString path) {
+        drop_sample_on_row(*project, *dirty, row, path_bytes(path), play);
+    });
+}
+
+void install_theme_handler(MainWindow& window, std::filesystem::path theme_file,
+                           std::function<void(bool dark)> set_cursor_variant) {
+    const auto live = weak_window(window);
+    window.theme_selected.on([live, theme_file, set_cursor_variant](int index) {
+        MainWindow* w = live();
+        if (!w) return;
+        const ThemeChoice choice = choose_theme(index);
+        w->theme_index.set(choice.index);
+        write_theme_cfg(theme_file, choice.index);
+        if (set_cursor_variant) set_cursor_variant(choice.dark_cursors);
+    });
+}
+
+void apply_stored_theme(MainWindow& window, const std::filesystem::path& theme_file,
+                        const std::function<void(bool dark)>& set_cursor_variant) {
+    const ThemeChoice choice = choose_theme(read_theme_cfg(theme_file).value_or(0));
+    window.theme_index.set(choice.index);
+    if (set_cursor_variant) set_cursor_variant(choice.dark_cursors);
+}
+
+void install_timeline_view_handlers(MainWindow& window, const std::shared_ptr<ViewModels>& views) {
+    window.select_clips_in_rect.on([views](float x0, float x1, int track0, int track1) {
+        ClipListModel& clips = views->clips;
+        for (int i = 0; i < clips.count(); ++i) {
+            const ClipRow& row = clips.row(i);
+            const bool inside = clip_in_rect(row.start, row.length, row.track, x0, x1, track0, track1);
+            if (row.selected != inside) clips.set_selected(i, inside);
+        }
+    });
+    const auto live = weak_window(window);
+    window.fit_timeline.on([live, views, fit = std::make_shared<FitViewState>()](int clip_id, float zoom, float sx,
+                                                                                  float sy, float width) {
+        MainWindow* w = live();
+        if (!w) return;
+        std::optional<ClipSpan> span;
+        if (const std::optional<int> at = views->clips.find(clip_id))
+            span = ClipSpan{views->clips.row(*at).start, views->clips.row(*at).length};
+        if (const auto view = fit_timeline(*fit, span, {zoom, sx, sy}, width)) {
+            w->zoom_x.set(view->zoom_x);
+            w->scroll_x.set(view->scroll_x);
+            w->scroll_y.set(view->scroll_y);
+        }
+    });
+}
+
+}  // namespace zorvi

@@ -1,0 +1,15 @@
+// Keeps every audio clip's waveform tiles on exactly the audio it plays, whatever edit, undo or redo moved
+// its source offset or length: subscribe follow_clip_edit as a project observer.
+#pragma once
+
+#include "waveform/waveform.hpp"
+
+#include <daw/core/project.hpp>
+
+namespace zorvi {
+
+// The clips the record leaves in the project re-derive their tiles from their sources; the right part of
+// a split reads the source of the clip it was cut from.
+void follow_clip_edit(WaveformTileCache& cache, const daw::ChangeRecord& record, bool reverse);
+
+}  // namespace zorvi

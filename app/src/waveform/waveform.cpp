@@ -1,0 +1,307 @@
+#include "waveform/waveform.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zorvi {
+namespace {
+
+constexpr std::size_t kFinestTarget = 16384;
+
+PeakLevel build_level(std::span<const float> mono, std::size_t per_column, std::size_t columns) {
+    PeakLevel level;
+    level.minima.resize(columns);
+    level.maxima.resize(columns);
+    const std::size_t n = mono.size();
+    for (std::size_t c = 0; c < columns; ++c) {
+        float lo = std::numeric_limits<float>::infinity();
+        float hi = -std::numeric_limits<float>::infinity();
+        const std::size_t end = std::min(n, (c + 1) * per_column);
+        for (std::size_t i = c * per_column; i < end; ++i) {
+            const float s = mono[i];
+            // NaN compares false both ways, so it moves neither bound.
+            if (s < lo) lo = s;
+            if (s > hi) hi = s;
+        }
+        level.minima[c] = std::isfinite(lo) ? lo : 0.0f;
+        level.maxima[c] = std::isfinite(hi) ? hi : 0.0f;
+    }
+    return level;
+}
+
+std::pair<std::size_t, std::size_t> layout_for(std::size_t n, std::size_t target) {
+    const std::size_t per_column = std::max<std::size_t>(1, n / target);
+    return {per_column, (n + per_column - 1) / per_column};
+}
+
+PeakLevel slice_level(const PeakLevel& level, std::size_t lo, std::size_t hi) {
+    PeakLevel out;
+    out.minima.assign(level.minima.begin() + static_cast<std::ptrdiff_t>(lo),
+                      level.minima.begin() + static_cast<std::ptrdiff_t>(hi));
+    out.maxima.assign(level.maxima.begin() + static_cast<std::ptrdiff_t>(lo),
+                      level.maxima.begin() + static_cast<std::ptrdiff_t>(hi));
+    return out;
+}
+
+// Round half away from zero into an unsigned count; negative and NaN give 0.
+std::size_t round_to_count(double v) {
+    if (!(v > 0)) return 0;
+    const double r = std::round(v);
+    if (r >= static_cast<double>(std::numeric_limits<std::uint32_t>::max())) return std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::size_t>(r);
+}
+
+void touch(WaveformTileCache& cache, std::uint64_t id) {
+    const auto it = std::find(cache.order.begin(), cache.order.end(), id);
+    if (it != cache.order.end()) cache.order.erase(it);
+    cache.order.push_front(id);
+}
+
+}  // namespace
+
+std::vector<PeakLevel> peaks_for_clip(std::span<const float> mono) {
+    std::vector<PeakLevel> levels;
+    const std::size_t n = mono.size();
+    if (n == 0) return levels;
+
+    std::size_t target = kFinestTarget;
+    auto [per_column, columns] = layout_for(n, target);
+    for (;;) {
+        levels.push_back(build_level(mono, per_column, columns));
+        if (target < 3 || columns < 3) break;
+        target /= 2;
+        std::tie(per_column, columns) = layout_for(n, target);
+        bool done = false;
+        while (columns == levels.back().columns()) {
+            if (target < 3) {
+                done = true;
+                break;
+            }
+            target /= 2;
+            std::tie(per_column, columns) = layout_for(n, target);
+        }
+        if (done) break;
+    }
+    return levels;
+}
+
+std::pair<WaveformTiles, WaveformTiles> split_waveform_tiles(const WaveformTiles& tiles, double fraction) {
+    const double x = std::clamp(std::isnan(fraction) ? 0.0 : fraction, 0.0, 1.0);
+    WaveformTiles left, right;
+    left.levels.reserve(tiles.levels.size());
+    right.levels.reserve(tiles.levels.size());
+    for (const PeakLevel& level : tiles.levels) {
+        const std::size_t n = level.columns();
+        if (n < 2) {
+            // Nothing to cut: both sides show the single column (or nothing), which keeps the level count.
+            left.levels.push_back(level);
+            right.levels.push_back(level);
+            continue;
+        }
+        const auto t = std::clamp<std::size_t>(static_cast<std::size_t>(std::floor(static_cast<double>(n) * x + 0.5)), 1,
+                                                n - 1);
+        left.levels.push_back(slice_level(level, 0, t));
+        right.levels.push_back(slice_level(level, t, n));
+    }
+    const std::uint64_t total = tiles.sample_count;
+    if (total >= 2) {
+        const auto h = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(std::llround(x * static_cast<double>(total))), 1,
+                                                 total - 1);
+        left.sample_count = h;
+        right.sample_count = total - h;
+    } else {
+        // One sample cannot be shared out; each side claims it rather than an empty span.
+        left.sample_count = total;
+        right.sample_count = total;
+    }
+    return {std::move(left), std::move(right)};
+}
+
+std::vector<PeakLevel> crop_peaks_to_view(const std::vector<PeakLevel>& levels, double start, double length) {
+    std::vector<PeakLevel> out;
+    out.reserve(levels.size());
+    for (const PeakLevel& level : levels) {
+        const std::size_t n = level.columns();
+        if (n == 0) {
+            out.emplace_back();
+            continue;
+        }
+        const double dn = static_cast<double>(n);
+        const double lo_f = std::floor(start * dn);
+        const std::size_t lo = lo_f > 0 ? std::min(static_cast<std::size_t>(lo_f), n - 1) : 0;
+        const double hi_f = std::ceil((start + length) * dn);
+        std::size_t hi = hi_f > 0 ? static_cast<std::size_t>(std::min(hi_f, dn)) : 0;
+        hi = std::min(std::max(hi, lo + 1), n);
+        out.push_back(slice_level(level, lo, hi));
+    }
+    return out;
+}
+
+PeakLevel apply_fade_shape(const PeakLevel& level, std::uint32_t width, float gain, float fade_in, float fade_out) {
+    const std::size_t n = level.columns();
+    const double w = std::max<std::uint32_t>(width, 1);
+    const std::size_t fi = round_to_count(static_cast<double>(fade_in) / w * static_cast<double>(n));
+    const std::size_t fo = round_to_count(static_cast<double>(fade_out) / w * static_cast<double>(n));
+    const std::size_t fade_out_at = fo > n ? 0 : n - fo;
+    const float g = std::clamp(std::isnan(gain) ? 0.0f : gain, 0.0f, 4.0f);
+
+    PeakLevel out;
+    out.minima.resize(n);
+    out.maxima.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float ramp = i < fi ? static_cast<float>(i + 1) / static_cast<float>(fi) : 1.0f;
+        const float factor = i < fade_out_at ? ramp * g : ramp * (static_cast<float>(n - i) / static_cast<float>(fo)) * g;
+        out.minima[i] = std::clamp(level.minima[i] * factor, -1.0f, 1.0f);
+        out.maxima[i] = std::clamp(level.maxima[i] * factor, -1.0f, 1.0f);
+    }
+    return out;
+}
+
+PeakLevel choose_waveform_level(const WaveformTiles& tiles, std::uint32_t width) {
+    if (tiles.levels.empty()) return {};
+    // Levels get coarser with the index: the last one wide enough is the coarsest that still fills the width.
+    for (std::size_t i = tiles.levels.size(); i-- > 0;) {
+        if (tiles.levels[i].columns() >= width) return tiles.levels[i];
+    }
+    return tiles.levels.front();
+}
+
+PeakLevel reduce_level_to_columns(const PeakLevel& level, std::uint32_t columns) {
+    const std::size_t n = level.columns();
+    PeakLevel out;
+    if (n == 0 || columns == 0) return out;
+    out.minima.resize(columns);
+    out.maxima.resize(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        // Column c spans input columns [c*n/columns, (c+1)*n/columns), at least one of them.
+        const std::size_t lo = std::min(c * n / columns, n - 1);
+        const std::size_t hi = std::max(lo + 1, std::min(n, (c + 1) * n / columns));
+        out.minima[c] = *std::min_element(level.minima.begin() + static_cast<std::ptrdiff_t>(lo),
+                                          level.minima.begin() + static_cast<std::ptrdiff_t>(hi));
+        out.maxima[c] = *std::max_element(level.maxima.begin() + static_cast<std::ptrdiff_t>(lo),
+                                          level.maxima.begin() + static_cast<std::ptrdiff_t>(hi));
+    }
+    return out;
+}
+
+WaveformTiles derive_clip_tiles(const WaveformSource& source, double source_offset, double length) {
+    if (!source.tiles) return {};
+    const WaveformTiles& whole = *source.tiles;
+    if (!(source.span_beats > 0) || whole.empty()) return whole;
+    const double start = std::clamp((source_offset - source.origin_beats) / source.span_beats, 0.0, 1.0);
+    const double span = std::clamp(length / source.span_beats, 0.0, 1.0 - start);
+    WaveformTiles out;
+    out.levels = crop_peaks_to_view(whole.levels, start, span);
+    const double samples = std::round(span * static_cast<double>(whole.sample_count));
+    out.sample_count = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(samples), whole.sample_count > 0 ? 1 : 0,
+                                                 whole.sample_count);
+    return out;
+}
+
+const WaveformTiles* waveform_tiles_get(WaveformTileCache& cache, std::uint64_t clip_id) {
+    auto it = cache.entries.find(clip_id);
+    if (it == cache.entries.end()) {
+        const auto bound = cache.bindings.find(clip_id);
+        if (bound == cache.bindings.end()) return nullptr;
+        const WaveformTileCache::Binding b = bound->second;
+        waveform_tiles_put(cache, clip_id, derive_clip_tiles(b.source, b.source_offset, b.length));
+        it = cache.entries.find(clip_id);
+        return &it->second;
+    }
+    touch(cache, clip_id);
+    return &it->second;
+}
+
+std::optional<WaveformTiles> waveform_tiles_put(WaveformTileCache& cache, std::uint64_t clip_id, WaveformTiles tiles) {
+    std::optional<WaveformTiles> previous;
+    if (auto it = cache.entries.find(clip_id); it != cache.entries.end()) {
+        previous = std::exchange(it->second, std::move(tiles));
+    } else {
+        if (cache.entries.size() >= cache.capacity) {
+            // Only tiles that can be rebuilt from their clip's source are dropped: the least recently used of
+            // those. Tiles put without a source stay (they may belong to a clip that still exists).
+            const auto victim = std::find_if(cache.order.rbegin(), cache.order.rend(),
+                                             [&](std::uint64_t id) { return cache.bindings.contains(id); });
+            if (victim != cache.order.rend()) {
+                cache.entries.erase(*victim);
+                cache.order.erase(std::next(victim).base());
+            }
+        }
+        cache.entries.emplace(clip_id, std::move(tiles));
+    }
+    touch(cache, clip_id);
+    return previous;
+}
+
+std::optional<WaveformTiles> waveform_tiles_remove(WaveformTileCache& cache, std::uint64_t clip_id) {
+    const auto it = cache.entries.find(clip_id);
+    if (it == cache.entries.end()) return std::nullopt;
+    std::optional<WaveformTiles> removed = std::move(it->second);
+    cache.entries.erase(it);
+    std::erase(cache.order, clip_id);
+    return removed;
+}
+
+void waveform_tiles_bind(WaveformTileCache& cache, std::uint64_t clip_id, WaveformSource source, double source_offset,
+                         double length) {
+    WaveformTiles tiles = derive_clip_tiles(source, source_offset, length);
+    cache.bindings[clip_id] = {std::move(source), source_offset, length};
+    waveform_tiles_put(cache, clip_id, std::move(tiles));
+}
+
+bool waveform_tiles_follow(WaveformTileCache& cache, std::uint64_t clip_id, double source_offset, double length) {
+    const auto it = cache.bindings.find(clip_id);
+    if (it == cache.bindings.end()) return false;
+    it->second.source_offset = source_offset;
+    it->second.length = length;
+    waveform_tiles_put(cache, clip_id, derive_clip_tiles(it->second.source, source_offset, length));
+    return true;
+}
+
+bool waveform_tiles_share_source(WaveformTileCache& cache, std::uint64_t from_id, std::uint64_t to_id) {
+    const auto it = cache.bindings.find(from_id);
+    if (it == cache.bindings.end()) return false;
+    const WaveformTileCache::Binding copy = it->second;
+    waveform_tiles_bind(cache, to_id, copy.source, copy.source_offset, copy.length);
+    return true;
+}
+
+const WaveformTileCache::Binding* waveform_source_of(const WaveformTileCache& cache, std::uint64_t clip_id) {
+    const auto it = cache.bindings.find(clip_id);
+    return it == cache.bindings.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const WaveformImage> WaveformImageStore::image(std::uint64_t clip_id) const {
+    static const auto empty = std::make_shared<const WaveformImage>();
+    const auto it = entries_.find(clip_id);
+    return it == entries_.end() ? empty : it->second.image;
+}
+
+std::uint64_t WaveformImageStore::revision(std::uint64_t clip_id) const {
+    const auto it = entries_.find(clip_id);
+    return it == entries_.end() ? 0 : it->second.revision;
+}
+
+void WaveformImageStore::put(std::uint64_t clip_id, WaveformImage image) {
+    entries_[clip_id] = {std::make_shared<const WaveformImage>(std::move(image)), next_revision_++};
+}
+
+void WaveformImageStore::remove(std::uint64_t clip_id) { entries_.erase(clip_id); }
+
+WaveformImageStore& waveform_image_store() {
+    static WaveformImageStore store;  // main thread only
+    return store;
+}
+
+std::shared_ptr<const WaveformImage> clip_waveform_image(std::uint64_t clip_id) {
+    return waveform_image_store().image(clip_id);
+}
+
+void clip_waveform_image_put(std::uint64_t clip_id, WaveformImage image) {
+    waveform_image_store().put(clip_id, std::move(image));
+}
+
+void clip_waveform_image_remove(std::uint64_t clip_id) { waveform_image_store().remove(clip_id); }
+
+}  // namespace zorvi

@@ -1,0 +1,47 @@
+#include "waveform/waveform_follow.hpp"
+
+namespace zorvi {
+namespace {
+
+void follow(WaveformTileCache& cache, const std::optional<daw::Clip>& clip) {
+    if (!clip || clip->kind != daw::ClipKind::Audio) return;
+    const WaveformTileCache::Binding* bound = waveform_source_of(cache, clip->id);
+    if (!bound) return;
+    // Moves, renames, colours, fades and gain leave the span alone: nothing to derive again.
+    if (bound->source_offset == clip->source_offset && bound->length == clip->length &&
+        cache.entries.contains(clip->id)) {
+        return;
+    }
+    waveform_tiles_follow(cache, clip->id, clip->source_offset, clip->length);
+}
+
+}  // namespace
+
+void follow_clip_edit(WaveformTileCache& cache, const daw::ChangeRecord& record, bool reverse) {
+    using Kind = daw::ChangeKind;
+    if (record.kind == Kind::TrackAdded) return;
+    if (!reverse) {
+        switch (record.kind) {
+            case Kind::ClipAdded: follow(cache, record.first); break;
+            case Kind::ClipRemoved: break;
+            case Kind::ClipSplit:
+                if (record.first && record.third) waveform_tiles_share_source(cache, record.first->id, record.third->id);
+                follow(cache, record.second);
+                follow(cache, record.third);
+                break;
+            default: follow(cache, record.second); break;
+        }
+        return;
+    }
+    // Undone: the clips are as they were before the edit.
+    switch (record.kind) {
+        case Kind::ClipAdded: break;
+        case Kind::ClipsGlued:
+            follow(cache, record.first);
+            follow(cache, record.third);
+            break;
+        default: follow(cache, record.first); break;
+    }
+}
+
+}  // namespace zorvi

@@ -1,0 +1,59 @@
+#include "window/callback_accessors.hpp"
+
+#include "window/callbacks.hpp"
+
+#include <QColor>
+
+#include <iostream>
+#include <utility>
+
+namespace zorvi {
+
+QString dropped_file_name(const QString& path)
+{
+  QString trimmed = path;
+  while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+    trimmed.chop(1);
+  const QString file = trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
+  if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
+    return QStringLiteral("Audio");
+  // A leading dot belongs to the name (".kick" stays ".kick"), as does all before the last dot.
+  const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+  return dot > 0 ? file.left(dot) : file;
+}
+
+void invoke_begin_drag(QObject& main_window, const QString& path)
+{
+  invoke_callback(main_window, "beginDrag",
+                  {dropped_file_name(path), path, QString(), QString(), QColor(0x00, 0xC8, 0x53), false});
+}
+
+void invoke_sampler_sample_dropped(QObject& main_window, const QString& path)
+{
+  invoke_callback(main_window, "samplerSampleDropped", {dropped_file_name(path), path});
+}
+
+void set_preview_note_handler(const SharedGlobals& globals)
+{
+  set_preview_note_handler(globals, std::cout);
+}
+
+void set_preview_note_handler(const SharedGlobals& globals, std::ostream& out)
+{
+  set_callback_handler(globals.piano_roll_actions(), "previewNote", [&out](const QVariantList& args) {
+    out << "[piano-roll] note preview: " << args.value(0).toInt() << '\n' << std::flush;
+  });
+}
+
+void set_step_count_handler(const SharedGlobals& globals, std::function<void(int steps)> handler)
+{
+  QObject& state = globals.beat_sequencer_state();
+  const int max_steps = state.property("maxStepCount").toInt();
+  set_callback_handler(state, "setStepCount", [max_steps, handler = std::move(handler)](const QVariantList& args) {
+    const int steps = args.value(0).toInt();
+    if (steps >= 1 && steps <= max_steps && handler)
+      handler(steps);
+  });
+}
+
+}  // namespace zorvi

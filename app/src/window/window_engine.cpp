@@ -1,0 +1,36 @@
+#include "window/window_engine.hpp"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace zorvi {
+
+namespace {
+constexpr auto module_import_path = "qrc:/qt/qml";
+constexpr auto ui_font_family = "Inter";
+}  // namespace
+
+void prepare_window_engine(QQmlEngine& engine)
+{
+  if (!engine.importPathList().contains(QLatin1String(module_import_path)))
+    engine.addImportPath(QLatin1String(module_import_path));
+}
+
+std::unique_ptr<QQmlEngine> make_window_engine()
+{
+  auto engine = std::make_unique<QQmlEngine>();
+  prepare_window_engine(*engine);
+  return engine;
+}
+
+void install_ui_font()
+{
+  if (!QFontDatabase::families().contains(QLatin1String(ui_font_family)))
+    return;
+  QFont font = QGuiApplication::font();
+  font.setFamily(QLatin1String(ui_font_family));
+  QGuiApplication::setFont(font);
+}
+
+}  // namespace zorvi

@@ -1,0 +1,95 @@
+#include "window/window_events.hpp"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include <utility>
+
+namespace zorvi {
+
+namespace {
+
+constexpr auto hook_name = "zorvi-window-event-hook";
+
+QStringList local_files(const QMimeData* data)
+{
+  QStringList files;
+  if (data == nullptr || !data->hasUrls())
+    return files;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile())
+      files.append(url.toLocalFile());
+  return files;
+}
+
+class WindowEventHook final : public QObject {
+public:
+  WindowEventHook(QQuickWindow& window, WindowEventHandlers handlers)
+      : QObject(&window), handlers_(std::move(handlers))
+  {
+    setObjectName(QLatin1String(hook_name));
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+      auto* enter = static_cast<QDragEnterEvent*>(event);
+      hovering_ = local_files(enter->mimeData());
+      if (hovering_.isEmpty())
+        return false;
+      enter->acceptProposedAction();
+      if (handlers_.file_hovered)
+        for (const QString& file : std::as_const(hovering_))
+          handlers_.file_hovered(file);
+      return true;
+    }
+    case QEvent::DragMove:
+      if (hovering_.isEmpty())
+        return false;
+      static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
+      return true;
+    case QEvent::DragLeave:
+      if (hovering_.isEmpty())
+        return false;
+      hovering_.clear();
+      if (handlers_.hover_cancelled)
+        handlers_.hover_cancelled();
+      return true;
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QStringList files = local_files(drop->mimeData());
+      hovering_.clear();
+      if (files.isEmpty())
+        return false;
+      drop->acceptProposedAction();
+      if (handlers_.file_dropped)
+        for (const QString& file : files)
+          handlers_.file_dropped(file, drop->position());
+      return true;
+    }
+    case QEvent::FocusIn:
+      if (handlers_.focus_gained)
+        handlers_.focus_gained();
+      return false;  // Qt Quick still moves its own focus
+    default:
+      return QObject::eventFilter(watched, event);
+    }
+  }
+
+private:
+  WindowEventHandlers handlers_;
+  QStringList hovering_;  // files of the drag over the window, empty when none
+};
+
+}  // namespace
+
+void install_window_event_hook(QQuickWindow& window, WindowEventHandlers handlers)
+{
+  delete window.findChild<QObject*>(QLatin1String(hook_name), Qt::FindDirectChildrenOnly);
+  new WindowEventHook(window, std::move(handlers));  // owned by the window
+}
+
+}  // namespace zorvi

@@ -1,0 +1,40 @@
+#include "window/window_host.hpp"
+
+#include "window/window_engine.hpp"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QUrl>
+
+namespace zorvi {
+
+bool WindowHost::load(const char* type, const QString& what, QString* error)
+{
+  const auto fail = [error](const QString& why) {
+    if (error != nullptr)
+      *error = why;
+    return false;
+  };
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+    return fail(QStringLiteral("no windowing back end: create the QGuiApplication first"));
+
+  engine_ = make_window_engine();
+  globals_ = std::make_unique<SharedGlobals>(*engine_);
+  QQmlComponent component(engine_.get());
+  component.setData(QByteArray("import Zorvi\n") + type + " {}\n",
+                    QUrl(QStringLiteral("qrc:/zorvi/") + QLatin1String(type) + QStringLiteral(".qml")));
+  std::unique_ptr<QObject> root(component.create());
+  if (!root)
+    return fail(what + QStringLiteral("'s markup failed to load: ") + component.errorString());
+  auto* window = qobject_cast<QQuickWindow*>(root.get());
+  if (window == nullptr)
+    return fail(what + QStringLiteral("'s markup is not a window"));
+  root.release();
+  window_.reset(window);
+  root_ = window;
+  return true;
+}
+
+}  // namespace zorvi

@@ -1,0 +1,108 @@
+// The timeline on the real main window: its callbacks reach the handlers, the models it shows follow
+// the song, and a waveform request comes back as the clip row's image.
+#include "window/callbacks.hpp"
+#include "support/gpu_test_device.hpp"
+#include "base/qt_main_timer.hpp"
+#include "timeline_fixture.hpp"
+#include "arrangement/timeline_install.hpp"
+#include "support/window_test_support.hpp"
+
+#include <QAbstractItemModel>
+
+namespace zorvi {
+namespace {
+
+struct OnWindow {
+    OnWindow() {
+        window->clips.set(&song.clips());
+        window->track_names.set(&song.names());
+        window->track_colors.set(&song.colours());
+        context = std::make_shared<TimelineContext>(song.context);
+        install_timeline_handlers(*window, context);
+    }
+    std::unique_ptr<MainWindow> window = test::make_main_window();
+    std::shared_ptr<TimelineWindow> port = main_window_port(*window);
+    test::Song song{port};
+    std::shared_ptr<TimelineContext> context;
+};
+
+TEST(TimelineOnTheWindow, TheWindowsCallbacksEditTheSongAndItsModelsShowIt) {
+    OnWindow w;
+    ASSERT_TRUE(w.window);
+    w.window->add_midi_clip.raise(2.0f, 3, 4.0f);
+    ASSERT_EQ(w.song.project().clips.size(), 1u);
+    const int id = static_cast<int>(w.song.project().clips[0].id);
+    w.window->clip_moved.raise(id, 5, 190.0f);
+    EXPECT_EQ(w.song.row_of(id).track, 5);
+    EXPECT_EQ(w.window->bar_count.get(), 57) << "eight bars past the clip's end at beat 194";
+    w.window->rename_clip.raise(id, QStringLiteral("Hook"));
+    w.window->undo.raise();
+    EXPECT_EQ(w.song.row_of(id).name, QStringLiteral("MIDI"));
+    w.window->redo.raise();
+    EXPECT_EQ(w.song.row_of(id).name, QStringLiteral("Hook"));
+    EXPECT_EQ(w.window->clip_at(5, 190 * 40 + 5, 0, 40), id);
+    EXPECT_EQ(w.window->clip_at(5, 0, 0, 40), -1);
+
+    w.window->add_track.raise(QStringLiteral("BUS"));
+    const auto* names = qobject_cast<QAbstractItemModel*>(w.window->track_names.get().value<QObject*>());
+    ASSERT_EQ(names, &w.song.names()) << "the window shows our model";
+    EXPECT_EQ(names->rowCount(), 11);
+    EXPECT_EQ(names->data(names->index(10, 0)).toString(), QStringLiteral("Bus 11"));
+
+    w.window->selected_clip.set(id);
+    w.window->delete_selected_clips.raise();
+    EXPECT_TRUE(w.song.project().clips.empty());
+    EXPECT_EQ(w.window->selected_clip.get(), -1);
+}
+
+TEST(TimelineOnTheWindow, TheLoopAndMetronomeReachTheTransport) {
+    OnWindow w;
+    w.window->loop_region_changed.raise(2.0f, 6.0f);
+    w.window->metronome_volume_changed.raise(0.25f);
+    w.window->metronome_sound_changed.raise(3);
+    const daw::Transport& t = w.song.context.transport->state;
+    EXPECT_EQ(t.loop_start_tick, 1920u);
+    EXPECT_EQ(t.loop_end_tick, 5760u);
+    EXPECT_EQ(t.metronome_volume, 0.25f);
+    EXPECT_EQ(t.metronome_sound, 3);
+}
+
+TEST(TimelineOnTheWindow, TheWheelZoomsTheWindowsRows) {
+    OnWindow w;
+    const auto wheel = install_timeline_wheel(*w.window, w.port, qt_main_timer_factory());
+    w.window->timeline_wheel.raise(0.0f, 10.0f, 0.0f, false, false, true, 30.0f);
+    EXPECT_NEAR(w.window->zoom_y.get(), std::exp(0.2f), 1e-5);
+}
+
+TEST(TimelineOnTheWindow, AWaveformRequestBecomesTheRowsImage) {
+    std::string error;
+    const WaveformGpuRenderer* gpu = test::shared_test_renderer(&error);
+    ASSERT_NE(gpu, nullptr) << error;
+    OnWindow w;
+    std::ostringstream log;
+    const auto redraw = install_window_waveform_redraw(
+        *w.window, w.song.context.tiles, std::shared_ptr<const WaveformGpuRenderer>(gpu, [](const WaveformGpuRenderer*) {}),
+        w.song.models, qt_main_timer_factory(), log);
+    ASSERT_TRUE(redraw);
+    const daw::ClipId id = w.song.add(1, 0, 4, daw::ClipKind::Audio, "loop", "/s/loop.wav");
+    std::vector<float> samples(4000);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (i % 2) ? 0.5f : -0.5f;
+    const auto tiles = std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(samples), samples.size()});
+    waveform_tiles_bind(*w.song.context.tiles, id, WaveformSource{tiles, 0, 4}, 0, 4);
+    EXPECT_TRUE(w.song.row_of(id).image.isEmpty());
+
+    ASSERT_TRUE(invoke_callback(w.window->globals().timeline_metrics(), "requestWaveform",
+                                {static_cast<int>(id), 156.0, 0.0, 0.0, 45.0, 1.0, 0.0, 0.0}));
+    ASSERT_TRUE(test::wait_until([&] { return !w.song.row_of(id).image.isEmpty(); }));
+    const QString first = w.song.row_of(id).image;
+    EXPECT_TRUE(first.startsWith(QStringLiteral("image://waveform/%1/").arg(id))) << first.toStdString();
+    EXPECT_EQ(waveform_image_store().image(id)->width, 156u);
+
+    invoke_callback(w.window->globals().timeline_metrics(), "requestWaveform",
+                    {static_cast<int>(id), 300.0, 0.0, 0.0, 45.0, 1.0, 0.0, 0.0});
+    ASSERT_TRUE(test::wait_until([&] { return w.song.row_of(id).image != first; })) << "a new revision";
+    EXPECT_EQ(waveform_image_store().image(id)->width, 300u);
+}
+
+}  // namespace
+}  // namespace zorvi

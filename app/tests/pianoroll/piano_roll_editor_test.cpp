@@ -1,0 +1,189 @@
+// The piano roll's session: opening a MIDI clip, committing the notes back, following the clip through
+// removal, undo and redo, the selection rules and the note edits.
+#include "pianoroll/piano_roll_editor.hpp"
+
+#include <daw/core/edits.hpp>
+#include <daw/core/history.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zorvi {
+namespace {
+
+daw::Note note(std::int32_t id, std::int32_t pitch, float start) { return {id, pitch, start, 1.0f, 100}; }
+
+std::vector<std::int32_t> ids_of(const std::vector<daw::Note>& notes) {
+    std::vector<std::int32_t> ids;
+    for (const daw::Note& n : notes) ids.push_back(n.id);
+    return ids;
+}
+
+struct Song {
+    daw::Project project = daw::project_new();
+    daw::ClipId midi = 0;
+    daw::ClipId audio = 0;
+    PianoRollSession session;
+    std::vector<SessionChange> changes;
+
+    Song() {
+        midi = *daw::add_clip(project, 0, daw::ClipKind::Midi, "riff", 0, 8, 0, {});
+        daw::set_clip_notes(project, midi, {note(7, 60, 0), note(3, 62, 1), note(9, 64, 2)});
+        audio = *daw::add_clip(project, 1, daw::ClipKind::Audio, "loop", 0, 4, 0, std::string("/x.wav"));
+        daw::subscribe(project, [this](const daw::ChangeRecord& r, bool reverse) {
+            changes.push_back(follow_open_clip(session, r, reverse));
+        });
+    }
+    const daw::Clip& clip(daw::ClipId id) const {
+        for (const daw::Clip& c : project.clips)
+            if (c.id == id) return c;
+        throw std::runtime_error("no clip");
+    }
+};
+
+TEST(PianoRoll, OpeningRenumbersTheNotes) {
+    Song song;
+    ASSERT_TRUE(open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi)));
+    EXPECT_EQ(ids_of(song.session.editor.notes), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(song.session.editor.notes[1].pitch, 62);
+    EXPECT_EQ(add_note(song.session.editor, 67, 3, 1, 90), 4);
+    EXPECT_EQ(song.session.open_clip, song.midi);
+}
+
+TEST(PianoRoll, AnAudioClipOrNoClipLeavesItAsItWas) {
+    Song song;
+    open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
+    const PianoRollSession before = song.session;
+    EXPECT_FALSE(open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.audio)));
+    EXPECT_FALSE(open_piano_roll(song.session, song.project, -1));
+    EXPECT_EQ(song.session.open_clip, before.open_clip);
+    EXPECT_EQ(song.session.editor.notes, before.editor.notes);
+}
+
+TEST(PianoRoll, CommitWritesTheNotesAndNeedsAnOpenClip) {
+    Song song;
+    const std::size_t undo_depth = song.project.undo_list.size();
+    add_note(song.session.editor, 60, 0, 1, 100);
+    commit_piano_roll_notes(song.session, song.project);  // nothing open yet
+    EXPECT_EQ(song.project.undo_list.size(), undo_depth);
+
+    open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
+    add_note(song.session.editor, 72, 4, 2, 80);
+    commit_piano_roll_notes(song.session, song.project);
+    EXPECT_EQ(song.clip(song.midi).notes, song.session.editor.notes);
+    EXPECT_EQ(song.changes.back(), SessionChange::None);  // its own commit is no reason to reload
+}
+
+TEST(PianoRoll, UndoAndRedoOfANoteEditReloadTheEditor) {
+    Song song;
+    open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
+    add_note(song.session.editor, 72, 4, 2, 80);
+    commit_piano_roll_notes(song.session, song.project);
+    const std::vector<daw::Note> four = song.session.editor.notes;
+
+    daw::undo(song.project);
+    EXPECT_EQ(song.changes.back(), SessionChange::Reloaded);
+    EXPECT_EQ(song.session.editor.notes.size(), 3u);  // the notes the clip holds again
+    daw::redo(song.project);
+    EXPECT_EQ(song.session.editor.notes, four);
+    EXPECT_EQ(add_note(song.session.editor, 50, 0, 1, 1), 5);  // above every id the clip holds
+}
+
+TEST(PianoRoll, RemovingTheOpenClipClosesIt) {
+    struct Case {
+        const char* name;
+        void (*edit)(Song&);
+    };
+    const Case cases[] = {
+        {"deleted", [](Song& s) { daw::delete_clip(s.project, s.midi); }},
+        {"glued into the clip before it",
+         [](Song& s) {
+             const daw::ClipId first = *daw::add_clip(s.project, 0, daw::ClipKind::Midi, "a", 0, 8, 0, {});
+             daw::move_clip(s.project, s.midi, 0, 8);
+             daw::glue_clip(s.project, first);
+         }},
+    };
+    for (const Case& c : cases) {
+        Song song;
+        open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
+        c.edit(song);
+        EXPECT_EQ(song.changes.back(), SessionChange::Closed) << c.name;
+        EXPECT_FALSE(song.session.open_clip) << c.name;
+        EXPECT_TRUE(song.session.editor.notes.empty()) << c.name;
+    }
+
+    Song song;  // the add of a clip undone removes it too
+    const daw::ClipId fresh = *daw::add_clip(song.project, 2, daw::ClipKind::Midi, "new", 0, 4, 0, {});
+    open_piano_roll(song.session, song.project, static_cast<std::int32_t>(fresh));
+    daw::undo(song.project);
+    EXPECT_FALSE(song.session.open_clip);
+}
+
+TEST(PianoRoll, EditsOfOtherClipsOrOfPlaceLeaveTheEditorAlone) {
+    Song song;
+    open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
+    daw::move_clip(song.project, song.midi, 3, 16);
+    daw::delete_clip(song.project, song.audio);
+    EXPECT_EQ(song.changes, (std::vector<SessionChange>{SessionChange::None, SessionChange::None}));
+    EXPECT_EQ(song.session.open_clip, song.midi);
+}
+
+TEST(NoteSelection, ToggleSelectAndClear) {
+    NoteSelection s;
+    s.selected_notes = {2, 5, 8};
+    toggle_note_selection(s, 5);
+    EXPECT_EQ(s.selected_notes, (std::vector<std::int32_t>{2, 8}));
+    EXPECT_EQ(s.selected_note, 2);
+    toggle_note_selection(s, 5);
+    EXPECT_EQ(s.selected_notes, (std::vector<std::int32_t>{2, 8, 5}));
+    for (std::int32_t id : {2, 8, 5}) toggle_note_selection(s, id);
+    EXPECT_TRUE(s.selected_notes.empty());
+    EXPECT_EQ(s.selected_note, -1);
+
+    select_note(s, 4);
+    EXPECT_EQ(s.selected_notes, std::vector<std::int32_t>{4});
+    clear_note_selection(s, {1, 3});
+    EXPECT_EQ(s.selected_notes, (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(s.selected_note, 4);
+}
+
+TEST(NoteEdits, ChangeTheNamedNoteAndRefuseNonNumbers) {
+    PianoRollEditor editor;
+    const std::int32_t a = add_note(editor, 200, -1, 0, 300);
+    EXPECT_EQ(editor.notes[0].pitch, 127);
+    EXPECT_EQ(editor.notes[0].start, 0.0f);
+    EXPECT_EQ(editor.notes[0].length, kShortestNote);
+    EXPECT_EQ(editor.notes[0].velocity, 127);
+    EXPECT_EQ(add_note(editor, 60, NAN, 1, 1), -1);
+    EXPECT_EQ(editor.notes.size(), 1u);
+
+    EXPECT_TRUE(set_note_start(editor, a, 2.5f));
+    EXPECT_TRUE(set_note_length(editor, a, 0.5f));
+    EXPECT_TRUE(set_note_velocity(editor, a, 64));
+    EXPECT_FALSE(set_note_start(editor, a, INFINITY));
+    EXPECT_FALSE(set_note_length(editor, 99, 1));
+    EXPECT_EQ(editor.notes[0], (daw::Note{a, 127, 2.5f, 0.5f, 64}));
+
+    const std::int32_t b = add_note(editor, 60, 0.3f, 0.9f, 100);
+    EXPECT_TRUE(quantize_editor_notes(editor, 4, {b}));  // one-beat grid, only b
+    EXPECT_EQ(editor.notes[0].start, 2.5f);
+    EXPECT_EQ(editor.notes[1].start, 0.0f);
+    EXPECT_EQ(editor.notes[1].length, 1.0f);
+    EXPECT_TRUE(delete_notes(editor, {a}));
+    EXPECT_FALSE(delete_note(editor, a));
+    EXPECT_EQ(ids_of(editor.notes), std::vector<std::int32_t>{b});
+}
+
+TEST(NoteEdits, MarqueeMeetsNoteBoxes) {
+    PianoRollEditor editor;
+    const std::int32_t c4 = add_note(editor, 60, 0, 1, 100);   // x 0 … 40, row 7: y 70 … 80 with top 67
+    const std::int32_t g4 = add_note(editor, 67, 2, 1, 100);   // x 80 … 120, y 0 … 10
+    add_note(editor, 40, 0, 1, 100);                           // far below
+    EXPECT_EQ(notes_in_rect(editor, 30, 5, 90, 75, 40, 10, 67), (std::vector<std::int32_t>{c4, g4}));
+    EXPECT_EQ(notes_in_rect(editor, 90, 75, 30, 5, 40, 10, 67), (std::vector<std::int32_t>{c4, g4}));
+    EXPECT_TRUE(notes_in_rect(editor, 40, 20, 80, 60, 40, 10, 67).empty());  // touching edges only
+}
+
+}  // namespace
+}  // namespace zorvi

@@ -1,0 +1,83 @@
+// Republishing: many edits between two ticks make one snapshot, a tick during an edit waits, and
+// without an engine there is no timer at all.
+#include "support/manual_timers.hpp"
+#include "playback/republish.hpp"
+
+#include <daw/core/edits.hpp>
+#include <daw/core/history.hpp>
+
+#include <gtest/gtest.h>
+
+namespace zorvi {
+namespace {
+
+struct Rig {
+    std::shared_ptr<daw::Project> project = std::make_shared<daw::Project>(daw::project_new());
+    std::shared_ptr<bool> dirty = std::make_shared<bool>(true);
+    std::shared_ptr<ProjectEditing> editing = std::make_shared<ProjectEditing>();
+    int publishes = 0;
+    test::TimerBank timers;
+    std::unique_ptr<MainTimer> timer;
+
+    Rig() {
+        daw::subscribe(*project, [d = dirty](const daw::ChangeRecord&, bool) { mark_project_dirty(*d); });
+        timer = start_republish_timer({project, dirty, editing, [this](const daw::Project&) { ++publishes; }},
+                                      timers.factory());
+    }
+};
+
+TEST(Republish, FirstTickPublishesTheStartUpSongThenOnlyChanges) {
+    Rig rig;
+    ASSERT_TRUE(rig.timer);
+    EXPECT_EQ(rig.timers.at(0).interval, kRepublishInterval);
+    EXPECT_TRUE(rig.timers.at(0).repeating);
+    rig.timers.tick(0);
+    EXPECT_EQ(rig.publishes, 1);
+    rig.timers.tick(0);
+    EXPECT_EQ(rig.publishes, 1);
+}
+
+TEST(Republish, TwentyEditsInOneIntervalMakeOneSnapshot) {
+    Rig rig;
+    rig.timers.tick(0);
+    for (int i = 0; i < 20; ++i) daw::add_clip(*rig.project, 0, daw::ClipKind::Midi, "c", float(i), 1, 0, {});
+    rig.timers.tick(0);
+    rig.timers.tick(0);
+    EXPECT_EQ(rig.publishes, 2);
+}
+
+TEST(Republish, UndoAndRedoMakeTheSongDirty) {
+    Rig rig;
+    daw::add_clip(*rig.project, 0, daw::ClipKind::Midi, "c", 0, 1, 0, {});
+    rig.timers.tick(0);
+    for (bool (*step)(daw::Project&) : {&daw::undo, &daw::redo}) {
+        ASSERT_TRUE(step(*rig.project));
+        EXPECT_TRUE(*rig.dirty);
+        rig.timers.tick(0);
+        EXPECT_FALSE(*rig.dirty);
+    }
+    EXPECT_EQ(rig.publishes, 3);
+}
+
+TEST(Republish, ATickDuringAnEditWaitsForTheNext) {
+    Rig rig;
+    {
+        EditingScope scope(*rig.editing);
+        rig.timers.tick(0);
+        EXPECT_EQ(rig.publishes, 0);
+        EXPECT_TRUE(*rig.dirty);
+    }
+    rig.timers.tick(0);
+    EXPECT_EQ(rig.publishes, 1);
+}
+
+TEST(Republish, NoEngineNoTimer) {
+    test::TimerBank timers;
+    auto project = std::make_shared<daw::Project>(daw::project_new());
+    EXPECT_EQ(start_republish_timer({project, std::make_shared<bool>(true), nullptr, nullptr}, timers.factory()),
+              nullptr);
+    EXPECT_EQ(timers.size(), 0u);
+}
+
+}  // namespace
+}  // namespace zorvi

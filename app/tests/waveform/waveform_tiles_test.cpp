@@ -1,0 +1,244 @@
+#include "waveform/waveform.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace zorvi {
+namespace {
+
+std::vector<std::size_t> column_counts(const std::vector<PeakLevel>& levels) {
+    std::vector<std::size_t> counts;
+    for (const PeakLevel& l : levels) counts.push_back(l.columns());
+    return counts;
+}
+
+// Sample i holds i / n, so every column's minimum and maximum say which samples it covers.
+std::vector<float> ramp(std::size_t n) {
+    std::vector<float> s(n);
+    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<float>(i) / static_cast<float>(n);
+    return s;
+}
+
+PeakLevel level_of(std::vector<float> minima, std::vector<float> maxima) { return {std::move(minima), std::move(maxima)}; }
+
+TEST(PeaksForClip, LevelColumnCounts) {
+    struct Case {
+        std::size_t samples;
+        std::vector<std::size_t> counts;
+    };
+    const Case cases[] = {
+        {0, {}},
+        {1, {1}},
+        {2, {2}},
+        {3, {3}},
+        {100000, {16667, 8334, 4167, 2084, 1031, 513, 257, 129, 65, 32, 16, 8, 4, 2}},
+        {5000, {5000, 2500, 1250, 556, 264, 129, 65, 33, 17, 8, 4, 2}},
+    };
+    for (const Case& c : cases) {
+        const auto levels = peaks_for_clip(ramp(c.samples));
+        EXPECT_EQ(column_counts(levels), c.counts) << c.samples << " samples";
+    }
+}
+
+TEST(PeaksForClip, ColumnsHoldTheirSamplesExtremesAndIgnoreNaN) {
+    std::vector<float> s = ramp(100000);
+    s[7] = std::numeric_limits<float>::quiet_NaN();
+    const auto levels = peaks_for_clip(s);
+    const PeakLevel& fine = levels[0];  // 6 samples per column
+    EXPECT_FLOAT_EQ(fine.minima[1], s[6]);
+    EXPECT_FLOAT_EQ(fine.maxima[1], s[11]);
+    // The last column covers what is left (100000 = 16666 × 6 + 4).
+    EXPECT_FLOAT_EQ(fine.minima.back(), s[99996]);
+    EXPECT_FLOAT_EQ(fine.maxima.back(), s[99999]);
+
+    const std::vector<float> nan(10, std::numeric_limits<float>::quiet_NaN());
+    const auto silent = peaks_for_clip(nan);
+    EXPECT_EQ(silent[0].minima[0], 0.0f);
+    EXPECT_EQ(silent[0].maxima[0], 0.0f);
+}
+
+TEST(SplitWaveformTiles, CutsEveryLevelAndTheSampleCount) {
+    WaveformTiles tiles{peaks_for_clip(ramp(100)), 100};
+    tiles.levels.push_back(level_of({-1, -2}, {1, 2}));
+    const auto [left, right] = split_waveform_tiles(tiles, 0.25);
+    EXPECT_EQ(left.sample_count, 25u);
+    EXPECT_EQ(right.sample_count, 75u);
+    ASSERT_EQ(left.levels.size(), tiles.levels.size());
+    EXPECT_EQ(left.levels[0].columns(), 25u);
+    EXPECT_EQ(right.levels[0].columns(), 75u);
+    EXPECT_FLOAT_EQ(right.levels[0].minima[0], 0.25f);
+    EXPECT_EQ(left.levels.back().columns(), 1u);  // a level of 2 columns gives 1 and 1
+    EXPECT_EQ(right.levels.back().columns(), 1u);
+}
+
+TEST(SplitWaveformTiles, OutOfRangeAndTinyInputsKeepSomethingOnEachSide) {
+    struct Case {
+        double fraction;
+        std::uint64_t samples;
+        std::uint64_t left, right;
+    };
+    const Case cases[] = {
+        {-3.0, 100, 1, 99}, {7.0, 100, 99, 1}, {std::nan(""), 100, 1, 99}, {0.5, 1, 1, 1}, {0.5, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        WaveformTiles tiles{{level_of({0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}), level_of({0.7f}, {0.8f}), {}}, c.samples};
+        const auto [left, right] = split_waveform_tiles(tiles, c.fraction);
+        EXPECT_EQ(left.sample_count, c.left) << c.fraction << " of " << c.samples;
+        EXPECT_EQ(right.sample_count, c.right) << c.fraction << " of " << c.samples;
+        ASSERT_EQ(left.levels.size(), 3u);
+        EXPECT_GE(left.levels[0].columns(), 1u);
+        EXPECT_GE(right.levels[0].columns(), 1u);
+        EXPECT_EQ(left.levels[1].columns(), 1u);  // a single column is kept whole on both sides
+        EXPECT_EQ(right.levels[1].columns(), 1u);
+        EXPECT_EQ(left.levels[2].columns(), 0u);
+    }
+}
+
+TEST(CropPeaksToView, KeepsTheViewAndAtLeastOneColumn) {
+    const std::vector<PeakLevel> levels = {level_of({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), {}};
+    struct Case {
+        double start, length;
+        std::vector<float> kept;
+    };
+    const Case cases[] = {
+        {0.0, 1.0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {0.25, 0.5, {2, 3, 4, 5, 6, 7}},
+        {0.95, 0.0, {9}},
+        {1.0, 0.0, {9}},
+    };
+    for (const Case& c : cases) {
+        const auto cropped = crop_peaks_to_view(levels, c.start, c.length);
+        EXPECT_EQ(cropped[0].minima, c.kept) << c.start << " + " << c.length;
+        EXPECT_TRUE(cropped[1].minima.empty());
+    }
+}
+
+TEST(ApplyFadeShape, LinearFadesAndClampedGain) {
+    const PeakLevel flat = level_of(std::vector<float>(200, -0.5f), std::vector<float>(200, 0.5f));
+    const PeakLevel in = apply_fade_shape(flat, 100, 1.0f, 10.0f, 0.0f);
+    EXPECT_FLOAT_EQ(in.maxima[0], 0.5f / 20);
+    EXPECT_FLOAT_EQ(in.maxima[19], 0.5f);
+    EXPECT_FLOAT_EQ(in.minima[9], -0.5f * 10 / 20);
+    EXPECT_FLOAT_EQ(in.maxima[20], 0.5f);
+
+    const PeakLevel out = apply_fade_shape(flat, 100, 1.0f, 0.0f, 5.0f);  // 10 columns
+    EXPECT_FLOAT_EQ(out.maxima[189], 0.5f);
+    EXPECT_FLOAT_EQ(out.maxima[190], 0.5f);
+    EXPECT_FLOAT_EQ(out.maxima[199], 0.5f / 10);
+
+    const PeakLevel loud = apply_fade_shape(flat, 100, 9.0f, 0.0f, 0.0f);  // gain clamps to 4
+    EXPECT_FLOAT_EQ(loud.maxima[50], 1.0f);
+    EXPECT_FLOAT_EQ(loud.minima[50], -1.0f);
+    const PeakLevel muted = apply_fade_shape(flat, 0, -2.0f, -5.0f, -5.0f);
+    EXPECT_FLOAT_EQ(muted.maxima[0], 0.0f);
+}
+
+TEST(ChooseWaveformLevel, CoarsestLevelWideEnough) {
+    const WaveformTiles tiles{peaks_for_clip(ramp(100000)), 100000};
+    EXPECT_EQ(choose_waveform_level(tiles, 3000).columns(), 4167u);
+    EXPECT_EQ(choose_waveform_level(tiles, 16384).columns(), 16667u);
+    EXPECT_EQ(choose_waveform_level(tiles, 20000).columns(), 16667u);  // none wide enough: the finest
+    EXPECT_EQ(choose_waveform_level(tiles, 16).columns(), 16u);
+    EXPECT_EQ(choose_waveform_level(WaveformTiles{}, 16).columns(), 0u);
+}
+
+TEST(ReduceLevelToColumns, WholeLevelInExactlyTheImageColumns) {
+    const PeakLevel level = level_of({-1, -2, -3, -4, -5, -6}, {1, 2, 3, 4, 5, 6});
+    const PeakLevel half = reduce_level_to_columns(level, 3);
+    EXPECT_EQ(half.minima, (std::vector<float>{-2, -4, -6}));
+    EXPECT_EQ(half.maxima, (std::vector<float>{2, 4, 6}));
+    // 4167 columns into 3000: the last column of the level lands in the last image column.
+    const WaveformTiles tiles{peaks_for_clip(ramp(100000)), 100000};
+    const PeakLevel fine = choose_waveform_level(tiles, 3000);
+    const PeakLevel fitted = reduce_level_to_columns(fine, 3000);
+    ASSERT_EQ(fitted.columns(), 3000u);
+    EXPECT_FLOAT_EQ(fitted.maxima.back(), fine.maxima.back());
+    EXPECT_FLOAT_EQ(fitted.minima.front(), fine.minima.front());
+    // Fewer columns than pixels repeat them.
+    EXPECT_EQ(reduce_level_to_columns(level_of({-1, -2}, {1, 2}), 4).maxima, (std::vector<float>{1, 1, 2, 2}));
+    EXPECT_EQ(reduce_level_to_columns(PeakLevel{}, 4).columns(), 0u);
+}
+
+WaveformSource source_of(std::size_t samples, double origin, double span) {
+    return {std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(ramp(samples)), samples}), origin, span};
+}
+
+TEST(WaveformTileCache, EvictsTheLeastRecentlyUsedRebuildableEntry) {
+    WaveformTileCache cache(256);
+    const WaveformSource src = source_of(1000, 0, 4);
+    for (std::uint64_t id = 1; id <= 256; ++id) waveform_tiles_bind(cache, id, src, 0, 4);
+    ASSERT_NE(waveform_tiles_get(cache, 1), nullptr);  // 1 is now the most recent; 2 the least
+    waveform_tiles_bind(cache, 257, src, 0, 4);
+    EXPECT_EQ(cache.entries.size(), 256u);
+    EXPECT_FALSE(cache.entries.contains(2));
+    EXPECT_TRUE(cache.entries.contains(1));
+    EXPECT_EQ(cache.order.size(), cache.entries.size());
+
+    // Re-putting a stored id evicts nothing.
+    waveform_tiles_put(cache, 257, WaveformTiles{});
+    EXPECT_EQ(cache.entries.size(), 256u);
+    EXPECT_TRUE(cache.entries.contains(3));
+
+    // The evicted clip still exists: its tiles come back from its source.
+    const WaveformTiles* back = waveform_tiles_get(cache, 2);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->sample_count, 1000u);
+    EXPECT_EQ(cache.entries.size(), 256u);
+}
+
+TEST(WaveformTileCache, TilesWithoutASourceAreNeverEvicted) {
+    WaveformTileCache cache(2);
+    waveform_tiles_put(cache, 1, WaveformTiles{{level_of({0}, {1})}, 1});
+    waveform_tiles_put(cache, 2, WaveformTiles{{level_of({0}, {1})}, 1});
+    waveform_tiles_put(cache, 3, WaveformTiles{{level_of({0}, {1})}, 1});
+    EXPECT_EQ(cache.entries.size(), 3u);
+    EXPECT_EQ(waveform_tiles_remove(cache, 2)->sample_count, 1u);
+    EXPECT_FALSE(waveform_tiles_remove(cache, 2).has_value());
+    EXPECT_EQ(waveform_tiles_get(cache, 2), nullptr);
+    EXPECT_EQ(cache.order.size(), 2u);
+}
+
+TEST(WaveformTileCache, TilesFollowTheClipsSpanThroughEditsAndUndo) {
+    WaveformTileCache cache;
+    // 8 beats of audio starting 1 beat into the file: sample i holds i / 8000.
+    waveform_tiles_bind(cache, 1, source_of(8000, 1.0, 8.0), 1.0, 8.0);
+    EXPECT_EQ(waveform_tiles_get(cache, 1)->sample_count, 8000u);
+
+    // Split at the middle: the right part reads the same source from its own offset.
+    ASSERT_TRUE(waveform_tiles_follow(cache, 1, 1.0, 4.0));
+    ASSERT_TRUE(waveform_tiles_share_source(cache, 1, 2));
+    ASSERT_TRUE(waveform_tiles_follow(cache, 2, 5.0, 4.0));
+    const WaveformTiles left = *waveform_tiles_get(cache, 1);
+    const WaveformTiles right = *waveform_tiles_get(cache, 2);
+    EXPECT_EQ(left.sample_count, 4000u);
+    EXPECT_EQ(right.sample_count, 4000u);
+    EXPECT_NEAR(left.levels[0].maxima.back(), 0.5f, 0.001f);
+    EXPECT_NEAR(right.levels[0].minima.front(), 0.5f, 0.001f);
+
+    // Undo: the clip is whole again and shows all of its audio, not a stretched half.
+    ASSERT_TRUE(waveform_tiles_follow(cache, 1, 1.0, 8.0));
+    const WaveformTiles whole = *waveform_tiles_get(cache, 1);
+    EXPECT_EQ(whole.sample_count, 8000u);
+    EXPECT_NEAR(whole.levels[0].maxima.back(), 1.0f, 0.001f);
+    EXPECT_FALSE(waveform_tiles_follow(cache, 99, 0, 1));
+    EXPECT_EQ(waveform_source_of(cache, 99), nullptr);
+}
+
+TEST(WaveformImageStore, RevisionChangesWithEveryPut) {
+    WaveformImageStore store;
+    EXPECT_TRUE(store.image(4)->empty());
+    EXPECT_EQ(store.revision(4), 0u);
+    store.put(4, WaveformImage{2, 1, std::vector<std::uint8_t>(8, 255)});
+    const auto first = store.revision(4);
+    store.put(4, WaveformImage{3, 1, std::vector<std::uint8_t>(12, 255)});
+    EXPECT_GT(store.revision(4), first);
+    EXPECT_EQ(store.image(4)->width, 3u);
+    store.remove(4);
+    EXPECT_TRUE(store.image(4)->empty());
+}
+
+}  // namespace
+}  // namespace zorvi

@@ -1,0 +1,163 @@
+// Floating panel windows on real windows (headless): the table, the detached flags, closing both ways,
+// the mixer's size, the resize grip, and what follows the main window.
+#include "workspace/floating_panels.hpp"
+
+#include "support/qt_app.hpp"
+
+#include <daw/core/edits.hpp>
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace zorvi {
+namespace {
+
+struct Rig {
+    std::unique_ptr<MainWindow> main;
+    std::shared_ptr<daw::Project> project = std::make_shared<daw::Project>(daw::project_new());
+    std::shared_ptr<MixerModels> mixer = std::make_shared<MixerModels>();
+    std::shared_ptr<ListModel> levels = std::make_shared<ListModel>();
+    std::shared_ptr<FloatingPanels> panels;
+    int made = 0;
+
+    Rig() {
+        test::qt_app();
+        main = MainWindow::create();
+        auto hub = std::make_shared<PianoRollHub>(project, std::make_shared<ProjectEditing>());
+        panels = FloatingPanels::setup(*main, {project, mixer, levels, std::make_shared<bool>(false), hub, [this] {
+                                                   ++made;
+                                                   return FloatingToolWindow::create();
+                                               }});
+    }
+    std::vector<bool> detached() const {
+        std::vector<bool> rows;
+        for (const QVariant& v : main->detached_panels.get().toList()) rows.push_back(v.toBool());
+        return rows;
+    }
+    QSize size(PanelKind kind) const { return panels->window(kind)->window().size(); }
+};
+
+TEST(FloatingPanels, DetachTogglesOneWindowPerKind) {
+    Rig rig;
+    rig.main->detach_panel.raise(0);
+    ASSERT_TRUE(rig.panels->window(PanelKind::Mixer));
+    EXPECT_EQ(rig.panels->window(PanelKind::Mixer)->kind.get(), 0);
+    EXPECT_EQ(rig.detached(), (std::vector<bool>{true, false, false}));
+    rig.main->detach_panel.raise(0);
+    EXPECT_FALSE(rig.panels->window(PanelKind::Mixer));
+    EXPECT_EQ(rig.detached(), (std::vector<bool>{false, false, false}));
+    rig.main->detach_panel.raise(0);
+    EXPECT_EQ(rig.made, 2);
+
+    rig.main->detach_panel.raise(3);
+    rig.main->detach_panel.raise(-1);
+    EXPECT_EQ(rig.made, 2);
+    rig.main->detach_panel.raise(0);
+    rig.main->detach_panel.raise(1);
+    rig.main->detach_panel.raise(2);
+    EXPECT_EQ(rig.detached(), (std::vector<bool>{false, true, true}));
+}
+
+TEST(FloatingPanels, ClosingByTheButtonOrTheWindowSystemEmptiesTheEntry) {
+    Rig rig;
+    rig.main->detach_panel.raise(1);
+    rig.panels->window(PanelKind::Sampler)->close_requested.raise();
+    EXPECT_FALSE(rig.panels->window(PanelKind::Sampler));
+    EXPECT_EQ(rig.detached(), (std::vector<bool>{false, false, false}));
+
+    rig.main->detach_panel.raise(1);
+    rig.panels->window(PanelKind::Sampler)->window().close();
+    EXPECT_FALSE(rig.panels->window(PanelKind::Sampler));
+    EXPECT_EQ(rig.detached(), (std::vector<bool>{false, false, false}));
+    QCoreApplication::processEvents();  // the released windows go
+}
+
+TEST(FloatingPanels, TheMixerFitsItsChannelsAndFollowsAddedTracks) {
+    Rig rig;
+    rig.main->detach_panel.raise(0);
+    FloatingToolWindow& mixer = *rig.panels->window(PanelKind::Mixer);
+    const double content = std::clamp<double>(mixer.content_height.get(), 240, 640);
+    EXPECT_EQ(rig.size(PanelKind::Mixer), QSize(1155, static_cast<int>(content)));
+    EXPECT_EQ(mixer.mixer_muted.get().value<QObject*>(), &rig.mixer->muted);  // the main window's lists
+    EXPECT_EQ(mixer.mixer_levels.get().value<QObject*>(), rig.levels.get());
+
+    mixer.window().resize(1155, 300);
+    daw::add_track(*rig.project, daw::TrackKind::Audio, "Track 11");
+    rig.panels->refit_floating_mixer_widths();
+    EXPECT_EQ(rig.size(PanelKind::Mixer), QSize(1260, 300));
+
+    mixer.add_insert.raise(0);  // an insert added here: the lists refresh and the window fits again
+    EXPECT_EQ(rig.project->tracks[0].channel.inserts.size(), 1u);
+    EXPECT_EQ(rig.mixer->insert_counts.get(0).toInt(), 1);
+    EXPECT_EQ(mixer.max_insert_count.get(), 1);
+    EXPECT_EQ(rig.size(PanelKind::Mixer).width(), 1260);
+    // The height too: from its content again, no longer the 300 the window was given above.
+    const double refitted = std::clamp<double>(mixer.content_height.get(), 240, 640);
+    ASSERT_NE(static_cast<int>(refitted), 300);
+    EXPECT_EQ(rig.size(PanelKind::Mixer).height(), static_cast<int>(refitted));
+}
+
+TEST(FloatingPanels, TheGripResizesWithinLimits) {
+    Rig rig;
+    rig.main->detach_panel.raise(2);
+    FloatingToolWindow& roll = *rig.panels->window(PanelKind::PianoRoll);
+    roll.window().resize(600, 400);
+    roll.resize_drag_started.raise();
+    roll.resize_dragged.raise(10, 10);  // the first event only records
+    EXPECT_EQ(rig.size(PanelKind::PianoRoll), QSize(600, 400));
+    roll.resize_dragged.raise(110, 60);
+    EXPECT_EQ(rig.size(PanelKind::PianoRoll), QSize(700, 450));
+    roll.resize_dragged.raise(-900, -900);
+    EXPECT_EQ(rig.size(PanelKind::PianoRoll), QSize(360, 240));
+    roll.resize_drag_ended.raise();
+    roll.resize_dragged.raise(0, 0);
+    EXPECT_EQ(rig.size(PanelKind::PianoRoll), QSize(360, 240));
+}
+
+TEST(FloatingPanels, ThemeAndSamplerTextsFollowTheMainWindow) {
+    Rig rig;
+    rig.main->theme_index.set(4);
+    rig.main->sampler_sample_name.set("kick");
+    rig.main->sampler_has_sample.set(true);
+    rig.main->detach_panel.raise(1);
+    const SharedGlobals& g = rig.panels->window(PanelKind::Sampler)->globals();
+    EXPECT_EQ(g.theme().property("themeIndex").toInt(), 4);
+    EXPECT_EQ(g.sampler_info().property("sampleName").toString(), "kick");
+    EXPECT_TRUE(g.sampler_info().property("hasSample").toBool());
+
+    rig.main->theme_index.set(6);
+    rig.main->sampler_sample_detail.set("WAV · 1.50s");
+    EXPECT_EQ(g.theme().property("themeIndex").toInt(), 6);
+    EXPECT_EQ(g.sampler_info().property("sampleDetail").toString(), "WAV · 1.50s");
+}
+
+TEST(FloatingPanels, AnAudioFileDroppedOnAnyFloatingWindowGoesToTheSampler) {
+    Rig rig;
+    std::vector<QString> dropped;
+    rig.main->sampler_sample_dropped.on([&](QString name, QString path) { dropped.push_back(name + "|" + path); });
+    rig.main->detach_panel.raise(0);
+    FloatingToolWindow& mixer = *rig.panels->window(PanelKind::Mixer);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/samples/snare.wav")});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&mixer.window(), &enter);
+    EXPECT_TRUE(mixer.file_drag_over.get());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&mixer.window(), &drop);
+    EXPECT_FALSE(mixer.file_drag_over.get());
+    EXPECT_EQ(dropped, std::vector<QString>{"snare|/samples/snare.wav"});
+
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile("/samples/notes.txt")});
+    QDropEvent ignored(QPointF(20, 20), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&mixer.window(), &ignored);
+    EXPECT_EQ(dropped.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zorvi
