@@ -1,4 +1,4 @@
-#include "box_layout.hpp"
+#include "widgets/box_layout.hpp"
 
 #include <gtest/gtest.h>
 

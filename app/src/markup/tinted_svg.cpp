@@ -1,4 +1,4 @@
-#include "widgets/tinted_svg.hpp"
+#include "markup/tinted_svg.hpp"
 
 #include <QFile>
 #include <QPainter>
@@ -49,15 +49,15 @@ void TintedSvgItem::setName(const QString& name) {
                          qUtf8Printable(path));
         }
     }
-    emit nameChanged();
-    if (loaded() != was_loaded) emit loadedChanged();
+    Q_EMIT nameChanged();
+    if (loaded() != was_loaded) Q_EMIT loadedChanged();
     update();
 }
 
 void TintedSvgItem::setTint(const QColor& tint) {
     if (tint == tint_) return;
     tint_ = tint;
-    emit tintChanged();
+    Q_EMIT tintChanged();
     update();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// `NumberText`, the markup's face of the readout number rules (number_text.hpp): one instance per
+// `NumberText`, the markup's face of the readout number rules (widgets/number_text.hpp): one instance per
 // window engine, stateless. Readouts call these instead of Math.round, toFixed or String(). The texts
 // take a point unless a separator is passed (a readout that follows the locale passes
 // Qt.locale().decimalPoint).

@@ -1,4 +1,4 @@
-#include "widgets/box_layout_qml.hpp"
+#include "markup/box_layout_qml.hpp"
 
 #include "widgets/box_layout.hpp"
 

@@ -1,4 +1,4 @@
-#include "widgets/number_text_qml.hpp"
+#include "markup/number_text_qml.hpp"
 
 #include "widgets/number_text.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// `BoxLayout`, the markup's face of the box layout solver (box_layout.hpp): one instance per window
+// `BoxLayout`, the markup's face of the box layout solver (widgets/box_layout.hpp): one instance per window
 // engine, stateless. A cell is a JavaScript object {min, preferred, max, stretch} (missing fields:
 // min 0, preferred = min, max none, stretch 0; {fixed: n} is min = preferred = max = n); a span
 // comes back as {pos, size}. A panel binds its children's x and width to the spans of one solve.
