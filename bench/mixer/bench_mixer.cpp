@@ -5,6 +5,8 @@
 // Both variants render the very same song from the same position; the best of several alternating rounds is
 // kept for each, so a busy machine's hiccups stay out of the ratio.
 
+#include "support/rig.hpp"
+
 #include <daw/audio/render.hpp>
 
 #include <algorithm>
@@ -24,23 +26,11 @@ constexpr std::size_t kTracks = 64;
 constexpr int kBuffers = 600;
 constexpr int kRounds = 15;
 
-daw::SampleHandle tone(std::size_t frames, float frequency)
-{
-    auto b = std::make_shared<daw::SampleBuffer>();
-    b->left.resize(frames);
-    b->right.resize(frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        b->left[i] = 0.01f * std::sin(static_cast<float>(i) * frequency);
-        b->right[i] = 0.01f * std::cos(static_cast<float>(i) * frequency);
-    }
-    b->sample_rate = kRate;
-    return b;
-}
-
 daw::SnapshotRef sixty_four_tracks()
 {
     std::vector<daw::SampleHandle> samples;
-    for (int i = 0; i < 4; ++i) samples.push_back(tone(kRate * 30, 0.01f * static_cast<float>(i + 1)));
+    for (int i = 0; i < 4; ++i)
+        samples.push_back(daw::testing::tone(kRate * 30, 0.01f * static_cast<float>(i + 1), 0.01f));
     daw::ArrangementSnapshot song;
     for (std::uint64_t t = 0; t < kTracks; ++t) {
         song.tracks.push_back(daw::TrackMix{t, 0.5f, static_cast<float>(t % 11) / 10.0f, false, false});
