@@ -2,8 +2,8 @@
 //   bench mixer-meters overhead=<percent>   the extra time of a 512-frame stereo buffer at 48 kHz with 64 tracks
 //                                           playing two clips each, measuring every track and the master, over
 //                                           the time of that buffer unmeasured
-// Both variants render the very same song from the same position; the best of several alternating rounds is
-// kept for each, so a busy machine's hiccups stay out of the ratio.
+// Both variants render the very same song from the same position; the best of many short alternating rounds is
+// kept for each: on a busy machine a long round is rarely undisturbed, a short one often is.
 
 #include "support/rig.hpp"
 
@@ -23,8 +23,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t kRate = 48000;
 constexpr std::size_t kFrames = 512;
 constexpr std::size_t kTracks = 64;
-constexpr int kBuffers = 600;
-constexpr int kRounds = 15;
+constexpr int kBuffers = 20;
+constexpr int kRounds = 600;
 
 daw::SnapshotRef sixty_four_tracks()
 {
