@@ -1,0 +1,34 @@
+#pragma once
+// `NumberText`, the markup's face of the readout number rules (widgets/number_text.hpp): one instance per
+// window engine, stateless. Readouts call these instead of Math.round, toFixed or String(). The texts
+// take a point unless a separator is passed (a readout that follows the locale passes
+// Qt.locale().decimalPoint).
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace zorvi {
+
+class NumberTextFormatter : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(NumberText)
+    QML_SINGLETON
+
+public:
+    explicit NumberTextFormatter(QObject* parent = nullptr) : QObject(parent) {}
+
+    Q_INVOKABLE double roundHalfAway(double value) const;
+    Q_INVOKABLE double roundHalfEven(double value) const;
+    // Rounded halves away from zero, without a point; whole(-0.3) is "0", wholeKeepSign(-0.3) "-0".
+    Q_INVOKABLE QString whole(double value) const;
+    Q_INVOKABLE QString wholeKeepSign(double value) const;
+    // The interface's shortest form: 4, 2.5, -3.5 (the value as a float below 2^24).
+    Q_INVOKABLE QString shortest(double value, const QString& separator = QStringLiteral(".")) const;
+    // Exactly `decimals` decimals rounded from the exact value; an exact half goes away from zero
+    // (fixed) or to the even digit (fixedEven).
+    Q_INVOKABLE QString fixed(double value, int decimals, const QString& separator = QStringLiteral(".")) const;
+    Q_INVOKABLE QString fixedEven(double value, int decimals, const QString& separator = QStringLiteral(".")) const;
+};
+
+}  // namespace zorvi
