@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The title card of the media and plug-in browsers: a 15 px icon and a 9 px label, centred as a
 // group between 7 px paddings while they fit, else the icon at 7 and the label after it.
@@ -8,11 +9,11 @@ Rectangle {
     property string icon: ""            // the icon's name (icons/<name>.svg)
     property string text: ""
 
-    readonly property var spans: BoxLayout.solve([{fixed: 15}, {min: 0, preferred: label.implicitWidth, stretch: 1}],
+    readonly property var spans: BoxLayout.solve([{fixed: 15}, {min: 0, preferred: Math.ceil(label.implicitWidth), stretch: 1}],
                                                  width, 6, 7, 7, BoxLayout.Center)
 
     height: 26
-    implicitWidth: label.implicitWidth + 35
+    implicitWidth: Math.ceil(label.implicitWidth) + 35
     radius: 3
     color: Theme.background
     border.width: 1

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The one list row of the explorer's browsers: an icon and a name, then the type, extension, size and
 // date columns, sharing the width 4 : 1 : 1 : 1.5 : 2 beyond what their texts ask for. The parent
@@ -38,11 +39,11 @@ Item {
 
     // Columns: name cell (icon, 6 px, name), type, extension, size, date; 8 px padding and spacing.
     readonly property var cells: [
-        {min: 22, preferred: nameText.implicitWidth + 22, max: Infinity, stretch: 4},
-        {min: 0, preferred: typeColumn.implicitWidth, stretch: 1},
-        {min: 0, preferred: extColumn.implicitWidth, stretch: 1},
-        {min: 0, preferred: sizeColumn.implicitWidth, stretch: 1.5},
-        {min: 0, preferred: dateColumn.implicitWidth, stretch: 2}
+        {min: 22, preferred: Math.ceil(nameText.implicitWidth) + 22, max: Infinity, stretch: 4},
+        {min: 0, preferred: Math.ceil(typeColumn.implicitWidth), stretch: 1},
+        {min: 0, preferred: Math.ceil(extColumn.implicitWidth), stretch: 1},
+        {min: 0, preferred: Math.ceil(sizeColumn.implicitWidth), stretch: 1.5},
+        {min: 0, preferred: Math.ceil(dateColumn.implicitWidth), stretch: 2}
     ]
     readonly property var spans: BoxLayout.solve(cells, width, 8, 8, 8, BoxLayout.Stretch)
     readonly property var widthInfo: BoxLayout.info(cells, 8, 8, 8, BoxLayout.Stretch)

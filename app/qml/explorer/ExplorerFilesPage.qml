@@ -6,25 +6,25 @@ import QtQuick
 FileTable {
     id: page
 
-    required property Item panel
+    required property Item explorer
 
     objectName: "fileTable"
-    currentPath: panel.path
-    canGoUp: panel.canGoUp
-    entries: panel.entries
-    history: panel.history
-    historyIndex: panel.historyIndex
+    currentPath: explorer.path
+    canGoUp: explorer.canGoUp
+    entries: explorer.entries
+    history: explorer.history
+    historyIndex: explorer.historyIndex
     Component.onCompleted: selectedIndex = -1
 
-    onHistoryStep: delta => panel.goToHistory(delta)
-    onFolderUp: panel.folderUp()
-    onShowComputer: panel.showComputer()
-    onOpenFolder: path => panel.openFolder(path)
+    onHistoryStep: delta => explorer.goToHistory(delta)
+    onFolderUp: explorer.folderUp()
+    onShowComputer: explorer.showComputer()
+    onOpenFolder: path => explorer.openFolder(path)
     onFileClicked: (name, kind, path) => {
-        panel.previewName = name
-        panel.previewInfo = kind + " | " + path
+        explorer.previewName = name
+        explorer.previewInfo = kind + " | " + path
     }
-    onDragStarted: (name, path, kind, color, fromPool) => panel.beginDrag(name, path, kind, color, fromPool)
-    onDragMoved: (x, y) => panel.dragMoved(x, y)
-    onDragEnded: panel.dragEnded()
+    onDragStarted: (name, path, kind, color, fromPool) => explorer.beginDrag(name, path, kind, color, fromPool)
+    onDragMoved: (x, y) => explorer.dragMoved(x, y)
+    onDragEnded: explorer.dragEnded()
 }

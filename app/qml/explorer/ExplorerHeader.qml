@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The explorer's first row: the title "Explorer", taking what the button leaves, and a 24 × 24 menu
 // button of three dots at the right.
@@ -7,11 +8,11 @@ Item {
 
     signal menuClicked()
 
-    readonly property var spans: BoxLayout.solve([{min: 0, preferred: title.implicitWidth, stretch: 1}, {fixed: 24}],
+    readonly property var spans: BoxLayout.solve([{min: 0, preferred: Math.ceil(title.implicitWidth), stretch: 1}, {fixed: 24}],
                                                  width, 6, 0, 0, BoxLayout.Stretch)
 
     height: 28
-    implicitWidth: title.implicitWidth + 30
+    implicitWidth: Math.ceil(title.implicitWidth) + 30
 
     Text {
         id: title

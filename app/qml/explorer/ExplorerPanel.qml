@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The explorer side panel: header, tabs, search box, the page of the current tab, a separator and
 // the preview card, stacked 6 px apart inside 6 px of padding. Only the current tab's page exists;
@@ -109,14 +110,14 @@ Rectangle {
             active: tabBar.isTab(0)
             width: content.width
             height: content.height
-            sourceComponent: Component { ExplorerFilesPage { panel: panel } }
+            sourceComponent: Component { ExplorerFilesPage { explorer: panel } }
         }
         Loader {
             objectName: "mediaPage"
             active: tabBar.isTab(1)
             width: content.width
             height: content.height
-            sourceComponent: Component { ExplorerMediaPage { panel: panel } }
+            sourceComponent: Component { ExplorerMediaPage { explorer: panel } }
         }
         Loader {
             objectName: "pluginsPage"

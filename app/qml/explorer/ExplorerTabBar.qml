@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The explorer's three tabs, Files, Media and Plugins, centred as a group 3 px apart (narrowed
 // alike when the bar is too small). A click stores the tab's number and then announces it, also
@@ -11,7 +12,7 @@ Item {
     signal tabChanged(int index)
 
     readonly property var tabs: [tab0, tab1, tab2]
-    readonly property var cells: tabs.map(t => ({min: 34, preferred: t.implicitWidth, stretch: 1}))
+    readonly property var cells: tabs.map(t => ({min: 34, preferred: Math.ceil(t.implicitWidth), stretch: 1}))
     readonly property var spans: BoxLayout.solve(cells, width, 3, 0, 0, BoxLayout.Center)
 
     height: 26

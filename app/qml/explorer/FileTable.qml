@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 import QtQuick.Controls
 
 // The Files page: the navigation toolbar, the column headings and the scrolling list of the

@@ -1,15 +1,16 @@
 import QtQuick
+import Zorvi
 
 // The column headings over the file rows, sharing the width 4 : 1 : 1 : 1.5 : 2 like the rows do.
 Rectangle {
     id: headings
 
     readonly property var cells: [
-        {min: 0, preferred: nameHeading.implicitWidth, stretch: 4},
-        {min: 0, preferred: typeHeading.implicitWidth, stretch: 1},
-        {min: 0, preferred: extHeading.implicitWidth, stretch: 1},
-        {min: 0, preferred: sizeHeading.implicitWidth, stretch: 1.5},
-        {min: 0, preferred: dateHeading.implicitWidth, stretch: 2}
+        {min: 0, preferred: Math.ceil(nameHeading.implicitWidth), stretch: 4},
+        {min: 0, preferred: Math.ceil(typeHeading.implicitWidth), stretch: 1},
+        {min: 0, preferred: Math.ceil(extHeading.implicitWidth), stretch: 1},
+        {min: 0, preferred: Math.ceil(sizeHeading.implicitWidth), stretch: 1.5},
+        {min: 0, preferred: Math.ceil(dateHeading.implicitWidth), stretch: 2}
     ]
     readonly property var spans: BoxLayout.solve(cells, width, 8, 8, 8, BoxLayout.Stretch)
     readonly property var widthInfo: BoxLayout.info(cells, 8, 8, 8, BoxLayout.Stretch)

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The file table's toolbar: back, forward, up and computer, a separator and the current path, laid
 // out as a row with 4 px padding and 2 px spacing in which only the path stretches.
@@ -9,7 +10,7 @@ Rectangle {
 
     readonly property var cells: [
         {fixed: 28}, {fixed: 28}, {fixed: 28}, {fixed: 28}, {fixed: 1},
-        {min: 0, preferred: pathText.implicitWidth, stretch: 1}
+        {min: 0, preferred: Math.ceil(pathText.implicitWidth), stretch: 1}
     ]
     readonly property var spans: BoxLayout.solve(cells, width, 2, 4, 4, BoxLayout.Stretch)
     readonly property var widthInfo: BoxLayout.info(cells, 2, 4, 4, BoxLayout.Stretch)

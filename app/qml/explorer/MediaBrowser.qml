@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The Media page: the "Media" badge, one chip per category spread across the strip, and the media
 // list under "MEDIA", filtered by the chosen category (hidden rows keep their place). The list is

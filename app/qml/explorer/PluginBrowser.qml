@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The Plugins page: the "Plugins" title box, the format chips (All, Native, VST3, CLAP) spread across
 // their band, and the constant catalogue under "PLUGINS". Nothing is scanned or loaded. A chip

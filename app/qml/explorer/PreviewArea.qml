@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The explorer's preview card: the chosen item's name and details, a strip of 32 fixed level bars
 // with a played portion and a playhead, and a play button with its time. It plays nothing itself:
@@ -21,10 +22,10 @@ Rectangle {
                                    17, 28, 14, 22, 18, 9, 21, 26, 15, 23, 12, 20, 16, 25, 10, 18]
     readonly property real innerWidth: width - 14
     readonly property var titleSpans: BoxLayout.solve([{fixed: 15},
-        {min: 0, preferred: nameText.implicitWidth, stretch: 1}, {min: 0, preferred: infoText.implicitWidth}],
+        {min: 0, preferred: Math.ceil(nameText.implicitWidth), stretch: 1}, {min: 0, preferred: Math.ceil(infoText.implicitWidth)}],
         innerWidth, 6, 0, 0, BoxLayout.Center)
     readonly property var transportSpans: BoxLayout.solve([{fixed: 24},
-        {min: 0, preferred: timeLabel.implicitWidth, stretch: 1}], innerWidth, 6, 0, 0, BoxLayout.Center)
+        {min: 0, preferred: Math.ceil(timeLabel.implicitWidth), stretch: 1}], innerWidth, 6, 0, 0, BoxLayout.Center)
 
     height: 92
     radius: 3

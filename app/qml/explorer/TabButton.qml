@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // A tab of the explorer's tab bar: a 15 px icon and a one-line label, centred as a pair between 7 px
 // paddings. It lights up while it is the active tab or hovered; the tab bar decides what a click does.
@@ -14,12 +15,12 @@ Rectangle {
 
     signal clicked()
 
-    readonly property var cells: [{fixed: 15}, {min: 0, preferred: label.implicitWidth, stretch: 1}]
+    readonly property var cells: [{fixed: 15}, {min: 0, preferred: Math.ceil(label.implicitWidth), stretch: 1}]
     readonly property var spans: BoxLayout.solve(cells, width, 5, 7, 7, BoxLayout.Center)
     readonly property var widthInfo: BoxLayout.info(cells, 5, 7, 7, BoxLayout.Center)
 
     height: 26
-    implicitWidth: label.implicitWidth + 34
+    implicitWidth: Math.ceil(label.implicitWidth) + 34
     implicitHeight: 26
     radius: 3
     color: active || hovered ? Theme.border : "transparent"

@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "BrowserRow"
     when: windowShown
+    visible: true          // a TestCase is hidden by default, and a hidden item gets no pointer events
     width: 700
     height: 200
 
@@ -55,8 +56,9 @@ TestCase {
 
     function test_columns_share_the_spare_width_by_their_stretch() {
         const columns = [part("nameText").parent, part("typeColumn"), part("extColumn"), part("sizeColumn"), part("dateColumn")]
-        const natural = [part("nameText").implicitWidth + 22, part("typeColumn").implicitWidth,
-                         part("extColumn").implicitWidth, part("sizeColumn").implicitWidth, part("dateColumn").implicitWidth]
+        const natural = [part("nameText"), part("typeColumn"), part("extColumn"), part("sizeColumn"), part("dateColumn")]
+            .map(t => Math.ceil(t.implicitWidth))
+        natural[0] += 22
         const stretch = [4, 1, 1, 1.5, 2]
         const share = (columns[0].width - natural[0]) / 4
         verify(share > 0)

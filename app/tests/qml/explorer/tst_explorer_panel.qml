@@ -9,6 +9,7 @@ TestCase {
     id: testCase
     name: "ExplorerPanel"
     when: windowShown
+    visible: true          // a TestCase is hidden by default, and a hidden item gets no pointer events
     width: 400
     height: 700
 
@@ -66,7 +67,8 @@ TestCase {
     function test_a_tab_makes_its_page_and_drops_the_last() {
         part("fileTable").selectedIndex = 1
         clickTab("mediaTab")
-        compare([part("filesPage").item, findChild(panel, "fileTable")], [null, null], "the Files page goes with its state")
+        compare(part("filesPage").item, null, "the Files page goes with its state")
+        tryVerify(() => findChild(panel, "fileTable") === null, 5000, "and is destroyed later in the pass")
         const media = part("mediaBrowser")
         compare(part("searchPlaceholder").text, "Search media...")
         compare([part("fileNameText").text, part("fileInfoText").text], ["No file selected", "Select an audio file"])
@@ -90,7 +92,7 @@ TestCase {
         const table = part("fileTable")
         for (const b of ["backButton", "upButton", "computerButton"])
             mouseClick(findChild(table, b))
-        const rows = findChild(table, "rowsLayout").children.filter(c => c.fileTable !== undefined)
+        const rows = Array.from(findChild(table, "rowsLayout").children).filter(c => c.fileTable !== undefined)
         mouseClick(rows[0], 40, 14)
         mouseDrag(rows[1], 40, 14, 60, 0)
         compare(raised.slice(0, 5), [["goToHistory", -1], ["folderUp"], ["showComputer"], ["openFolder", "/s/loops"],
@@ -104,7 +106,7 @@ TestCase {
 
     function test_a_plugin_names_itself_in_the_preview() {
         clickTab("pluginsTab")
-        const rows = findChild(part("pluginBrowser"), "pluginList").children.filter(c => c.browser !== undefined)
+        const rows = Array.from(findChild(part("pluginBrowser"), "pluginList").children).filter(c => c.browser !== undefined)
         mouseClick(rows[4], 40, 14)
         compare([part("fileNameText").text, part("fileInfoText").text], ["Surge XT", "VST3"])
     }

@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "ExplorerParts"
     when: windowShown
+    visible: true          // a TestCase is hidden by default, and a hidden item gets no pointer events
     width: 400
     height: 300
 
@@ -16,6 +17,10 @@ TestCase {
     Component { id: previewComponent; PreviewArea { width: 288; fileName: "Zorvi Studio"; fileInfo: "Folder" } }
     Component { id: headerComponent; ExplorerHeader { width: 288 } }
     SignalSpy { id: spy }
+
+    function init() {
+        spy.clear()
+    }
 
     function make(component) {
         const item = createTemporaryObject(component, testCase)
@@ -46,12 +51,12 @@ TestCase {
         const tab = make(tabComponent)
         const label = findChild(tab, "tabLabel")
         const icon = findChild(tab, "tabIcon")
-        fuzzyCompare(icon.x, 7 + (120 - 14 - (20 + label.implicitWidth)) / 2, 0.01)
+        fuzzyCompare(icon.x, 7 + (120 - 14 - (20 + Math.ceil(label.implicitWidth))) / 2, 0.01)
         fuzzyCompare(label.x, icon.x + 20, 0.01)
         tab.icon = ""
         verify(!icon.visible)
         fuzzyCompare(label.x, icon.x + 20, 0.01, "the empty icon keeps its cell")
-        compare(tab.implicitWidth, label.implicitWidth + 34)
+        compare(tab.implicitWidth, Math.ceil(label.implicitWidth) + 34)
         spy.target = tab
         spy.signalName = "clicked"
         mouseClick(tab)
@@ -63,7 +68,7 @@ TestCase {
         const hint = findChild(box, "searchPlaceholder")
         const glyph = findChild(box, "clearGlyph")
         const field = findChild(box, "searchField")
-        compare([field.width, field.x, glyph.x], [200, 30 + (288 - 14 - 252) / 2, 8 + (288 - 14 - 252) / 2 + 236])
+        compare([field.width, field.x, glyph.x], [200, 8 + (288 - 14 - 252) / 2 + 30, 8 + (288 - 14 - 252) / 2 + 236])
         compare([hint.visible, glyph.text], [true, ""])
         mouseClick(field)
         verify(!hint.visible, "focus hides the hint")
@@ -106,7 +111,7 @@ TestCase {
         compare([findChild(card, "titleRow").y, findChild(card, "levelStrip").y, findChild(card, "transportRow").y],
                 [7, 30, 65])
         compare(findChild(card, "levelStrip").width, 274)
-        const bars = findChild(card, "levelStrip").children.filter(c => c.objectName === "levelBar")
+        const bars = Array.from(findChild(card, "levelStrip").children).filter(c => c.objectName === "levelBar")
         compare(bars.length, 32)
         compare([bars[0].x, bars[0].height, bars[0].y, bars[31].x + bars[31].width], [4, 8, 11, 130])
         compare([findChild(card, "playhead").x, findChild(card, "playhead").width], [0, 1])

@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "FileTable"
     when: windowShown
+    visible: true          // a TestCase is hidden by default, and a hidden item gets no pointer events
     width: 400
     height: 400
 
@@ -57,7 +58,7 @@ TestCase {
     }
 
     function rowAt(i) {
-        return part("rowsLayout").children.filter(c => c.fileTable !== undefined && c.index === i)[0]
+        return Array.from(part("rowsLayout").children).filter(c => c.fileTable !== undefined && c.index === i)[0]
     }
 
     function test_bands_and_toolbar_cells() {
@@ -112,7 +113,7 @@ TestCase {
     function test_rows_and_the_empty_folder_hint() {
         compare([0, 1, 2, 3, 4].map(i => [rowAt(i).y, rowAt(i).height, rowAt(i).width]),
                 [[0, 28, 300], [29, 28, 300], [58, 28, 300], [87, 28, 300], [116, 28, 300]])
-        compare(findChild(table, "emptyFolderHint"), null)
+        tryVerify(() => findChild(table, "emptyFolderHint") === null, 5000, "a Loader drops its page later in the pass")
         listing.clear()
         const hint = part("emptyFolderHint")
         compare([hint.y, hint.height, hint.width], [0, 40, 300])
@@ -121,7 +122,7 @@ TestCase {
         fuzzyCompare(text.x, (300 - text.width) / 2, 0.01)
         fuzzyCompare(text.y, (40 - text.height) / 2, 0.01)
         listing.append(entry("one.wav", "WAV", false, 1))
-        compare(findChild(table, "emptyFolderHint"), null)
+        tryVerify(() => findChild(table, "emptyFolderHint") === null, 5000, "a Loader drops its page later in the pass")
         compare([rowAt(0).y, table.rowCount], [0, 1])
     }
 

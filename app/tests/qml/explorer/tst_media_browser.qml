@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "MediaBrowser"
     when: windowShown
+    visible: true          // a TestCase is hidden by default, and a hidden item gets no pointer events
     width: 400
     height: 400
 
@@ -30,9 +31,9 @@ TestCase {
             browser[name].connect((...args) => raised.push([name].concat(args)))
     }
 
-    function chips() { return findChild(browser, "categoryStrip").children.filter(c => c.objectName === "categoryChip") }
+    function chips() { return Array.from(findChild(browser, "categoryStrip").children).filter(c => c.objectName === "categoryChip") }
     function chip(text) { return chips().filter(c => c.text === text)[0] }
-    function rows() { return findChild(browser, "mediaList").children.filter(c => c.browser !== undefined) }
+    function rows() { return Array.from(findChild(browser, "mediaList").children).filter(c => c.browser !== undefined) }
 
     function test_the_empty_page() {
         compare(chips().map(c => [c.x, c.y, c.width, c.height]),

@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "PluginBrowser"
     when: windowShown
+    visible: true          // a TestCase is hidden by default, and a hidden item gets no pointer events
     width: 400
     height: 400
 
@@ -30,7 +31,7 @@ TestCase {
     }
 
     function children(listName, test) {
-        return findChild(browser, listName).children.filter(test)
+        return Array.from(findChild(browser, listName).children).filter(test)
     }
     function rows() { return children("pluginList", c => c.browser !== undefined) }
     function chips() { return children("filterRow", c => c.objectName === "filterChip") }
