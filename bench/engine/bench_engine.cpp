@@ -6,6 +6,7 @@
 //                                      time over ours (the outputs must be bit-identical)
 
 #include "support/resample_direct.hpp"
+#include "support/rig.hpp"
 
 #include <daw/audio/render.hpp>
 #include <daw/audio/resample.hpp>
@@ -24,19 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-daw::SampleHandle tone(std::size_t frames, float frequency)
-{
-    auto b = std::make_shared<daw::SampleBuffer>();
-    b->left.resize(frames);
-    b->right.resize(frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        b->left[i] = 0.05f * std::sin(static_cast<float>(i) * frequency);
-        b->right[i] = 0.05f * std::cos(static_cast<float>(i) * frequency);
-    }
-    b->sample_rate = 48000;
-    return b;
-}
-
 int bench_render()
 {
     constexpr std::uint32_t kRate = 48000;
@@ -44,7 +32,8 @@ int bench_render()
     constexpr int kBuffers = 4000;
 
     std::vector<daw::SampleHandle> samples;
-    for (int i = 0; i < 4; ++i) samples.push_back(tone(kRate * 60, 0.01f * static_cast<float>(i + 1)));
+    for (int i = 0; i < 4; ++i)
+        samples.push_back(daw::testing::tone(kRate * 60, 0.01f * static_cast<float>(i + 1), 0.05f));
 
     daw::ArrangementSnapshot song;
     for (std::uint64_t t = 0; t < 8; ++t) {

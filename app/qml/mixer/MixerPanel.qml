@@ -1,9 +1,12 @@
 import QtQuick
 
-// Stand-in for the mixer panel: the per-channel lists it shows (one row per channel, the tracks and
-// then the master), its header switch, the height its content asks for and the events of its strips,
-// over an empty panel of its size. The mixer's own work fills it in without renaming these.
+// The mixer: an optional header and, below it, a sideways-scrolling row of 100 px strips, one per row
+// of `mixerMuted` (the tracks in order, then the master). It holds no mixer state: the host hands in
+// the application's per-channel lists and passes every request on. Each strip needs 501 px; the
+// content is never shorter, so nothing is cut off, and `contentHeight` is what a host must give it.
 Item {
+    id: mixer
+
     property var mixerMuted: [false, false, false, false, false]
     property var mixerSoloed: [false, false, false, false, false]
     property var mixerArmed: [false, false, false, false, false]
@@ -13,15 +16,61 @@ Item {
     property var mixerInsertCounts: [0, 0, 0, 0, 0]
     property var mixerInsertNames: []   // 8 per channel: insert k of channel c at c × 8 + k
     property var mixerInsertEnabled: []
+    property var trackNames: ["Drums", "Bass", "Vocal", "Synth", "Master"]
     property int maxInsertCount: 8
     property bool showHeader: true
     property bool detached: false
-    // Insert rows of 22 px, the strip's 247 and 18 px of margins, and the 26 px header when shown.
-    readonly property real contentHeight: 22 * maxInsertCount + 247 + 18 + (showHeader ? 26 : 0)
+
+    readonly property real headerHeight: showHeader ? 26 : 0
+    // A strip's own need: its eight insert rows are always there, whatever the largest insert count.
+    readonly property real stripNeeds: 501
+    readonly property real contentHeight: stripNeeds + headerHeight
+    readonly property int channelCount: channels.count
+    readonly property real rowWidth: Math.max(105 * channelCount, area.width)
+    readonly property real stripHeight: Math.max(stripNeeds, area.height)
+    readonly property alias scrollArea: area
 
     signal addInsert(int channel)
     signal removeInsert(int channel, int slot)
     signal toggleInsert(int channel, int slot)
     signal mixerChannelChanged(string parameter, int channel, real value)
     signal detachClicked()
+
+    implicitHeight: headerHeight
+
+    Loader {
+        objectName: "headerSlot"
+        width: mixer.width
+        active: mixer.showHeader
+        sourceComponent: MixerHeader {
+            objectName: "mixerHeader"
+            width: mixer.width
+            detached: mixer.detached
+            onDetachClicked: mixer.detachClicked()
+        }
+    }
+
+    Flickable {
+        id: area
+        objectName: "channelArea"
+        y: mixer.headerHeight
+        width: mixer.width
+        height: Math.max(mixer.height - mixer.headerHeight, 0)
+        clip: true
+        interactive: true
+        contentWidth: mixer.rowWidth
+        contentHeight: mixer.stripHeight
+        boundsBehavior: Flickable.StopAtBounds
+
+        Repeater {
+            id: channels
+            model: mixer.mixerMuted
+            MixerChannel {
+                objectName: "mixerChannel"
+                x: 100 * index
+                height: mixer.stripHeight
+                panel: mixer
+            }
+        }
+    }
 }

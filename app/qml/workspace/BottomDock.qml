@@ -34,6 +34,7 @@ Item {
         mixerInsertCounts: dock.ws.mixerInsertCounts
         mixerInsertNames: dock.ws.mixerInsertNames
         mixerInsertEnabled: dock.ws.mixerInsertEnabled
+        trackNames: dock.ws.trackNames
     }
 
     SamplerContainer {

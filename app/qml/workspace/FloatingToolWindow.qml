@@ -12,8 +12,8 @@ Window {
 
     property int kind: 0
     readonly property string heading: kind === 0 ? "Mixer" : kind === 1 ? "Sampler" : "Piano Roll"
-    // The hosted mixer's preferred height, its header hidden, whatever the kind.
-    readonly property real contentHeight: mixer.contentHeight
+    // The title bar and the mixer whole: the height a floating mixer is sized to.
+    readonly property real contentHeight: 28 + mixer.contentHeight
     property bool fileDragOver: false       // a file from another program hovers over the window
     readonly property int closeButtonState: titleBar.closeButton.buttonState
 
@@ -28,6 +28,7 @@ Window {
     property var mixerInsertNames: []       // 8 per channel: insert k of channel c at c × 8 + k
     property var mixerInsertEnabled: []
     property int maxInsertCount: 8
+    property var trackNames: ["Drums", "Bass", "Vocal", "Synth", "Master"]   // the strips' names, by channel
 
     signal closeRequested()
     signal addInsert(int channel)
@@ -77,6 +78,7 @@ Window {
             mixerInsertCounts: root.mixerInsertCounts
             mixerInsertNames: root.mixerInsertNames
             mixerInsertEnabled: root.mixerInsertEnabled
+            trackNames: root.trackNames
             onAddInsert: (channel) => root.addInsert(channel)
             onRemoveInsert: (channel, slot) => root.removeInsert(channel, slot)
             onToggleInsert: (channel, slot) => root.toggleInsert(channel, slot)

@@ -2,7 +2,7 @@ import QtQml
 import "Models.js" as Models
 
 // One row of a list as a value that bindings can follow: a list value replaced by a new one, and a
-// C++ model whose rows change in place, both re-evaluate `value`. A row the list lacks reads as
+// C++ model whose row changes in place, both re-evaluate `value`. A row the list lacks reads as
 // undefined.
 QtObject {
     id: row
@@ -18,7 +18,12 @@ QtObject {
     property Connections watcher: Connections {
         target: Models.isItemModel(row.model) ? row.model : null
         ignoreUnknownSignals: true
-        function onDataChanged() { row.revision += 1 }
+        // Only a change of its own row: the meters rewrite a list's rows every 80 ms, and every view
+        // of one row would otherwise be worked out again for each of them.
+        function onDataChanged(topLeft, bottomRight) {
+            if (row.index >= topLeft.row && row.index <= bottomRight.row)
+                row.revision += 1
+        }
         function onRowsInserted() { row.revision += 1 }
         function onRowsRemoved() { row.revision += 1 }
         function onModelReset() { row.revision += 1 }

@@ -1,5 +1,8 @@
 #include "mixer/mixer_wiring.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace zorvi {
 namespace {
 
@@ -61,6 +64,17 @@ void show_mixer_models(WindowMixer& window, MixerModels& models) {
     window.mixer_insert_names.set(&models.insert_names);
     window.mixer_insert_enabled.set(&models.insert_enabled);
     window.max_insert_count.set(models.max_insert_count);
+}
+
+MeterView list_meter_view(std::shared_ptr<ListModel> levels) {
+    return {[levels](std::size_t rows) {
+                const auto wanted = static_cast<int>(std::min<std::size_t>(rows, INT32_MAX));
+                while (levels->count() < wanted) levels->append_row({0.0f});
+                while (levels->count() > wanted) levels->remove_last_row();
+            },
+            [levels](std::size_t row, float level) {
+                if (row <= INT32_MAX) levels->set_value(static_cast<int>(row), 0, level);
+            }};
 }
 
 void mixer_channel_changed(const MixerContext& mixer, const QString& key, std::int64_t channel, float value) {

@@ -23,9 +23,7 @@ PlayPosition position_of(const daw::Transport& t) {
 
 PlaybackController::PlaybackController(PlaybackParts parts)
     : parts_(std::move(parts)),
-      levels_(std::make_shared<std::vector<float>>(parts_.project->tracks.size() + 1, 0.0f)),
-      playhead_timer_(parts_.make_timer()),
-      meter_timer_(parts_.make_timer()) {}
+      playhead_timer_(parts_.make_timer()) {}
 
 void PlaybackController::log(std::string_view line) const {
     if (parts_.log)
@@ -60,9 +58,6 @@ void PlaybackController::set_playing(bool playing, bool beat_only) {
                                 state = PlayheadTimerState{}, now = parts_.now]() mutable {
                                    update_playhead(*clock, *transport, view, state, now());
                                });
-        meter_timer_->start(kMeterInterval, true,
-                            [project = parts_.project, levels = levels_, write = parts_.write_level,
-                             random = kMeterSeed]() mutable { animate_mixer_levels(*project, *levels, write, random); });
         return;
     }
 
@@ -78,7 +73,6 @@ void PlaybackController::set_playing(bool playing, bool beat_only) {
         t.start_tick = t.play_origin_tick;
         origin = position_of(t);
     }
-    meter_timer_->stop();  // the meters keep their last values
     if (const auto view = parts_.view.lock()) {
         view->set_playing_step(-1);
         view->set_playhead_seconds(static_cast<float>(origin.seconds));
@@ -119,20 +113,6 @@ void PlaybackController::seek_to(float beat) {
         view->set_playhead_seconds(static_cast<float>(position.seconds));
         view->set_playhead_tick(window_tick(position.tick));
     }
-}
-
-void animate_mixer_levels(const daw::Project& project, std::vector<float>& levels,
-                          const std::function<void(std::size_t row, float level)>& write_level,
-                          std::uint64_t& random) {
-    levels.resize(project.tracks.size() + 1, 0.0f);
-    for (float& level : levels) {
-        random = random * 6364136223846793005ULL + 1442695040888963407ULL;
-        const double r = static_cast<double>(random >> 33) * 0x1p-32;  // 0 ≤ r < 0.5
-        const auto floor = static_cast<float>(r * r);
-        level = level < floor ? floor : level * 0.82f;
-    }
-    if (!write_level) return;
-    for (std::size_t row = 0; row < levels.size(); ++row) write_level(row, levels[row]);
 }
 
 void set_loop_on(daw::SharedTransport& transport, bool on) {

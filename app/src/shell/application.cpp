@@ -157,6 +157,12 @@ bool Application::build(QString* error) {
     levels_ = std::make_shared<ListModel>();
     levels_->assign_values(QVariantList(static_cast<qsizetype>(project_->tracks.size() + 1), 0.0f));
     window.mixer_levels.set(levels_.get());
+    PeakSource peaks;
+    if (engine_parts)
+        peaks = [meters = engine_parts->meters](std::size_t channel, std::size_t tracks) {
+            return daw::take_channel_peak(*meters, channel, tracks);
+        };
+    meters_ = start_mixer_meters(project_, std::move(peaks), list_meter_view(levels_), make_timer_);
 
     // 22–24. The piano roll: its session, the grid, its handlers and the clip that opens into it.
     piano_roll_ = std::make_shared<PianoRollHub>(project_, editing_);
@@ -174,7 +180,8 @@ bool Application::build(QString* error) {
     // 25–27. Samples for the beat rows and the sampler; the floating panels; the arrangement's handlers,
     // wheel and waveform images; the explorer's handlers.
     install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_});
-    floating_ = FloatingPanels::setup(window, {project_, mixer_, levels_, dirty_, piano_roll_, nullptr});
+    floating_ = FloatingPanels::setup(window, {project_, mixer_, levels_, dirty_, piano_roll_, nullptr,
+                                               std::shared_ptr<ListModel>(views_, &views_->track_names)});
     const std::function<void()> refresh_mixers = [panels = std::weak_ptr(floating_)] {
         if (const auto held = panels.lock()) held->refresh_mixer_models();
     };
@@ -209,9 +216,6 @@ bool Application::build(QString* error) {
     playback_parts.dirty = dirty_;
     playback_parts.publish = publish_;
     playback_parts.view = transport_view_;
-    playback_parts.write_level = [levels = levels_](std::size_t row, float level) {
-        levels->set_value(static_cast<int>(row), 0, level);
-    };
     playback_parts.make_timer = make_timer_;
     playback_ = std::make_shared<PlaybackController>(std::move(playback_parts));
     install_transport_handlers(window, playback_, transport_, timeline_);

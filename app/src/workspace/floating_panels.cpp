@@ -86,6 +86,7 @@ void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind) {
     const std::weak_ptr<FloatingPanels> weak = weak_from_this();
     window.kind.set(static_cast<int>(kind));
     window.mixer_levels.set(parts_.levels.get());
+    if (parts_.track_names) window.track_names.set(parts_.track_names.get());
     show_mixer_models(window, *parts_.mixer);
     if (parts_.piano_roll) parts_.piano_roll->attach(window.globals());
 

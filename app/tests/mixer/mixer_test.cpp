@@ -113,5 +113,39 @@ TEST(MixerInserts, ToggleKeepsNameAndPlace) {
     EXPECT_FALSE(toggle_mixer_insert(project, 1, 2));
 }
 
+// Every insert edit that names no insert changes nothing: a negative channel, one past the master, a
+// slot past the end or below 0, and a ninth insert, which would spill into the next channel's rows.
+TEST(MixerInserts, EditsThatNameNoInsertChangeNothing) {
+    daw::Project project = daw::project_new();
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(add_mixer_insert(project, 9));
+    ASSERT_TRUE(add_mixer_insert(project, 10));
+    const daw::Project before = project;
+    struct Case {
+        const char* what;
+        bool (*edit)(daw::Project&, std::int64_t, std::int64_t);
+        std::int64_t channel, slot;
+    };
+    const auto add = [](daw::Project& p, std::int64_t c, std::int64_t) { return add_mixer_insert(p, c); };
+    const Case cases[] = {
+        {"add on channel -1", add, -1, 0},
+        {"add past the master", add, 11, 0},
+        {"a ninth insert", add, 9, 0},
+        {"remove on channel -1", remove_mixer_insert, -1, 0},
+        {"remove slot -1", remove_mixer_insert, 10, -1},
+        {"remove past the end", remove_mixer_insert, 10, 1},
+        {"remove with no inserts", remove_mixer_insert, 0, 0},
+        {"toggle on channel -1", toggle_mixer_insert, -1, 0},
+        {"toggle past the master", toggle_mixer_insert, 11, 0},
+        {"toggle past the end", toggle_mixer_insert, 9, 8},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.edit(project, c.channel, c.slot)) << c.what;
+        EXPECT_EQ(project, before) << c.what;
+    }
+    const MixerInserts inserts = flatten_mixer_inserts(project);
+    EXPECT_EQ(inserts.names[10 * kInsertStride], "Insert 1") << "the master's rows stay its own";
+    EXPECT_EQ(inserts.counts[9], 8);
+}
+
 }  // namespace
 }  // namespace zorvi

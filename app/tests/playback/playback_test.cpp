@@ -1,5 +1,5 @@
 // Playback control and the play clock: start and stop with the return to the play origin, the playhead
-// following the clock and re-anchoring to the transport, tempo and seek, the meters and the transport
+// following the clock and re-anchoring to the transport, tempo and seek, and the transport
 // switches.
 #include "support/manual_timers.hpp"
 #include "playback/playback.hpp"
@@ -31,7 +31,6 @@ struct Rig {
     SteadyTime now{};
     int publishes = 0;
     std::vector<std::string> log;
-    std::vector<float> level_rows;
     PlaybackController controller{parts()};
 
     PlaybackParts parts() {
@@ -41,17 +40,12 @@ struct Rig {
         p.dirty = dirty;
         p.publish = [this](const daw::Project&) { ++publishes; };
         p.view = view;
-        p.write_level = [this](std::size_t row, float level) {
-            if (row >= level_rows.size()) level_rows.resize(row + 1);
-            level_rows[row] = level;
-        };
         p.make_timer = timers.factory();
         p.now = [this] { return now; };
         p.log = [this](std::string_view line) { log.emplace_back(line); };
         return p;
     }
     test::TimerState& playhead_timer() { return timers.at(0); }
-    test::TimerState& meter_timer() { return timers.at(1); }
     daw::Transport state() {
         std::lock_guard lock(transport->mutex);
         return transport->state;
@@ -63,7 +57,7 @@ struct Rig {
     }
 };
 
-TEST(Playback, StartPublishesAnchorsAndStartsBothTimers) {
+TEST(Playback, StartPublishesAnchorsAndStartsThePlayheadTimer) {
     Rig rig;
     rig.controller.seek_to(2.0f);
     rig.controller.set_playing(true, false);
@@ -78,8 +72,7 @@ TEST(Playback, StartPublishesAnchorsAndStartsBothTimers) {
     EXPECT_EQ(rig.log, std::vector<std::string>{std::string(kPlayLine)});
     EXPECT_TRUE(rig.playhead_timer().active);
     EXPECT_EQ(rig.playhead_timer().interval, 4ms);
-    EXPECT_TRUE(rig.meter_timer().active);
-    EXPECT_EQ(rig.meter_timer().interval, 80ms);
+    EXPECT_EQ(rig.timers.size(), 1u) << "the meters run on their own timer, playing or not";
 }
 
 TEST(Playback, StopReturnsToWherePlaybackStarted) {
@@ -98,7 +91,6 @@ TEST(Playback, StopReturnsToWherePlaybackStarted) {
     EXPECT_EQ(rig.view->playing_step, -1);
     EXPECT_FALSE(rig.controller.clock().running());
     EXPECT_FALSE(rig.playhead_timer().active);
-    EXPECT_FALSE(rig.meter_timer().active);
     EXPECT_EQ(rig.log.back(), kStopLine);
 }
 
@@ -284,54 +276,6 @@ TEST(Seek, StoresTicksFromBeatsRaisedToZero) {
     EXPECT_EQ(rig.view->tick, 2400);
     rig.controller.seek_to(std::nanf(""));
     EXPECT_EQ(rig.state().start_tick, 2400u);
-}
-
-TEST(Meters, FlickerBelowAQuarterDecayAndFollowTheTrackCount) {
-    Rig rig;
-    rig.controller.set_playing(true, false);
-    for (int i = 0; i < 50; ++i) rig.meter_timer().tick();
-    ASSERT_EQ(rig.controller.levels().size(), 11u);
-    for (float level : rig.controller.levels()) {
-        EXPECT_GE(level, 0.0f);
-        EXPECT_LT(level, 0.25f);
-    }
-    EXPECT_EQ(rig.level_rows, rig.controller.levels());
-
-    daw::add_track(*rig.project, daw::TrackKind::Audio, "Track 11");
-    rig.meter_timer().tick();
-    EXPECT_EQ(rig.controller.levels().size(), 12u);
-
-    // A level above the random floor decays by 0.82.
-    std::vector<float> levels{0.9f};
-    std::uint64_t random = kMeterSeed;
-    daw::Project empty;
-    animate_mixer_levels(empty, levels, {}, random);
-    EXPECT_FLOAT_EQ(levels[0], 0.9f * 0.82f);
-}
-
-TEST(Meters, EveryStartReplaysTheSameFlickerAndStopKeepsTheValues) {
-    Rig rig;
-    rig.controller.set_playing(true, false);
-    rig.meter_timer().tick();
-    const std::vector<float> first = rig.controller.levels();
-    rig.controller.set_playing(false, false);
-    EXPECT_EQ(rig.controller.levels(), first);
-
-    std::vector<float> fresh(11, 0.0f);
-    std::uint64_t random = kMeterSeed;
-    animate_mixer_levels(*rig.project, fresh, {}, random);
-    EXPECT_EQ(fresh, first);
-
-    // The next start flickers from the seed again, over the values the stop kept.
-    rig.controller.set_playing(true, false);
-    rig.meter_timer().tick();
-    std::vector<float> replay = first;
-    random = kMeterSeed;
-    animate_mixer_levels(*rig.project, replay, {}, random);
-    EXPECT_EQ(rig.controller.levels(), replay);
-    std::vector<float> carried_on = first;
-    animate_mixer_levels(*rig.project, carried_on, {}, random);  // what a generator that kept running gives
-    EXPECT_NE(rig.controller.levels(), carried_on);
 }
 
 TEST(TransportSwitches, StoreTheirFlags) {

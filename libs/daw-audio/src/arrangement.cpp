@@ -1,4 +1,5 @@
 #include <daw/audio/arrangement.hpp>
+#include <daw/core/volume_law.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +43,9 @@ ArrangementSnapshot build_arrangement_snapshot(const Project& project, SampleCac
     ArrangementSnapshot snapshot;
     snapshot.tracks.reserve(project.tracks.size());
     for (const Track& track : project.tracks)
-        snapshot.tracks.push_back(
-            TrackMix{track.id, track.channel.volume, track.channel.pan, track.channel.muted, track.channel.soloed});
+        snapshot.tracks.push_back(TrackMix{track.id, volume_position_to_gain(track.channel.volume), track.channel.pan,
+                                           track.channel.muted, track.channel.soloed});
+    snapshot.master = MasterMix{volume_position_to_gain(project.master.volume), project.master.pan, project.master.muted};
     snapshot.clips = schedule_audio_clips(project.clips, cache);
     if (project.current_pattern < project.patterns.size()) {
         const BeatPattern& pattern = project.patterns[project.current_pattern];

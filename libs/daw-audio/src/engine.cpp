@@ -82,7 +82,9 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
     auto queue = std::make_shared<TriggerQueue>();
     auto device = std::make_shared<DeviceShape>();
 
-    auto opened = open_output_device(host, make_render_context(std::move(transport), slot, queue, device));
+    auto ctx = make_render_context(std::move(transport), slot, queue, device);
+    std::shared_ptr<ChannelMeters> meters = ctx->meters;
+    auto opened = open_output_device(host, std::move(ctx));
     if (auto* error = std::get_if<EngineError>(&opened)) return std::move(*error);
     OpenedOutput& output = std::get<OpenedOutput>(opened);
 
@@ -103,6 +105,7 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
     engine.snapshot_slot = std::move(slot);
     engine.trigger_queue = std::move(queue);
     engine.sample_cache = std::move(cache);
+    engine.meters = std::move(meters);
     engine.sample_rate = output.sample_rate;
     engine.buffer_size = kReportedBufferSize;
     engine.channels = channels;

@@ -133,6 +133,25 @@ void mix_voices(RenderContext& ctx, std::size_t count, float* l, float* r)
     }
 }
 
+// The master channel over one chunk of the mix, before the output curve. Answers the chunk's peak after it when
+// `measure` is set, else 0.
+float apply_master(std::pair<float, float> gains, std::size_t count, float* l, float* r, bool measure)
+{
+    for (std::size_t f = 0; f < count; ++f) {
+        l[f] *= gains.first;
+        r[f] *= gains.second;
+    }
+    return measure ? peak_magnitude(l, r, count, 0.0f) : 0.0f;
+}
+
+// The buffer's peaks out to the main thread: one store per meter, none without meters.
+void publish_peaks(RenderContext& ctx, std::size_t tracks, float master_peak)
+{
+    if (!ctx.meters) return;
+    for (std::size_t t = 0; t < tracks; ++t) raise_peak(ctx.meters->tracks[t], ctx.track_peaks[t]);
+    raise_peak(ctx.meters->master, master_peak);
+}
+
 void write_frames(const RenderContext& ctx, std::span<float> out, std::size_t first, std::size_t count,
                   std::uint16_t channels)
 {
@@ -170,6 +189,7 @@ std::unique_ptr<RenderContext> make_render_context(std::shared_ptr<SharedTranspo
     ctx->snapshot_slot = std::move(slot);
     ctx->trigger_queue = std::move(queue);
     ctx->device = std::move(device);
+    ctx->meters = std::make_shared<ChannelMeters>();
     ctx->device_scratch.assign(kDeviceScratch, 0.0f);
     return ctx;
 }
@@ -179,6 +199,28 @@ std::pair<float, float> equal_power_gains(float pan, float gain)
     const float p = pan >= -1.0f ? std::min(pan, 1.0f) : -1.0f;
     const double angle = static_cast<double>((p + 1.0f) * 0.5f) * (std::numbers::pi / 2.0);
     return {static_cast<float>(std::cos(angle)) * gain, static_cast<float>(std::sin(angle)) * gain};
+}
+
+void raise_peak(std::atomic<float>& meter, float peak)
+{
+    // Only the main thread's take competes, once per meter tick, so this settles at once; it never waits.
+    float seen = meter.load(std::memory_order_relaxed);
+    while (peak > seen && !meter.compare_exchange_weak(seen, peak, std::memory_order_relaxed)) {
+    }
+}
+
+float take_channel_peak(ChannelMeters& meters, std::size_t channel, std::size_t track_count)
+{
+    if (channel == track_count) return meters.master.exchange(0.0f, std::memory_order_relaxed);
+    if (channel > track_count || channel >= kMeteredTracks) return 0.0f;
+    return meters.tracks[channel].exchange(0.0f, std::memory_order_relaxed);
+}
+
+std::pair<float, float> master_gains(const MasterMix& master)
+{
+    if (master.muted || !(master.gain > 0.0f)) return {0.0f, 0.0f};
+    const float pan = std::isnan(master.pan) ? 0.5f : std::clamp(master.pan, 0.0f, 1.0f);
+    return {master.gain * std::min(1.0f, 2.0f * (1.0f - pan)), master.gain * std::min(1.0f, 2.0f * pan)};
 }
 
 float soft_clip(float x)
@@ -262,15 +304,25 @@ void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channe
     update_metronome(ctx, metronome, timeline, spb, sr);
     if (t.playing) step_pattern(ctx, snapshot, step, frames);
 
+    const std::size_t metered = ctx.meters ? std::min(snapshot.tracks.size(), kMeteredTracks) : 0;
+    const std::span<float> track_peaks(ctx.track_peaks.data(), metered);
+    std::fill(track_peaks.begin(), track_peaks.end(), 0.0f);
+    const std::pair<float, float> master = master_gains(snapshot.master);
+    float master_peak = 0.0f;
+
     for (std::size_t first = 0; first < frames; first += kMixChunk) {
         const std::size_t count = std::min(kMixChunk, frames - first);
         std::fill_n(ctx.mix_l.begin(), count, 0.0f);
         std::fill_n(ctx.mix_r.begin(), count, 0.0f);
-        if (timeline) mix_clips(snapshot, ctx.position, first, count, spb, ctx.mix_l.data(), ctx.mix_r.data());
+        if (timeline)
+            mix_clips(snapshot, ctx.position, first, count, spb, ctx.mix_l.data(), ctx.mix_r.data(), track_peaks);
         mix_voices(ctx, count, ctx.mix_l.data(), ctx.mix_r.data());
         mix_click(ctx, metronome, sr, count, ctx.mix_l.data(), ctx.mix_r.data());
+        const float peak = apply_master(master, count, ctx.mix_l.data(), ctx.mix_r.data(), ctx.meters != nullptr);
+        master_peak = std::max(master_peak, peak);
         write_frames(ctx, out, first, count, static_cast<std::uint16_t>(c));
     }
+    publish_peaks(ctx, metered, master_peak);
 
     if (t.playing) write_back_position(ctx, frames, sr, t);
 }

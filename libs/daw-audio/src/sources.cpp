@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -88,47 +89,120 @@ void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, doubl
     }
 }
 
+namespace {
+
+// Adds one clip's frames of the range [lo, hi) (absolute frame indices of the buffer) into the track's sums, which
+// start at frame `first`.
+void add_clip(const ScheduledClip& clip, double position, std::size_t first, double lo, double hi, double spb,
+              float tl, float tr, float* l, float* r)
+{
+    const double start = clip.start * spb;
+    const double length = clip.length * spb;
+    const SampleBuffer& buffer = *clip.sample;
+    const std::size_t total = buffer.frames();
+    const double fade_in = std::max(clip.fade_in * spb, 64.0);
+    const double fade_out = std::max(clip.fade_out * spb, 64.0);
+    for (auto f = static_cast<std::size_t>(lo); f < static_cast<std::size_t>(hi); ++f) {
+        const double off = (position + static_cast<double>(f)) - start;
+        if (!(off >= 0.0 && off < length)) continue;
+        const double read = clip.source_offset * spb + off;
+        const double src = read > 0.0 ? read : 0.0;
+        if (!(src < static_cast<double>(total))) continue;  // past the source's end: silence
+        const auto i = static_cast<std::size_t>(src);
+        float sl = buffer.left[i];
+        float sr = buffer.right[i];
+        if (i + 1 < total) {
+            const auto frac = static_cast<float>(src - static_cast<double>(i));
+            sl = buffer.left[i] + (buffer.left[i + 1] - buffer.left[i]) * frac;
+            sr = buffer.right[i] + (buffer.right[i + 1] - buffer.right[i]) * frac;
+        }
+        const auto env = static_cast<float>(std::min({off / fade_in, (length - off) / fade_out, 1.0}));
+        l[f - first] += sl * env * clip.gain * tl;
+        r[f - first] += sr * env * clip.gain * tr;
+    }
+}
+
+// One track's clips over at most kMixChunk frames from `first`: summed on their own first, so that the track's
+// peak is that of its whole contribution, then added into the mix.
+void mix_track(const ArrangementSnapshot& snapshot, const TrackMix& track, double position, std::size_t first,
+               std::size_t count, double spb, float* l, float* r, float* peak)
+{
+    const double angle = static_cast<double>(track.pan) * (std::numbers::pi / 2.0);
+    const float tl = static_cast<float>(std::cos(angle)) * track.gain;
+    const float tr = static_cast<float>(std::sin(angle)) * track.gain;
+    std::array<float, kMixChunk> sum_l;
+    std::array<float, kMixChunk> sum_r;
+    bool sounding = false;
+    const double last = static_cast<double>(first + count);
+    for (const ScheduledClip& clip : snapshot.clips) {
+        if (clip.track_id != track.id || !clip.sample) continue;
+        const double start = clip.start * spb;
+        const double length = clip.length * spb;
+        // The frames of this chunk the clip can cover, one either side for rounding; checked exactly in add_clip.
+        const double lo = std::clamp(std::floor(start - position) - 1.0, static_cast<double>(first), last);
+        const double hi = std::clamp(std::ceil(start + length - position) + 1.0, static_cast<double>(first), last);
+        if (!(lo < hi)) continue;
+        if (!sounding) {
+            std::fill_n(sum_l.begin(), count, 0.0f);
+            std::fill_n(sum_r.begin(), count, 0.0f);
+            sounding = true;
+        }
+        add_clip(clip, position, first, lo, hi, spb, tl, tr, sum_l.data(), sum_r.data());
+    }
+    if (!sounding) return;
+    for (std::size_t f = 0; f < count; ++f) {
+        l[f] += sum_l[f];
+        r[f] += sum_r[f];
+    }
+    if (peak != nullptr) *peak = peak_magnitude(sum_l.data(), sum_r.data(), count, *peak);
+}
+
+}  // namespace
+
+float peak_magnitude(const float* l, const float* r, std::size_t count, float peak)
+{
+    // Four lanes at a time in the compiler's vector types: the optimiser keeps a plain loop of maxima scalar, which
+    // costs a 64-track render several times as much. Clearing the sign bit is the magnitude; a NaN never wins a
+    // comparison, so it reads as nothing.
+    using Lanes = float __attribute__((vector_size(16)));
+    using Bits = std::uint32_t __attribute__((vector_size(16)));
+    constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(float);
+    const Bits magnitude = {0x7fffffffu, 0x7fffffffu, 0x7fffffffu, 0x7fffffffu};
+    Lanes m = {peak, peak, peak, peak};
+    std::size_t f = 0;
+    for (; f + kLanes <= count; f += kLanes) {
+        Lanes a;
+        Lanes b;
+        std::memcpy(&a, l + f, sizeof a);
+        std::memcpy(&b, r + f, sizeof b);
+        a = reinterpret_cast<Lanes>(reinterpret_cast<Bits>(a) & magnitude);
+        b = reinterpret_cast<Lanes>(reinterpret_cast<Bits>(b) & magnitude);
+        m = m < a ? a : m;
+        m = m < b ? b : m;
+    }
+    float best = peak;
+    for (std::size_t k = 0; k < kLanes; ++k) best = best < m[k] ? m[k] : best;
+    for (; f < count; ++f) {
+        const float a = std::abs(l[f]);
+        const float b = std::abs(r[f]);
+        best = best < a ? a : best;
+        best = best < b ? b : best;
+    }
+    return best;
+}
+
 void mix_clips(const ArrangementSnapshot& snapshot, double position, std::size_t first, std::size_t count, double spb,
-               float* l, float* r)
+               float* l, float* r, std::span<float> track_peaks)
 {
     const bool any_track_solo =
         std::any_of(snapshot.tracks.begin(), snapshot.tracks.end(), [](const TrackMix& t) { return t.soloed; });
-    const double last = static_cast<double>(first + count);
-    for (const TrackMix& track : snapshot.tracks) {
-        if (any_track_solo ? !track.soloed : track.muted) continue;
-        const double angle = static_cast<double>(track.pan) * (std::numbers::pi / 2.0);
-        const float tl = static_cast<float>(std::cos(angle)) * track.volume;
-        const float tr = static_cast<float>(std::sin(angle)) * track.volume;
-        for (const ScheduledClip& clip : snapshot.clips) {
-            if (clip.track_id != track.id || !clip.sample) continue;
-            const double start = clip.start * spb;
-            const double length = clip.length * spb;
-            // The frames of this chunk the clip can cover, one either side for rounding; checked exactly below.
-            const double lo = std::clamp(std::floor(start - position) - 1.0, static_cast<double>(first), last);
-            const double hi = std::clamp(std::ceil(start + length - position) + 1.0, static_cast<double>(first), last);
-            if (!(lo < hi)) continue;
-            const SampleBuffer& buffer = *clip.sample;
-            const std::size_t total = buffer.frames();
-            const double fade_in = std::max(clip.fade_in * spb, 64.0);
-            const double fade_out = std::max(clip.fade_out * spb, 64.0);
-            for (auto f = static_cast<std::size_t>(lo); f < static_cast<std::size_t>(hi); ++f) {
-                const double off = (position + static_cast<double>(f)) - start;
-                if (!(off >= 0.0 && off < length)) continue;
-                const double read = clip.source_offset * spb + off;
-                const double src = read > 0.0 ? read : 0.0;
-                if (!(src < static_cast<double>(total))) continue;  // past the source's end: silence
-                const auto i = static_cast<std::size_t>(src);
-                float sl = buffer.left[i];
-                float sr = buffer.right[i];
-                if (i + 1 < total) {
-                    const auto frac = static_cast<float>(src - static_cast<double>(i));
-                    sl = buffer.left[i] + (buffer.left[i + 1] - buffer.left[i]) * frac;
-                    sr = buffer.right[i] + (buffer.right[i + 1] - buffer.right[i]) * frac;
-                }
-                const auto env = static_cast<float>(std::min({off / fade_in, (length - off) / fade_out, 1.0}));
-                l[f - first] += sl * env * clip.gain * tl;
-                r[f - first] += sr * env * clip.gain * tr;
-            }
+    for (std::size_t done = 0; done < count; done += kMixChunk) {
+        const std::size_t n = std::min(kMixChunk, count - done);
+        for (std::size_t t = 0; t < snapshot.tracks.size(); ++t) {
+            const TrackMix& track = snapshot.tracks[t];
+            if (any_track_solo ? !track.soloed : track.muted) continue;
+            float* peak = t < track_peaks.size() ? &track_peaks[t] : nullptr;
+            mix_track(snapshot, track, position, first + done, n, spb, l + done, r + done, peak);
         }
     }
 }

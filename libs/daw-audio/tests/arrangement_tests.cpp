@@ -37,6 +37,9 @@ TEST(ArrangementSnapshot, CopiesTracksAndSchedulesOnlyLoadableAudioClips)
     project.tracks[2].channel.volume = 0.25f;
     project.tracks[2].channel.pan = 0.1f;
     project.tracks[2].channel.muted = true;
+    project.master.volume = 0.6f;
+    project.master.pan = 0.3f;
+    project.master.muted = true;
     Clip midi = audio_clip(1, dir / "a.wav");
     midi.kind = ClipKind::Midi;
     project.clips = {midi, audio_clip(2, dir / "a.wav"), audio_clip(3, dir / "gone.wav"), audio_clip(4, std::nullopt)};
@@ -49,9 +52,12 @@ TEST(ArrangementSnapshot, CopiesTracksAndSchedulesOnlyLoadableAudioClips)
 
     ASSERT_EQ(s.tracks.size(), 10u);
     EXPECT_EQ(s.tracks[2].id, 2u);
-    EXPECT_EQ(s.tracks[2].volume, 0.25f);
+    EXPECT_FLOAT_EQ(s.tracks[2].gain, 0.01f);  // position 0.25 is -40 dB
     EXPECT_EQ(s.tracks[2].pan, 0.1f);
     EXPECT_TRUE(s.tracks[2].muted);
+    EXPECT_NEAR(s.master.gain, 0.2511886f, 1e-6f);  // -12 dB
+    EXPECT_EQ(s.master.pan, 0.3f);
+    EXPECT_TRUE(s.master.muted);
     ASSERT_EQ(s.clips.size(), 1u);
     const ScheduledClip& c = s.clips[0];
     EXPECT_TRUE(c.sample);

@@ -109,7 +109,8 @@ TEST(PublishArrangement, ClipsPlayFromTheSnapshot)
     clip.length = 1.0f;
     project.clips.push_back(clip);
     project.tracks[0].channel.pan = 0.0f;
-    project.tracks[0].channel.volume = 1.0f;
+    project.tracks[0].channel.volume = 0.75f;  // 0 dB
+    project.master.volume = 0.75f;
     publish_arrangement(s.engine, project);
     {
         std::lock_guard lock(s.transport->mutex);

@@ -128,25 +128,40 @@ TEST(RealTime, TheRenderNeitherAllocatesNorFrees)
         auto& counts = testing::alloc_counts();
         counts.allocations = 0;
         counts.releases = 0;
+        std::vector<float> f32(1024);
+        std::vector<std::int16_t> i16(1024);
+        std::vector<std::uint16_t> u16(1024);
+        const auto pull = [&] {
+            testing::CountAllocations counting;
+            switch (format) {
+            case SampleFormat::F32: std::get<0>(host.stream->callbacks.data)(f32); break;
+            case SampleFormat::I16: std::get<1>(host.stream->callbacks.data)(i16); break;
+            default: std::get<2>(host.stream->callbacks.data)(u16); break;
+            }
+        };
         std::atomic<bool> done{false};
         std::thread render([&] {
-            std::vector<float> f32(1024);
-            std::vector<std::int16_t> i16(1024);
-            std::vector<std::uint16_t> u16(1024);
-            for (int i = 0; i < 3000; ++i) {
-                testing::CountAllocations counting;
-                switch (format) {
-                case SampleFormat::F32: std::get<0>(host.stream->callbacks.data)(f32); break;
-                case SampleFormat::I16: std::get<1>(host.stream->callbacks.data)(i16); break;
-                default: std::get<2>(host.stream->callbacks.data)(u16); break;
-                }
-            }
+            for (int i = 0; i < 3000; ++i) pull();
             done = true;
         });
         keep_editing(engine, *transport, song, done);
         render.join();
+
+        // Then the whole song from its start, every track and the master measured, still under the hook.
+        for (Track& track : song.project.tracks) track.channel.soloed = false;
+        publish_arrangement(engine, song.project);
+        {
+            std::lock_guard lock(transport->mutex);
+            transport->state = Transport{};
+            transport->state.playing = true;
+        }
+        for (std::size_t channel = 0; channel <= 10; ++channel) take_channel_peak(*engine.meters, channel, 10);
+        for (int i = 0; i < 20; ++i) pull();
         EXPECT_EQ(counts.allocations.load(), 0) << "format " << static_cast<int>(format);
         EXPECT_EQ(counts.releases.load(), 0) << "format " << static_cast<int>(format);
+        for (std::size_t channel = 0; channel <= 10; ++channel)
+            EXPECT_GT(take_channel_peak(*engine.meters, channel, 10), 0.0f) << "format " << static_cast<int>(format)
+                                                                            << ", channel " << channel;
     }
 }
 
@@ -168,6 +183,7 @@ struct PlayingEngine {
     PlayingEngine()
     {
         write_float_wav(dir / "long.wav", 1, 48000, std::vector<float>(480000, 0.25f));
+        song.master.volume = 0.75f;  // 0 dB: the pattern's voices reach the output as they are
         BeatPattern& pattern = song.patterns[0];
         pattern.rows[0].sample_path = dir / "long.wav";
         for (auto& step : pattern.steps[0]) step = 1;

@@ -173,7 +173,7 @@ TEST(ClipMix, ReadsFromTheSourceOffsetWithTheEnvelope)
     auto clip = clip_at(1.0, 2.0, staircase(100000));
     clip.source_offset = 0.5;  // 12000 frames into the source
     TrackMix centre;
-    centre.volume = 1.0f;
+    centre.gain = 1.0f;
     const auto m = mix(one_clip(clip, centre), kBeat, 40);
     const float tl = 0.70710677f;
     EXPECT_EQ(m.l[0], 0.0f);  // envelope 0 at the clip's first sample
@@ -195,7 +195,7 @@ TEST(ClipMix, Envelopes)
         clip.fade_out = c.fade_out;
         TrackMix left;
         left.pan = 0.0f;
-        left.volume = 1.0f;
+        left.gain = 1.0f;
         const auto m = mix(one_clip(clip, left), c.off, 1);
         EXPECT_FLOAT_EQ(m.l[0], 0.5f * c.env) << "fade " << c.fade_in << "/" << c.fade_out << " at " << c.off;
     }
@@ -209,7 +209,7 @@ TEST(ClipMix, TrackPanVolumeGainMuteAndSolo)
         clip.gain = gain;
         TrackMix t;
         t.pan = pan;
-        t.volume = 0.8f;
+        t.gain = 0.8f;
         t.muted = muted;
         t.soloed = soloed;
         return mix(one_clip(clip, t), 1000.0, 1);
@@ -241,7 +241,7 @@ TEST(ClipMix, InterpolatesAndFallsSilentPastTheSourcesEnd)
     clip.source_offset = 0.5 / kBeat;  // half a frame
     TrackMix left;
     left.pan = 0.0f;
-    left.volume = 1.0f;
+    left.gain = 1.0f;
     const auto m = mix(one_clip(clip, left), 500.0, 1);
     EXPECT_FLOAT_EQ(m.l[0], 501.5f / 65536.0f);
     const auto end = mix(one_clip(clip_at(0.0, 4.0, staircase(1000)), left), 999.0, 3);

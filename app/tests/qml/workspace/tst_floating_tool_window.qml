@@ -111,19 +111,26 @@ TestCase {
         compare(part(win, "closeButton").x, data.w - 6 - 22)
     }
 
+    // The height a floating mixer is sized to shows its strips whole under the title bar, however many
+    // inserts the busiest channel has: every strip keeps its eight insert rows.
     function test_content_height_data() {
         return [
-            { tag: "8 insert rows", rows: 8, height: 441 },
-            { tag: "none", rows: 0, height: 265 },
-            { tag: "one", rows: 1, height: 287 },
+            { tag: "8 insert rows", rows: 8 },
+            { tag: "none", rows: 0 },
+            { tag: "one", rows: 1 },
         ]
     }
 
     function test_content_height(data) {
         for (const kind of [0, 1, 2]) {
             const win = make({ kind: kind, maxInsertCount: data.rows })
-            compare(win.contentHeight, data.height, "kind " + kind)
+            compare(win.contentHeight, 28 + 501, "kind " + kind)
         }
+        const win = make({ kind: 0, maxInsertCount: data.rows })
+        win.height = win.contentHeight
+        const area = findChild(part(win, "mixerPanel"), "channelArea")
+        compare(area.height, 501, "the whole strip is in view")
+        compare(area.contentHeight, 501)
     }
 
     function test_the_mixer_passes_through() {

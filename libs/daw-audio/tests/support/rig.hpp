@@ -3,6 +3,7 @@
 
 #include <daw/audio/render.hpp>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,21 @@ inline SampleHandle constant(std::size_t frames, float left, float right)
     auto b = std::make_shared<SampleBuffer>();
     b->left.assign(frames, left);
     b->right.assign(frames, right);
+    b->sample_rate = 48000;
+    return b;
+}
+
+// left[i] = amplitude · sin(i · frequency), right[i] = amplitude · cos(i · frequency) (frequency in radians
+// per frame): a steady, never silent sound for the benchmarks.
+inline SampleHandle tone(std::size_t frames, float frequency, float amplitude)
+{
+    auto b = std::make_shared<SampleBuffer>();
+    b->left.resize(frames);
+    b->right.resize(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        b->left[i] = amplitude * std::sin(static_cast<float>(i) * frequency);
+        b->right[i] = amplitude * std::cos(static_cast<float>(i) * frequency);
+    }
     b->sample_rate = 48000;
     return b;
 }

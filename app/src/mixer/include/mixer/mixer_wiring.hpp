@@ -6,6 +6,7 @@
 #include "window/list_model.hpp"
 #include "window/window_mixer.hpp"
 #include "mixer/mixer.hpp"
+#include "mixer/mixer_meters.hpp"
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,10 @@ void update_mixer_model_row(MixerModels& models, std::int64_t channel, MixerKey 
 // Shows the eight models and the largest insert count in a window's mixer (the main window's or a
 // floating one's).
 void show_mixer_models(WindowMixer& window, MixerModels& models);
+
+// The meters' view on the window's levels list (shared by every window): rows added or dropped at the
+// end to the channel count, one row written at a time.
+MeterView list_meter_view(std::shared_ptr<ListModel> levels);
 
 // A mixer edit as the handlers share it: the song, the models, the dirty flag, and `refresh`, which
 // rebuilds every list and hands the largest insert count to every window that shows a mixer.

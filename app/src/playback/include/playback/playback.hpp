@@ -1,6 +1,6 @@
 // Playback control: the window's transport callbacks turned into changes of the shared transport and
 // of the play clock. Starting publishes a fresh arrangement to the engine and starts the 4 ms playhead
-// timer and the 80 ms meter timer; stopping returns the position to where playback started. Song
+// timer; stopping returns the position to where playback started. Song
 // playback and beat-only playback share one state: whichever plays, either stop request stops it.
 // Main thread only; the transport is locked waiting (the audio thread holds it only for a few reads).
 #pragma once
@@ -20,8 +20,6 @@
 
 namespace zorvi {
 
-inline constexpr std::chrono::milliseconds kMeterInterval{80};
-inline constexpr std::uint64_t kMeterSeed = 0x123456789ABCDEF0;
 
 inline constexpr std::string_view kPlayLine = "[PLAY] transport.playing=true, playhead timer started";
 inline constexpr std::string_view kBeatPlayLine = "[PLAY] beat-only: pattern soa, timeline parada";
@@ -33,7 +31,6 @@ struct PlaybackParts {
     std::shared_ptr<bool> dirty;                       // the project's dirty flag
     std::function<void(const daw::Project&)> publish;  // publishes an arrangement; empty without an engine
     std::weak_ptr<TransportView> view;                 // the main window
-    std::function<void(std::size_t row, float level)> write_level;  // one row of the window's meter model
     MainTimerFactory make_timer;
     std::function<SteadyTime()> now = [] { return std::chrono::steady_clock::now(); };
     std::function<void(std::string_view line)> log;  // the gated lines; write_play_log when empty
@@ -52,7 +49,6 @@ public:
 
     bool playing() const { return playing_; }
     const PlayClock& clock() const { return *clock_; }
-    const std::vector<float>& levels() const { return *levels_; }
 
 private:
     void log(std::string_view line) const;
@@ -62,16 +58,8 @@ private:
     PlaybackParts parts_;
     bool playing_ = false;
     std::shared_ptr<PlayClock> clock_ = std::make_shared<PlayClock>();
-    std::shared_ptr<std::vector<float>> levels_;
     std::unique_ptr<MainTimer> playhead_timer_;
-    std::unique_ptr<MainTimer> meter_timer_;
 };
-
-// One tick of the meters: a decaying random flicker below 0.25, one level per track and the master's
-// last. They show that the transport runs, not what it plays. `random` is the generator's state.
-void animate_mixer_levels(const daw::Project& project, std::vector<float>& levels,
-                          const std::function<void(std::size_t row, float level)>& write_level,
-                          std::uint64_t& random);
 
 // The loop and metronome switches the window raises; each locks the transport waiting for one write.
 // (The loop region and the metronome's sound and volume are the timeline's handlers.)

@@ -14,6 +14,7 @@
 #include "base/main_timer.hpp"
 #include "mainwindow/main_window.hpp"
 #include "shell/main_window_views.hpp"
+#include "mixer/mixer_meters.hpp"
 #include "mixer/mixer_wiring.hpp"
 #include "arrangement/models.hpp"
 #include "pianoroll/piano_roll_wiring.hpp"
@@ -75,6 +76,7 @@ private:
     std::shared_ptr<Explorer> explorer_;
     std::shared_ptr<TimelineWindow> port_;
     std::shared_ptr<ListModel> levels_;
+    std::unique_ptr<MainTimer> meters_;  // the 80 ms meter tick, from the render's peaks into levels_
     std::shared_ptr<PianoRollHub> piano_roll_;
     std::shared_ptr<FloatingPanels> floating_;
     std::shared_ptr<TimelineContext> timeline_;

@@ -29,6 +29,7 @@ struct FloatingParts {
     std::shared_ptr<PianoRollHub> piano_roll;
     // Makes a window; the program's FloatingToolWindow::create unless a test gives another.
     std::function<std::unique_ptr<FloatingToolWindow>()> make_window;
+    std::shared_ptr<ListModel> track_names;  // the names the main window shows, for the mixer's strips
 };
 
 class FloatingPanels : public std::enable_shared_from_this<FloatingPanels> {

@@ -39,11 +39,14 @@ public:
 
   WindowProperty<int> kind{root_, "kind"};  // 0 mixer, 1 sampler, 2 piano roll; any other: no panel
   WindowReadOnlyProperty<QString> heading{root_, "heading"};  // "Mixer", "Sampler", "Piano Roll"
-  // The hosted mixer's preferred height in logical pixels (its header hidden), whatever the kind.
+  // The window height that shows the hosted mixer whole, in logical pixels: the title bar and the
+  // strips' content (the mixer's header hidden), whatever the kind.
   WindowReadOnlyProperty<float> content_height{root_, "contentHeight"};
   WindowProperty<bool> file_drag_over{root_, "fileDragOver"};  // shows the sampler's drop highlight
 
-  // The hosted mixer's lists and events are WindowMixer's, passed through to and from it.
+  // The hosted mixer's lists and events are WindowMixer's, passed through to and from it; its strips'
+  // names are the tracks' (the main window's list), the master's "Master".
+  WindowModelProperty track_names{root_, "trackNames"};
 
   WindowCallback<void()> close_requested{root_, "closeRequested"};  // the title bar's close button
   // The resize grip: pressed (any button), moved while held (the pointer in the window's logical

@@ -48,6 +48,7 @@ struct Engine {
     std::shared_ptr<SnapshotSlot> snapshot_slot;
     std::shared_ptr<TriggerQueue> trigger_queue;
     std::unique_ptr<LockedSampleCache> sample_cache;
+    std::shared_ptr<ChannelMeters> meters;  // what the render measured; read with take_channel_peak
     std::uint32_t sample_rate = 0;
     std::uint32_t buffer_size = kReportedBufferSize;
     std::uint16_t channels = 0;

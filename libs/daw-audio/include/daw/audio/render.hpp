@@ -82,6 +82,27 @@ struct MetronomeReading {
 
 inline constexpr std::size_t kMixChunk = 256;         // frames mixed per pass over clips and voices
 inline constexpr std::size_t kDeviceScratch = 8192;   // floats rendered at a time for 16-bit devices
+inline constexpr std::size_t kMeteredTracks = 512;    // tracks past these play but read 0 on their meters
+
+// The levels the render measured: per track (in snapshot order, the project's track order) and for the master,
+// the largest sample magnitude, either side, since the main thread last took it. A track's is its contribution to
+// the mix (its clips after fades, clip gain, the track's gain and pan; 0 while it is muted or silent), the
+// master's the whole mix after the master channel, before the output curve, so a mix the curve squashes reads
+// above 1. The render raises each once per buffer without a lock; the main thread takes them with
+// `take_channel_peak`. Never allocated on the audio thread: the array is fixed.
+struct ChannelMeters {
+    std::array<std::atomic<float>, kMeteredTracks> tracks{};
+    std::atomic<float> master{0.0f};
+};
+static_assert(std::atomic<float>::is_always_lock_free);
+
+// Render side: the meter becomes the larger of its value and `peak`.
+void raise_peak(std::atomic<float>& meter, float peak);
+
+// Main thread: the peak of mixer channel `channel` since the last take, and the meter starts again from 0.
+// Channels below `track_count` are tracks, `track_count` itself the master; any other channel, and a track past
+// the metered ones, reads 0.
+float take_channel_peak(ChannelMeters& meters, std::size_t channel, std::size_t track_count);
 
 struct RenderContext {
     std::array<Voice, kVoiceCount> voices;
@@ -103,7 +124,10 @@ struct RenderContext {
     std::shared_ptr<SharedTransport> transport;
     std::shared_ptr<SnapshotSlot> snapshot_slot;
     std::shared_ptr<TriggerQueue> trigger_queue;
+    std::shared_ptr<ChannelMeters> meters;  // null: the render measures nothing
 
+    // Per-track peaks of the buffer under way, published to `meters` at its end.
+    std::array<float, kMeteredTracks> track_peaks{};
     // Per-frame stereo sums of one chunk, before the output curve.
     std::array<float, kMixChunk> mix_l{};
     std::array<float, kMixChunk> mix_r{};
@@ -111,7 +135,7 @@ struct RenderContext {
     std::vector<float> device_scratch;
 };
 
-// A context with free voices and an empty snapshot of its own, sharing the given hand-over points.
+// A context with free voices, an empty snapshot and meters of its own, sharing the given hand-over points.
 std::unique_ptr<RenderContext> make_render_context(std::shared_ptr<SharedTransport> transport,
                                                    std::shared_ptr<SnapshotSlot> slot,
                                                    std::shared_ptr<TriggerQueue> queue,
@@ -128,6 +152,10 @@ std::pair<float, float> equal_power_gains(float pan, float gain);
 
 // The output curve: linear up to ±0.6, then a tanh knee towards ±1.
 float soft_clip(float x);
+
+// The master channel's (left, right) gains: its gain, split by its balance (0.5 leaves both sides whole, each side
+// falls linearly to 0 towards the other end); both 0 while it is muted.
+std::pair<float, float> master_gains(const MasterMix& master);
 
 // The end of a playing buffer: advances the position by `frames` and writes the tick reached into the transport,
 // wrapped into the loop, unless the transport is busy or holds another tick than the one last seen (a seek).

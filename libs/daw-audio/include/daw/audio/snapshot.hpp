@@ -13,10 +13,17 @@ namespace daw {
 
 struct TrackMix {
     std::uint64_t id = 0;
-    float volume = 0.8f;  // linear
-    float pan = 0.5f;     // 0 … 1, 0.5 centre, as the channel stores it
+    float gain = 1.0f;  // linear: the channel's fader position through the volume law
+    float pan = 0.5f;   // 0 … 1, 0.5 centre, as the channel stores it
     bool muted = false;
     bool soloed = false;
+};
+
+// The master channel, applied to the whole mix: clips, one-shots, pattern voices and the click.
+struct MasterMix {
+    float gain = 1.0f;  // linear, through the volume law like a track's
+    float pan = 0.5f;   // a balance: 0.5 leaves both sides whole, 0 silences the right, 1 the left
+    bool muted = false;
 };
 
 struct ScheduledClip {
@@ -41,6 +48,7 @@ struct PatternRowMix {
 
 struct ArrangementSnapshot {
     std::vector<TrackMix> tracks;
+    MasterMix master;
     std::vector<ScheduledClip> clips;
     std::vector<PatternRowMix> rows;
     std::uint64_t step_count = 0;  // 0 without a current pattern

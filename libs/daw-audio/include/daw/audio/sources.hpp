@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace daw {
 
@@ -18,9 +19,14 @@ void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, boo
 // Once per playing buffer of `frames`: starts a voice for every sounding row of every step due in it.
 void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, double step, std::size_t frames);
 
-// Adds the audible clips at sample positions position + first … position + first + count − 1 into l and r.
+// Adds the audible clips at sample positions position + first … position + first + count − 1 into l and r. With
+// `track_peaks` given, entry i (of as many as it holds) is raised to the largest magnitude, either side, of what
+// snapshot track i adds in these frames: the sum of its clips, exactly as it goes into l and r.
 void mix_clips(const ArrangementSnapshot& snapshot, double position, std::size_t first, std::size_t count, double spb,
-               float* l, float* r);
+               float* l, float* r, std::span<float> track_peaks = {});
+
+// The larger of `peak` and the largest magnitude among l[0 … count) and r[0 … count).
+float peak_magnitude(const float* l, const float* r, std::size_t count, float peak);
 
 // Adds `count` frames of the click into l and r.
 void mix_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint32_t sample_rate, std::size_t count,

@@ -1,0 +1,110 @@
+import QtQuick
+import QtTest
+import Zorvi
+
+// The mixer panel: one strip per channel from the application's lists, placed side by side under
+// the header, the master last, and the strips kept (not made anew) when one row of a list changes.
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    MixerPanel { id: panel; width: 800; height: 560 }
+    SignalSpy { id: changes; target: panel; signalName: "mixerChannelChanged" }
+    SignalSpy { id: adds; target: panel; signalName: "addInsert" }
+    SignalSpy { id: toggles; target: panel; signalName: "toggleInsert" }
+    SignalSpy { id: detaches; target: panel; signalName: "detachClicked" }
+
+    TestCase {
+        name: "MixerPanel"
+        when: windowShown
+
+        function init() {
+            panel.showHeader = true
+            panel.mixerMuted = [false, false, false, false, false]
+            panel.mixerVolumes = [0.8, 0.8, 0.8, 0.8, 0.8]
+            panel.mixerLevels = [0, 0, 0, 0, 0]
+            panel.trackNames = ["Drums", "Bass", "Vocal", "Synth", "Master"]
+            panel.height = 560
+            findChild(panel, "channelArea").contentX = 0
+            for (const spy of [changes, adds, toggles, detaches]) spy.clear()
+        }
+
+        function strips() {
+            const found = []
+            const children = findChild(panel, "channelArea").contentItem.children
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].objectName === "mixerChannel") found.push(children[i])
+            return found.sort((a, b) => a.index - b.index)
+        }
+        function stripOf(channel) { return findChild(channel, "channelStrip") }
+
+        function test_defaults_show_five_strips_the_last_the_master() {
+            const channels = strips()
+            compare(channels.length, 5)
+            compare(channels.map(c => c.x), [0, 100, 200, 300, 400])
+            compare(channels.map(c => stripOf(c).channelName), ["Drums", "Bass", "Vocal", "Synth", "Master"])
+            compare(channels.map(c => stripOf(c).isMaster), [false, false, false, false, true])
+            compare(panel.rowWidth, 800, "525 px of strips in an 800 px area")
+        }
+
+        function test_names_are_the_tracks_and_master_only_on_the_master() {
+            panel.trackNames = ["Track 1", "Track 2", "Track 3", "Track 4", "Track 5", "Track 6"]
+            panel.mixerMuted = Array(7).fill(false)
+            const names = strips().map(c => stripOf(c).channelName)
+            compare(names, ["Track 1", "Track 2", "Track 3", "Track 4", "Track 5", "Track 6", "Master"])
+            panel.trackNames = ["Master", "B"]
+            panel.mixerMuted = [false, false, false]
+            compare(strips().map(c => stripOf(c).channelName), ["Master", "B", "Master"],
+                    "a track may be called Master; the master is the last strip")
+        }
+
+        function test_eleven_channels_scroll_sideways() {
+            panel.mixerMuted = Array(11).fill(false)
+            compare(panel.rowWidth, 1155)
+            compare(strips()[10].x, 1000)
+            const area = findChild(panel, "channelArea")
+            compare(area.contentWidth, 1155)
+            mouseDrag(area, 700, 300, -200, 0)
+            tryVerify(() => area.contentX > 0, 2000, "dragging the content scrolls it")
+        }
+
+        function test_nothing_is_cut_off_and_the_header_covers_nothing() {
+            const area = findChild(panel, "channelArea")
+            compare(panel.contentHeight, 501 + 26)
+            compare(area.y, 26, "the strips start below the 26 px header")
+            panel.height = 300
+            compare(panel.stripHeight, 501, "a short panel scrolls rather than cut the strips")
+            compare(area.contentHeight, 501)
+            panel.height = 700
+            compare(panel.stripHeight, 700 - 26, "a tall one stretches them")
+            panel.showHeader = false
+            compare(panel.contentHeight, 501)
+            compare(area.y, 0)
+            compare(findChild(panel, "headerSlot").item, null, "no header")
+        }
+
+        function test_requests_carry_their_channel() {
+            panel.mixerMuted = Array(4).fill(false)
+            const fourth = stripOf(strips()[3])
+            mouseClick(findChild(fourth, "addInsertButton"))
+            compare(Array.from(adds.signalArguments[0]), [3])
+            fourth.toggleInsert(2)
+            compare(Array.from(toggles.signalArguments[0]), [3, 2])
+            mouseClick(findChild(fourth, "muteButton"))
+            compare(Array.from(changes.signalArguments[0]), ["muted", 3, 1])
+        }
+
+        function test_the_pop_out_button_follows_detached() {
+            const button = findChild(panel, "popOutButton")
+            compare(button.x, 800 - 10 - 22)
+            mouseClick(button)
+            compare(detaches.count, 1)
+            compare(panel.detached, false, "the header never sets it")
+            panel.detached = true
+            compare(button.visualState, 3)
+            compare(findChild(button, "face").color, Theme.accent)
+            panel.detached = false
+        }
+    }
+}
