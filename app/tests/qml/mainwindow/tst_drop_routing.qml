@@ -165,9 +165,15 @@ TestCase {
         compare([win.dragSpeed, win.dragTilt], [20, 9])
         win.dragMoved(90, 300)
         compare([win.dragSpeed, win.dragTilt], [30, -13.5])
+        // The shown lean passes 10 degrees for only a few 8 ms ticks, too briefly for polling on a
+        // loaded machine: keep the highest value it showed instead.
+        let highest = 0
+        const note = () => { highest = Math.max(highest, win.dragShownTilt) }
+        win.dragShownTiltChanged.connect(note)
         win.dragMoved(1000, 300)
         compare(win.dragTilt, 25)
-        tryVerify(() => win.dragShownTilt > 10, 3000, "eases after the lean")
+        tryVerify(() => highest > 10, 5000, "eases after the lean")
+        win.dragShownTiltChanged.disconnect(note)
         tryVerify(() => win.dragTilt < 1, 5000, "the lean decays")
         win.dragEnded()
         const settled = win.dragShownTilt
