@@ -40,10 +40,11 @@ fs::path without_trailing_separators(fs::path path) {
 
 }  // namespace
 
-std::vector<daw::BrowserEntry> list_folder_items(const fs::path& folder) {
+std::vector<daw::BrowserEntry> list_folder_items(const fs::path& folder, std::error_code* why) {
     std::vector<daw::BrowserEntry> items;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
+    if (why) *why = ec;
     if (ec) return items;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;  // the listing itself failed: keep what was read
@@ -72,13 +73,13 @@ std::vector<daw::BrowserEntry> list_folder_items(const fs::path& folder) {
     return items;
 }
 
-std::vector<ExplorerEntry> read_folder(const fs::path& folder, const std::string& search) {
+std::vector<ExplorerEntry> read_folder(const fs::path& folder, const std::string& search, std::error_code* why) {
     struct Keyed {
         std::string key;
         daw::BrowserEntry item;
     };
     std::vector<Keyed> keyed;
-    for (daw::BrowserEntry& item : list_folder_items(folder)) {
+    for (daw::BrowserEntry& item : list_folder_items(folder, why)) {
         std::string key = daw::utf8_to_lower(item.name);
         keyed.push_back({std::move(key), std::move(item)});
     }
@@ -151,8 +152,15 @@ std::optional<fs::path> parent_folder(const fs::path& path) {
 }
 
 Explorer::Explorer(std::weak_ptr<ExplorerView> view, DriveLister list_drives,
-                   std::function<fs::path()> samples_folder)
-    : view_(std::move(view)), list_drives_(std::move(list_drives)), samples_folder_(std::move(samples_folder)) {}
+                   std::function<fs::path()> samples_folder, std::ostream* log)
+    : view_(std::move(view)),
+      list_drives_(std::move(list_drives)),
+      samples_folder_(std::move(samples_folder)),
+      log_(log) {}
+
+void Explorer::log_unavailable(const std::string& what, const std::string& why) const {
+    if (log_) *log_ << "[explorer] " << what << " indisponível: " << why << '\n' << std::flush;
+}
 
 namespace {
 
@@ -190,6 +198,11 @@ bool Explorer::list_folder(const std::string& path, bool add_to_history) {
     if (!view) return false;
     std::error_code ec;
     if (path.empty() || !fs::is_directory(path, ec)) return false;
+    std::vector<ExplorerEntry> rows = read_folder(path, view->search_text(), &ec);
+    if (ec) {  // a folder that exists but cannot be opened (no permission): stay where we are
+        log_unavailable(path, ec.message());
+        return false;
+    }
     if (add_to_history) {
         std::vector<std::string> history = view->history();
         const std::int32_t index = view->history_index();
@@ -202,7 +215,7 @@ bool Explorer::list_folder(const std::string& path, bool add_to_history) {
     drives_shown_ = false;
     view->set_path(path);
     view->set_can_go_up(parent_exists(path));
-    view->set_entries(read_folder(path, view->search_text()));
+    view->set_entries(std::move(rows));
     return true;
 }
 
@@ -226,20 +239,26 @@ void Explorer::search(const std::string& text) {
     const auto view = view_.lock();
     if (!view) return;
     if (drives_shown_) {
+        // The path reads the drive list's title here, never a folder of that name.
         auto drives = list_drives_();
-        if (drives) view->set_entries(drive_entries(*drives, text));
+        if (!drives) return log_unavailable(kDriveListPath, drives.error().message);
+        view->set_entries(drive_entries(*drives, text));
         return;
     }
-    view->set_entries(read_folder(view->path(), text));
+    const std::string path = view->path();
+    std::error_code why;
+    std::vector<ExplorerEntry> rows = read_folder(path, text, &why);
+    if (why) return log_unavailable(path, why.message());  // the rows shown stay
+    view->set_entries(std::move(rows));
 }
 
 void Explorer::show_drive_list() {
     const auto view = view_.lock();
     if (!view) return;
     auto drives = list_drives_();
-    if (!drives) return;
+    if (!drives) return log_unavailable(kDriveListPath, drives.error().message);
     drives_shown_ = true;
-    view->set_entries(drive_entries(*drives, {}));
+    view->set_entries(drive_entries(*drives, view->search_text()));
     view->set_path(kDriveListPath);
     view->set_can_go_up(false);
     view->set_history({});

@@ -128,7 +128,7 @@ bool Application::build(QString* error) {
     views_ = std::make_shared<ViewModels>();
     mixer_ = std::make_shared<MixerModels>();
     explorer_view_ = std::make_shared<MainExplorerView>(window);
-    explorer_ = std::make_shared<Explorer>(explorer_view_);
+    explorer_ = std::make_shared<Explorer>(explorer_view_, daw::list_drives, daw::default_samples_folder, &std::cerr);
     fill_window_models(window, *project_, *views_, *mixer_, *explorer_, std::cerr);
     port_ = main_window_port(window);
     daw::subscribe(*project_, make_view_observer(views_, port_));

@@ -94,8 +94,13 @@ TEST(ReadFolder, AnUnreadableEntryIsSkippedAndAMissingFolderIsEmpty) {
     const auto rows = read_folder(tree.root(), "");
     EXPECT_EQ(names_of(rows), (Names{"kept.wav", "link.wav", "target.wav"}));
     EXPECT_EQ(row_named(rows, "link.wav").size, 7u);
-    EXPECT_TRUE(read_folder(tree.root() / "missing", "").empty());
-    EXPECT_TRUE(read_folder(tree.root() / "kept.wav", "").empty());
+    std::error_code why;
+    EXPECT_TRUE(read_folder(tree.root() / "missing", "", &why).empty());
+    EXPECT_EQ(why, std::errc::no_such_file_or_directory);
+    EXPECT_TRUE(read_folder(tree.root() / "kept.wav", "", &why).empty());
+    EXPECT_EQ(why, std::errc::not_a_directory);
+    read_folder(tree.root(), "", &why);
+    EXPECT_FALSE(why);
 }
 
 TEST(ExplorerDate, DayMonthYearHoursMinutesInUtc) {
@@ -125,11 +130,13 @@ struct ExplorerRig {
     std::shared_ptr<test::FakeExplorerView> view = std::make_shared<test::FakeExplorerView>();
     std::vector<daw::BrowserEntry> drives{{"/ (Local)", "/", "", 0, {}, true}, {"/media/usb (Removível)", "/media/usb", "", 0, {}, true}};
     bool drives_fail = false;
+    std::ostringstream log;
     Explorer explorer{view, [this]() -> daw::MediaResult<std::vector<daw::BrowserEntry>> {
                           if (drives_fail) return daw::MediaError{daw::MediaErrorKind::MountTable, "no table"};
                           return drives;
                       },
-                      [this] { return tree.root() / "Documents" / "ZorviStudio" / "samples"; }};
+                      [this] { return tree.root() / "Documents" / "ZorviStudio" / "samples"; },
+                      &log};
 };
 
 TEST(Explorer, OpensTheSamplesFolderCreatingIt) {
@@ -242,7 +249,7 @@ TEST(Explorer, DriveListEmptiesTheHistoryAndItsSearchFiltersDrives) {
     EXPECT_EQ(rig.view->index, 0);
 }
 
-TEST(Explorer, AFailingDriveListChangesNothing) {
+TEST(Explorer, AFailingDriveListChangesNothingAndSaysWhy) {
     ExplorerRig rig;
     rig.explorer.list_folder(rig.tree.root().native(), true);
     rig.drives_fail = true;
@@ -250,6 +257,32 @@ TEST(Explorer, AFailingDriveListChangesNothing) {
     rig.explorer.show_drive_list();
     EXPECT_EQ(rig.view->entry_writes, writes);
     EXPECT_EQ(rig.view->shown_path, rig.tree.root().native());
+    EXPECT_EQ(rig.log.str(), "[explorer] Este Computador indisponível: no table\n");
+
+    rig.drives_fail = false;
+    rig.explorer.show_drive_list();
+    rig.drives_fail = true;  // the table goes while the list is shown: a search keeps the rows
+    rig.explorer.search("usb");
+    EXPECT_EQ(rig.view->entries.size(), 2u);
+}
+
+TEST(Explorer, TheDriveListIsFilteredByTheStandingSearch) {
+    ExplorerRig rig;
+    rig.view->search = "USB";
+    rig.explorer.show_drive_list();
+    EXPECT_EQ(rig.view->names(), Names{"/media/usb (Removível)"});
+}
+
+TEST(Explorer, AListingThatFailsKeepsTheRowsAndSaysWhy) {
+    ExplorerRig rig;
+    const fs::path folder = rig.tree.folder("takes");
+    rig.tree.file("takes/one.wav");
+    ASSERT_TRUE(rig.explorer.list_folder(folder.native(), true));
+    fs::remove_all(folder);
+    rig.explorer.search("one");
+    EXPECT_EQ(rig.view->names(), Names{"one.wav"});
+    EXPECT_EQ(rig.log.str().rfind("[explorer] " + folder.native() + " indisponível: ", 0), 0u) << rig.log.str();
+    EXPECT_EQ(rig.view->shown_path, folder.native());
 }
 
 TEST(Explorer, AGoneWindowIsLeftAlone) {

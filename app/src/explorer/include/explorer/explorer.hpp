@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace zorvi {
@@ -50,12 +51,14 @@ public:
 
 // The folder's entries, in listing order; "." and ".." are not among them. An entry that cannot be
 // examined (a dangling link, one removed while listing) is left out; a folder that cannot be opened
-// gives none. A symbolic link is never a folder here.
-std::vector<daw::BrowserEntry> list_folder_items(const std::filesystem::path& folder);
+// gives none, and says why in `why` when it is given (a listing that fails part way keeps what it
+// read and is no failure). A symbolic link is never a folder here.
+std::vector<daw::BrowserEntry> list_folder_items(const std::filesystem::path& folder, std::error_code* why = nullptr);
 
 // The rows for one folder: folders first, each group by lower-cased name (UTF-8 bytes), kept when the
-// lower-cased name holds the search text (trimmed, lower-cased; empty keeps all).
-std::vector<ExplorerEntry> read_folder(const std::filesystem::path& folder, const std::string& search);
+// lower-cased name holds the search text (trimmed, lower-cased; empty keeps all). `why` as above.
+std::vector<ExplorerEntry> read_folder(const std::filesystem::path& folder, const std::string& search,
+                                       std::error_code* why = nullptr);
 
 ExplorerEntry make_explorer_entry(const daw::BrowserEntry& item);
 std::vector<ExplorerEntry> drive_entries(const std::vector<daw::BrowserEntry>& drives, const std::string& search = {});
@@ -69,26 +72,34 @@ std::optional<std::filesystem::path> parent_folder(const std::filesystem::path& 
 
 using DriveLister = std::function<daw::MediaResult<std::vector<daw::BrowserEntry>>()>;
 
+// Every listing applies the search box's text, so the rows shown always match the text that stands
+// in it. A listing that fails (a folder that cannot be opened, the mount table unreadable) leaves the
+// view as it was and writes "[explorer] <what> indisponível: <why>" to the log, when there is one.
 class Explorer {
 public:
     explicit Explorer(std::weak_ptr<ExplorerView> view, DriveLister list_drives = daw::list_drives,
-                      std::function<std::filesystem::path()> samples_folder = daw::default_samples_folder);
+                      std::function<std::filesystem::path()> samples_folder = daw::default_samples_folder,
+                      std::ostream* log = nullptr);
 
     // Creates the default samples folder when missing and shows it; when it cannot be created, writes
     // "[explorer] <folder> indisponível: <error>" to `log` and shows the working directory.
     void open_initial_folder(std::ostream& log);
-    // Shows the folder; false, with nothing changed, when `path` is not an existing folder.
+    // Shows the folder; false, with nothing changed, when `path` is not a folder that can be listed.
     bool list_folder(const std::string& path, bool add_to_history);
     void go_up();
     void go_to_history(std::int32_t step);
     // Filters the rows shown (the drive list's rows too, while it is shown) by `text`.
     void search(const std::string& text);
+    // The mounted volumes, filtered by the search box; the history is emptied.
     void show_drive_list();
 
 private:
+    void log_unavailable(const std::string& what, const std::string& why) const;
+
     std::weak_ptr<ExplorerView> view_;
     DriveLister list_drives_;
     std::function<std::filesystem::path()> samples_folder_;
+    std::ostream* log_;
     bool drives_shown_ = false;
 };
 

@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import Zorvi
+
+// The file table: its three bands, the toolbar's buttons by the history and the parent flag, its rows
+// from a listing (clicks, drags, selection across listings) and the empty-folder hint.
+TestCase {
+    id: testCase
+    name: "FileTable"
+    when: windowShown
+    visible: true          // a TestCase is hidden by default, and a hidden item gets no pointer events
+    width: 400
+    height: 400
+
+    ListModel { id: listing }
+    ListModel { id: visits }
+    Component {
+        id: tableComponent
+        FileTable {
+            width: 300
+            height: 300
+            entries: listing
+            history: visits
+        }
+    }
+    SignalSpy { id: spy }
+
+    property var table: null
+    property var raised: []
+
+    function entry(name, kind, isDir, size) {
+        return { name: name, kind: kind, ext: name.indexOf(".") > 0 ? name.split(".").pop() : "",
+                 modified: "05/03/2024 14:07", path: "/music/" + name, size: size || 0, isDir: isDir }
+    }
+
+    function fill(rows) {
+        listing.clear()
+        for (const r of rows)
+            listing.append(r)
+    }
+
+    function init() {
+        fill([entry("drums", "Folder", true), entry("loops", "Folder", true), entry("vocals", "Folder", true),
+              entry("kick.wav", "WAV", false, 4096), entry("notes.txt", "File", false, 10)])
+        visits.clear()
+        table = createTemporaryObject(tableComponent, testCase)
+        verify(table)
+        raised = []
+        for (const name of ["historyStep", "folderUp", "showComputer", "openFolder", "fileClicked", "dragStarted",
+                            "dragMoved", "dragEnded"])
+            table[name].connect((...args) => raised.push([name].concat(args)))
+    }
+
+    function part(name) {
+        const item = findChild(table, name)
+        verify(item, name)
+        return item
+    }
+
+    function rowAt(i) {
+        return Array.from(part("rowsLayout").children).filter(c => c.fileTable !== undefined && c.index === i)[0]
+    }
+
+    function test_bands_and_toolbar_cells() {
+        compare([part("toolbar").y, part("toolbar").height, part("headerRow").y, part("headerRow").height],
+                [0, 32, 37, 24])
+        compare([part("listArea").y, part("listArea").height], [66, 234])
+        compare(["backButton", "forwardButton", "upButton", "computerButton"].map(n => part(n).x), [4, 34, 64, 94])
+        compare([part("toolbarSeparator").x, part("pathText").x, part("pathText").width], [124, 127, 169])
+        table.height = 66
+        compare(part("listArea").height, 0, "toolbar and headings only")
+    }
+
+    function test_toolbar_data() {
+        return [
+            { tag: "no history", visits: 0, index: -1, up: false, acts: [false, false, false, true], raises: [["showComputer"]] },
+            { tag: "first of one", visits: 1, index: 0, up: true, acts: [false, false, true, true],
+              raises: [["folderUp"], ["showComputer"]] },
+            { tag: "-1 of one goes forward", visits: 1, index: -1, up: false, acts: [false, true, false, true],
+              raises: [["historyStep", 1], ["showComputer"]] },
+            { tag: "middle of three", visits: 3, index: 1, up: false, acts: [true, true, false, true],
+              raises: [["historyStep", -1], ["historyStep", 1], ["showComputer"]] },
+            { tag: "last of three", visits: 3, index: 2, up: true, acts: [true, false, true, true],
+              raises: [["historyStep", -1], ["folderUp"], ["showComputer"]] }
+        ]
+    }
+
+    function test_toolbar(data) {
+        for (let i = 0; i < data.visits; ++i)
+            visits.append({ value: "/folder" + i })
+        table.historyIndex = data.index
+        table.canGoUp = data.up
+        const buttons = ["backButton", "forwardButton", "upButton", "computerButton"].map(n => part(n))
+        compare(buttons.map(b => b.opacity), data.acts.map(a => a ? 1 : 0.45))
+        for (const b of buttons) {
+            mouseMove(b, 14, 14)
+            compare(findChild(b, "buttonFace").color, b.canAct ? Theme.border : Qt.rgba(0, 0, 0, 0), b.objectName)
+            mouseClick(b, 14, 14)
+        }
+        compare(raised, data.raises)
+    }
+
+    function test_a_button_lights_up_under_a_resting_pointer() {
+        const forward = part("forwardButton")
+        mouseMove(forward, 14, 14)
+        compare(findChild(forward, "buttonFace").color, Qt.rgba(0, 0, 0, 0))
+        visits.append({ value: "/a" })
+        visits.append({ value: "/b" })
+        table.historyIndex = 0
+        compare(findChild(forward, "buttonFace").color, Theme.border)
+    }
+
+    function test_rows_and_the_empty_folder_hint() {
+        compare([0, 1, 2, 3, 4].map(i => [rowAt(i).y, rowAt(i).height, rowAt(i).width]),
+                [[0, 28, 300], [29, 28, 300], [58, 28, 300], [87, 28, 300], [116, 28, 300]])
+        tryVerify(() => findChild(table, "emptyFolderHint") === null, 5000, "a Loader drops its page later in the pass")
+        listing.clear()
+        const hint = part("emptyFolderHint")
+        compare([hint.y, hint.height, hint.width], [0, 40, 300])
+        const text = findChild(hint, "hintText")
+        compare(text.text, "Pasta vazia")
+        fuzzyCompare(text.x, (300 - text.width) / 2, 0.01)
+        fuzzyCompare(text.y, (40 - text.height) / 2, 0.01)
+        listing.append(entry("one.wav", "WAV", false, 1))
+        tryVerify(() => findChild(table, "emptyFolderHint") === null, 5000, "a Loader drops its page later in the pass")
+        compare([rowAt(0).y, table.rowCount], [0, 1])
+    }
+
+    function test_clicks_open_folders_and_report_files() {
+        mouseClick(rowAt(2), 40, 14)
+        compare(table.selectedIndex, 2)
+        compare(rowAt(2).selected, true)
+        mouseClick(rowAt(3), 40, 14)
+        compare(raised, [["openFolder", "/music/vocals"], ["fileClicked", "kick.wav", "WAV", "/music/kick.wav"]])
+        compare([rowAt(0).icon, rowAt(3).icon, rowAt(4).icon], ["explorer-folder", "explorer-wave", "explorer-wave"])
+    }
+
+    function test_only_audio_files_drag() {
+        for (const i of [0, 4]) {
+            mouseDrag(rowAt(i), 40, 14, 60, 0, Qt.LeftButton)
+            compare(raised.filter(r => r[0] === "dragStarted").length, 0, "row " + i)
+        }
+        raised = []
+        mouseDrag(rowAt(3), 40, 14, 60, 0, Qt.LeftButton)
+        const started = raised.filter(r => r[0] === "dragStarted")
+        compare(started, [["dragStarted", "kick.wav", "/music/kick.wav", "WAV", Theme.highlight, false]])
+        compare(raised.filter(r => r[0] === "fileClicked").length, 0, "the release that ends a drag is no click")
+        compare(raised[raised.length - 1], ["dragEnded"])
+        compare(part("listView").contentY, 0, "a drag does not pan the list")
+    }
+
+    function test_a_new_listing_clears_the_selection_data() {
+        return [
+            { tag: "the row changes", change: () => listing.set(4, entry("other.wav", "WAV", false, 1)) },
+            { tag: "the listing shrinks", change: () => listing.remove(2, 3) },
+            { tag: "a listing anew", change: () => fill([entry("a", "Folder", true), entry("b", "Folder", true),
+                                                           entry("c", "Folder", true), entry("d", "Folder", true),
+                                                           entry("e.wav", "WAV", false, 1)]) }
+        ]
+    }
+
+    function test_a_new_listing_clears_the_selection(data) {
+        mouseClick(rowAt(4), 40, 14)
+        compare(table.selectedIndex, 4)
+        listing.set(0, entry("drums 2", "Folder", true))
+        compare(table.selectedIndex, 4, "another row changing keeps it")
+        data.change()
+        compare(table.selectedIndex, -1)
+    }
+
+    function test_the_list_scrolls_only_when_it_does_not_fit() {
+        table.height = 266   // a list 200 high
+        compare(part("listView").contentHeight, 200)
+        for (let i = 0; i < 5; ++i)
+            listing.append(entry("take" + i + ".wav", "WAV", false, 1))
+        compare(part("listView").contentHeight, 289)
+    }
+}
