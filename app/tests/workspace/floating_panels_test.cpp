@@ -31,7 +31,8 @@ struct Rig {
         panels = FloatingPanels::setup(*main, {project, mixer, levels, std::make_shared<bool>(false), hub, [this] {
                                                    ++made;
                                                    return FloatingToolWindow::create();
-                                               }});
+                                               },
+                                               std::make_shared<ListModel>()});
     }
     std::vector<bool> detached() const {
         std::vector<bool> rows;
