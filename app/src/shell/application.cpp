@@ -167,7 +167,6 @@ bool Application::build(QString* error) {
     // 22–24. The piano roll: its session, the grid, its handlers and the clip that opens into it.
     piano_roll_ = std::make_shared<PianoRollHub>(project_, editing_);
     piano_roll_->attach(window.globals());
-    set_preview_note_handler(window.globals());
     daw::subscribe(*project_, [hub = std::weak_ptr(piano_roll_)](const daw::ChangeRecord& record, bool reverse) {
         if (const auto held = hub.lock()) held->follow(record, reverse);
     });
