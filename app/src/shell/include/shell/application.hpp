@@ -18,6 +18,7 @@
 #include "mixer/mixer_wiring.hpp"
 #include "arrangement/models.hpp"
 #include "pianoroll/piano_roll_wiring.hpp"
+#include "playback/frame_coalescer.hpp"
 #include "playback/playback.hpp"
 #include "playback/republish.hpp"
 #include "arrangement/timeline.hpp"
@@ -83,6 +84,7 @@ private:
     std::shared_ptr<TimelineWheel> wheel_;
     std::shared_ptr<WaveformRedraw> redraw_;  // none without a renderer
     std::shared_ptr<MainTransportView> transport_view_;
+    std::shared_ptr<FrameCoalescedView> frame_view_;  // the playhead into transport_view_, once a frame
     std::shared_ptr<PlaybackController> playback_;
 };
 

@@ -37,8 +37,6 @@ struct EngineError {
 // "erro ao criar stream: " + detail, "erro ao iniciar stream: " + detail.
 std::string engine_error_text(const EngineError& error);
 
-inline constexpr std::uint32_t kReportedBufferSize = 512;  // reported for the start line, never asked of the device
-
 struct LockedSampleCache {
     std::mutex mutex;
     SampleCache cache;
@@ -50,7 +48,7 @@ struct Engine {
     std::unique_ptr<LockedSampleCache> sample_cache;
     std::shared_ptr<ChannelMeters> meters;  // what the render measured; read with take_channel_peak
     std::uint32_t sample_rate = 0;
-    std::uint32_t buffer_size = kReportedBufferSize;
+    std::uint32_t buffer_size = 0;  // the frames the device really buffers (the stream's output latency)
     std::uint16_t channels = 0;
     // Declared last so that it is destroyed first: the render stops before the cache that keeps its samples goes.
     std::unique_ptr<OutputStream> stream;
@@ -59,6 +57,7 @@ struct Engine {
 struct OpenedOutput {
     std::unique_ptr<OutputStream> stream;  // running
     std::uint32_t sample_rate = 0;
+    std::uint32_t buffer_size = 0;
     std::uint16_t channels = 0;
 };
 
