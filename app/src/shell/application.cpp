@@ -185,7 +185,6 @@ bool Application::build(QString* error) {
     // 22–24. The piano roll: its session, the grid, its handlers and the clip that opens into it.
     piano_roll_ = std::make_shared<PianoRollHub>(project_, editing_);
     piano_roll_->attach(window.globals());
-    set_preview_note_handler(window.globals());
     daw::subscribe(*project_, [hub = std::weak_ptr(piano_roll_)](const daw::ChangeRecord& record, bool reverse) {
         if (const auto held = hub.lock()) held->follow(record, reverse);
     });
@@ -197,7 +196,7 @@ bool Application::build(QString* error) {
 
     // 25–27. Samples for the beat rows and the sampler; the floating panels; the arrangement's handlers,
     // wheel and waveform images; the explorer's handlers.
-    install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_});
+    beat_ = install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_});
     floating_ = FloatingPanels::setup(window, {project_, mixer_, levels_, dirty_, piano_roll_, nullptr,
                                                std::shared_ptr<ListModel>(views_, &views_->track_names)});
     const std::function<void()> refresh_mixers = [panels = std::weak_ptr(floating_)] {
@@ -269,6 +268,7 @@ int Application::run() {
 // the reverse order of their making.
 Application::~Application() {
     if (playback_) playback_->set_playing(false, false);
+    beat_.reset();  // its loads' completions reach the engine
     engine_.reset();
     floating_.reset();
     port_.reset();
