@@ -13,6 +13,7 @@
 #include "mainwindow/window_controls.hpp"
 #include "window/window_engine.hpp"
 #include "window/window_icon.hpp"
+#include "window/scene_renderer.hpp"
 #include "shell/window_models.hpp"
 
 #include <daw/core/history.hpp>
@@ -23,6 +24,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -57,6 +60,19 @@ void arm_test_quit(QQuickWindow& window) {
     after(std::chrono::milliseconds(ms), window, [](QQuickWindow& w) { w.close(); });
 }
 
+// Benchmarks only: ZORVI_TEST_FIRST_FRAME set writes "[startup] first frame" once the first frame has been
+// handed to the window system, so that a benchmark can time start-up from outside.
+void arm_first_frame_line(QQuickWindow& window) {
+    if (!std::getenv("ZORVI_TEST_FIRST_FRAME")) return;
+    auto written = std::make_shared<std::atomic<bool>>(false);
+    // frameSwapped may come from the render thread: one write to the error stream, nothing else.
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [written] {
+        if (written->exchange(true)) return;
+        std::fputs("[startup] first frame\n", stderr);
+        std::fflush(stderr);
+    }, Qt::DirectConnection);
+}
+
 // The window system's close request: the arrow cursor comes back, then the window hides and the loop
 // ends as usual.
 class ArrowCursorOnClose final : public QObject {
@@ -88,6 +104,8 @@ std::unique_ptr<Application> Application::create(QString* error) {
 }
 
 bool Application::build(QString* error) {
+    // 0. The renderer, before any window exists; the typeface.
+    choose_scene_renderer();
     install_ui_font();
 
     // 1–6. The main window, the tool cursors, the close request, the icon and the one-shot timers.
@@ -178,7 +196,7 @@ bool Application::build(QString* error) {
 
     // 25–27. Samples for the beat rows and the sampler; the floating panels; the arrangement's handlers,
     // wheel and waveform images; the explorer's handlers.
-    install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_});
+    beat_ = install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_});
     floating_ = FloatingPanels::setup(window, {project_, mixer_, levels_, dirty_, piano_roll_, nullptr,
                                                std::shared_ptr<ListModel>(views_, &views_->track_names)});
     const std::function<void()> refresh_mixers = [panels = std::weak_ptr(floating_)] {
@@ -242,6 +260,7 @@ bool Application::build(QString* error) {
 int Application::run() {
     // 36. The event loop.
     arm_test_quit(window_->window());
+    arm_first_frame_line(window_->window());
     return window_->run();
 }
 
@@ -249,6 +268,7 @@ int Application::run() {
 // the reverse order of their making.
 Application::~Application() {
     if (playback_) playback_->set_playing(false, false);
+    beat_.reset();  // its loads' completions reach the engine
     engine_.reset();
     floating_.reset();
     port_.reset();

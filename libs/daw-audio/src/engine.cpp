@@ -148,4 +148,19 @@ bool preload_sample(Engine& engine, std::string_view path)
     return static_cast<bool>(sample_cache_get_or_load(engine.sample_cache->cache, path));
 }
 
+std::optional<bool> cached_sample_state(Engine& engine, std::string_view path)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    const auto& entries = engine.sample_cache->cache.entries;
+    const auto found = entries.find(std::string(path));
+    if (found == entries.end()) return std::nullopt;
+    return static_cast<bool>(found->second);
+}
+
+bool adopt_sample(Engine& engine, std::string_view path, SampleHandle sample)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    return sample_cache_adopt(engine.sample_cache->cache, path, std::move(sample));
+}
+
 }  // namespace daw

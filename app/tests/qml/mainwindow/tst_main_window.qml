@@ -187,6 +187,8 @@ TestCase {
         return [
             { tag: "clearPattern", panel: "clearPattern", state: "clearPattern", args: [] },
             { tag: "clearRow", panel: "clearRow", state: "clearRow", args: [3] },
+            { tag: "copyPattern", panel: "copyPattern", state: "copyPattern", args: [] },
+            { tag: "copyRow", panel: "copyRow", state: "copyRow", args: [4] },
             { tag: "addRow", panel: "addRow", state: "addRow", args: [] },
             { tag: "duplicateRow", panel: "duplicateRow", state: "duplicateRow", args: [1] },
             { tag: "deletePattern", panel: "deletePattern", state: "deletePattern", args: [] },
@@ -279,6 +281,23 @@ TestCase {
         tryCompare(win, "visibility", Window.FullScreen)
         win.showNormal()
         tryCompare(body, "windowFullScreen", false)
+    }
+
+    // Leaving full screen returns the window to what it was before, maximised or not.
+    function test_leaving_full_screen_restores_the_window() {
+        const win = makeWindow(true)
+        const body = part(win, "workspace")
+        for (const before of [Window.Maximized, Window.Windowed]) {
+            if (before === Window.Maximized)
+                win.showMaximized()
+            else
+                win.showNormal()
+            tryCompare(win, "visibility", before)
+            body.windowFullScreen = true
+            tryCompare(win, "visibility", Window.FullScreen)
+            body.windowFullScreen = false
+            tryCompare(win, "visibility", before)
+        }
     }
 
     Component {

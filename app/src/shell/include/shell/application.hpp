@@ -6,6 +6,7 @@
 // QGuiApplication exists.
 #pragma once
 
+#include "beatsequencer/beat_session.hpp"
 #include "import/clip_cache.hpp"
 #include "explorer/explorer.hpp"
 #include "workspace/floating_panels.hpp"
@@ -79,6 +80,7 @@ private:
     std::shared_ptr<ListModel> levels_;
     std::unique_ptr<MainTimer> meters_;  // the 80 ms meter tick, from the render's peaks into levels_
     std::shared_ptr<PianoRollHub> piano_roll_;
+    std::shared_ptr<BeatSession> beat_;
     std::shared_ptr<FloatingPanels> floating_;
     std::shared_ptr<TimelineContext> timeline_;
     std::shared_ptr<TimelineWheel> wheel_;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -79,6 +80,13 @@ bool trigger_sample(Engine& engine, std::string_view path, float gain, float pan
 
 // Loads a sample ahead of use; true when it is usable.
 bool preload_sample(Engine& engine, std::string_view path);
+
+// What the sample cache holds for a path: nothing yet, a usable sample (true) or a failed load (false). Never
+// loads, so it never waits for a decode.
+std::optional<bool> cached_sample_state(Engine& engine, std::string_view path);
+
+// Hands the cache a sample decoded on another thread at the engine's rate (see sample_cache_adopt).
+bool adopt_sample(Engine& engine, std::string_view path, SampleHandle sample);
 
 // Whether ZORVI_LOG is set to valid text (the empty text included); looked up once per process.
 bool engine_log_enabled();
