@@ -68,8 +68,9 @@ void install_sample_handlers(MainWindow& window, const SampleHandlers& samples) 
         MainWindow* w = live();
         if (!w) return;
         pick_audio_file(w->engine(), &w->window(), [project, targets, dialog_loader, row](std::optional<std::string> path) {
-            if (!path || row_already_has_sample(*project, row, *path)) return;
-            load_sampler_sample_async(dialog_loader, targets, row, *path, sample_display_name(*path));
+            if (!path) return;
+            load_sampler_sample_async(dialog_loader, targets, sampler_dialog_row(*project, row, *path), *path,
+                                      sample_display_name(*path));
         });
     });
     window.sampler_sample_dropped.on([live, targets, drop_loader](QString name, QString path) {
