@@ -75,6 +75,10 @@ BoxCrossAlignment across(int alignment) {
 
 }  // namespace
 
+BoxCell box_cell_from_variant(const QVariant& value) { return to_cell(value); }
+QVariantMap box_span_to_variant(BoxSpan span) { return to_map(span); }
+QVariantMap box_cell_to_variant(const BoxCell& cell) { return to_map(cell); }
+
 QVariantList BoxLayoutSolver::solve(const QVariantList& cells, double available, double spacing, double paddingStart,
                                     double paddingEnd, int alignment) const {
     QVariantList spans;

@@ -8,7 +8,15 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include "widgets/box_layout.hpp"
+
 namespace zorvi {
+
+// The conversions between the markup's cell and span objects and the solver's, for the other
+// services that solve rows of their own (the header bar's).
+BoxCell box_cell_from_variant(const QVariant& value);
+QVariantMap box_span_to_variant(BoxSpan span);
+QVariantMap box_cell_to_variant(const BoxCell& cell);
 
 class BoxLayoutSolver : public QObject {
     Q_OBJECT

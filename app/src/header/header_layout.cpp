@@ -1,0 +1,110 @@
+#include "header/header_layout.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace zorvi {
+namespace {
+
+constexpr float kMainPadding = 8;
+constexpr float kMainGap = 16;
+constexpr float kLogoSize = 26;
+constexpr float kLogoGap = 8;
+constexpr float kMenuGap = 2;
+constexpr float kEditGap = 20;
+constexpr float kPairGap = 2;
+constexpr float kButton = 18;
+constexpr float kKeyBoxWidth = 64;
+constexpr float kThemeBoxWidth = 92;
+constexpr float kDot = 14;
+constexpr float kDotGap = 4;
+constexpr float kPaletteHeight = 20;
+constexpr float kTransportHeight = 19;
+
+template <std::size_t N>
+std::array<BoxSpan, N> solve_row(const std::array<BoxCell, N>& cells, float length, float gap, BoxAlignment alignment,
+                                 float padding = 0) {
+    const auto spans = solve_box_layout(cells, length, gap, padding, padding, alignment);
+    std::array<BoxSpan, N> out{};
+    std::copy_n(spans.begin(), N, out.begin());
+    return out;
+}
+
+BoxSpan centred(float height, float band) { return solve_box_cross(fixed_box_cell(height), band, 0, 0, BoxCrossAlignment::Center); }
+
+std::array<BoxCell, 2> pair_cells() { return {fixed_box_cell(kButton), fixed_box_cell(kButton)}; }
+
+std::array<BoxCell, kHeaderMenuButtons> menu_cells(const HeaderMeasures& m) {
+    std::array<BoxCell, kHeaderMenuButtons> cells{};
+    for (int i = 0; i < kHeaderMenuButtons; ++i)
+        cells[static_cast<std::size_t>(i)] = fixed_box_cell(header_text_button_width(m.label_widths[static_cast<std::size_t>(i)]));
+    return cells;
+}
+
+std::array<BoxCell, 4> edit_cells() {
+    const BoxCell pair = box_layout_info(pair_cells(), kPairGap, 0, 0, BoxAlignment::Center);
+    return {pair, pair, fixed_box_cell(kKeyBoxWidth), fixed_box_cell(kThemeBoxWidth)};
+}
+
+std::array<BoxCell, 3> dot_cells() { return {fixed_box_cell(kDot), fixed_box_cell(kDot), fixed_box_cell(kDot)}; }
+
+// The heights the main row's cells ask for, left to right.
+std::array<float, 6> main_heights(const HeaderMeasures& m) {
+    return {std::max(kLogoSize, m.title_height), kButton, kButton, kPaletteHeight, kTransportHeight, kDot};
+}
+
+}  // namespace
+
+float header_text_button_width(float label_width) { return std::max(label_width + 6, 20.0f); }
+
+BoxCell header_transport_cell(BoxCell transport) {
+    BoxCell cell;
+    cell.min = std::max(transport.min, 0.0f);
+    cell.preferred = std::max(transport.preferred, 0.0f);
+    cell.max = kBoxUnbounded;
+    cell.stretch = std::min(transport.stretch, 1.0f);
+    return cell;
+}
+
+std::array<BoxCell, 6> header_main_cells(const HeaderMeasures& m) {
+    const float logo_width = m.title_width + kLogoSize + kLogoGap;
+    BoxCell logo{logo_width, logo_width, kBoxUnbounded, 0};
+    BoxCell menu = box_layout_info(menu_cells(m), kMenuGap, 0, 0, BoxAlignment::Stretch);
+    BoxCell edit = box_layout_info(edit_cells(), kEditGap, 0, 0, BoxAlignment::Center);
+    edit.stretch = 0;
+    BoxCell palette{0, 0, kBoxUnbounded, 1};
+    return {logo, menu, edit, palette, header_transport_cell(m.transport),
+            box_layout_info(dot_cells(), kDotGap, 0, 0, BoxAlignment::Stretch)};
+}
+
+HeaderSolution solve_header(const HeaderMeasures& m, float width) {
+    HeaderSolution s;
+    const auto cells = header_main_cells(m);
+    s.main = solve_row(cells, width, kMainGap, BoxAlignment::Stretch, kMainPadding);
+    const auto heights = main_heights(m);
+    std::array<BoxCell, 6> tall{};
+    for (std::size_t i = 0; i < 6; ++i) {
+        s.main_cross[i] = centred(heights[i], kHeaderBandHeight);
+        tall[i] = fixed_box_cell(heights[i]);
+    }
+
+    const BoxSpan logo_cell = s.main[0];
+    const float logo_height = s.main_cross[0].size;
+    s.logo = solve_row(std::array<BoxCell, 2>{fixed_box_cell(kLogoSize), BoxCell{m.title_width, m.title_width, kBoxUnbounded, 0}},
+                       logo_cell.size, kLogoGap, BoxAlignment::Center);
+    s.logo_cross = {centred(kLogoSize, logo_height), centred(m.title_height, logo_height)};
+    s.menu = solve_row(menu_cells(m), s.main[1].size, kMenuGap, BoxAlignment::Stretch);
+    s.edit = solve_row(edit_cells(), s.main[2].size, kEditGap, BoxAlignment::Center);
+    s.undo_pair = solve_row(pair_cells(), s.edit[0].size, kPairGap, BoxAlignment::Center);
+    s.toggle_pair = solve_row(pair_cells(), s.edit[1].size, kPairGap, BoxAlignment::Center);
+    s.window_buttons = solve_row(dot_cells(), s.main[5].size, kDotGap, BoxAlignment::Stretch);
+
+    s.along = box_layout_info(cells, kMainGap, kMainPadding, kMainPadding, BoxAlignment::Stretch);
+    s.along.max = kBoxUnbounded;
+    const float across = std::accumulate(tall.begin(), tall.end(), 0.0f,
+                                         [](float high, const BoxCell& c) { return std::max(high, c.min); });
+    s.across = fixed_box_cell(across);
+    return s;
+}
+
+}  // namespace zorvi
