@@ -24,7 +24,7 @@ Item {
     // The toggles share the free width equally on top of their labels' widths.
     readonly property var toggleSpans: BoxLayout.solve([loop.sizeHint, reverse.sizeHint], width, 4, 0, 0, BoxLayout.Stretch)
 
-    IconButton {
+    PlaybackButton {
         id: play
         objectName: "playButton"
         icon: options.playing ? "sampler-pause" : "sampler-play"
@@ -32,7 +32,7 @@ Item {
         accent: "#4FC3A1"
         onClicked: options.playClicked()
     }
-    IconButton {
+    PlaybackButton {
         objectName: "stopButton"
         x: play.width + 4
         icon: "sampler-stop"
