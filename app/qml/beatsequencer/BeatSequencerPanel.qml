@@ -35,6 +35,8 @@ Item {
 
     signal clearPattern()
     signal clearRow(int row)
+    signal copyPattern()
+    signal copyRow(int row)
     signal close()
     signal addRow()
     signal duplicateRow(int row)

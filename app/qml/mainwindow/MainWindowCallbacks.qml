@@ -11,6 +11,8 @@ Window {
     // Private: the beat sequencer panel's requests, on their way to BeatSequencerState.
     signal beatClearPattern()
     signal beatClearRow(int row)
+    signal beatCopyPattern()
+    signal beatCopyRow(int row)
     signal beatClosed()
     signal beatAddRow()
     signal beatDuplicateRow(int row)

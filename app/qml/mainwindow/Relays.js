@@ -24,6 +24,8 @@ var workspace = [
 var beat = [
     ["clearPattern", "beatClearPattern", "clearPattern"],
     ["clearRow", "beatClearRow", "clearRow"],
+    ["copyPattern", "beatCopyPattern", "copyPattern"],
+    ["copyRow", "beatCopyRow", "copyRow"],
     ["addRow", "beatAddRow", "addRow"],
     ["duplicateRow", "beatDuplicateRow", "duplicateRow"],
     ["deletePattern", "beatDeletePattern", "deletePattern"],

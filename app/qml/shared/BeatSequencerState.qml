@@ -26,6 +26,8 @@ QtObject {
 
     signal clearPattern()
     signal clearRow(int row)
+    signal copyPattern()
+    signal copyRow(int row)
     signal addRow()
     signal duplicateRow(int row)
     signal deletePattern()

@@ -13,10 +13,6 @@ bool row_already_has_sample(const daw::Project& project, std::int32_t row, const
     return index < rows.size() && rows[index].sample_path && *rows[index].sample_path == path;
 }
 
-std::int32_t sampler_dialog_row(const daw::Project& project, std::int32_t row, const std::string& path) {
-    return row_already_has_sample(project, row, path) ? -1 : row;
-}
-
 bool drop_sample_on_row(daw::Project& project, bool& dirty, std::int32_t row, const std::string& path,
                         const std::function<void(const std::string& path, float gain, float pan)>& play) {
     if (row < 0 || project.current_pattern >= project.patterns.size()) return false;

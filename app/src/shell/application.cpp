@@ -167,7 +167,6 @@ bool Application::build(QString* error) {
     // 22–24. The piano roll: its session, the grid, its handlers and the clip that opens into it.
     piano_roll_ = std::make_shared<PianoRollHub>(project_, editing_);
     piano_roll_->attach(window.globals());
-    set_preview_note_handler(window.globals());
     daw::subscribe(*project_, [hub = std::weak_ptr(piano_roll_)](const daw::ChangeRecord& record, bool reverse) {
         if (const auto held = hub.lock()) held->follow(record, reverse);
     });
@@ -179,7 +178,7 @@ bool Application::build(QString* error) {
 
     // 25–27. Samples for the beat rows and the sampler; the floating panels; the arrangement's handlers,
     // wheel and waveform images; the explorer's handlers.
-    install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_});
+    beat_ = install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_});
     floating_ = FloatingPanels::setup(window, {project_, mixer_, levels_, dirty_, piano_roll_, nullptr,
                                                std::shared_ptr<ListModel>(views_, &views_->track_names)});
     const std::function<void()> refresh_mixers = [panels = std::weak_ptr(floating_)] {
@@ -210,12 +209,15 @@ bool Application::build(QString* error) {
 
     // 29–30. Playback and the transport's switches.
     transport_view_ = std::make_shared<MainTransportView>(window);
+    const double refresh_hz = native.screen() ? native.screen()->refreshRate() : 0.0;
+    frame_view_ = std::make_shared<FrameCoalescedView>(transport_view_, frame_interval_for(refresh_hz), make_timer_(),
+                                                       [] { return std::chrono::steady_clock::now(); });
     PlaybackParts playback_parts;
     playback_parts.project = project_;
     playback_parts.transport = transport_;
     playback_parts.dirty = dirty_;
     playback_parts.publish = publish_;
-    playback_parts.view = transport_view_;
+    playback_parts.view = frame_view_;
     playback_parts.make_timer = make_timer_;
     playback_ = std::make_shared<PlaybackController>(std::move(playback_parts));
     install_transport_handlers(window, playback_, transport_, timeline_);
@@ -247,6 +249,7 @@ int Application::run() {
 // the reverse order of their making.
 Application::~Application() {
     if (playback_) playback_->set_playing(false, false);
+    beat_.reset();  // its loads' completions reach the engine
     engine_.reset();
     floating_.reset();
     port_.reset();

@@ -2,7 +2,7 @@
 
 #include "shell/main_window_views.hpp"
 #include "sampler/sample_dialog.hpp"
-#include "sampler/sampler_load.hpp"
+#include "beatsequencer/beat_wiring.hpp"
 #include "shell/theme_cfg.hpp"
 #include "arrangement/timeline_view.hpp"
 
@@ -41,53 +41,20 @@ void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explore
     window.show_computer.on([explorer] { explorer->show_drive_list(); });
 }
 
-void install_sample_handlers(MainWindow& window, const SampleHandlers& samples) {
+std::shared_ptr<BeatSession> install_sample_handlers(MainWindow& window, const SampleHandlers& samples) {
+    const std::shared_ptr<BeatSession> session =
+        beat_setup(window, {samples.project, samples.dirty, samples.engine, samples.make_timer});
     const auto live = weak_window(window);
-    SamplerTargets targets;
-    targets.project = samples.project;
-    targets.dirty = samples.dirty;
-    if (daw::Engine* engine = samples.engine)
-        targets.preload = [engine](const std::string& path) { daw::preload_sample(*engine, path); };
-    targets.show = [live](const std::string& name, const std::string& path, const std::string& detail) {
+    window.load_sample.on([live, weak = std::weak_ptr(session)](int row) {
         MainWindow* w = live();
         if (!w) return;
-        w->sampler_sample_name.set(display_text(name));
-        w->sampler_sample_path.set(display_text(path));
-        w->sampler_sample_detail.set(QString::fromStdString(detail));
-        w->sampler_has_sample.set(true);
-    };
-
-    // Two loaders: the dialog's and the drop's, each with its own latest load.
-    auto dialog_loader = std::make_shared<SamplerLoader>();
-    dialog_loader->make_timer = samples.make_timer;
-    auto drop_loader = std::make_shared<SamplerLoader>();
-    drop_loader->make_timer = samples.make_timer;
-
-    const std::shared_ptr<daw::Project> project = samples.project;
-    window.load_sample.on([live, project, targets, dialog_loader](int row) {
-        MainWindow* w = live();
-        if (!w) return;
-        pick_audio_file(w->engine(), &w->window(), [project, targets, dialog_loader, row](std::optional<std::string> path) {
-            if (!path) return;
-            load_sampler_sample_async(dialog_loader, targets, sampler_dialog_row(*project, row, *path), *path,
-                                      sample_display_name(*path));
+        pick_audio_file(w->engine(), &w->window(), [weak, row](std::optional<std::string> path) {
+            const auto held = weak.lock();
+            if (held && path) on_sampler_file_chosen(held, row, *path);
         });
     });
-    window.sampler_sample_dropped.on([live, targets, drop_loader](QString name, QString path) {
-        MainWindow* w = live();
-        if (!w) return;
-        load_sampler_sample_async(drop_loader, targets, w->selected_beat_row.get(), path_bytes(path), name.toStdString());
-    });
     window.debug_message.on([](QString text) { std::cerr << "[ui] " << text.toStdString() << std::endl; });
-
-    std::function<void(const std::string&, float, float)> play;
-    if (daw::Engine* engine = samples.engine)
-        play = [engine](const std::string& path, float gain, float pan) {
-            if (daw::preload_sample(*engine, path)) daw::trigger_sample(*engine, path, gain, pan);
-        };
-    window.beat_sample_dropped.on([project, dirty = samples.dirty, play](QString, int row, QString path) {
-        drop_sample_on_row(*project, *dirty, row, path_bytes(path), play);
-    });
+    return session;
 }
 
 void install_theme_handler(MainWindow& window, std::filesystem::path theme_file,

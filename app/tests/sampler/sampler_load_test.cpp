@@ -1,12 +1,6 @@
 // Names and checks around the sampler's open-file dialog, and a file dropped on a beat row.
 #include "sampler/sampler_load.hpp"
 
-#include "sampler/async_sampler.hpp"
-
-#include <memory>
-#include <sstream>
-#include <string>
-
 #include <gtest/gtest.h>
 
 namespace zorvi {
@@ -28,33 +22,6 @@ TEST(SampleChoice, TheRowsOwnFileIsNotLoadedAgain) {
     EXPECT_FALSE(row_already_has_sample(project, 1, "/s/kick.wav"));
     EXPECT_FALSE(row_already_has_sample(project, -1, "/s/kick.wav"));  // no row selected: no comparison
     EXPECT_FALSE(row_already_has_sample(project, 8, "/s/kick.wav"));
-}
-
-// After CLEAR the sampler shows "No Sample" while the row keeps its file: choosing that file again must
-// show its texts again (and leave the row as it is), not be skipped as already loaded.
-TEST(SampleChoice, TheRowsOwnFileShowsItsTextsAgainWithoutTouchingTheRow) {
-    auto project = std::make_shared<daw::Project>(daw::project_new());
-    project->patterns[0].rows[0].sample_path = "/s/kick.wav";
-    EXPECT_EQ(sampler_dialog_row(*project, 0, "/s/kick.wav"), -1);
-    EXPECT_EQ(sampler_dialog_row(*project, 0, "/s/snare.wav"), 0);
-    EXPECT_EQ(sampler_dialog_row(*project, 1, "/s/kick.wav"), 1);
-    EXPECT_EQ(sampler_dialog_row(*project, -1, "/s/kick.wav"), -1);
-
-    auto dirty = std::make_shared<bool>(false);
-    std::string shown;
-    std::ostringstream log;
-    SamplerTargets targets{project, dirty, {},
-                           [&](const std::string& name, const std::string& path, const std::string& detail) {
-                               shown = name + "|" + path + "|" + detail;
-                           },
-                           &log};
-    SamplerLoaded loaded;
-    loaded.load = {sampler_dialog_row(*project, 0, "/s/kick.wav"), "/s/kick.wav", "kick", 1};
-    loaded.info = SampleInfo{"kick", "WAV", "0.50s"};
-    apply_sampler_load(targets, loaded);
-    EXPECT_EQ(shown, "kick|/s/kick.wav|WAV · 0.50s");
-    EXPECT_FALSE(*dirty);
-    EXPECT_EQ(project->patterns[0].rows[0].sample_path, "/s/kick.wav");
 }
 
 TEST(BeatRowDrop, StoresMarksAndPlaysOnce) {

@@ -1,10 +1,12 @@
 // The device layer over PortAudio: the default output device, opened in 32-bit float (PortAudio converts to what
-// the hardware takes) with its default rate and at most two channels.
+// the hardware takes) with its default rate and at most two channels, at the robust output latency, with
+// real-time scheduling of the callback thread asked for on ALSA.
 
 #include <daw/audio/backend.hpp>
 
 #include <alsa/asoundlib.h>
 #include <fcntl.h>
+#include <pa_linux_alsa.h>
 #include <portaudio.h>
 #include <unistd.h>
 
@@ -91,7 +93,7 @@ public:
         params.device = device;
         params.channelCount = channels_;
         params.sampleFormat = paFloat32;
-        params.suggestedLatency = info.defaultLowOutputLatency;
+        params.suggestedLatency = robust_output_latency(info.defaultHighOutputLatency);
         constexpr unsigned long kHostChoosesBufferSize = 0;  // no buffer size is asked of the device
         const PaError opened = Pa_OpenStream(&stream_, nullptr, &params, rate, kHostChoosesBufferSize, paNoFlag,
                                              &PaOutputStream::on_buffer, this);
@@ -100,8 +102,15 @@ public:
             return DeviceError{pa_error_text(opened)};
         }
         Pa_SetStreamFinishedCallback(stream_, &PaOutputStream::on_finished);
+        // PortAudio's ALSA layer then tries SCHED_FIFO for its callback thread when the stream starts and runs on
+        // at normal priority where the system refuses it (no CAP_SYS_NICE, no RLIMIT_RTPRIO).
+        const PaHostApiInfo* api = Pa_GetHostApiInfo(info.hostApi);
+        if (api && api->type == paALSA) PaAlsa_EnableRealtimeScheduling(stream_, 1);
+        if (const PaStreamInfo* got = Pa_GetStreamInfo(stream_)) buffer_frames_ = latency_frames(got->outputLatency, got->sampleRate);
         return std::nullopt;
     }
+
+    std::uint32_t buffer_frames() const override { return buffer_frames_; }
 
     std::optional<DeviceError> play() override
     {
@@ -131,6 +140,7 @@ private:
     StreamCallbacks callbacks_;
     std::uint16_t channels_;
     PaStream* stream_ = nullptr;
+    std::uint32_t buffer_frames_ = 0;
     std::atomic<bool> closing_{false};
 };
 

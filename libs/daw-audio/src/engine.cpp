@@ -65,7 +65,8 @@ std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std:
     if (auto* error = std::get_if<DeviceError>(&built)) return EngineError{EngineError::Kind::BuildStream, error->message};
     auto stream = std::move(std::get<std::unique_ptr<OutputStream>>(built));
     if (auto error = stream->play()) return EngineError{EngineError::Kind::PlayStream, error->message};
-    return OpenedOutput{std::move(stream), chosen.sample_rate, chosen.channels};
+    const std::uint32_t buffer_size = stream->buffer_frames();
+    return OpenedOutput{std::move(stream), chosen.sample_rate, buffer_size, chosen.channels};
 }
 
 std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport)
@@ -97,7 +98,7 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
     }
     if (engine_log_enabled()) {
         const std::string line = "[ENGINE] started: sr=" + std::to_string(output.sample_rate) +
-                                 " buf=" + std::to_string(kReportedBufferSize) + " ch=" + std::to_string(channels) + "\n";
+                                 " buf=" + std::to_string(output.buffer_size) + " ch=" + std::to_string(channels) + "\n";
         std::fputs(line.c_str(), stderr);
     }
 
@@ -107,7 +108,7 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
     engine.sample_cache = std::move(cache);
     engine.meters = std::move(meters);
     engine.sample_rate = output.sample_rate;
-    engine.buffer_size = kReportedBufferSize;
+    engine.buffer_size = output.buffer_size;
     engine.channels = channels;
     engine.stream = std::move(output.stream);
     return engine;
@@ -145,6 +146,21 @@ bool preload_sample(Engine& engine, std::string_view path)
 {
     std::lock_guard lock(engine.sample_cache->mutex);
     return static_cast<bool>(sample_cache_get_or_load(engine.sample_cache->cache, path));
+}
+
+std::optional<bool> cached_sample_state(Engine& engine, std::string_view path)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    const auto& entries = engine.sample_cache->cache.entries;
+    const auto found = entries.find(std::string(path));
+    if (found == entries.end()) return std::nullopt;
+    return static_cast<bool>(found->second);
+}
+
+bool adopt_sample(Engine& engine, std::string_view path, SampleHandle sample)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    return sample_cache_adopt(engine.sample_cache->cache, path, std::move(sample));
 }
 
 }  // namespace daw

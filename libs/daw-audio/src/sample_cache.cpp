@@ -17,6 +17,12 @@ SampleHandle sample_cache_get_or_load(SampleCache& cache, std::string_view path)
     return loaded;
 }
 
+bool sample_cache_adopt(SampleCache& cache, std::string_view path, SampleHandle sample)
+{
+    if (!sample || sample->sample_rate != cache.engine_rate) return false;
+    return cache.entries.emplace(std::string(path), std::move(sample)).second;
+}
+
 void sample_cache_set_rate(SampleCache& cache, std::uint32_t rate)
 {
     if (cache.engine_rate == rate) return;

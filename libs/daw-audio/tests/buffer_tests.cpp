@@ -125,5 +125,25 @@ TEST(SampleCache, ANewRateEmptiesIt)
     EXPECT_EQ(sample_cache_get_or_load(cache, dir / "kick.wav")->frames(), 919u);
 }
 
+TEST(SampleCache, AdoptsOnlyNewPathsAtItsOwnRate)
+{
+    ScratchFolder dir;
+    SampleCache cache;
+    write_float_wav(dir / "kick.wav", 1, 48000, numbered_frames(1000, 1));
+    const SampleHandle at_rate = load_sample_file(dir / "kick.wav", 48000);
+    const SampleHandle other_rate = load_sample_file(dir / "kick.wav", 44100);
+    ASSERT_TRUE(at_rate && other_rate);
+
+    EXPECT_FALSE(sample_cache_adopt(cache, "a.wav", other_rate));  // would play at the wrong speed
+    EXPECT_FALSE(sample_cache_adopt(cache, "a.wav", nullptr));
+    EXPECT_TRUE(cache.entries.empty());
+    EXPECT_TRUE(sample_cache_adopt(cache, "a.wav", at_rate));
+    EXPECT_EQ(sample_cache_get_or_load(cache, "a.wav"), at_rate);  // no second decode: a.wav is no file
+
+    EXPECT_FALSE(sample_cache_get_or_load(cache, "gone.wav"));
+    EXPECT_FALSE(sample_cache_adopt(cache, "gone.wav", at_rate));  // a remembered failure stays one
+    EXPECT_FALSE(sample_cache_get_or_load(cache, "gone.wav"));
+}
+
 }  // namespace
 }  // namespace daw

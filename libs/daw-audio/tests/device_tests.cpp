@@ -67,6 +67,7 @@ TEST(EngineStart, TakesTheDevicesRateAndChannels)
 {
     FakeSetup setup;
     setup.config = OutputConfig{44100, 6, SampleFormat::F32};
+    setup.buffer_frames = 4410;
     FakeHost host(setup);
     ::testing::internal::CaptureStderr();
     auto started = engine_start(make_shared_transport(), host);
@@ -74,7 +75,7 @@ TEST(EngineStart, TakesTheDevicesRateAndChannels)
     ASSERT_TRUE(std::holds_alternative<Engine>(started));
     Engine& engine = std::get<Engine>(started);
     EXPECT_EQ(engine.sample_rate, 44100u);
-    EXPECT_EQ(engine.buffer_size, 512u);
+    EXPECT_EQ(engine.buffer_size, 4410u);  // what the stream really buffers
     EXPECT_EQ(engine.channels, 6);
     EXPECT_EQ(engine.sample_cache->cache.engine_rate, 44100u);
     EXPECT_TRUE(host.stream->playing);
@@ -105,6 +106,26 @@ TEST(EngineStart, TheRenderTakesTheWholeQueueOfSixtyFour)
     EXPECT_FALSE(trigger_queue_push(*engine.trigger_queue, Trigger{s, 1, 0}));
     testing::pull_f32(*host.stream, 64);
     EXPECT_EQ(engine.trigger_queue->count, 0u);
+}
+
+TEST(OutputLatency, TheDevicesHighDefaultOrTheFloorWhicheverIsLarger)
+{
+    const struct { double device_high; double asked; } cases[] = {
+        {0.0348, kOutputLatencyFloor}, {0.3, 0.3}, {kOutputLatencyFloor, kOutputLatencyFloor},
+        {0.0, kOutputLatencyFloor}, {-1.0, kOutputLatencyFloor}, {NAN, kOutputLatencyFloor},
+        {INFINITY, kOutputLatencyFloor},
+    };
+    for (const auto& c : cases) EXPECT_EQ(robust_output_latency(c.device_high), c.asked) << c.device_high;
+    EXPECT_GE(kOutputLatencyFloor, 0.02);  // tens of milliseconds at the least
+}
+
+TEST(OutputLatency, FramesAtTheStreamsRate)
+{
+    const struct { double seconds; double rate; std::uint32_t frames; } cases[] = {
+        {0.1, 48000, 4800}, {0.099955, 44100, 4408}, {0.0, 48000, 0}, {-0.1, 48000, 0}, {NAN, 48000, 0},
+        {0.1, 0, 0}, {INFINITY, 48000, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(latency_frames(c.seconds, c.rate), c.frames) << c.seconds << " s at " << c.rate;
 }
 
 TEST(Conversion, SignedSixteenBit)

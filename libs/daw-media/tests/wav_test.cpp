@@ -35,30 +35,37 @@ TEST(DecodeWav, ScalesIntegerAndFloatSamplesExactly)
 {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     constexpr float inf = std::numeric_limits<float>::infinity();
-    const struct {
+    // The header's fields stand in the table and the WAV is built in the loop: GCC 12 at -O3 misreads the
+    // clean-up of a table of nested aggregates holding vectors as using them uninitialised.
+    struct Case {
         const char* what;
-        WavBytes wav;
+        std::uint16_t format_tag, channels, bits;
+        std::vector<std::uint8_t> data;
         std::vector<float> expected;
-    } cases[] = {
-        {"8-bit bytes are unsigned", {1, 1, 8000, 8, le_samples({0, 128, 255}, 1)}, {-1.0f, 0.0f, 127.0f / 128}},
-        {"16-bit", {1, 1, 8000, 16, le_samples({-32768, 32767, 0, 1}, 2)}, {-1.0f, 32767.0f / 32768, 0.0f, 1.0f / 32768}},
-        {"24-bit", {1, 1, 8000, 24, le_samples({-8388608, 8388607, -1}, 3)}, {-1.0f, 8388607.0f / 8388608, -1.0f / 8388608}},
+        std::uint16_t valid_bits = 0;
+    };
+    const std::vector<Case> cases = {
+        {"8-bit bytes are unsigned", 1, 1, 8, le_samples({0, 128, 255}, 1), {-1.0f, 0.0f, 127.0f / 128}},
+        {"16-bit", 1, 1, 16, le_samples({-32768, 32767, 0, 1}, 2), {-1.0f, 32767.0f / 32768, 0.0f, 1.0f / 32768}},
+        {"24-bit", 1, 1, 24, le_samples({-8388608, 8388607, -1}, 3), {-1.0f, 8388607.0f / 8388608, -1.0f / 8388608}},
         // 2,147,483,647 rounds up to 2^31 in single precision and so becomes exactly +1.0.
-        {"32-bit", {1, 1, 8000, 32, le_samples({2147483647, -2147483648LL, 1}, 4)}, {1.0f, -1.0f, 1.0f / 2147483648.0f}},
-        {"extensible 16-bit", {0xFFFE, 2, 8000, 16, le_samples({-32768, 16384}, 2)}, {-1.0f, 0.5f}},
+        {"32-bit", 1, 1, 32, le_samples({2147483647, -2147483648LL, 1}, 4), {1.0f, -1.0f, 1.0f / 2147483648.0f}},
+        {"extensible 16-bit", 0xFFFE, 2, 16, le_samples({-32768, 16384}, 2), {-1.0f, 0.5f}},
         // 24 bits in four bytes sit in the upper three, so they scale as 32-bit values do.
-        {"extensible 24 bits in 32", {0xFFFE, 1, 8000, 32, le_samples({-8388608LL << 8, 8388607LL << 8}, 4), -1, 24},
-         {-1.0f, 8388607.0f / 8388608}},
-        {"float kept unchanged", {3, 1, 8000, 32, float_samples({0.25f, -1.5f, 2.0f})}, {0.25f, -1.5f, 2.0f}},
-        {"float NaN and infinities become 0", {3, 1, 8000, 32, float_samples({nan, inf, -inf, 0.5f})}, {0, 0, 0, 0.5f}},
+        {"extensible 24 bits in 32", 0xFFFE, 1, 32, le_samples({-8388608LL << 8, 8388607LL << 8}, 4),
+         {-1.0f, 8388607.0f / 8388608}, 24},
+        {"float kept unchanged", 3, 1, 32, float_samples({0.25f, -1.5f, 2.0f}), {0.25f, -1.5f, 2.0f}},
+        {"float NaN and infinities become 0", 3, 1, 32, float_samples({nan, inf, -inf, 0.5f}), {0, 0, 0, 0.5f}},
     };
     const test::TempDir dir;
     for (const auto& c : cases) {
-        test::write_bytes(dir / "x.wav", test::wav_file_bytes(c.wav));
+        const WavBytes wav{.format_tag = c.format_tag, .channels = c.channels, .sample_rate = 8000, .bits = c.bits,
+                           .data = c.data, .declared_data_size = -1, .valid_bits = c.valid_bits};
+        test::write_bytes(dir / "x.wav", test::wav_file_bytes(wav));
         const auto result = decode_wav(dir / "x.wav");
         ASSERT_TRUE(result.ok()) << c.what << ": " << result.error().message;
         EXPECT_EQ(result->samples, c.expected) << c.what;
-        EXPECT_EQ(result->channels, c.wav.channels) << c.what;
+        EXPECT_EQ(result->channels, c.channels) << c.what;
         EXPECT_EQ(result->sample_rate, 8000u) << c.what;
     }
 }

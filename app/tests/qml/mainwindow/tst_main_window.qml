@@ -187,6 +187,8 @@ TestCase {
         return [
             { tag: "clearPattern", panel: "clearPattern", state: "clearPattern", args: [] },
             { tag: "clearRow", panel: "clearRow", state: "clearRow", args: [3] },
+            { tag: "copyPattern", panel: "copyPattern", state: "copyPattern", args: [] },
+            { tag: "copyRow", panel: "copyRow", state: "copyRow", args: [4] },
             { tag: "addRow", panel: "addRow", state: "addRow", args: [] },
             { tag: "duplicateRow", panel: "duplicateRow", state: "duplicateRow", args: [1] },
             { tag: "deletePattern", panel: "deletePattern", state: "deletePattern", args: [] },

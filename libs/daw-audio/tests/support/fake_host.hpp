@@ -22,12 +22,13 @@ struct FakeSetup {
     std::variant<OutputConfig, DeviceError> config = OutputConfig{48000, 2, SampleFormat::F32};
     std::optional<std::string> build_error;
     std::optional<std::string> play_error;
+    std::uint32_t buffer_frames = 4800;  // what the stream reports it buffers
 };
 
 class FakeStream final : public OutputStream {
 public:
-    FakeStream(std::shared_ptr<FakeStreamState> state, std::optional<std::string> play_error)
-        : state_(std::move(state)), play_error_(std::move(play_error))
+    FakeStream(std::shared_ptr<FakeStreamState> state, std::optional<std::string> play_error, std::uint32_t buffer_frames)
+        : state_(std::move(state)), play_error_(std::move(play_error)), buffer_frames_(buffer_frames)
     {
     }
     ~FakeStream() override
@@ -41,10 +42,12 @@ public:
         state_->playing = true;
         return std::nullopt;
     }
+    std::uint32_t buffer_frames() const override { return buffer_frames_; }
 
 private:
     std::shared_ptr<FakeStreamState> state_;
     std::optional<std::string> play_error_;
+    std::uint32_t buffer_frames_;
 };
 
 class FakeDevice final : public OutputDevice {
@@ -56,7 +59,7 @@ public:
     {
         if (setup_.build_error) return DeviceError{*setup_.build_error};
         state_->callbacks = std::move(callbacks);
-        return std::unique_ptr<OutputStream>(std::make_unique<FakeStream>(state_, setup_.play_error));
+        return std::unique_ptr<OutputStream>(std::make_unique<FakeStream>(state_, setup_.play_error, setup_.buffer_frames));
     }
 
 private:

@@ -18,11 +18,6 @@ std::string sample_display_name(const std::string& path);
 // nothing. With no row selected (−1) there is nothing to compare with.
 bool row_already_has_sample(const daw::Project& project, std::int32_t row, const std::string& path);
 
-// The row a file chosen in the sampler's dialog is loaded for: `row`, or −1 (no row) when that row
-// already plays the file. The file is still decoded and its texts shown, so LOAD after a CLEAR brings
-// the sample's name back; only the row, which already has it, is left alone.
-std::int32_t sampler_dialog_row(const daw::Project& project, std::int32_t row, const std::string& path);
-
 // A file dropped on beat row `row` of the current pattern: stored as the row's sample, the song marked
 // dirty, and through `play` (which preloads and sounds it once; empty without an engine) heard at the
 // row's volume and pan. False, with nothing changed, for a row that does not exist.

@@ -6,6 +6,7 @@
 // QGuiApplication exists.
 #pragma once
 
+#include "beatsequencer/beat_session.hpp"
 #include "import/clip_cache.hpp"
 #include "explorer/explorer.hpp"
 #include "workspace/floating_panels.hpp"
@@ -18,6 +19,7 @@
 #include "mixer/mixer_wiring.hpp"
 #include "arrangement/models.hpp"
 #include "pianoroll/piano_roll_wiring.hpp"
+#include "playback/frame_coalescer.hpp"
 #include "playback/playback.hpp"
 #include "playback/republish.hpp"
 #include "arrangement/timeline.hpp"
@@ -78,11 +80,13 @@ private:
     std::shared_ptr<ListModel> levels_;
     std::unique_ptr<MainTimer> meters_;  // the 80 ms meter tick, from the render's peaks into levels_
     std::shared_ptr<PianoRollHub> piano_roll_;
+    std::shared_ptr<BeatSession> beat_;
     std::shared_ptr<FloatingPanels> floating_;
     std::shared_ptr<TimelineContext> timeline_;
     std::shared_ptr<TimelineWheel> wheel_;
     std::shared_ptr<WaveformRedraw> redraw_;  // none without a renderer
     std::shared_ptr<MainTransportView> transport_view_;
+    std::shared_ptr<FrameCoalescedView> frame_view_;  // the playhead into transport_view_, once a frame
     std::shared_ptr<PlaybackController> playback_;
 };
 

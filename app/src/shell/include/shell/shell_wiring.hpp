@@ -4,7 +4,8 @@
 // Main thread only.
 #pragma once
 
-#include "sampler/async_sampler.hpp"
+#include "beatsequencer/beat_session.hpp"
+#include "base/main_timer.hpp"
 #include "explorer/explorer.hpp"
 #include "arrangement/models.hpp"
 #include "arrangement/timeline.hpp"
@@ -37,9 +38,10 @@ struct SampleHandlers {
     MainTimerFactory make_timer;
 };
 
-// The sampler's load action (the open-file dialog, then the background loader), a file dropped on the
-// sampler, a file dropped on a beat row, and the window's debug messages.
-void install_sample_handlers(MainWindow& window, const SampleHandlers& samples);
+// The beat sequencer's handlers with its two sample drops (on a beat row, on the sampler), the sampler's
+// load action (the open-file dialog, then the background loader) and the window's debug messages. The
+// session returned must be kept: the handlers hold it weakly.
+std::shared_ptr<BeatSession> install_sample_handlers(MainWindow& window, const SampleHandlers& samples);
 
 // The theme chosen in the header: shown, written to `theme_file` ("theme.cfg"), and the cursor set
 // that goes with it handed to `set_cursor_variant` (dark for "Paper").

@@ -41,14 +41,31 @@ class OutputStream {
 public:
     virtual ~OutputStream() = default;
     virtual std::optional<DeviceError> play() = 0;
+    // The frames the device layer really holds ahead of the speaker for this stream (its output latency at the
+    // stream's rate); 0 when the layer cannot say.
+    virtual std::uint32_t buffer_frames() const = 0;
 };
+
+// The smallest output latency a stream is opened with, in seconds. A busy machine (a build, a second audio client)
+// delays the audio thread by tens of milliseconds; a buffer shorter than that runs dry and the sound server drops
+// and re-creates the stream, which the user hears as a hole of a second or more.
+inline constexpr double kOutputLatencyFloor = 0.1;
+
+// The latency asked of the device: its own default for robust output ("high" latency) or the floor, whichever is
+// larger. A figure that is not a positive number counts as absent.
+double robust_output_latency(double device_default_high);
+
+// The frames of `seconds` of output at `sample_rate`, rounded to the nearest; 0 for anything not positive.
+std::uint32_t latency_frames(double seconds, double sample_rate);
 
 class OutputDevice {
 public:
     virtual ~OutputDevice() = default;
     // The device's own default rate, channel count and format; an input-only endpoint is an error.
     virtual std::variant<OutputConfig, DeviceError> default_output_config() = 0;
-    // Builds a stream with the device layer's default buffer size.
+    // Builds a stream with the device layer's own buffer size, at `robust_output_latency`, and asks for real-time
+    // scheduling of its audio thread where the device layer offers it (the stream runs without where the system
+    // refuses it).
     virtual std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig& config,
                                                                                           StreamCallbacks callbacks) = 0;
 };

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,8 +38,6 @@ struct EngineError {
 // "erro ao criar stream: " + detail, "erro ao iniciar stream: " + detail.
 std::string engine_error_text(const EngineError& error);
 
-inline constexpr std::uint32_t kReportedBufferSize = 512;  // reported for the start line, never asked of the device
-
 struct LockedSampleCache {
     std::mutex mutex;
     SampleCache cache;
@@ -50,7 +49,7 @@ struct Engine {
     std::unique_ptr<LockedSampleCache> sample_cache;
     std::shared_ptr<ChannelMeters> meters;  // what the render measured; read with take_channel_peak
     std::uint32_t sample_rate = 0;
-    std::uint32_t buffer_size = kReportedBufferSize;
+    std::uint32_t buffer_size = 0;  // the frames the device really buffers (the stream's output latency)
     std::uint16_t channels = 0;
     // Declared last so that it is destroyed first: the render stops before the cache that keeps its samples goes.
     std::unique_ptr<OutputStream> stream;
@@ -59,6 +58,7 @@ struct Engine {
 struct OpenedOutput {
     std::unique_ptr<OutputStream> stream;  // running
     std::uint32_t sample_rate = 0;
+    std::uint32_t buffer_size = 0;
     std::uint16_t channels = 0;
 };
 
@@ -80,6 +80,13 @@ bool trigger_sample(Engine& engine, std::string_view path, float gain, float pan
 
 // Loads a sample ahead of use; true when it is usable.
 bool preload_sample(Engine& engine, std::string_view path);
+
+// What the sample cache holds for a path: nothing yet, a usable sample (true) or a failed load (false). Never
+// loads, so it never waits for a decode.
+std::optional<bool> cached_sample_state(Engine& engine, std::string_view path);
+
+// Hands the cache a sample decoded on another thread at the engine's rate (see sample_cache_adopt).
+bool adopt_sample(Engine& engine, std::string_view path, SampleHandle sample);
 
 // Whether ZORVI_LOG is set to valid text (the empty text included); looked up once per process.
 bool engine_log_enabled();

@@ -23,6 +23,10 @@ struct SampleCache {
 // writes "audio: falha ao carregar <path>"; later lookups of that path answer the failure silently.
 SampleHandle sample_cache_get_or_load(SampleCache& cache, std::string_view path);
 
+// Takes a buffer loaded elsewhere (on a loader's thread) for a path the cache has no entry for yet; a buffer
+// at another rate than the cache's, an empty handle or a path already looked up is left out (false).
+bool sample_cache_adopt(SampleCache& cache, std::string_view path, SampleHandle sample);
+
 // Sets the rate buffers are loaded for; a different rate empties the cache. Only before any buffer has been
 // handed to the render (the engine calls it while starting).
 void sample_cache_set_rate(SampleCache& cache, std::uint32_t rate);

@@ -1,0 +1,231 @@
+#include "beatsequencer/beat_edits.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace zorvi {
+namespace {
+
+float clamped(float value, float low, float high) {
+    if (std::isnan(value)) return low < 0 && high > 0 ? 0.0f : low;
+    return std::clamp(value, low, high);
+}
+
+// Every step list of the pattern exactly `count` long, new steps silent.
+void fit_rows(daw::BeatPattern& pattern, std::size_t count) {
+    pattern.steps.resize(pattern.rows.size());
+    for (auto& steps : pattern.steps) steps.resize(count, 0);
+}
+
+std::optional<std::size_t> row_index(const daw::BeatPattern& pattern, std::int64_t row) {
+    if (row < 0 || static_cast<std::uint64_t>(row) >= pattern.rows.size() ||
+        static_cast<std::uint64_t>(row) >= pattern.steps.size())
+        return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+// The path without a drive ("C:") or network ("\\host\share") prefix.
+std::string_view without_prefix(std::string_view path) {
+    if (path.size() >= 2 && is_separator(path[0]) && is_separator(path[1])) {
+        std::size_t at = 2;
+        for (int parts = 0; parts < 2 && at < path.size(); ++parts) {
+            while (at < path.size() && !is_separator(path[at])) ++at;
+            if (parts == 0 && at < path.size()) ++at;
+        }
+        return path.substr(at);
+    }
+    if (path.size() >= 2 && path[1] == ':' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')))
+        return path.substr(2);
+    return path;
+}
+
+}  // namespace
+
+daw::BeatPattern* current_beat_pattern(daw::Project& project) {
+    return project.current_pattern < project.patterns.size() ? &project.patterns[project.current_pattern] : nullptr;
+}
+
+const daw::BeatPattern* current_beat_pattern(const daw::Project& project) {
+    return project.current_pattern < project.patterns.size() ? &project.patterns[project.current_pattern] : nullptr;
+}
+
+daw::BeatRow* current_beat_row(daw::Project& project, std::int64_t row) {
+    daw::BeatPattern* pattern = current_beat_pattern(project);
+    if (!pattern || row < 0 || static_cast<std::uint64_t>(row) >= pattern->rows.size()) return nullptr;
+    return &pattern->rows[static_cast<std::size_t>(row)];
+}
+
+const daw::BeatRow* current_beat_row(const daw::Project& project, std::int64_t row) {
+    return current_beat_row(const_cast<daw::Project&>(project), row);
+}
+
+FlatStep decode_flat_step(std::int32_t flat_index, std::uint32_t step_count) {
+    const std::uint64_t stride = step_count == 0 ? 1 : step_count;
+    // Widened as a signed number first, then read as unsigned: −1 is 2^64 − 1, far past every row.
+    const auto flat = static_cast<std::uint64_t>(static_cast<std::int64_t>(flat_index));
+    return {flat / stride, flat % stride};
+}
+
+std::optional<std::int64_t> toggle_beat_step(daw::Project& project, std::int32_t flat_index, bool on) {
+    daw::BeatPattern* pattern = current_beat_pattern(project);
+    const FlatStep at = decode_flat_step(flat_index, pattern ? pattern->step_count : 16);
+    if (pattern && at.row < pattern->steps.size() && at.step < pattern->steps[at.row].size())
+        pattern->steps[at.row][at.step] = on ? 1 : 0;
+    const auto row = static_cast<std::int32_t>(static_cast<std::uint32_t>(at.row));
+    if (!on || row < 0) return std::nullopt;
+    return row;
+}
+
+void clear_beat_pattern(daw::Project& project) {
+    if (daw::BeatPattern* pattern = current_beat_pattern(project))
+        for (auto& steps : pattern->steps) std::fill(steps.begin(), steps.end(), 0);
+}
+
+void clear_beat_row(daw::Project& project, std::int64_t row) {
+    daw::BeatPattern* pattern = current_beat_pattern(project);
+    if (!pattern) return;
+    if (const auto index = row_index(*pattern, row)) {
+        auto& steps = pattern->steps[*index];
+        std::fill(steps.begin(), steps.end(), 0);
+    }
+}
+
+bool remove_current_beat_row(daw::Project& project, std::int64_t row) {
+    daw::BeatPattern* pattern = current_beat_pattern(project);
+    if (!pattern || row < 0) return false;
+    return daw::remove_beat_row(*pattern, static_cast<std::size_t>(row));
+}
+
+void duplicate_current_beat_row(daw::Project& project, std::int64_t row) {
+    daw::BeatPattern* pattern = current_beat_pattern(project);
+    if (pattern && row >= 0) daw::duplicate_beat_row(*pattern, static_cast<std::size_t>(row));
+}
+
+void add_beat_row(daw::Project& project) {
+    daw::BeatPattern* pattern = current_beat_pattern(project);
+    if (!pattern) return;
+    const std::size_t n = pattern->rows.size();
+    pattern->rows.push_back(daw::default_beat_rows(n, n + 1).front());
+    fit_rows(*pattern, pattern->step_count);
+}
+
+void add_beat_pattern(daw::Project& project) {
+    project.patterns.push_back(
+        daw::beat_pattern_new("Pattern " + std::to_string(project.patterns.size() + 1), 8, 16));
+}
+
+bool delete_current_beat_pattern(daw::Project& project) {
+    const std::size_t n = project.patterns.size();
+    if (n <= 1 || project.current_pattern >= n) return false;
+    project.patterns.erase(project.patterns.begin() + static_cast<std::ptrdiff_t>(project.current_pattern));
+    if (project.current_pattern >= n - 1) project.current_pattern = n - 2;
+    return true;
+}
+
+bool select_beat_pattern(daw::Project& project, std::int64_t index) {
+    if (index < 0 || static_cast<std::uint64_t>(index) >= project.patterns.size()) return false;
+    project.current_pattern = static_cast<std::uint64_t>(index);
+    return true;
+}
+
+bool set_beat_step_count(daw::Project& project, std::int64_t steps) {
+    daw::BeatPattern* pattern = current_beat_pattern(project);
+    if (!pattern || steps < kMinBeatStepCount || steps > kMaxBeatStepCount) return false;
+    pattern->step_count = static_cast<std::uint32_t>(steps);
+    fit_rows(*pattern, pattern->step_count);
+    return true;
+}
+
+void insert_beat_steps(daw::Project& project, std::int64_t count) {
+    daw::BeatPattern* pattern = current_beat_pattern(project);
+    if (!pattern || count <= 0) return;
+    const auto k = static_cast<std::size_t>(std::min<std::int64_t>(count, pattern->step_count));
+    for (auto& steps : pattern->steps) {
+        const std::size_t shift = std::min(k, steps.size());
+        std::rotate(steps.rbegin(), steps.rbegin() + static_cast<std::ptrdiff_t>(shift), steps.rend());
+        std::fill(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(shift), 0);
+    }
+}
+
+void set_beat_humanize(daw::Project& project, float value) {
+    if (daw::BeatPattern* pattern = current_beat_pattern(project)) pattern->humanize = clamped(value, 0.0f, 1.0f);
+}
+
+void set_beat_swing(daw::Project& project, float value) {
+    if (daw::BeatPattern* pattern = current_beat_pattern(project)) pattern->swing = clamped(value, 0.0f, 1.0f);
+}
+
+bool set_beat_row_param(daw::Project& project, std::string_view key, std::int64_t row, float value) {
+    daw::BeatRow* target = current_beat_row(project, row);
+    if (!target) return false;
+    if (key == "pan") {
+        target->pan = clamped(value, -1.0f, 1.0f);
+    } else if (key == "volume") {
+        target->volume = clamped(value, 0.0f, 1.5f);
+    } else if (key == "channel") {
+        target->channel = static_cast<std::int32_t>(clamped(std::round(value), 0.0f, 15.0f));
+    } else if (key == "active") {
+        target->enabled = value >= 0.5f;
+    } else if (key == "solo") {
+        target->soloed = value >= 0.5f;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::optional<CopiedBeatRow> copy_beat_row(const daw::Project& project, std::int64_t row) {
+    const daw::BeatPattern* pattern = current_beat_pattern(project);
+    if (!pattern) return std::nullopt;
+    const auto index = row_index(*pattern, std::max<std::int64_t>(row, 0));
+    if (!index) return std::nullopt;
+    return CopiedBeatRow{pattern->steps[*index], pattern->rows[*index]};
+}
+
+std::optional<daw::BeatPattern> copy_beat_pattern(const daw::Project& project) {
+    const daw::BeatPattern* pattern = current_beat_pattern(project);
+    if (!pattern) return std::nullopt;
+    return *pattern;
+}
+
+bool set_beat_row_sample(daw::Project& project, std::int64_t row, const std::string& path,
+                         const std::optional<std::string>& name) {
+    daw::BeatRow* target = current_beat_row(project, row);
+    if (!target) return false;
+    if (path.empty()) {
+        target->sample_path.reset();
+        return true;
+    }
+    target->sample_path = path;
+    if (name && !name->empty())
+        target->name = *name;
+    else if (auto stem = beat_path_stem(path))
+        target->name = std::move(*stem);
+    return true;
+}
+
+std::optional<std::string> beat_path_stem(std::string_view path) {
+    std::string_view rest = without_prefix(path);
+    // Drop trailing separators and "." components, from the end.
+    for (;;) {
+        while (!rest.empty() && is_separator(rest.back())) rest.remove_suffix(1);
+        std::size_t start = rest.size();
+        while (start > 0 && !is_separator(rest[start - 1])) --start;
+        const std::string_view last = rest.substr(start);
+        if (last == ".") {
+            rest = rest.substr(0, start);
+            continue;
+        }
+        if (last.empty() || last == "..") return std::nullopt;
+        const std::size_t dot = last.rfind('.');
+        if (dot == std::string_view::npos || dot == 0) return std::string(last);
+        return std::string(last.substr(0, dot));
+    }
+}
+
+std::string beat_sample_name(std::string_view path) { return beat_path_stem(path).value_or(std::string(path)); }
+
+}  // namespace zorvi

@@ -1,0 +1,251 @@
+#include "beatsequencer/beat_session.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+namespace zorvi {
+namespace {
+
+constexpr float kLoadedSampleGain = 0.9f;
+
+std::ostream& log_of(const BeatSession& session) { return session.log ? *session.log : std::cerr; }
+
+bool view_alive(const BeatSession& session) { return session.view && session.view->alive(); }
+
+// A structural edit: applied, the song dirty, the model shown again.
+template <typename Edit>
+void edit_and_rebuild(BeatSession& session, Edit&& edit) {
+    edit(*session.project);
+    *session.dirty = true;
+    rebuild_beat_model(session);
+}
+
+std::optional<std::string> row_sample_path(const daw::Project& project, std::int64_t row) {
+    const daw::BeatRow* target = current_beat_row(project, row);
+    if (!target || !target->sample_path || target->sample_path->empty()) return std::nullopt;
+    return *target->sample_path;
+}
+
+std::string load_name(const std::string& given, const std::string& path) {
+    if (!given.empty()) return given;
+    return beat_path_stem(path).value_or("Sample");
+}
+
+}  // namespace
+
+BeatSound engine_beat_sound(daw::Engine* engine) {
+    BeatSound sound;
+    if (!engine) return sound;
+    sound.rate = engine->sample_rate;
+    sound.cached = [engine](const std::string& path) { return daw::cached_sample_state(*engine, path); };
+    sound.adopt = [engine](const std::string& path, daw::SampleHandle sample) {
+        daw::adopt_sample(*engine, path, std::move(sample));
+    };
+    sound.trigger = [engine](const std::string& path, float gain, float pan) {
+        daw::trigger_sample(*engine, path, gain, pan);
+    };
+    return sound;
+}
+
+void rebuild_beat_model(BeatSession& session) {
+    if (view_alive(session)) session.view->show_model(beat_model_of(*session.project));
+    show_beat_row_in_sampler(session);
+}
+
+void show_beat_row_in_sampler(BeatSession& session) {
+    if (!view_alive(session)) return;
+    const std::int32_t row = std::max(session.view->selected_row(), 0);
+    const std::optional<std::string> path = row_sample_path(*session.project, row);
+    if (!path) {
+        session.view->show_sample(nullptr, {});
+        return;
+    }
+    if (const auto info = sample_info_cache_find(*path)) {
+        session.view->show_sample(info.get(), *path);
+        return;
+    }
+    session.view->show_sample(nullptr, {});
+    if (!session.describe) return;
+    // The description fills the cache in any case; it reaches the texts only while the row selected then
+    // still plays this file, so a slow answer never overwrites another row's texts.
+    session.describe(*path, [view = std::weak_ptr(session.view), project = session.project,
+                             path = *path](const SampleInfo& info) {
+        const auto shown = view.lock();
+        if (!shown || !shown->alive()) return;
+        if (row_sample_path(*project, std::max(shown->selected_row(), 0)) != path) return;
+        shown->show_sample(&info, path);
+    });
+}
+
+void on_clear_pattern(BeatSession& session) { edit_and_rebuild(session, clear_beat_pattern); }
+
+void on_clear_row(BeatSession& session, std::int64_t row) {
+    if (row < 0) return;
+    edit_and_rebuild(session, [row](daw::Project& p) { clear_beat_row(p, row); });
+}
+
+void on_add_row(BeatSession& session) { edit_and_rebuild(session, add_beat_row); }
+
+void on_add_pattern(BeatSession& session) { edit_and_rebuild(session, add_beat_pattern); }
+
+void on_duplicate_row(BeatSession& session, std::int64_t row) {
+    if (row < 0) return;
+    edit_and_rebuild(session, [row](daw::Project& p) { duplicate_current_beat_row(p, row); });
+}
+
+void on_remove_row(BeatSession& session, std::int64_t row) {
+    if (row < 0) return;
+    edit_and_rebuild(session, [row](daw::Project& p) { remove_current_beat_row(p, row); });
+}
+
+void on_delete_pattern(BeatSession& session) { edit_and_rebuild(session, delete_current_beat_pattern); }
+
+void on_duplicate_pattern(BeatSession& session) {
+    edit_and_rebuild(session, [](daw::Project& p) { daw::duplicate_current_pattern(p.patterns, p.current_pattern); });
+}
+
+void on_set_step_count(BeatSession& session, std::int64_t steps) {
+    if (steps < kMinBeatStepCount || steps > kMaxBeatStepCount) {
+        // Refused; the panel may already show the count it asked for, so it is shown the song's again.
+        rebuild_beat_model(session);
+        return;
+    }
+    edit_and_rebuild(session, [steps](daw::Project& p) { set_beat_step_count(p, steps); });
+}
+
+void on_insert_steps(BeatSession& session, std::int64_t count) {
+    if (count <= 0) return;
+    edit_and_rebuild(session, [count](daw::Project& p) { insert_beat_steps(p, count); });
+}
+
+void on_select_pattern(BeatSession& session, std::int64_t index) {
+    if (index < 0) return;
+    edit_and_rebuild(session, [index](daw::Project& p) { select_beat_pattern(p, index); });
+}
+
+void on_toggle_step(const std::shared_ptr<BeatSession>& session, std::int32_t flat_index, bool on) {
+    std::optional<std::int64_t> sounded;
+    edit_and_rebuild(*session, [&](daw::Project& p) { sounded = toggle_beat_step(p, flat_index, on); });
+    if (sounded) preview_beat_row(session, *sounded);
+}
+
+void on_humanize_changed(BeatSession& session, float value) {
+    set_beat_humanize(*session.project, value);
+    *session.dirty = true;
+}
+
+void on_swing_changed(BeatSession& session, float value) {
+    set_beat_swing(*session.project, value);
+    *session.dirty = true;
+}
+
+void on_row_param_changed(BeatSession& session, const std::string& key, std::int64_t row, float value) {
+    if (row < 0) return;
+    set_beat_row_param(*session.project, key, row, value);
+    *session.dirty = true;
+}
+
+void on_copy_row(BeatSession& session, std::int64_t row) {
+    if (auto copied = copy_beat_row(*session.project, row)) session.row_clipboard = std::move(copied);
+}
+
+void on_copy_pattern(BeatSession& session) { session.pattern_clipboard = copy_beat_pattern(*session.project); }
+
+void on_select_row(BeatSession& session, std::int32_t row) {
+    if (!view_alive(session)) return;
+    session.view->set_selected_row(row);
+    show_beat_row_in_sampler(session);
+}
+
+void on_open_row_in_sampler(BeatSession& session, std::int32_t row) {
+    if (!view_alive(session)) return;
+    on_select_row(session, row);
+    session.view->open_sampler();
+}
+
+void preview_beat_row(const std::shared_ptr<BeatSession>& session, std::int64_t row) {
+    if (row < 0 || !session->sound.present()) return;
+    const std::optional<std::string> path = row_sample_path(*session->project, row);
+    if (!path) return;
+    const daw::BeatRow& target = *current_beat_row(*session->project, row);
+    play_beat_sample(session, *path, target.volume, target.pan);
+}
+
+void play_beat_sample(const std::shared_ptr<BeatSession>& session, const std::string& path, float gain, float pan) {
+    const BeatSound& sound = session->sound;
+    if (!sound.present()) return;
+    const std::optional<bool> state = sound.cached(path);
+    if (state) {
+        if (*state) sound.trigger(path, gain, pan);  // a file that failed once stays silent
+        return;
+    }
+    load_sample_async(session->loader, path, sound.rate,
+                      [weak = std::weak_ptr(session), gain, pan](const std::string& loaded_path, const LoadedSample& loaded) {
+                          const auto held = weak.lock();
+                          if (!held || !held->sound.present()) return;
+                          held->sound.adopt(loaded_path, loaded.sample);
+                          if (held->sound.cached(loaded_path).value_or(false)) held->sound.trigger(loaded_path, gain, pan);
+                      });
+}
+
+void on_beat_sample_dropped(const std::shared_ptr<BeatSession>& session, std::int32_t track, const std::string& path) {
+    log_of(*session) << "[drop] beat-sample-dropped track=" << track << " path=" << path << std::endl;
+    if (track < 0) return;
+    if (view_alive(*session)) session->view->set_selected_row(track);
+    if (path.empty()) {
+        edit_and_rebuild(*session, [track](daw::Project& p) { set_beat_row_sample(p, track, {}); });
+        return;
+    }
+    // Shown (as the row's texts in the sampler) before the file has even decoded: the row is selected.
+    show_beat_row_in_sampler(*session);
+    load_sample_async(session->loader, path, session->sound.rate,
+                      [weak = std::weak_ptr(session), track](const std::string& loaded_path, const LoadedSample& loaded) {
+                          const auto held = weak.lock();
+                          if (!held) return;
+                          if (held->sound.present()) held->sound.adopt(loaded_path, loaded.sample);
+                          edit_and_rebuild(*held, [&](daw::Project& p) { set_beat_row_sample(p, track, loaded_path); });
+                          preview_beat_row(held, track);
+                      });
+}
+
+void on_sampler_sample_dropped(const std::shared_ptr<BeatSession>& session, const std::string& name,
+                               const std::string& path) {
+    log_of(*session) << "[drop] sampler-sample-dropped name=" << name << " path=" << path << std::endl;
+    if (path.empty()) return;
+    load_sample_into_row(session, -1, true, path, load_name(name, path));
+}
+
+void on_sampler_file_chosen(const std::shared_ptr<BeatSession>& session, std::int32_t row, const std::string& path) {
+    if (path.empty()) return;
+    const std::optional<std::string> current = row_sample_path(*session->project, std::max(row, 0));
+    // The row already plays it: nothing to load, but its texts are shown again, since after the sampler's
+    // CLEAR they are gone and this is the only way to bring them back.
+    if (current == path) {
+        show_beat_row_in_sampler(*session);
+        return;
+    }
+    load_sample_into_row(session, row, false, path, load_name({}, path));
+}
+
+void load_sample_into_row(const std::shared_ptr<BeatSession>& session, std::int32_t row, bool use_selected_row,
+                          std::string path, std::string name) {
+    load_sample_async(
+        session->loader, std::move(path), session->sound.rate,
+        [weak = std::weak_ptr(session), row, use_selected_row, name](const std::string& loaded_path,
+                                                                      const LoadedSample& loaded) {
+            const auto held = weak.lock();
+            if (!held || !view_alive(*held)) return;
+            const std::int32_t target = std::max(use_selected_row ? held->view->selected_row() : row, 0);
+            if (daw::BeatRow* beat_row = current_beat_row(*held->project, target)) {
+                beat_row->sample_path = loaded_path;
+                beat_row->name = name;
+            }
+            rebuild_beat_model(*held);
+            *held->dirty = true;
+            if (!held->sound.present()) return;
+            held->sound.adopt(loaded_path, loaded.sample);
+            if (held->sound.cached(loaded_path).value_or(false)) held->sound.trigger(loaded_path, kLoadedSampleGain, 0.0f);
+        });
+}
+
+}  // namespace zorvi

@@ -1,0 +1,116 @@
+// The beat sequencer's handlers: every request of the BeatSequencerState global applied to the song's
+// current pattern, the samples of rows (dropped on a row, dropped on the sampler, chosen with the
+// sampler's load action) and the sampler texts of the selected row. A structural edit marks the song
+// dirty (the shell's republish carries it to the engine) and shows the whole model again; knob edits
+// store their clamped value without a new model, so the control keeps its own. Nothing here is undoable.
+// Main thread only; the window is reached through BeatView, the engine through BeatSound.
+#pragma once
+
+#include "beatsequencer/beat_edits.hpp"
+#include "beatsequencer/beat_loader.hpp"
+#include "beatsequencer/beat_model.hpp"
+#include "import/decode_worker.hpp"
+
+#include <daw/audio/engine.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zorvi {
+
+// The engine as the beat sequencer uses it. Without an engine (no output device) every member is empty
+// and nothing sounds; rows are still edited.
+struct BeatSound {
+    std::uint32_t rate = 0;  // the engine's sample rate, which loads decode at
+    std::function<std::optional<bool>(const std::string& path)> cached;  // see daw::cached_sample_state
+    std::function<void(const std::string& path, daw::SampleHandle sample)> adopt;
+    std::function<void(const std::string& path, float gain, float pan)> trigger;  // a cached sample only
+    bool present() const { return static_cast<bool>(trigger); }
+};
+// The engine's calls, or an absent sound for null. The engine must outlive the handlers.
+BeatSound engine_beat_sound(daw::Engine* engine);
+
+// The main window as the handlers see it.
+class BeatView {
+public:
+    virtual ~BeatView() = default;
+    virtual bool alive() const = 0;  // false once the window is gone: every call below is then skipped
+    virtual void show_model(const BeatModel& model) = 0;
+    virtual std::int32_t selected_row() const = 0;
+    virtual void set_selected_row(std::int32_t row) = 0;
+    // The sampler's texts for the sample at `path`, or cleared for null.
+    virtual void show_sample(const SampleInfo* info, const std::string& path) = 0;
+    virtual void open_sampler() = 0;  // the bottom panel open on its sampler page
+};
+
+// The decode worker's description of a sample for the sampler texts: `shown` runs on the main thread
+// once the description is in the SampleInfoCache (see request_decode_for_beat).
+using SampleDescriber = std::function<void(const std::string& path, std::function<void(const SampleInfo&)> shown)>;
+
+struct BeatSession {
+    std::shared_ptr<daw::Project> project;
+    std::shared_ptr<bool> dirty;
+    BeatSound sound;
+    std::shared_ptr<BeatView> view;
+    std::shared_ptr<SampleLoaderState> loader;
+    SampleDescriber describe;
+    std::ostream* log = nullptr;  // the error stream when null
+    // Copy slots that nothing pastes from yet.
+    std::optional<CopiedBeatRow> row_clipboard;
+    std::optional<daw::BeatPattern> pattern_clipboard;
+};
+
+// The model shown again from the song, then the sampler texts of the selected row.
+void rebuild_beat_model(BeatSession& session);
+void show_beat_row_in_sampler(BeatSession& session);
+
+// The structural edits: applied, dirty, shown again. `on_*` are the global's callbacks by name.
+void on_clear_pattern(BeatSession& session);
+void on_clear_row(BeatSession& session, std::int64_t row);
+void on_add_row(BeatSession& session);
+void on_add_pattern(BeatSession& session);
+void on_duplicate_row(BeatSession& session, std::int64_t row);
+void on_remove_row(BeatSession& session, std::int64_t row);
+void on_delete_pattern(BeatSession& session);
+void on_duplicate_pattern(BeatSession& session);
+void on_set_step_count(BeatSession& session, std::int64_t steps);
+void on_insert_steps(BeatSession& session, std::int64_t count);
+void on_select_pattern(BeatSession& session, std::int64_t index);
+void on_toggle_step(const std::shared_ptr<BeatSession>& session, std::int32_t flat_index, bool on);
+// Knob and row controls: stored clamped, dirty, not shown again.
+void on_humanize_changed(BeatSession& session, float value);
+void on_swing_changed(BeatSession& session, float value);
+void on_row_param_changed(BeatSession& session, const std::string& key, std::int64_t row, float value);
+// The copy slots.
+void on_copy_row(BeatSession& session, std::int64_t row);
+void on_copy_pattern(BeatSession& session);
+// Rows and the sampler.
+void on_select_row(BeatSession& session, std::int32_t row);
+void on_open_row_in_sampler(BeatSession& session, std::int32_t row);
+void preview_beat_row(const std::shared_ptr<BeatSession>& session, std::int64_t row);
+
+// Plays a sample once: at once when the engine has it, else once a background load has brought it in.
+void play_beat_sample(const std::shared_ptr<BeatSession>& session, const std::string& path, float gain, float pan);
+
+// A file dropped on beat row `track` (the sampler shows that row from now on). It becomes the row's
+// sample, the row named after it and sounded at its volume and pan, once it has decoded in the
+// background; an empty path clears the row's sample at once.
+void on_beat_sample_dropped(const std::shared_ptr<BeatSession>& session, std::int32_t track, const std::string& path);
+// A file dropped on the sampler: loaded in the background into the row selected when it is ready.
+void on_sampler_sample_dropped(const std::shared_ptr<BeatSession>& session, const std::string& name,
+                               const std::string& path);
+// A file chosen with the sampler's load action for row `row` (−1 is row 0); nothing when the row
+// already has it.
+void on_sampler_file_chosen(const std::shared_ptr<BeatSession>& session, std::int32_t row, const std::string& path);
+
+// Loads `path` in the background; once it decodes it is stored in row max(row, 0) of the current
+// pattern (the row selected at that time when `use_selected_row`), the row renamed `name`, the model
+// shown again, the song marked dirty and the sample sounded once at gain 0.9, centred.
+void load_sample_into_row(const std::shared_ptr<BeatSession>& session, std::int32_t row, bool use_selected_row,
+                          std::string path, std::string name);
+
+}  // namespace zorvi

@@ -1,0 +1,270 @@
+// The beat sequencer's handlers with a fake window and a fake engine: structural edits shown again and
+// knob edits not, a step switched on sounding its row, samples dropped on a row or on the sampler going
+// through the background loader into the right row, and the sampler texts of the selected row.
+#include "beatsequencer/beat_session.hpp"
+
+#include "support/audio_fixtures.hpp"
+#include "support/manual_timers.hpp"
+#include "support/temp_tree.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace zorvi {
+namespace {
+
+struct FakeView final : BeatView {
+    bool gone = false;
+    int models = 0;
+    BeatModel last;
+    std::int32_t selected = 0;
+    std::vector<std::string> shown;  // a sample's name, or "" for cleared texts
+    int opened = 0;
+
+    bool alive() const override { return !gone; }
+    void show_model(const BeatModel& model) override {
+        ++models;
+        last = model;
+    }
+    std::int32_t selected_row() const override { return selected; }
+    void set_selected_row(std::int32_t row) override { selected = row; }
+    void show_sample(const SampleInfo* info, const std::string&) override { shown.push_back(info ? info->name : ""); }
+    void open_sampler() override { ++opened; }
+};
+
+struct Played {
+    std::string path;
+    float gain, pan;
+    bool operator==(const Played&) const = default;
+};
+
+struct SessionRig {
+    test::TempTree tree;
+    test::ManualClock clock;
+    std::shared_ptr<FakeView> view = std::make_shared<FakeView>();
+    std::shared_ptr<BeatSession> session = std::make_shared<BeatSession>();
+    std::map<std::string, bool> cache;  // the fake engine's
+    std::vector<Played> played;
+    std::vector<std::pair<std::string, std::function<void(const SampleInfo&)>>> described;
+    std::ostringstream log;
+
+    explicit SessionRig(bool engine = true) {
+        session->project = std::make_shared<daw::Project>(daw::project_new());
+        session->dirty = std::make_shared<bool>(false);
+        session->view = view;
+        session->loader = std::make_shared<SampleLoaderState>();
+        session->loader->make_timer = clock.factory();
+        session->loader->log = &log;
+        session->log = &log;
+        session->describe = [this](const std::string& path, std::function<void(const SampleInfo&)> shown) {
+            described.emplace_back(path, std::move(shown));
+        };
+        if (!engine) return;
+        session->sound.rate = 48000;
+        session->sound.cached = [this](const std::string& p) -> std::optional<bool> {
+            const auto found = cache.find(p);
+            return found == cache.end() ? std::nullopt : std::optional<bool>(found->second);
+        };
+        session->sound.adopt = [this](const std::string& p, daw::SampleHandle s) {
+            if (s) cache.emplace(p, true);
+        };
+        session->sound.trigger = [this](const std::string& p, float g, float pan) { played.push_back({p, g, pan}); };
+    }
+    daw::BeatPattern& pattern() { return session->project->patterns[session->project->current_pattern]; }
+    std::string wav(const std::string& name) {
+        return test::write_audio(tree.path(name), std::vector<float>(441, 0.25f), 1, 44100);
+    }
+    bool settle() { return clock.tick_until([&] { return session->loader->queue.empty(); }); }
+};
+
+TEST(BeatSession, StructuralEditsShowTheModelAgainAndKnobEditsDoNot) {
+    SessionRig rig;
+    using Edit = std::function<void(const std::shared_ptr<BeatSession>&)>;
+    const struct {
+        const char* what;
+        Edit edit;
+        bool rebuilds;
+    } cases[] = {
+        {"toggle", [](const auto& s) { on_toggle_step(s, 37, true); }, true},
+        {"clear pattern", [](const auto& s) { on_clear_pattern(*s); }, true},
+        {"insert", [](const auto& s) { on_insert_steps(*s, 2); }, true},
+        {"step count", [](const auto& s) { on_set_step_count(*s, 32); }, true},
+        {"duplicate row", [](const auto& s) { on_duplicate_row(*s, 1); }, true},
+        {"remove row", [](const auto& s) { on_remove_row(*s, 8); }, true},
+        {"duplicate pattern", [](const auto& s) { on_duplicate_pattern(*s); }, true},
+        {"select pattern", [](const auto& s) { on_select_pattern(*s, 0); }, true},
+        {"delete pattern", [](const auto& s) { on_delete_pattern(*s); }, true},
+        {"humanize", [](const auto& s) { on_humanize_changed(*s, 1.4f); }, false},
+        {"swing", [](const auto& s) { on_swing_changed(*s, 0.3f); }, false},
+        {"row param", [](const auto& s) { on_row_param_changed(*s, "volume", 0, 2.0f); }, false},
+    };
+    for (const auto& c : cases) {
+        *rig.session->dirty = false;
+        const int before = rig.view->models;
+        c.edit(rig.session);
+        EXPECT_EQ(rig.view->models, before + (c.rebuilds ? 1 : 0)) << c.what;
+        EXPECT_TRUE(*rig.session->dirty) << c.what;
+    }
+    EXPECT_EQ(rig.pattern().humanize, 1.0f);
+    EXPECT_EQ(rig.pattern().rows[0].volume, 1.5f);
+    EXPECT_EQ(rig.pattern().step_count, 32u);
+    EXPECT_EQ(rig.view->last.pattern_names.size(), 1u);  // duplicated, then the copy deleted
+
+    // Refused and ignored requests leave the song as it is.
+    const daw::Project before = *rig.session->project;
+    on_set_step_count(*rig.session, 0);
+    on_set_step_count(*rig.session, 257);
+    on_insert_steps(*rig.session, 0);
+    on_clear_row(*rig.session, -1);
+    on_select_pattern(*rig.session, -1);
+    EXPECT_EQ(rig.session->project->patterns, before.patterns);
+    // The copy slots take what they copy and give nothing back to the song.
+    on_copy_row(*rig.session, -1);
+    on_copy_pattern(*rig.session);
+    ASSERT_TRUE(rig.session->row_clipboard && rig.session->pattern_clipboard);
+    EXPECT_EQ(rig.session->row_clipboard->row.name, "Kick");
+    EXPECT_EQ(*rig.session->pattern_clipboard, rig.pattern());
+}
+
+TEST(BeatSession, AStepSwitchedOnSoundsItsRowOnceTheSampleIsIn) {
+    SessionRig rig;
+    const std::string path = rig.wav("snare.wav");
+    rig.pattern().rows[1].sample_path = path;
+    rig.pattern().rows[1].volume = 0.5f;
+    rig.pattern().rows[1].pan = -0.25f;
+    on_toggle_step(rig.session, 16 + 4, true);  // not cached yet: loaded in the background first
+    EXPECT_EQ(rig.pattern().steps[1][4], 1);
+    EXPECT_TRUE(rig.played.empty());
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.played, (std::vector<Played>{{path, 0.5f, -0.25f}}));
+    on_toggle_step(rig.session, 16 + 4, true);  // cached now: at once, even though the step was on
+    on_toggle_step(rig.session, 16 + 4, false);  // off is silent
+    on_toggle_step(rig.session, 4, true);        // a row without a sample is silent
+    EXPECT_EQ(rig.played.size(), 2u);
+    rig.cache["/gone.wav"] = false;
+    rig.pattern().rows[2].sample_path = "/gone.wav";
+    on_toggle_step(rig.session, 32, true);  // a file that failed once is not tried again
+    EXPECT_EQ(rig.played.size(), 2u);
+    EXPECT_TRUE(rig.session->loader->queue.empty());
+}
+
+TEST(BeatSession, AFileDroppedOnARowBecomesItsSampleOnceDecoded) {
+    SessionRig rig;
+    const std::string path = rig.wav("snare 02.wav");
+    rig.pattern().rows[1].volume = 0.8f;
+    on_beat_sample_dropped(rig.session, 1, path);
+    EXPECT_EQ(rig.log.str(), "[drop] beat-sample-dropped track=1 path=" + path + "\n");
+    EXPECT_EQ(rig.view->selected, 1);
+    EXPECT_FALSE(rig.pattern().rows[1].sample_path);  // nothing decodes on the main thread
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.pattern().rows[1].sample_path, path);
+    EXPECT_EQ(rig.pattern().rows[1].name, "snare 02");
+    EXPECT_EQ(rig.view->last.rows->sample_names[1], "snare 02");
+    EXPECT_TRUE(*rig.session->dirty);
+    EXPECT_EQ(rig.played, (std::vector<Played>{{path, 0.8f, 0.0f}}));
+
+    // An empty path clears the sample at once and keeps the name; a negative track only logs.
+    on_beat_sample_dropped(rig.session, 1, "");
+    EXPECT_FALSE(rig.pattern().rows[1].sample_path);
+    EXPECT_EQ(rig.pattern().rows[1].name, "snare 02");
+    on_beat_sample_dropped(rig.session, -1, path);
+    EXPECT_EQ(rig.view->selected, 1);
+    EXPECT_TRUE(rig.session->loader->queue.empty());
+
+    // A file that does not decode changes no row.
+    *rig.session->dirty = false;
+    std::ofstream(rig.tree.path("bad.wav")) << "no";
+    on_beat_sample_dropped(rig.session, 2, rig.tree.path("bad.wav"));
+    ASSERT_TRUE(rig.settle());
+    EXPECT_FALSE(rig.pattern().rows[2].sample_path);
+    EXPECT_FALSE(*rig.session->dirty);
+}
+
+TEST(BeatSession, ASamplerDropGoesToTheRowSelectedWhenItIsReady) {
+    struct Case {
+        std::string given;
+        std::int32_t selected_at_start, selected_at_end;
+        std::size_t row;
+        std::string name;
+    };
+    for (const Case& c : {Case{"", 2, 2, 2, "clap"}, Case{"Big Clap", 2, 2, 2, "Big Clap"}, Case{"", 3, -1, 0, "clap"},
+                          Case{"", 0, 5, 5, "clap"}}) {
+        SessionRig rig;
+        const std::string path = rig.wav("clap.wav");
+        rig.pattern().rows[c.row].volume = 0.3f;
+        rig.pattern().rows[c.row].pan = 1.0f;
+        rig.view->selected = c.selected_at_start;
+        on_sampler_sample_dropped(rig.session, c.given, path);
+        rig.view->selected = c.selected_at_end;
+        ASSERT_TRUE(rig.settle());
+        EXPECT_EQ(rig.pattern().rows[c.row].sample_path, path) << c.given;
+        EXPECT_EQ(rig.pattern().rows[c.row].name, c.name) << c.given;
+        EXPECT_EQ(rig.played, (std::vector<Played>{{path, 0.9f, 0.0f}})) << c.given;  // not the row's own
+        EXPECT_TRUE(*rig.session->dirty);
+    }
+    SessionRig rig;
+    on_sampler_sample_dropped(rig.session, "x", "");
+    EXPECT_EQ(rig.log.str(), "[drop] sampler-sample-dropped name=x path=\n");
+    EXPECT_TRUE(rig.session->loader->queue.empty());
+}
+
+TEST(BeatSession, WithoutAnEngineRowsStillTakeTheirSamples) {
+    SessionRig rig(false);
+    const std::string path = rig.wav("kick.wav");
+    on_sampler_file_chosen(rig.session, 4, path);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.pattern().rows[4].sample_path, path);
+    on_sampler_file_chosen(rig.session, 4, path);  // already this row's sample: nothing to load
+    EXPECT_TRUE(rig.session->loader->queue.empty());
+    on_toggle_step(rig.session, 4 * 16, true);
+    preview_beat_row(rig.session, 4);
+    EXPECT_TRUE(rig.played.empty());
+}
+
+TEST(BeatSession, ChoosingTheRowsOwnFileAgainShowsItsTextsAgain) {
+    SessionRig rig;
+    const std::string path = rig.wav("kick.wav");
+    rig.view->selected = 4;
+    on_sampler_file_chosen(rig.session, 4, path);
+    ASSERT_TRUE(rig.settle());
+    rig.view->shown.clear();  // the sampler's CLEAR takes the texts away; the row keeps its file
+    rig.played.clear();
+    on_sampler_file_chosen(rig.session, 4, path);
+    EXPECT_TRUE(rig.session->loader->queue.empty());
+    if (!rig.described.empty()) rig.described.back().second(SampleInfo{"kick", "WAV", "0.10s"});
+    ASSERT_FALSE(rig.view->shown.empty());
+    EXPECT_EQ(rig.view->shown.back(), "kick");
+    EXPECT_EQ(rig.pattern().rows[4].sample_path, path);
+    EXPECT_TRUE(rig.played.empty());
+}
+
+TEST(BeatSession, TheSamplerShowsTheSelectedRowAndALateAnswerOnlyItsOwn) {
+    SessionRig rig;
+    rig.pattern().rows[0].sample_path = "/late/kick.wav";
+    rig.pattern().rows[1].sample_path = "/late/snare.wav";
+    on_select_row(*rig.session, -1);  // −1 is stored and row 0 shown
+    EXPECT_EQ(rig.view->selected, -1);
+    ASSERT_EQ(rig.described.size(), 1u);
+    EXPECT_EQ(rig.described[0].first, "/late/kick.wav");
+    on_open_row_in_sampler(*rig.session, 1);
+    EXPECT_EQ(rig.view->opened, 1);
+    ASSERT_EQ(rig.described.size(), 2u);
+    rig.view->shown.clear();
+    // Row 0's answer comes after row 1 was selected: it must not show kick over snare's texts.
+    rig.described[0].second(SampleInfo{"kick", "WAV", "1.00s"});
+    EXPECT_TRUE(rig.view->shown.empty());
+    rig.described[1].second(SampleInfo{"snare", "WAV", "0.50s"});
+    EXPECT_EQ(rig.view->shown, std::vector<std::string>{"snare"});
+    // A row without a sample clears the texts; a gone window takes nothing.
+    on_select_row(*rig.session, 6);
+    EXPECT_EQ(rig.view->shown.back(), "");
+    rig.view->gone = true;
+    rig.described[1].second(SampleInfo{"snare", "WAV", "0.50s"});
+    EXPECT_EQ(rig.view->shown.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zorvi

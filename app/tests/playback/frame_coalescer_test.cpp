@@ -1,0 +1,126 @@
+// The playhead written into the window at most once per frame: the latest value wins, a late write goes
+// through at once, the held one follows at the end of the frame.
+#include "support/manual_timers.hpp"
+#include "playback/frame_coalescer.hpp"
+#include "playback_fakes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zorvi {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Rig {
+    std::shared_ptr<test::FakeTransportView> window = std::make_shared<test::FakeTransportView>();
+    test::TimerBank timers;
+    SteadyTime now{};
+    FrameCoalescedView view{window, 17ms, timers.factory()(), [this] { return now; }};
+    test::TimerState& timer() { return timers.at(0); }
+    // The event loop over `span`: the hand-ticked one-shot fires when its interval has passed.
+    void run_for(std::chrono::milliseconds span, std::chrono::milliseconds step = 1ms) {
+        for (auto t = 0ms; t < span; t += step) {
+            now += step;
+            due_ += step;
+            if (timer().active && due_ >= timer().interval) {
+                due_ = 0ms;
+                test::tick_once(timer());
+            }
+            if (!timer().active) due_ = 0ms;
+        }
+    }
+
+private:
+    std::chrono::milliseconds due_{0};
+};
+
+TEST(FrameCoalescedView, TheFirstWriteShowsAtOnceAndTheLatestOfAFrameFollowsAtItsEnd) {
+    Rig rig;
+    rig.view.set_playhead_seconds(1.0f);
+    rig.view.set_playhead_tick(10);
+    EXPECT_EQ(rig.window->seconds, 1.0f);
+    EXPECT_EQ(rig.window->seconds_writes, 1);
+    EXPECT_EQ(rig.window->tick_writes, 0) << "the tick came within the same frame";
+    ASSERT_TRUE(rig.timer().active);
+    EXPECT_EQ(rig.timer().interval, 17ms);
+
+    rig.now += 4ms;
+    rig.view.set_playhead_seconds(1.004f);
+    rig.view.set_playing_step(3);
+    rig.now += 4ms;
+    rig.view.set_playhead_seconds(1.008f);
+    rig.view.set_playhead_tick(11);
+    EXPECT_EQ(rig.window->seconds_writes, 1);
+
+    rig.now += 9ms;
+    ASSERT_TRUE(test::tick_once(rig.timer()));
+    EXPECT_EQ(rig.window->seconds, 1.008f);
+    EXPECT_EQ(rig.window->tick, 11);
+    EXPECT_EQ(rig.window->playing_step, 3);
+    EXPECT_EQ(rig.window->seconds_writes, 2);
+    EXPECT_EQ(rig.window->tick_writes, 1);
+    EXPECT_FALSE(rig.timer().active) << "nothing left to write";
+}
+
+TEST(FrameCoalescedView, AFourMillisecondTimerShowsAtMostOneWriteAFrame) {
+    Rig rig;
+    float last = 0;
+    for (int i = 0; i < 250; ++i) {  // one second of the playhead timer
+        last = 0.004f * static_cast<float>(i);
+        rig.view.set_playhead_seconds(last);
+        rig.view.set_playhead_tick(i);
+        rig.run_for(4ms);
+    }
+    rig.run_for(20ms);
+    EXPECT_LE(rig.window->seconds_writes, 60);
+    EXPECT_GE(rig.window->seconds_writes, 50) << "the playhead still moves every frame";
+    EXPECT_LE(rig.window->tick_writes, 60);
+    EXPECT_EQ(rig.window->seconds, last) << "the last position is the one left shown";
+    EXPECT_EQ(rig.window->tick, 249);
+}
+
+TEST(FrameCoalescedView, AWriteAFrameAfterTheLastGoesThroughAtOnceAndNothingStaleFollows) {
+    Rig rig;
+    rig.view.set_playhead_seconds(5.0f);
+    rig.now += 2ms;
+    rig.view.set_playhead_seconds(5.002f);  // held for the frame
+    rig.now += 15ms;
+    ASSERT_TRUE(test::tick_once(rig.timer()));
+    rig.now += 40ms;
+    rig.view.set_playhead_seconds(0.0f);  // a stop, long after: shown at once
+    rig.view.set_playing_step(-1);
+    EXPECT_EQ(rig.window->seconds, 0.0f);
+    rig.now += 17ms;
+    ASSERT_TRUE(test::tick_once(rig.timer()));
+    EXPECT_EQ(rig.window->seconds, 0.0f);
+    EXPECT_EQ(rig.window->playing_step, -1);
+    EXPECT_EQ(rig.window->seconds_writes, 3);
+}
+
+TEST(FrameCoalescedView, TempoAndStepCountPassStraightThroughAndAClosedWindowTakesNothing) {
+    Rig rig;
+    rig.view.set_playhead_seconds(1.0f);
+    rig.view.set_bpm(140);
+    EXPECT_EQ(rig.window->bpm, 140);
+    rig.window->steps = 32;
+    EXPECT_EQ(rig.view.step_count(), 32);
+
+    rig.view.set_playhead_seconds(2.0f);
+    rig.window.reset();
+    rig.now += 17ms;
+    EXPECT_TRUE(test::tick_once(rig.timer()));  // nothing to write into, nothing breaks
+    EXPECT_EQ(rig.view.step_count(), 0);
+}
+
+TEST(FrameInterval, RoundedUpFromTheScreensRate) {
+    const struct { double hz; long ms; } cases[] = {
+        {60, 17}, {59.94, 17}, {50, 20}, {144, 7}, {240, 5}, {1000, 4}, {5, 100}, {0, 17}, {-60, 17}, {NAN, 17},
+        {INFINITY, 17},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frame_interval_for(c.hz).count(), c.ms) << c.hz;
+}
+
+}  // namespace
+}  // namespace zorvi

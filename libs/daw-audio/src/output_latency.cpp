@@ -1,0 +1,24 @@
+// The output latency rule shared by every device layer.
+
+#include <daw/audio/backend.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace daw {
+
+double robust_output_latency(double device_default_high)
+{
+    if (!(device_default_high > 0.0) || !std::isfinite(device_default_high)) return kOutputLatencyFloor;
+    return std::max(device_default_high, kOutputLatencyFloor);
+}
+
+std::uint32_t latency_frames(double seconds, double sample_rate)
+{
+    const double frames = seconds * sample_rate;
+    if (!(frames > 0.0) || !std::isfinite(frames)) return 0;
+    if (frames >= 4.0e9) return 4'000'000'000u;
+    return static_cast<std::uint32_t>(std::lround(frames));
+}
+
+}  // namespace daw
