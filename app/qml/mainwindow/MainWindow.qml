@@ -97,6 +97,7 @@ MainWindowCallbacks {
     property alias dragShownTilt: workspace.dragShownTilt
     property alias dragTrack: workspace.dragTrack
     property alias dragBeat: workspace.dragBeat
+    property alias dragClipId: workspace.dragClipId
     property bool dragOverSampler: false
     property string dragPath: ""
     property real dragLastX: 0
