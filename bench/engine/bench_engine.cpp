@@ -2,12 +2,16 @@
 //   bench render load=<percent>        time to render one 512-frame stereo buffer at 48 kHz with 64 voices
 //                                      sounding, 32 audible clips, an 8-row pattern and the metronome, as a
 //                                      percentage of the buffer's own duration (10.67 ms)
+//   bench render output-guard=<ratio>  the same buffers through the float device callback (which turns samples
+//                                      that are not finite into silence) over the bare render, in alternating
+//                                      rounds; 1.00 means the guard costs nothing measurable
 //   bench resample speedup=<ratio>     60 s of stereo at 44.1 kHz and at 96 kHz to 48 kHz: the direct formula's
 //                                      time over ours (the outputs must be bit-identical)
 
 #include "support/resample_direct.hpp"
 #include "support/rig.hpp"
 
+#include <daw/audio/mapped_buffer.hpp>
 #include <daw/audio/render.hpp>
 #include <daw/audio/resample.hpp>
 
@@ -75,6 +79,28 @@ int bench_render()
     std::printf("bench render load=%.2f\n", 100.0 * per_buffer / budget);
     std::printf("# render: %.1f us per buffer of %.2f ms, %zu voices sounding at the end, checksum %g\n",
                 per_buffer * 1e6, budget * 1e3, sounding, sum);
+
+    // The device callback against the bare render, round after round, each side's best round kept, so a
+    // loaded machine's hiccups fall on neither side alone.
+    ctx->device->channels = 2;
+    ctx->device->sample_rate = kRate;
+    constexpr int kRounds = 40;
+    constexpr int kPerRound = 100;
+    double bare = 1e30;
+    double guarded = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        auto t = Clock::now();
+        for (int i = 0; i < kPerRound; ++i) daw::render_block(*ctx, out, 2, kRate);
+        bare = std::min(bare, seconds_since(t));
+        sum += out[static_cast<std::size_t>(round) % out.size()];
+        t = Clock::now();
+        for (int i = 0; i < kPerRound; ++i) daw::audio_callback_f32(*ctx, out);
+        guarded = std::min(guarded, seconds_since(t));
+        sum += out[static_cast<std::size_t>(round) % out.size()];
+    }
+    std::printf("bench render output-guard=%.2f\n", guarded / bare);
+    std::printf("# output guard: bare %.1f us, through the callback %.1f us per buffer (checksum %g)\n",
+                bare / kPerRound * 1e6, guarded / kPerRound * 1e6, sum);
     return 0;
 }
 

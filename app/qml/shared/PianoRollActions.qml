@@ -15,6 +15,10 @@ QtObject {
     signal selectNote(int noteId)
     signal toggleNoteSelection(int noteId)
     signal setNoteVelocity(int noteId, int velocity)
-    signal clearNoteSelection()
+    signal clearNoteSelection(var noteIds)   // the ids that become the selection; [] clears it
     signal quantizeNotes(int grid)
+    // Around a press-drag-release that edits notes (a block moved or resized, notes painted, a
+    // velocity dragged): the edits in between reach the clip as one undo step.
+    signal beginNoteGesture()
+    signal endNoteGesture()
 }

@@ -9,6 +9,8 @@ QtObject {
     property int lowestNote: 0
     property int highestNote: 127
     property var pitchRows: []       // 0 … highestNote - lowestNote, ascending
+    property var keyRows: []         // the same rows, as the note lanes read them
+    property var bars: []            // one row per bar of the grid
     property var notes: []           // rows of { id, length, pitch, start, velocity }
     property var octaves: []         // lowestNote / 12 … highestNote / 12
     property int playheadTick: 0     // drawn at pixelsPerBeat × playheadTick / ticksPerBeat

@@ -109,6 +109,7 @@ WorkspaceCallbacks {
     property real dragShownTilt: 0          // degrees
     property int dragTrack: 0
     property real dragBeat: 0
+    property int dragClipId: -1             // the clip a pool drag carries; −1 for anything else
 
     // clip-at: the clip under a point of a lane, or -1. The main window installs the answer.
     property var clipAtHandler: null

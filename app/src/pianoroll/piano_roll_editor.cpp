@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace zorvi {
 namespace {
@@ -82,9 +83,24 @@ bool open_piano_roll(PianoRollSession& session, const daw::Project& project, std
     return true;
 }
 
-void commit_piano_roll_notes(const PianoRollSession& session, daw::Project& project) {
-    if (!session.open_clip) return;
-    daw::set_clip_notes(project, *session.open_clip, session.editor.notes);
+bool commit_piano_roll_notes(const PianoRollSession& session, daw::Project& project) {
+    if (!session.open_clip || session.gesture_open) return false;
+    const daw::Clip* clip = daw::find_clip(project, *session.open_clip);
+    // The same music under other ids (the clip's own, before the session numbered them) is no edit.
+    if (!clip || same_notes(clip->notes, session.editor.notes)) return false;
+    return daw::set_clip_notes(project, *session.open_clip, session.editor.notes);
+}
+
+bool begin_note_gesture(PianoRollSession& session, daw::Project& project) {
+    const bool committed = end_note_gesture(session, project);
+    session.gesture_open = true;
+    return committed;
+}
+
+bool end_note_gesture(PianoRollSession& session, daw::Project& project) {
+    if (!session.gesture_open) return false;
+    session.gesture_open = false;
+    return commit_piano_roll_notes(session, project);
 }
 
 SessionChange follow_open_clip(PianoRollSession& session, const daw::ChangeRecord& record, bool reverse) {
@@ -96,11 +112,12 @@ SessionChange follow_open_clip(PianoRollSession& session, const daw::ChangeRecor
         return SessionChange::Closed;
     }
     if (!after.clip || same_notes(after.clip->notes, session.editor.notes)) return SessionChange::None;
-    // The clip's own ids are the ones the editor gave it, so they stay, and new notes number above them.
+    // The clip's own ids are the ones the editor gave it, so they stay; new notes number above them and
+    // above every id given before, so an id a selection may still hold is never given to another note.
     session.editor.notes = after.clip->notes;
     std::int64_t highest = 0;
     for (const daw::Note& note : session.editor.notes) highest = std::max<std::int64_t>(highest, note.id);
-    session.editor.next_note_id = static_cast<std::uint64_t>(highest) + 1;
+    session.editor.next_note_id = std::max(session.editor.next_note_id, static_cast<std::uint64_t>(highest) + 1);
     return SessionChange::Reloaded;
 }
 
@@ -123,6 +140,27 @@ void clear_note_selection(NoteSelection& selection, std::vector<std::int32_t> no
     selection.selected_notes = std::move(note_ids);
 }
 
+bool prune_note_selection(NoteSelection& selection, const std::vector<daw::Note>& notes) {
+    if (selection.selected_note < 0 && selection.selected_notes.empty()) return false;
+    std::unordered_set<std::int32_t> present;
+    present.reserve(notes.size());
+    for (const daw::Note& n : notes) present.insert(n.id);
+    const std::size_t before = selection.selected_notes.size();
+    std::erase_if(selection.selected_notes, [&](std::int32_t id) { return !present.contains(id); });
+    bool changed = selection.selected_notes.size() != before;
+    if (selection.selected_note >= 0 && !present.contains(selection.selected_note)) {
+        selection.selected_note = -1;
+        changed = true;
+    }
+    return changed;
+}
+
+std::vector<std::int32_t> ids_to_delete(const NoteSelection& selection) {
+    if (!selection.selected_notes.empty()) return selection.selected_notes;
+    if (selection.selected_note >= 0) return {selection.selected_note};
+    return {};
+}
+
 std::int32_t add_note(PianoRollEditor& editor, std::int32_t pitch, float start, float length, std::int32_t velocity) {
     if (!std::isfinite(start) || !std::isfinite(length)) return -1;
     daw::Note note;
@@ -138,21 +176,27 @@ std::int32_t add_note(PianoRollEditor& editor, std::int32_t pitch, float start, 
 bool set_note_start(PianoRollEditor& editor, std::int32_t note_id, float start) {
     daw::Note* note = find_note(editor, note_id);
     if (!note || !std::isfinite(start)) return false;
-    note->start = std::max(start, 0.0f);
+    const float held = std::max(start, 0.0f);
+    if (note->start == held) return false;
+    note->start = held;
     return true;
 }
 
 bool set_note_length(PianoRollEditor& editor, std::int32_t note_id, float length) {
     daw::Note* note = find_note(editor, note_id);
     if (!note || !std::isfinite(length)) return false;
-    note->length = std::max(length, kShortestNote);
+    const float held = std::max(length, kShortestNote);
+    if (note->length == held) return false;
+    note->length = held;
     return true;
 }
 
 bool set_note_velocity(PianoRollEditor& editor, std::int32_t note_id, std::int32_t velocity) {
     daw::Note* note = find_note(editor, note_id);
     if (!note) return false;
-    note->velocity = std::clamp(velocity, 0, 127);
+    const std::int32_t held = std::clamp(velocity, 0, 127);
+    if (note->velocity == held) return false;
+    note->velocity = held;
     return true;
 }
 
@@ -180,7 +224,7 @@ std::vector<std::int32_t> notes_in_rect(const PianoRollEditor& editor, float lef
         const float nx1 = (note.start + note.length) * px_per_beat;
         const float ny0 = static_cast<float>(top_pitch - note.pitch) * row_height;
         const float ny1 = ny0 + row_height;
-        if (nx1 > x0 && nx0 < x1 && ny1 > y0 && ny0 < y1) ids.push_back(note.id);
+        if (nx0 <= x1 && nx1 >= x0 && ny0 <= y1 && ny1 >= y0) ids.push_back(note.id);  // touching counts
     }
     return ids;
 }

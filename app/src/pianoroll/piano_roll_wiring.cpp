@@ -1,5 +1,6 @@
 #include "pianoroll/piano_roll_wiring.hpp"
 
+#include "window/callback_accessors.hpp"
 #include "window/callbacks.hpp"
 
 #include <daw/midi/piano_roll_grid.hpp>
@@ -47,13 +48,6 @@ QVariantList grid_lines(const daw::PianoRollGrid& g) {
 
 }  // namespace
 
-std::vector<QVariantList> note_rows(const std::vector<daw::Note>& notes) {
-    std::vector<QVariantList> rows;
-    rows.reserve(notes.size());
-    for (const daw::Note& n : notes) rows.push_back({n.id, n.length, n.pitch, n.start, n.velocity});
-    return rows;
-}
-
 PianoRollHub::PianoRollHub(std::shared_ptr<daw::Project> project, std::shared_ptr<ProjectEditing> editing)
     : project_(std::move(project)), editing_(std::move(editing)) {}
 
@@ -64,6 +58,8 @@ void PianoRollHub::attach(const SharedGlobals& globals) {
     state.setProperty("lowestNote", g.low_note);
     state.setProperty("highestNote", g.high_note);
     state.setProperty("pitchRows", int_list(g.pitch_rows));
+    state.setProperty("keyRows", int_list(g.pitch_rows));
+    state.setProperty("bars", int_list(g.bars));
     state.setProperty("stepColumns", int_list(g.step_columns));
     state.setProperty("octaves", int_list(g.octaves));
     state.setProperty("barNumbers", int_list(g.bars));
@@ -72,27 +68,42 @@ void PianoRollHub::attach(const SharedGlobals& globals) {
     state.setProperty("ticksPerBeat", 960);
     show_selection(state, NoteSelection{});
 
-    WindowSide side{&globals.engine(), &state, std::make_unique<ListModel>(QList<QByteArray>{"id", "length", "pitch", "start", "velocity"})};
-    side.notes->assign_rows(note_rows(session_.editor.notes));
+    WindowSide side{&globals.engine(), &state, std::make_unique<NoteListModel>()};
+    side.notes->publish(session_.editor.notes);
     state.setProperty("notes", QVariant::fromValue<QObject*>(side.notes.get()));
     windows_.push_back(std::move(side));
     install_handlers(globals);
+    set_preview_note_handler(globals);
 }
 
 bool PianoRollHub::open_clip(std::int32_t clip_id) {
     if (!open_piano_roll(session_, *project_, clip_id)) return false;
+    clear_selections();
     push_notes();
     return true;
 }
 
 void PianoRollHub::follow(const daw::ChangeRecord& record, bool reverse) {
-    if (follow_open_clip(session_, record, reverse) != SessionChange::None) push_notes();
+    switch (follow_open_clip(session_, record, reverse)) {
+    case SessionChange::None: return;
+    case SessionChange::Closed: clear_selections(); break;
+    case SessionChange::Reloaded: break;
+    }
+    push_notes();
+}
+
+void PianoRollHub::clear_selections() {
+    for (WindowSide& w : windows_)
+        if (w.engine) show_selection(*w.state, NoteSelection{});
 }
 
 void PianoRollHub::push_notes() {
-    const std::vector<QVariantList> rows = note_rows(session_.editor.notes);
-    for (WindowSide& w : windows_)
-        if (w.engine) w.notes->assign_rows(rows);
+    for (WindowSide& w : windows_) {
+        if (!w.engine) continue;
+        w.notes->publish(session_.editor.notes);
+        NoteSelection selection = selection_of(*w.state);
+        if (prune_note_selection(selection, session_.editor.notes)) show_selection(*w.state, selection);
+    }
 }
 
 void PianoRollHub::notes_changed() {
@@ -141,10 +152,22 @@ void PianoRollHub::install_handlers(const SharedGlobals& globals) {
     }));
     set_callback_handler(actions, "deleteSelectedNotes", note_edit([state](PianoRollEditor& e, const QVariantList&) {
         if (!state) return false;
-        const bool changed = delete_notes(e, selection_of(*state).selected_notes);
+        const std::vector<std::int32_t> ids = ids_to_delete(selection_of(*state));
+        if (ids.empty()) return false;
         show_selection(*state, NoteSelection{});
-        return changed;
+        return delete_notes(e, ids);
     }));
+    // A press-drag-release: its edits reach the clip as one edit, when it ends.
+    const auto gesture = [weak](bool begin) {
+        return [weak, begin](const QVariantList&) {
+            const auto hub = weak.lock();
+            if (!hub) return;
+            EditingScope scope(*hub->editing_);
+            begin ? begin_note_gesture(hub->session_, *hub->project_) : end_note_gesture(hub->session_, *hub->project_);
+        };
+    };
+    set_callback_handler(actions, "beginNoteGesture", gesture(true));
+    set_callback_handler(actions, "endNoteGesture", gesture(false));
     set_callback_handler(actions, "quantizeNotes", note_edit([=](PianoRollEditor& e, const QVariantList& a) {
         return state && quantize_editor_notes(e, i(a, 0), selection_of(*state).selected_notes);
     }));

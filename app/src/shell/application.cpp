@@ -13,6 +13,7 @@
 #include "mainwindow/window_controls.hpp"
 #include "window/window_engine.hpp"
 #include "window/window_icon.hpp"
+#include "window/scene_renderer.hpp"
 #include "shell/window_models.hpp"
 
 #include <daw/core/history.hpp>
@@ -23,6 +24,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -57,6 +60,19 @@ void arm_test_quit(QQuickWindow& window) {
     after(std::chrono::milliseconds(ms), window, [](QQuickWindow& w) { w.close(); });
 }
 
+// Benchmarks only: ZORVI_TEST_FIRST_FRAME set writes "[startup] first frame" once the first frame has been
+// handed to the window system, so that a benchmark can time start-up from outside.
+void arm_first_frame_line(QQuickWindow& window) {
+    if (!std::getenv("ZORVI_TEST_FIRST_FRAME")) return;
+    auto written = std::make_shared<std::atomic<bool>>(false);
+    // frameSwapped may come from the render thread: one write to the error stream, nothing else.
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [written] {
+        if (written->exchange(true)) return;
+        std::fputs("[startup] first frame\n", stderr);
+        std::fflush(stderr);
+    }, Qt::DirectConnection);
+}
+
 // The window system's close request: the arrow cursor comes back, then the window hides and the loop
 // ends as usual.
 class ArrowCursorOnClose final : public QObject {
@@ -88,6 +104,8 @@ std::unique_ptr<Application> Application::create(QString* error) {
 }
 
 bool Application::build(QString* error) {
+    // 0. The renderer, before any window exists; the typeface.
+    choose_scene_renderer();
     install_ui_font();
 
     // 1–6. The main window, the tool cursors, the close request, the icon and the one-shot timers.
@@ -167,7 +185,6 @@ bool Application::build(QString* error) {
     // 22–24. The piano roll: its session, the grid, its handlers and the clip that opens into it.
     piano_roll_ = std::make_shared<PianoRollHub>(project_, editing_);
     piano_roll_->attach(window.globals());
-    set_preview_note_handler(window.globals());
     daw::subscribe(*project_, [hub = std::weak_ptr(piano_roll_)](const daw::ChangeRecord& record, bool reverse) {
         if (const auto held = hub.lock()) held->follow(record, reverse);
     });
@@ -243,6 +260,7 @@ bool Application::build(QString* error) {
 int Application::run() {
     // 36. The event loop.
     arm_test_quit(window_->window());
+    arm_first_frame_line(window_->window());
     return window_->run();
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace zorvi {
 namespace {
 
@@ -24,9 +28,21 @@ TEST(QtMainTimer, RepeatsOrFiresOnce) {
     int fired = 0;
     once->start(std::chrono::milliseconds(1), false, [&] { ++fired; });
     ASSERT_TRUE(test::wait_until([&] { return fired == 1; }));
-    test::wait_until([] { return false; });  // a while longer: it does not fire again
+    test::run_events_for(300);  // a while longer: it does not fire again
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(once->active());
+}
+
+TEST(WaitUntil, OutlastsAWorkerThatALoadedMachineSlowsDown) {
+    // A worker that needs seconds, as a decode does under `ctest -j`: the default limit still sees it.
+    test::qt_app();
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        done = true;
+    });
+    EXPECT_TRUE(test::wait_until([&] { return done.load(); }));
+    worker.join();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/audio_fixtures.hpp"
 #include "import/clip_cache.hpp"
+#include "support/generous_wait.hpp"
 #include "support/temp_tree.hpp"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ using test::TempTree;
 
 // Waits (up to 20 s) for every prefetch thread to finish.
 bool prefetches_settle() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + test::kGenerousWait;
     while (clip_cache_prefetches_in_flight() != 0) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

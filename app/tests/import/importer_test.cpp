@@ -49,7 +49,7 @@ struct Fixture {
     }
     // Waits for the prefetch threads, then takes their entries into the cache.
     bool settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + test::kGenerousWait;
         while (clip_cache_prefetches_in_flight() != 0) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -87,7 +87,8 @@ TEST(PianoRoll, UndoAndRedoOfANoteEditReloadTheEditor) {
     EXPECT_EQ(song.session.editor.notes.size(), 3u);  // the notes the clip holds again
     daw::redo(song.project);
     EXPECT_EQ(song.session.editor.notes, four);
-    EXPECT_EQ(add_note(song.session.editor, 50, 0, 1, 1), 5);  // above every id the clip holds
+    // Above every id the session has seen (9 came back with the undo), so none is given twice.
+    EXPECT_EQ(add_note(song.session.editor, 50, 0, 1, 1), 10);
 }
 
 TEST(PianoRoll, RemovingTheOpenClipClosesIt) {
@@ -127,6 +128,134 @@ TEST(PianoRoll, EditsOfOtherClipsOrOfPlaceLeaveTheEditorAlone) {
     daw::delete_clip(song.project, song.audio);
     EXPECT_EQ(song.changes, (std::vector<SessionChange>{SessionChange::None, SessionChange::None}));
     EXPECT_EQ(song.session.open_clip, song.midi);
+}
+
+// An edit that changes nothing commits nothing: no undo step, and the redo list survives.
+TEST(PianoRoll, NoOpEditsLeaveTheHistoryAlone) {
+    struct Case {
+        const char* name;
+        bool (*edit)(PianoRollEditor&);
+    };
+    const Case cases[] = {
+        {"start set to its value", [](PianoRollEditor& e) { return set_note_start(e, 1, 0.0f); }},
+        {"length set to its value", [](PianoRollEditor& e) { return set_note_length(e, 2, 1.0f); }},
+        {"velocity set to its value", [](PianoRollEditor& e) { return set_note_velocity(e, 3, 100); }},
+        {"start held at 0 where it is", [](PianoRollEditor& e) { return set_note_start(e, 1, -2.0f); }},
+        {"quantise at division 0", [](PianoRollEditor& e) { return quantize_editor_notes(e, 0, {}); }},
+        {"quantise notes already on the grid", [](PianoRollEditor& e) { return quantize_editor_notes(e, 4, {}); }},
+        {"an id no note has", [](PianoRollEditor& e) { return set_note_start(e, 99, 2.0f); }},
+        {"delete of an id no note has", [](PianoRollEditor& e) { return delete_note(e, 99); }},
+    };
+    for (const Case& c : cases) {
+        Song song;
+        open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
+        set_note_velocity(song.session.editor, 1, 20);
+        ASSERT_TRUE(commit_piano_roll_notes(song.session, song.project));
+        daw::undo(song.project);  // something to redo
+        const std::size_t undo_depth = song.project.undo_list.size();
+        const std::size_t redo_depth = song.project.redo_list.size();
+        EXPECT_FALSE(c.edit(song.session.editor)) << c.name;
+        EXPECT_FALSE(commit_piano_roll_notes(song.session, song.project)) << c.name;
+        EXPECT_EQ(song.project.undo_list.size(), undo_depth) << c.name;
+        EXPECT_EQ(song.project.redo_list.size(), redo_depth) << c.name;
+    }
+}
+
+TEST(PianoRoll, AGestureIsOneUndoStepAndNoneWhenNothingMoved) {
+    Song song;
+    open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
+    const std::size_t undo_depth = song.project.undo_list.size();
+
+    begin_note_gesture(song.session, song.project);  // a press that moves nothing
+    EXPECT_FALSE(set_note_start(song.session.editor, 2, 1.0f));
+    EXPECT_FALSE(end_note_gesture(song.session, song.project));
+    EXPECT_EQ(song.project.undo_list.size(), undo_depth);
+
+    begin_note_gesture(song.session, song.project);  // a drag over four positions
+    for (float start : {1.25f, 1.5f, 1.75f, 2.0f}) {
+        EXPECT_TRUE(set_note_start(song.session.editor, 2, start));
+        EXPECT_FALSE(commit_piano_roll_notes(song.session, song.project));  // held until the release
+    }
+    EXPECT_TRUE(end_note_gesture(song.session, song.project));
+    EXPECT_EQ(song.project.undo_list.size(), undo_depth + 1);
+    EXPECT_EQ(song.clip(song.midi).notes[1].start, 2.0f);
+    daw::undo(song.project);
+    EXPECT_EQ(song.session.editor.notes[1].start, 1.0f);  // one undo takes the whole drag back
+
+    // A gesture whose release never came is ended, and committed, by the next one.
+    begin_note_gesture(song.session, song.project);
+    add_note(song.session.editor, 70, 5, 1, 100);
+    EXPECT_TRUE(begin_note_gesture(song.session, song.project));
+    EXPECT_EQ(song.clip(song.midi).notes.size(), 4u);
+}
+
+TEST(PianoRoll, QuantizeTable) {
+    struct Case {
+        std::int32_t division;
+        float start, length, quantized_start, quantized_length;
+    };
+    const Case cases[] = {
+        {4, 1.4f, 1.0f, 1.0f, 1.0f},     {4, 2.0f, 0.1f, 2.0f, 1.0f},  // a length rounding to nothing: a step
+        {8, 0.0f, 0.7f, 0.0f, 0.5f},     {16, 1.13f, 0.3f, 1.25f, 0.25f},
+        {4, -0.6f, 1.0f, 0.0f, 1.0f},    {2, 1.0f, 1.0f, 2.0f, 2.0f},   // halves away from zero
+        {1, 5.0f, 0.0f, 4.0f, 4.0f},     {0, 1.4f, 0.1f, 1.4f, 0.1f},  // division 0 changes nothing
+    };
+    for (const Case& c : cases) {
+        PianoRollEditor editor;
+        add_note(editor, 60, 0, 1, 100);  // shifted off the grid below
+        editor.notes[0].start = c.start;
+        editor.notes[0].length = c.length;
+        quantize_editor_notes(editor, c.division, {});
+        EXPECT_FLOAT_EQ(editor.notes[0].start, c.quantized_start) << c.division << " " << c.start;
+        EXPECT_FLOAT_EQ(editor.notes[0].length, c.quantized_length) << c.division << " " << c.length;
+    }
+    PianoRollEditor editor;  // with a selection only the listed notes move
+    add_note(editor, 60, 1.4f, 1, 100);
+    add_note(editor, 62, 1.4f, 1, 100);
+    quantize_editor_notes(editor, 4, {2});
+    EXPECT_EQ(editor.notes[0].start, 1.4f);
+    EXPECT_EQ(editor.notes[1].start, 1.0f);
+}
+
+TEST(PianoRoll, VelocityIsHeldWithinTheMidiRange) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{200, 127}, {-5, 0}, {64, 64}, {127, 127}, {0, 0}};
+    for (const auto& [asked, stored] : cases) {
+        PianoRollEditor editor;
+        add_note(editor, 60, 0, 1, 100);
+        set_note_velocity(editor, 1, asked);
+        EXPECT_EQ(editor.notes[0].velocity, stored) << asked;
+    }
+    PianoRollEditor editor;
+    EXPECT_EQ(editor.notes.size(), 0u);
+    add_note(editor, 60, 0, 1, 300);
+    EXPECT_EQ(editor.notes[0].velocity, 127);
+}
+
+TEST(NoteSelection, DeletedIdsLeaveTheSelection) {
+    NoteSelection s;
+    s.selected_note = 4;
+    s.selected_notes = {4, 7, 9};
+    const std::vector<daw::Note> left = {note(7, 60, 0), note(8, 61, 0)};
+    EXPECT_TRUE(prune_note_selection(s, left));
+    EXPECT_EQ(s.selected_notes, std::vector<std::int32_t>{7});
+    EXPECT_EQ(s.selected_note, -1);
+    EXPECT_FALSE(prune_note_selection(s, left));
+
+    // What a delete of the selection removes: the list, else the selected note, else nothing.
+    EXPECT_EQ(ids_to_delete({3, {5, 6}}), (std::vector<std::int32_t>{5, 6}));
+    EXPECT_EQ(ids_to_delete({4, {}}), std::vector<std::int32_t>{4});
+    EXPECT_TRUE(ids_to_delete({-1, {}}).empty());
+}
+
+TEST(NoteSelection, MarqueeTouchingEdgesCount) {
+    PianoRollEditor editor;
+    add_note(editor, 127, 2.0f, 1.0f, 100);  // x 160 … 240 at 80 px per beat, row y 0 … 20
+    add_note(editor, 126, 0.0f, 1.0f, 100);  // x 0 … 80, y 20 … 40
+    add_note(editor, 100, 0.0f, 1.0f, 100);
+    EXPECT_EQ(notes_in_rect(editor, 100, 0, 160, 10, 80, 20, 127), std::vector<std::int32_t>{1});  // right edge on a start
+    EXPECT_EQ(notes_in_rect(editor, 80, 20, 150, 30, 80, 20, 127), std::vector<std::int32_t>{2});  // left edge on an end
+    EXPECT_EQ(notes_in_rect(editor, 0, 0, 300, 40, 80, 20, 127), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(notes_in_rect(editor, 81, 41, 150, 60, 80, 20, 127).empty());
 }
 
 TEST(NoteSelection, ToggleSelectAndClear) {

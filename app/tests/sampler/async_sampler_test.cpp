@@ -47,7 +47,7 @@ struct Rig {
     }
     // Ticks the poll timer until it stops (every load polled).
     void settle() {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        const auto deadline = std::chrono::steady_clock::now() + test::kGenerousWait;
         while (timers.at(0).active && std::chrono::steady_clock::now() < deadline) {
             timers.tick(0);
             std::this_thread::sleep_for(1ms);
@@ -116,7 +116,7 @@ TEST(SamplerLoader, AGoneLoaderIgnoresLateResults) {
         std::lock_guard lock(inbox->mutex);
         return !inbox->done.empty();
     };
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    const auto deadline = std::chrono::steady_clock::now() + test::kGenerousWait;
     while (!arrived() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
     ASSERT_TRUE(arrived());
     tick();

@@ -115,13 +115,13 @@ protected:
         ASSERT_TRUE(app) << error.toStdString();
         QQuickWindow& native = app->window().window();
         native.show();
-        ASSERT_TRUE(test::wait_until([&] { return native.isExposed(); }, 5000));
+        ASSERT_TRUE(test::wait_until([&] { return native.isExposed(); }));
         // Past the start-up timers (icon, cursors, the second maximise), then the size of a full-HD
         // screen: the headless screen is much smaller.
-        test::wait_until([] { return false; }, 300);
+        test::run_events_for(300);
         native.setWindowStates(Qt::WindowNoState);
         native.setGeometry(0, 0, 1920, 1080);
-        test::wait_until([] { return false; }, 100);
+        test::run_events_for(100);
     }
 
     test::TempTree home;
@@ -149,7 +149,7 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
         testing::internal::CaptureStderr();
         drop_from_another_program(window.window(), path, at);
         const std::string name = std::filesystem::path(c.file).stem();
-        const bool placed = test::wait_until([&] { return clip_named(app->project(), name) != nullptr; }, 20000);
+        const bool placed = test::wait_until([&] { return clip_named(app->project(), name) != nullptr; });
         const std::string log = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(placed) << log;
         EXPECT_NE(log.find("[drop] OS: fell to TIMELINE logical=("), std::string::npos) << log;
@@ -168,7 +168,7 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
         EXPECT_EQ(rows.row(*row).track, c.track);
 
         // The image: drawn on the graphics card when the clip's view asks, then served by the provider.
-        ASSERT_TRUE(test::wait_until([&] { return !rows.row(*rows.find(static_cast<int>(clip.id))).image.isEmpty(); }, 10000));
+        ASSERT_TRUE(test::wait_until([&] { return !rows.row(*rows.find(static_cast<int>(clip.id))).image.isEmpty(); }));
         const QString source = rows.row(*rows.find(static_cast<int>(clip.id))).image;
         auto* provider = dynamic_cast<QQuickImageProvider*>(window.engine().imageProvider(QStringLiteral("waveform")));
         ASSERT_NE(provider, nullptr);
@@ -178,7 +178,7 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
         EXPECT_GT(opaque_pixels(image), image.width()) << "every column holds a bar";
 
         // Shown by the lane of its track, at its beat.
-        ASSERT_TRUE(test::wait_until([&] { return !waveform_views(window.window(), source).empty(); }, 5000));
+        ASSERT_TRUE(test::wait_until([&] { return !waveform_views(window.window(), source).empty(); }));
         const std::vector<QQuickItem*> views = waveform_views(window.window(), source);
         ASSERT_EQ(views.size(), 1u);
         EXPECT_EQ(views[0]->property("status").toInt(), 1) << "Image.Ready: the provider served it";
@@ -197,7 +197,7 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
         // Zoomed out to show both clips; their views ask for images of the new width.
         window.zoom_x.set(0.2f);
         window.scroll_x.set(0);
-        test::wait_until([] { return false; }, 500);
+        test::run_events_for(500);
         EXPECT_TRUE(window.window().grabWindow().save(QString::fromLocal8Bit(screenshot)));
     }
 

@@ -34,8 +34,8 @@ std::unique_ptr<MainWindow> make_window() {
     return window;
 }
 
-ListModel& notes_of(const SharedGlobals& globals) {
-    return *qobject_cast<ListModel*>(globals.piano_roll_state().property("notes").value<QObject*>());
+NoteListModel& notes_of(const SharedGlobals& globals) {
+    return *qobject_cast<NoteListModel*>(globals.piano_roll_state().property("notes").value<QObject*>());
 }
 
 bool raise(QObject& object, const char* name, const QVariantList& args = {}) { return invoke_callback(object, name, args); }

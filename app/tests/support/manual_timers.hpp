@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/main_timer.hpp"
+#include "support/generous_wait.hpp"
 
 #include <chrono>
 #include <cstddef>
@@ -30,7 +31,7 @@ struct ManualClock {
     std::shared_ptr<TimerState> state = std::make_shared<TimerState>();
     MainTimerFactory factory() const;
     // Ticks while the timer is active, until `done` holds or `limit` passes (replies come from a thread).
-    bool tick_until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20));
+    bool tick_until(const std::function<bool()>& done, std::chrono::milliseconds limit = kGenerousWait);
 };
 
 // Every timer the factory makes gets a state of its own, in order of creation.

@@ -45,6 +45,9 @@ void audio_callback_f32(RenderContext& ctx, std::span<float> out)
 {
     render_block(ctx, out, ctx.device->channels.load(std::memory_order_relaxed),
                  ctx.device->sample_rate.load(std::memory_order_relaxed));
+    // Whatever a snapshot holds, the device never gets a sample that is not a number or infinite: such a
+    // sample is silence. Branch-free, so the loop costs next to nothing next to the render.
+    for (float& sample : out) sample = std::isfinite(sample) ? sample : 0.0f;
 }
 
 void audio_callback_i16(RenderContext& ctx, std::span<std::int16_t> out) { render_converted(ctx, out, sample_to_i16); }

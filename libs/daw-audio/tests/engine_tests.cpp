@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace daw {
 namespace {
 
@@ -120,6 +123,30 @@ TEST(PublishArrangement, ClipsPlayFromTheSnapshot)
     EXPECT_EQ(out[0], 0.0f);
     EXPECT_FLOAT_EQ(out[2 * 100], 0.5f);
     EXPECT_EQ(out[2 * 100 + 1], 0.0f);
+}
+
+TEST(PublishArrangement, NoSampleHandedToTheDeviceIsNotFinite)
+{
+    // A snapshot built from a song nothing held to its ranges: 10^30 dB makes the mix overflow.
+    ScratchFolder dir;
+    write_float_wav(dir / "loop.wav", 1, 48000, std::vector<float>(48000, 0.5f));
+    Started s;
+    Project project = project_new();
+    Clip clip;
+    clip.id = 1;
+    clip.track_id = 0;
+    clip.source_path = dir / "loop.wav";
+    clip.length = 1.0f;
+    clip.gain_db = 1e30f;
+    project.clips.push_back(clip);
+    publish_arrangement(s.engine, project);
+    {
+        std::lock_guard lock(s.transport->mutex);
+        s.transport->state.playing = true;
+    }
+    const auto out = testing::pull_f32(*s.host.stream, 400);
+    const auto bad = std::find_if(out.begin(), out.end(), [](float v) { return !std::isfinite(v); });
+    EXPECT_EQ(bad, out.end()) << "sample " << (bad - out.begin()) << " is " << (bad == out.end() ? 0.0f : *bad);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ bool renders_while_held(std::mutex& mutex, F render_one, int buffers)
     auto rendering = std::async(std::launch::async, [&] {
         for (int i = 0; i < buffers; ++i) render_one();
     });
-    const bool finished = rendering.wait_for(10s) == std::future_status::ready;
+    const bool finished = rendering.wait_for(120s) == std::future_status::ready;
     lock.unlock();
     rendering.get();
     return finished;

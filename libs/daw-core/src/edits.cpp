@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <unordered_set>
 
 namespace daw {
 
@@ -22,6 +24,14 @@ bool all_finite(std::initializer_list<float> values) {
 
 bool notes_finite(const std::vector<Note>& notes) {
     return std::all_of(notes.begin(), notes.end(), [](const Note& n) { return all_finite({n.start, n.length}); });
+}
+
+// Finite arguments can still add up to infinity (a huge cut plus an offset, two huge lengths glued): an edit
+// whose result holds such a number is refused like one given it.
+bool clip_finite(const Clip& clip) {
+    return all_finite({clip.start, clip.length, clip.start + clip.length, clip.source_offset, clip.fade_in,
+                       clip.fade_out, clip.gain_db}) &&
+           notes_finite(clip.notes);
 }
 
 // Fades never reach past the middle of the clip.
@@ -44,11 +54,23 @@ std::vector<Note> take_notes_from(std::vector<Note>& notes, float local_cut) {
     return taken;
 }
 
-// The second clip's notes, moved behind the first clip's and given ids after the first clip's largest.
+// The second clip's notes, moved behind the first clip's and given ids after the first clip's largest. Past
+// the id type's maximum the count wraps to 1 and skips every id already taken, so ids stay unique.
 void append_glued_notes(std::vector<Note>& notes, const std::vector<Note>& more, float shift) {
-    std::int32_t next_id = 1;
-    for (const Note& note : notes) next_id = std::max(next_id, note.id + 1);
-    for (const Note& note : more) notes.push_back({next_id++, note.pitch, note.start + shift, note.length, note.velocity});
+    constexpr std::int64_t kLastId = std::numeric_limits<std::int32_t>::max();
+    std::unordered_set<std::int32_t> taken;
+    std::int64_t next_id = 1;
+    for (const Note& note : notes) {
+        taken.insert(note.id);
+        next_id = std::max<std::int64_t>(next_id, std::int64_t{note.id} + 1);
+    }
+    for (const Note& note : more) {
+        if (next_id > kLastId) next_id = 1;
+        while (taken.contains(static_cast<std::int32_t>(next_id))) next_id = next_id == kLastId ? 1 : next_id + 1;
+        const auto id = static_cast<std::int32_t>(next_id++);
+        taken.insert(id);
+        notes.push_back({id, note.pitch, note.start + shift, note.length, note.velocity});
+    }
 }
 
 // An audio clip glues only onto the next stretch of its own file; anything else would make the merged clip
@@ -97,6 +119,7 @@ std::optional<ClipId> add_clip(Project& project, TrackId track_id, ClipKind kind
     clip.kind = kind;
     clip.color = source_path ? clip_color_for_path(*source_path) : clip_color_for_id(clip.id);
     clip.source_path = std::move(source_path);
+    if (!clip_finite(clip)) return std::nullopt;
     project.clips.push_back(clip);
     const ClipId id = clip.id;
     record_change(project, ChangeRecord{.kind = ChangeKind::ClipAdded, .first = std::move(clip)});
@@ -113,6 +136,12 @@ std::optional<ClipId> paste_clip(Project& project, const Clip& source, TrackId t
     clip.id = next_clip_id(project.clips);
     clip.track_id = track_id;
     clip.start = std::fmax(start, 0.0f);
+    // A clipboard clip is outside data: it is held to the ranges every other edit keeps.
+    clip.source_offset = std::fmax(clip.source_offset, 0.0f);
+    clip.fade_in = clamp_fade(clip.fade_in, clip.length);
+    clip.fade_out = clamp_fade(clip.fade_out, clip.length);
+    clip.gain_db = std::min(std::max(clip.gain_db, kMinGainDb), kMaxGainDb);
+    if (!clip_finite(clip)) return std::nullopt;
     project.clips.push_back(clip);
     const ClipId id = clip.id;
     record_change(project, ChangeRecord{.kind = ChangeKind::ClipAdded, .first = std::move(clip)});
@@ -141,6 +170,10 @@ std::optional<ClipId> split_clip(Project& project, ClipId clip_id, float cut) {
     clip->fade_out = 0.0f;
     right.notes = take_notes_from(clip->notes, local_cut);
     const Clip left = *clip;
+    if (!clip_finite(right) || !clip_finite(left)) {
+        *clip = before;
+        return std::nullopt;
+    }
 
     project.clips.push_back(right);  // invalidates `clip`
     const ClipId right_id = right.id;
@@ -165,19 +198,17 @@ bool resize_clip(Project& project, ClipId clip_id, float start, float length) {
     if (clip == nullptr) return false;
 
     const Clip before = *clip;
+    // The right edge stays where the caller put it; the left edge stops at 0 and, for an audio clip, where
+    // its file begins: going further would slide the audio along the timeline instead of revealing more.
+    const float end = start + length;
     float new_start = std::fmax(start, 0.0f);
-    float new_length = length;
-    // An audio clip's left edge stops where its file begins, and its right edge stays where it was put:
-    // going further would slide the audio along the timeline instead of revealing more of it.
-    const float source_begins = before.start - before.source_offset;
-    if (before.kind == ClipKind::Audio && new_start < source_begins) {
-        new_length = new_start + length - source_begins;
-        new_start = source_begins;
-        if (!(new_length > kEdgeTolerance)) return false;
-    }
-    clip->start = new_start;
-    clip->length = new_length;
-    clip->source_offset = std::fmax(new_start - before.start + before.source_offset, 0.0f);
+    if (before.kind == ClipKind::Audio) new_start = std::fmax(new_start, before.start - before.source_offset);
+    Clip after = before;
+    after.start = new_start;
+    after.length = new_start == start ? length : end - new_start;
+    after.source_offset = std::fmax(new_start - before.start + before.source_offset, 0.0f);
+    if (!(after.length > kEdgeTolerance) || !std::isfinite(end) || !clip_finite(after)) return false;
+    *clip = after;
     record_clip_edit(project, ChangeKind::ClipResized, before, *clip);
     return true;
 }
@@ -186,6 +217,7 @@ bool move_clip(Project& project, ClipId clip_id, TrackId track_id, float start) 
     if (!has_track(project, track_id) || !std::isfinite(start)) return false;
     Clip* clip = find_clip(project, clip_id);
     if (clip == nullptr) return false;
+    if (!std::isfinite(std::fmax(start, 0.0f) + clip->length)) return false;
     const Clip before = *clip;
     clip->track_id = track_id;
     clip->start = std::fmax(start, 0.0f);
@@ -206,9 +238,11 @@ std::optional<ClipId> glue_clip(Project& project, ClipId clip_id) {
 
     const Clip before = *first;
     Clip second = *second_it;
-    first->length = before.length + second.length;
-    append_glued_notes(first->notes, second.notes, before.length);
-    const Clip merged = *first;
+    Clip merged = before;
+    merged.length = before.length + second.length;
+    append_glued_notes(merged.notes, second.notes, before.length);
+    if (!clip_finite(merged)) return std::nullopt;
+    *first = merged;
 
     project.clips.erase(second_it);  // invalidates `first`
     const ClipId second_id = second.id;

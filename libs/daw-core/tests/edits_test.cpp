@@ -279,8 +279,8 @@ TEST(ResizeClip, TheSourceOffsetFollowsTheStart) {
         {1, 4.0f, 2.0f, 4.0f, 2.0f, 3.0f},
         {1, 2.0f, 9.0f, 2.0f, 9.0f, 1.0f},  // the right edge is free
         {1, 0.0f, 6.0f, 1.0f, 5.0f, 0.0f},  // past the file's start: stops there, the right edge stays at 6
-        {1, -3.0f, 4.0f, 1.0f, 3.0f, 0.0f},
-        {2, -1.0f, 5.0f, 0.0f, 5.0f, 0.0f},  // a MIDI clip is only held at 0
+        {1, -3.0f, 7.0f, 1.0f, 3.0f, 0.0f},
+        {2, -1.0f, 5.0f, 0.0f, 4.0f, 0.0f},  // a MIDI clip is only held at 0, its right edge stays at 4
         {2, 2.0f, 1.0f, 2.0f, 1.0f, 2.0f},
     };
     for (const Case& c : cases) {
@@ -296,6 +296,16 @@ TEST(ResizeClip, TheSourceOffsetFollowsTheStart) {
         EXPECT_EQ(project.undo_list.back().first, before);
         EXPECT_EQ(project.undo_list.back().second, clip);
     }
+}
+
+TEST(ResizeClip, ALeftEdgeDraggedBelowZeroKeepsTheRightEdge) {
+    // The file begins at 0.25: the left edge stops there, and the right edge stays at −1 + 18 = 17.
+    Project project = project_new();
+    add_clip(project, 0, ClipKind::Audio, "a", 1.5f, 15.5f, 1.25f, "/a.wav");
+    ASSERT_TRUE(resize_clip(project, 1, -1.0f, 18.0f));
+    EXPECT_EQ(project.clips[0].start, 0.25f);
+    EXPECT_EQ(project.clips[0].start + project.clips[0].length, 17.0f);
+    EXPECT_EQ(project.clips[0].source_offset, 0.0f);
 }
 
 TEST(ResizeClip, OffsetMeasuredFromTheOldStart) {
@@ -400,6 +410,72 @@ TEST(GlueClip, AClipTooShortToTellItsEdgesApartIsNotGluedToItself) {
     ASSERT_LE(std::fabs(project.clips[0].start + project.clips[0].length - project.clips[0].start), 0.001f);
     EXPECT_EQ(glue_clip(project, 1), std::nullopt);
     EXPECT_EQ(project.clips.size(), 1u);
+}
+
+TEST(GlueClip, NoteIdsStayUniqueAndPositivePastTheLargestId) {
+    constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max();
+    Project project = project_new();
+    add_clip(project, 2, ClipKind::Midi, "a", 0.0f, 4.0f, 0.0f, std::nullopt);
+    add_clip(project, 2, ClipKind::Midi, "b", 4.0f, 2.0f, 0.0f, std::nullopt);
+    set_clip_notes(project, 1, {{kLast, 60, 0.0f, 1.0f, 100}, {1, 61, 1.0f, 1.0f, 100}});
+    set_clip_notes(project, 2, {{1, 70, 0.0f, 1.0f, 90}, {2, 71, 1.0f, 1.0f, 90}});
+    ASSERT_TRUE(glue_clip(project, 1).has_value());
+    std::vector<std::int32_t> ids;
+    for (const Note& note : project.clips[0].notes) ids.push_back(note.id);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{kLast, 1, 2, 3}));
+}
+
+// Finite arguments whose result is not finite: each edit is refused and the song stays as it was.
+TEST(Edits, AResultThatIsNotFiniteIsRefused) {
+    Project song = project_new();
+    add_clip(song, 0, ClipKind::Audio, "far into its file", 0.0f, 1e38f, 3e38f, "/h.wav");  // clip 1
+    add_clip(song, 1, ClipKind::Midi, "long", 0.0f, 3e38f, 0.0f, std::nullopt);              // clip 2
+    add_clip(song, 1, ClipKind::Midi, "after it", 3e38f, 1e37f, 0.0f, std::nullopt);         // clip 3
+    ASSERT_TRUE(set_clip_notes(song, 3, {{1, 60, 1e38f, 1.0f, 100}}));  // a note far past its clip's end
+    ASSERT_EQ(song.clips.size(), 3u);
+    const Clip long_clip = song.clips[1];
+    const struct {
+        const char* name;
+        std::function<bool(Project&)> edit;
+    } cases[] = {
+        {"split: offset plus cut", [](Project& p) { return split_clip(p, 1, 5e37f).has_value(); }},
+        {"resize: offset plus start", [](Project& p) { return resize_clip(p, 1, 5e37f, 5e37f); }},
+        {"resize: start plus length", [](Project& p) { return resize_clip(p, 2, 3e38f, 3e38f); }},
+        {"glue: note start plus shift", [](Project& p) { return glue_clip(p, 2).has_value(); }},
+        {"move: start plus length", [](Project& p) { return move_clip(p, 2, 1, 2e38f); }},
+        {"paste: start plus length", [&](Project& p) { return paste_clip(p, long_clip, 0, 2e38f).has_value(); }},
+        {"add: start plus length",
+         [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", 3e38f, 3e38f, 0.0f, {}).has_value(); }},
+    };
+    for (const auto& c : cases) {
+        Project project = song;
+        EXPECT_FALSE(c.edit(project)) << c.name;
+        EXPECT_EQ(project, song) << c.name;
+    }
+}
+
+TEST(PasteClip, AClipboardClipIsHeldToTheRangesOfEveryOtherEdit) {
+    struct Case { float gain, offset, fade_in, fade_out, want_gain, want_offset, want_in, want_out; };
+    const Case cases[] = {
+        {1e30f, -5.0f, 100.0f, -1.0f, 12.0f, 0.0f, 2.0f, 0.0f},  // the clip is 4 beats long
+        {-1e30f, 2.0f, -3.0f, 3.0f, -24.0f, 2.0f, 0.0f, 2.0f},
+        {-6.0f, 0.5f, 0.25f, 1.5f, -6.0f, 0.5f, 0.25f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        Project project = fixture_song();
+        Clip source = audio_clip_to_paste();
+        source.gain_db = c.gain;
+        source.source_offset = c.offset;
+        source.fade_in = c.fade_in;
+        source.fade_out = c.fade_out;
+        const ClipId id = paste_clip(project, source, 0, 8.0f).value();
+        const Clip& pasted = clip_by_id(project, id);
+        EXPECT_EQ(pasted.gain_db, c.want_gain) << c.gain;
+        EXPECT_EQ(pasted.source_offset, c.want_offset) << c.offset;
+        EXPECT_EQ(pasted.fade_in, c.want_in) << c.fade_in;
+        EXPECT_EQ(pasted.fade_out, c.want_out) << c.fade_out;
+        EXPECT_EQ(project.undo_list.back().first, pasted);
+    }
 }
 
 TEST(RenameClip, StoresTheNameAsGiven) {

@@ -1,6 +1,7 @@
 // The WAV reader: which files it takes, how it scales integers, and what it hands to the framework.
 
 #include "fixtures.hpp"
+#include "riff_scan.hpp"
 
 #include <daw/media/decode.hpp>
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cmath>
 #include <limits>
 
@@ -31,34 +34,108 @@ std::vector<std::uint8_t> float_samples(std::initializer_list<float> values)
     return out;
 }
 
+// A RIFF/WAVE file from its chunks, each an id and its bytes (padded to even length) or a claimed size.
+struct Chunk {
+    std::string id;
+    std::size_t bytes;
+    std::int64_t claimed = -1;  // the size field; -1 for `bytes`
+};
+
+std::vector<std::uint8_t> riff_of(const std::vector<Chunk>& chunks)
+{
+    std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    for (const Chunk& c : chunks) {
+        out.insert(out.end(), c.id.begin(), c.id.end());
+        test::put_le(out, static_cast<std::uint64_t>(c.claimed >= 0 ? c.claimed : static_cast<std::int64_t>(c.bytes)), 4);
+        out.insert(out.end(), c.bytes + (c.bytes & 1u), 0);
+    }
+    return out;
+}
+
+RiffScan scan_file(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const RiffScan scan = scan_riff_wave(fd, std::filesystem::file_size(path));
+    ::close(fd);
+    return scan;
+}
+
+TEST(RiffScan, FindsTheDataSizeAndChunksThatClaimMoreThanTheFile)
+{
+    const struct {
+        const char* what;
+        std::vector<Chunk> chunks;
+        std::optional<std::uint64_t> data_size;
+        std::optional<std::string> lying;
+    } cases[] = {
+        {"plain", {{"fmt ", 16}, {"data", 8}}, 8, std::nullopt},
+        {"odd chunk padded", {{"fmt ", 16}, {"junk", 3}, {"data", 8}}, 8, std::nullopt},
+        {"data cut short is read up to the cut", {{"fmt ", 16}, {"data", 8, 1000}}, 1000, std::nullopt},
+        {"metadata before the data", {{"fmt ", 16}, {"LIST", 20, 0x7FFFFFF0}}, std::nullopt,
+         "'LIST' claims 2147483632 bytes where 20 remain"},
+        {"metadata after the data", {{"fmt ", 16}, {"data", 8}, {"id3 ", 4, 4096}}, 8,
+         "'id3 ' claims 4096 bytes where 4 remain"},
+        {"an unprintable id", {{"fmt ", 16}, {"\x01""abc", 2, 10}}, std::nullopt, "'?abc' claims 10 bytes where 2 remain"},
+    };
+    const test::TempDir dir;
+    for (const auto& c : cases) {
+        test::write_bytes(dir / "x.wav", riff_of(c.chunks));
+        const RiffScan scan = scan_file(dir / "x.wav");
+        EXPECT_TRUE(scan.is_riff_wave) << c.what;
+        EXPECT_EQ(scan.data_size, c.data_size) << c.what;
+        EXPECT_EQ(scan.lying_chunk, c.lying) << c.what;
+    }
+}
+
+TEST(RiffScan, ManySmallChunksAreReadThroughABufferNotOneCallEach)
+{
+    // 100,000 empty chunks before the data: 800 KB of chunk headers, which a 64 KiB buffer reads in 13 calls.
+    std::vector<Chunk> chunks = {{"fmt ", 16}};
+    chunks.insert(chunks.end(), 100'000, Chunk{"junk", 0});
+    chunks.push_back({"data", 200'000});
+    const test::TempDir dir;
+    test::write_bytes(dir / "chunky.wav", riff_of(chunks));
+    const RiffScan scan = scan_file(dir / "chunky.wav");
+    EXPECT_EQ(scan.data_size, 200'000u);
+    EXPECT_FALSE(scan.lying_chunk);
+    EXPECT_LE(scan.reads, 20u);
+}
+
 TEST(DecodeWav, ScalesIntegerAndFloatSamplesExactly)
 {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     constexpr float inf = std::numeric_limits<float>::infinity();
-    const struct {
+    // The header's fields stand in the table and the WAV is built in the loop: GCC 12 at -O3 misreads the
+    // clean-up of a table of nested aggregates holding vectors as using them uninitialised.
+    struct Case {
         const char* what;
-        WavBytes wav;
+        std::uint16_t format_tag, channels, bits;
+        std::vector<std::uint8_t> data;
         std::vector<float> expected;
-    } cases[] = {
-        {"8-bit bytes are unsigned", {1, 1, 8000, 8, le_samples({0, 128, 255}, 1)}, {-1.0f, 0.0f, 127.0f / 128}},
-        {"16-bit", {1, 1, 8000, 16, le_samples({-32768, 32767, 0, 1}, 2)}, {-1.0f, 32767.0f / 32768, 0.0f, 1.0f / 32768}},
-        {"24-bit", {1, 1, 8000, 24, le_samples({-8388608, 8388607, -1}, 3)}, {-1.0f, 8388607.0f / 8388608, -1.0f / 8388608}},
+        std::uint16_t valid_bits = 0;
+    };
+    const std::vector<Case> cases = {
+        {"8-bit bytes are unsigned", 1, 1, 8, le_samples({0, 128, 255}, 1), {-1.0f, 0.0f, 127.0f / 128}},
+        {"16-bit", 1, 1, 16, le_samples({-32768, 32767, 0, 1}, 2), {-1.0f, 32767.0f / 32768, 0.0f, 1.0f / 32768}},
+        {"24-bit", 1, 1, 24, le_samples({-8388608, 8388607, -1}, 3), {-1.0f, 8388607.0f / 8388608, -1.0f / 8388608}},
         // 2,147,483,647 rounds up to 2^31 in single precision and so becomes exactly +1.0.
-        {"32-bit", {1, 1, 8000, 32, le_samples({2147483647, -2147483648LL, 1}, 4)}, {1.0f, -1.0f, 1.0f / 2147483648.0f}},
-        {"extensible 16-bit", {0xFFFE, 2, 8000, 16, le_samples({-32768, 16384}, 2)}, {-1.0f, 0.5f}},
+        {"32-bit", 1, 1, 32, le_samples({2147483647, -2147483648LL, 1}, 4), {1.0f, -1.0f, 1.0f / 2147483648.0f}},
+        {"extensible 16-bit", 0xFFFE, 2, 16, le_samples({-32768, 16384}, 2), {-1.0f, 0.5f}},
         // 24 bits in four bytes sit in the upper three, so they scale as 32-bit values do.
-        {"extensible 24 bits in 32", {0xFFFE, 1, 8000, 32, le_samples({-8388608LL << 8, 8388607LL << 8}, 4), -1, 24},
-         {-1.0f, 8388607.0f / 8388608}},
-        {"float kept unchanged", {3, 1, 8000, 32, float_samples({0.25f, -1.5f, 2.0f})}, {0.25f, -1.5f, 2.0f}},
-        {"float NaN and infinities become 0", {3, 1, 8000, 32, float_samples({nan, inf, -inf, 0.5f})}, {0, 0, 0, 0.5f}},
+        {"extensible 24 bits in 32", 0xFFFE, 1, 32, le_samples({-8388608LL << 8, 8388607LL << 8}, 4),
+         {-1.0f, 8388607.0f / 8388608}, 24},
+        {"float kept unchanged", 3, 1, 32, float_samples({0.25f, -1.5f, 2.0f}), {0.25f, -1.5f, 2.0f}},
+        {"float NaN and infinities become 0", 3, 1, 32, float_samples({nan, inf, -inf, 0.5f}), {0, 0, 0, 0.5f}},
     };
     const test::TempDir dir;
     for (const auto& c : cases) {
-        test::write_bytes(dir / "x.wav", test::wav_file_bytes(c.wav));
+        const WavBytes wav{.format_tag = c.format_tag, .channels = c.channels, .sample_rate = 8000, .bits = c.bits,
+                           .data = c.data, .declared_data_size = -1, .valid_bits = c.valid_bits};
+        test::write_bytes(dir / "x.wav", test::wav_file_bytes(wav));
         const auto result = decode_wav(dir / "x.wav");
         ASSERT_TRUE(result.ok()) << c.what << ": " << result.error().message;
         EXPECT_EQ(result->samples, c.expected) << c.what;
-        EXPECT_EQ(result->channels, c.wav.channels) << c.what;
+        EXPECT_EQ(result->channels, c.channels) << c.what;
         EXPECT_EQ(result->sample_rate, 8000u) << c.what;
     }
 }

@@ -102,9 +102,9 @@ TestCase {
             { tag: "sampler pop-out", from: "samplerContainer", signal: "detachClicked", args: [], to: "detachPanel", got: [1] },
             { tag: "piano-roll pop-out", from: "pianoRollPanel", signal: "detach", args: [], to: "detachPanel", got: [2] },
             { tag: "sampler load", from: "samplerContainer", signal: "loadClicked", args: [], to: "loadSample", got: [0] },
-            { tag: "docked pool drag: no path", from: "dockedClipPool", signal: "beginDrag", args: ["Bass A", "1.1", "8 beats", green, true],
+            { tag: "docked pool drag: no path", from: "dockedClipPool", signal: "dragStarted", args: ["Bass A", "1.1", "8 beats", green, true],
               to: "beginDrag", got: ["Bass A", "", "1.1", "8 beats", green, true] },
-            { tag: "floating pool drag: no path", from: "floatingClipPool", signal: "beginDrag", args: ["Drums A", "2.1", "4 beats", green, false],
+            { tag: "floating pool drag: no path", from: "floatingClipPool", signal: "dragStarted", args: ["Drums A", "2.1", "4 beats", green, false],
               to: "beginDrag", got: ["Drums A", "", "2.1", "4 beats", green, false] },
             { tag: "pool drag moved", from: "dockedClipPool", signal: "dragMoved", args: [300, 200], to: "dragMoved", got: [300, 200] },
             { tag: "pool drag ended", from: "floatingClipPool", signal: "dragEnded", args: [], to: "dragEnded", got: [] },
@@ -183,9 +183,9 @@ TestCase {
     function test_selections_are_answered_in_the_body() {
         part("arrangementCanvas").clipSelected(5)
         compare(win.selectedClip, 5)
-        part("dockedClipPool").clipSelected(7)
+        part("dockedClipPool").clipClicked(7)
         compare(win.selectedClip, 7)
-        part("floatingClipPool").clipSelected(2)
+        part("floatingClipPool").clipClicked(2)
         compare(win.selectedClip, 2)
         part("tracksPanel").trackClicked(2)
         compare([part("workspace").selectedTrack, part("arrangementCanvas").selectedTrack], [2, 2])

@@ -132,6 +132,8 @@ public:
       begin_drag{root_, "beginDrag"};
   WindowCallback<void(float x, float y)> drag_moved{root_, "dragMoved"};
   WindowCallback<void()> drag_ended{root_, "dragEnded"};
+  // The clip a drag from the clip pool carries, −1 for any other drag; read while timeline-drop runs.
+  WindowReadOnlyProperty<int> drag_clip_id{root_, "dragClipId"};
   WindowCallback<void(QString name, int track, float beat, bool from_pool, QString path)> timeline_drop{
       root_, "timelineDrop"};
   WindowCallback<void(QString name, QString path)> sampler_sample_dropped{root_, "samplerSampleDropped"};

@@ -20,20 +20,32 @@ struct PianoRollEditor {
 struct PianoRollSession {
     PianoRollEditor editor;
     std::optional<daw::ClipId> open_clip;  // the MIDI clip the notes belong to
+    // A press-drag-release under way (a block moved or resized, notes painted, a velocity dragged):
+    // its edits show at once but reach the clip as one edit when it ends.
+    bool gesture_open = false;
 };
 
 // Loads the MIDI clip's notes, numbered 1, 2, 3 … in order. False, with the session untouched, when no
-// clip has the id or it is not a MIDI clip.
+// clip has the id or it is not a MIDI clip. The ids are the session's own, so a selection made before
+// names other notes now: whoever shows one clears it.
 bool open_piano_roll(PianoRollSession& session, const daw::Project& project, std::int32_t clip_id);
 
-// Writes the editor's notes into the open clip as one undoable edit; nothing without an open clip.
-void commit_piano_roll_notes(const PianoRollSession& session, daw::Project& project);
+// Writes the editor's notes into the open clip as one undoable edit; true when it did. Nothing is
+// written without an open clip, during a gesture, or when the clip holds these very notes already: an
+// edit that changed nothing leaves no undo step and keeps the redo list.
+bool commit_piano_roll_notes(const PianoRollSession& session, daw::Project& project);
+
+// A gesture begins; one that is still open (its release was lost) is ended first. Ending one commits
+// what it changed.
+bool begin_note_gesture(PianoRollSession& session, daw::Project& project);
+bool end_note_gesture(PianoRollSession& session, daw::Project& project);
 
 enum class SessionChange { None, Closed, Reloaded };
 
 // The body of a project observer: when a change record removes the open clip (deleted, glued away, an
 // add undone) the session closes with no notes; when it leaves the clip with other notes than the
-// editor's (an undo or redo of a note edit, a split) they are loaded again. Reads only the record.
+// editor's (an undo or redo of a note edit, a split) they are loaded again, keeping their ids, and new
+// ids go on above every id the session has given. Reads only the record.
 SessionChange follow_open_clip(PianoRollSession& session, const daw::ChangeRecord& record, bool reverse);
 
 // One window's note selection.
@@ -47,8 +59,14 @@ void select_note(NoteSelection& selection, std::int32_t note_id);
 void toggle_note_selection(NoteSelection& selection, std::int32_t note_id);
 // The list becomes the selection; the selected note stays.
 void clear_note_selection(NoteSelection& selection, std::vector<std::int32_t> note_ids);
+// Drops the ids no note has (deleted, or gone with an undo), so a later delete or edit of the selection
+// never reaches a note that takes such an id again; true when something was dropped.
+bool prune_note_selection(NoteSelection& selection, const std::vector<daw::Note>& notes);
+// The ids a delete of the selection removes: the list, else the selected note, else none.
+std::vector<std::int32_t> ids_to_delete(const NoteSelection& selection);
 
-// The note edits. Each answers whether the notes changed; numbers that are not finite are refused.
+// The note edits. Each answers whether the notes changed (a set to the current value changes nothing);
+// numbers that are not finite are refused.
 std::int32_t add_note(PianoRollEditor& editor, std::int32_t pitch, float start, float length, std::int32_t velocity);
 bool set_note_start(PianoRollEditor& editor, std::int32_t note_id, float start);
 bool set_note_length(PianoRollEditor& editor, std::int32_t note_id, float length);
@@ -58,7 +76,7 @@ bool delete_notes(PianoRollEditor& editor, const std::vector<std::int32_t>& note
 // Snaps to 4 / division beats: the listed notes, or every note when none is listed.
 bool quantize_editor_notes(PianoRollEditor& editor, std::int32_t division, const std::vector<std::int32_t>& note_ids);
 
-// The notes whose box meets the marquee (pixels of the note grid: x = beat × px_per_beat, the row of
+// The notes whose box meets or touches the marquee (pixels of the note grid: x = beat × px_per_beat, the row of
 // `top_pitch` at y 0, one row per semitone downwards).
 std::vector<std::int32_t> notes_in_rect(const PianoRollEditor& editor, float left, float top, float right,
                                         float bottom, float px_per_beat, float row_height, std::int32_t top_pitch);

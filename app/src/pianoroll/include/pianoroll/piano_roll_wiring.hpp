@@ -5,7 +5,7 @@
 // Main thread only.
 #pragma once
 
-#include "window/list_model.hpp"
+#include "pianoroll/note_list_model.hpp"
 #include "pianoroll/piano_roll_editor.hpp"
 #include "playback/republish.hpp"
 #include "window/shared_globals.hpp"
@@ -23,11 +23,12 @@ public:
 
     // Held by a shared pointer: the windows' handlers refer to it weakly.
     // Fills the window's `PianoRollState` (grid for pitches 0 … 127 and 64 bars, the session's notes, no
-    // selection, 960 ticks per beat) and installs its note and selection handlers. The window's entry is
-    // dropped with its engine.
+    // selection, 960 ticks per beat) and installs its note, selection, gesture and key-preview handlers.
+    // The window's entry is dropped with its engine.
     void attach(const SharedGlobals& globals);
 
-    // Opens the MIDI clip in the session; false (nothing changes) for another clip or no clip.
+    // Opens the MIDI clip in the session and clears every window's selection (the ids are new); false
+    // (nothing changes) for another clip or no clip.
     bool open_clip(std::int32_t clip_id);
 
     // The body of a project observer: closes the session when its clip goes, reloads it when an undo or
@@ -40,12 +41,14 @@ private:
     struct WindowSide {
         QPointer<QQmlEngine> engine;
         QObject* state = nullptr;
-        std::unique_ptr<ListModel> notes;
+        std::unique_ptr<NoteListModel> notes;
     };
 
-    // After every change of the notes: every window shows them and the open clip takes them.
+    // After every change of the notes: every window shows them, each selection loses the ids that are
+    // gone, and the open clip takes them.
     void notes_changed();
     void push_notes();
+    void clear_selections();
     void install_handlers(const SharedGlobals& globals);
 
     std::shared_ptr<daw::Project> project_;
@@ -54,7 +57,5 @@ private:
     std::vector<WindowSide> windows_;
 };
 
-// One `NoteRow` per note: id, length, pitch, start, velocity.
-std::vector<QVariantList> note_rows(const std::vector<daw::Note>& notes);
 
 }  // namespace zorvi
