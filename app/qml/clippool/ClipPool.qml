@@ -35,6 +35,22 @@ Rectangle {
     readonly property string separator: Qt.locale().decimalPoint
 
     function listHeight(n: int): real { return n > 0 ? n * 38 + (n - 1) * 4 : 0 }
+    // The pattern names reach the pool as a list the application replaces whole on every beat edit;
+    // the rows are kept in a list of their own, written row by row, so that an edit rewrites only the
+    // names that changed and a row being dragged lives on.
+    function followPatterns() {
+        const names = BeatSequencerState.patternNames
+        const n = Models.count(names)
+        for (let i = 0; i < n; ++i) {
+            const name = String(Models.at(names, i))
+            if (i >= patternModel.count)
+                patternModel.append({ name: name })
+            else if (patternModel.get(i).name !== name)
+                patternModel.setProperty(i, "name", name)
+        }
+        while (patternModel.count > n)
+            patternModel.remove(patternModel.count - 1)
+    }
     function stripColorOf(index: real, midi: bool): color {
         if (Math.abs(index) < 0.000001)
             return midi ? Theme.green : Theme.accent
@@ -44,6 +60,20 @@ Rectangle {
     color: Theme.border
     radius: 6
     clip: true
+
+    ListModel { id: patternModel }
+    readonly property var patternNames: BeatSequencerState.patternNames
+    onPatternNamesChanged: followPatterns()
+    Component.onCompleted: followPatterns()
+    // A C++ list changes in place, which no change of the property reports.
+    Connections {
+        target: Models.isItemModel(pool.patternNames) ? pool.patternNames : null
+        ignoreUnknownSignals: true
+        function onDataChanged() { pool.followPatterns() }
+        function onRowsInserted() { pool.followPatterns() }
+        function onRowsRemoved() { pool.followPatterns() }
+        function onModelReset() { pool.followPatterns() }
+    }
 
     Item {
         objectName: "headerRow"
@@ -135,14 +165,14 @@ Rectangle {
 
         Repeater {
             id: patternRows
-            model: BeatSequencerState.patternNames
+            model: patternModel
             delegate: ClipPoolRow {
                 id: patternRow
                 required property int index
-                required property var modelData
+                required property string name
                 y: index * 42
                 width: parent ? parent.width : 0
-                title: modelData
+                title: name
                 length: ClipPoolText.patternLength(lengthRow.count, index, lengthRow.value, pool.separator)
                 stripColor: Theme.accent
                 isMidi: true

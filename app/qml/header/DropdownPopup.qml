@@ -28,6 +28,7 @@ Popup {
     contentItem: Flickable {
         id: list
         objectName: "dropdownList"
+        z: 0
         clip: true
         contentWidth: width
         contentHeight: column.height + 2   // the column's padding of 1 above and below
@@ -49,8 +50,14 @@ Popup {
                     onChosen: (index, item) => popup.chosen(index, item)
                 }
             }
-        }
-        // A click anywhere inside closes the list once its release has been handled.
+        }    }
+
+    // Above the list, so that it sees every press inside before a row or the scroll bar takes it: a
+    // click anywhere inside closes the list once its release has been handled.
+    Item {
+        parent: popup.contentItem.parent
+        anchors.fill: parent
+        z: 1
         PointHandler {
             onActiveChanged: if (!active) Qt.callLater(popup.close)
         }

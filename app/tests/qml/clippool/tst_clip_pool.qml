@@ -166,6 +166,24 @@ Item {
             compare(patternPicks.count, 1)
         }
 
+        function test_pattern_rows_follow_a_replaced_list_row_by_row() {
+            BeatSequencerState.patternNames = ["A", "B"]
+            const before = rowsOf("patternList")
+            BeatSequencerState.patternNames = ["A", "B2", "C"]
+            let rows = rowsOf("patternList")
+            compare(rows.map(r => r.title), ["A", "B2", "C"])
+            verify(rows[0] === before[0] && rows[1] === before[1], "a new list keeps the rows that stay")
+            const area = findChild(rows[0], "pointerArea")
+            mousePress(area, 20, 10)
+            mouseMove(area, 40, 10)
+            BeatSequencerState.patternNames = ["A", "B2"]    // a beat edit while the row is dragged
+            verify(rowsOf("patternList")[0].dragging, "the dragged row lives on")
+            mouseRelease(area, 40, 10)
+            compare(ends.count, 1)
+            BeatSequencerState.patternNames = []
+            compare(rowsOf("patternList").length, 0)
+        }
+
         function test_column_layout_data() {
             return [
                 { tag: "no clips, no patterns", clips: 0, patterns: [] },
