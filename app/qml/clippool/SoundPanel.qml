@@ -1,18 +1,59 @@
 import QtQuick
+import Zorvi
 
-// Stand-in for the sound panel, the strip under the header: the four view switches of its icon
-// toggles and the master volume knob's value, over an empty strip of its size. The sound panel's own
-// work fills it in without renaming these.
-Rectangle {
-    property bool poolOpen: true
+// The 32 px strip under the header bar: the clip-pool switch, a line, the six parameter cells, a
+// line, and the master-volume knob with the switches of the beat sequencer, the explorer and the
+// bottom panel area. The four switches are the window's view flags, which the host reads (a click
+// flips one); the knob is the master channel's volume, which the host binds and writes. Nothing
+// else leaves the panel.
+//
+// The row: 8 px padding at both ends, 3 px apart; width beyond the 490 px the row needs is shared
+// 5 : 2 between the parameter strip and the right group, and a narrower panel keeps every minimum
+// (the row runs past its end).
+Item {
+    id: panel
+
+    property bool poolOpen: false
     property bool beatOpen: false
     property bool explorerOpen: true
     property bool panelOpen: true
     property real volume: 0.8           // the master channel's, 0 … 1
+    property alias phaseInverted: strip.phaseInverted
+    property alias reverse: strip.reverse
 
-    // The knob was turned to `value` (volumeChanged is the change signal of `volume`).
+    // The knob was turned to `value` (volumeChanged is the change signal of `volume`). The panel does
+    // not store it: the host writes the master's volume, and `volume` follows.
     signal volumeEdited(real value)
 
+    readonly property var cells: [{ fixed: 18 }, { fixed: 1, stretch: 1 }, { min: 353, stretch: 5 },
+                                  { fixed: 1, stretch: 1 }, { min: 89, stretch: 2 }]
+    readonly property var spans: BoxLayout.solve(cells, width, 3, 8, 8, BoxLayout.Stretch)
+
     implicitHeight: 32
-    color: Theme.inset
+
+    IconToggle {
+        objectName: "poolToggle"
+        x: panel.spans[0].pos
+        y: 7
+        icon: "pool-layers"
+        paperLitInText: false
+        active: panel.poolOpen
+        onClicked: panel.poolOpen = !panel.poolOpen
+    }
+    SoundDivider { objectName: "leftDivider"; x: panel.spans[1].pos; y: 6 }
+    SoundParameterStrip {
+        id: strip
+        objectName: "parameterStrip"
+        x: panel.spans[2].pos
+        y: 3
+        width: panel.spans[2].size
+    }
+    SoundDivider { objectName: "rightDivider"; x: panel.spans[3].pos; y: 6 }
+    SoundToolBlock {
+        objectName: "toolBlock"
+        panel: panel
+        x: panel.spans[4].pos
+        y: 3
+        width: panel.spans[4].size
+    }
 }

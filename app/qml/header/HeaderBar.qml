@@ -1,9 +1,12 @@
 import QtQuick
+import Zorvi
 
-// Stand-in for the header bar (logo, menus, tool palette, transport bar, window controls): the
-// values the body links to it and the events it raises, over an empty bar of its size. The header
-// bar's own work fills it in without renaming these.
-Rectangle {
+// The window's top strip and title bar: logo and title, the menu texts, undo and redo, the follow and
+// snap switches, the key and theme boxes, the tool palette, the transport bar and the window dots, in
+// one row solved by HeaderLayout in a band 34 px high. Beneath them a drag area moves the window. The
+// menu texts and undo and redo have no click action (undo and redo work from the keyboard). The bar
+// paints no background of its own.
+Item {
     id: header
 
     // The transport bar's values, passed through the header.
@@ -16,10 +19,20 @@ Rectangle {
     property bool metronomeOn: false
     property int metronomeSound: 0
     property real metronomeVolume: 0.7
-    // The header's own switches.
+    // The header's own switches: snap for clip drags and paste, the arrangement following the playhead,
+    // and the window's full-screen flag (one flag with the window's, both ways).
     property bool snapEnabled: true
     property bool followPlayhead: true
     property bool windowFullScreen: false
+    // The drag area: where it was pressed, and whether the press has become a window drag.
+    property real dragPressX: 0
+    property real dragPressY: 0
+    property bool windowDragging: false
+
+    readonly property var menuLabels: ["File", "Edit", "New", "Save", "Save As", "Settings", "Help"]
+    readonly property var labelWidths: Array.from(menuMeasures.children).filter(t => t.text !== undefined).map(t => Math.ceil(t.implicitWidth))
+    readonly property var layout: HeaderLayout.solve(width, Math.ceil(title.implicitWidth), Math.ceil(title.implicitHeight),
+                                                     labelWidths, transport.layoutInfo)
 
     signal closeApp()
     signal minimizeWindow()
@@ -27,6 +40,8 @@ Rectangle {
     signal windowDragMoved(real dx, real dy)
     signal windowDragEnded()
     signal themeSelected(int index)
+    signal snapToggled(bool on)
+    signal forwardToggled(bool on)
     // The transport bar's events; the metronome's two carry the Edited names, as the values
     // above already own the Changed ones.
     signal playToggled(bool playing)
@@ -39,5 +54,195 @@ Rectangle {
     signal toolChanged(int tool)
 
     implicitHeight: 34
-    color: Theme.surface
+
+    // Beneath everything: a press that moves 4 px or more (along either axis) drags the window.
+    MouseArea {
+        objectName: "dragArea"
+        width: header.width
+        height: 34
+        acceptedButtons: Qt.AllButtons
+        onPressed: (mouse) => {
+            header.dragPressX = mouse.x
+            header.dragPressY = mouse.y
+            header.windowDragging = false
+        }
+        onPositionChanged: (mouse) => {
+            if (!pressed)
+                return
+            if (!header.windowDragging && Math.max(Math.abs(mouse.x - header.dragPressX),
+                                                   Math.abs(mouse.y - header.dragPressY)) >= 4) {
+                header.windowDragging = true
+                header.startWindowDrag()
+            }
+            if (header.windowDragging)
+                header.windowDragMoved(mouse.x - header.dragPressX, mouse.y - header.dragPressY)
+        }
+        onReleased: {
+            if (!header.windowDragging)
+                return
+            header.windowDragging = false
+            header.windowDragEnded()
+        }
+    }
+
+    // The menu labels measured in the label font, for the row's widths.
+    Item {
+        id: menuMeasures
+        visible: false
+        Repeater {
+            model: header.menuLabels
+            Text { required property string modelData; text: modelData; font.pixelSize: 11; font.letterSpacing: 1 }
+        }
+    }
+
+    // Logo group.
+    Item {
+        x: header.layout.main[0].pos
+        y: header.layout.mainCross[0].pos
+        width: header.layout.main[0].size
+        height: header.layout.mainCross[0].size
+        HeaderLogo {
+            x: header.layout.logo[0].pos
+            y: header.layout.logoCross[0].pos
+        }
+        Text {
+            id: title
+            objectName: "title"
+            x: header.layout.logo[1].pos
+            y: header.layout.logoCross[1].pos
+            text: "Zorvi Studio"
+            font.family: "poppins"
+            font.pixelSize: 12
+            font.letterSpacing: 1
+            horizontalAlignment: Text.AlignHCenter
+            color: systemPalette.window.hslLightness < 0.5 ? "#FFFFFF" : "#E6000000"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+    SystemPalette { id: systemPalette }
+
+    // Menu group: text buttons without an action.
+    Item {
+        x: header.layout.main[1].pos
+        y: header.layout.mainCross[1].pos
+        Repeater {
+            model: header.menuLabels
+            IconButton {
+                required property int index
+                required property string modelData
+                objectName: "menu-" + modelData
+                x: header.layout.menu[index].pos
+                width: header.layout.menu[index].size
+                text: modelData
+                letterSpacing: 1
+            }
+        }
+    }
+
+    // Edit group: undo and redo, the follow and snap switches, the key and theme boxes.
+    Item {
+        id: editGroup
+        x: header.layout.main[2].pos
+        y: header.layout.mainCross[2].pos
+        IconButton {
+            objectName: "undoButton"
+            x: header.layout.edit[0].pos + header.layout.undoPair[0].pos
+            icon: "undo"
+        }
+        IconButton {
+            objectName: "redoButton"
+            x: header.layout.edit[0].pos + header.layout.undoPair[1].pos
+            icon: "redo"
+        }
+        IconButton {
+            objectName: "forwardToggle"
+            x: header.layout.edit[1].pos + header.layout.togglePair[0].pos
+            icon: "forward"
+            active: header.followPlayhead
+            pressedIconColor: header.followPlayhead ? Theme.textOnAccent : Theme.accentLight
+            onClicked: {
+                header.followPlayhead = !header.followPlayhead
+                header.forwardToggled(header.followPlayhead)
+            }
+        }
+        IconButton {
+            objectName: "snapToggle"
+            x: header.layout.edit[1].pos + header.layout.togglePair[1].pos
+            icon: header.snapEnabled ? "magnet-on" : "magnet-off"
+            active: header.snapEnabled
+            pressedIconColor: header.snapEnabled ? Theme.textOnAccent : Theme.accentLight
+            onClicked: {
+                header.snapEnabled = !header.snapEnabled
+                header.snapToggled(header.snapEnabled)
+            }
+        }
+        KeyDropdown {
+            objectName: "keyDropdown"
+            x: header.layout.edit[2].pos
+        }
+        ThemeDropdown {
+            objectName: "themeDropdown"
+            x: header.layout.edit[3].pos
+            onSelected: (index) => header.themeSelected(index)
+        }
+    }
+
+    ToolPalette {
+        objectName: "toolPalette"
+        x: header.layout.main[3].pos
+        y: header.layout.mainCross[3].pos
+        width: header.layout.main[3].size
+        onToolChanged: (tool) => header.toolChanged(tool)
+    }
+
+    TransportBar {
+        id: transport
+        objectName: "transportBar"
+        x: header.layout.main[4].pos
+        y: header.layout.mainCross[4].pos
+        width: header.layout.main[4].size
+        onPlayToggled: (on) => header.playToggled(on)
+        onLoopToggled: (on) => header.loopToggled(on)
+        onMetronomeToggled: (on) => header.metronomeToggled(on)
+        onMetronomeSoundEdited: (sound) => header.metronomeSoundEdited(sound)
+        onMetronomeVolumeEdited: (volume) => header.metronomeVolumeEdited(volume)
+        onTempoChanged: (value) => header.tempoChanged(value)
+    }
+    PropertyLink {
+        source: header
+        target: transport
+        names: ["bpm", "beatsPerBar", "ticksPerBeat", "playheadTick", "playing", "loopEnabled", "metronomeOn",
+                "metronomeSound", "metronomeVolume"]
+    }
+
+    // Window dots: minimise, full screen (both ways), close.
+    Item {
+        x: header.layout.main[5].pos
+        y: header.layout.mainCross[5].pos
+        Repeater {
+            model: [{ name: "minimizeDot", color: "#FEBC2E" }, { name: "fullScreenDot", color: "#28C840" },
+                    { name: "closeDot", color: "#FF5F57" }]
+            IconButton {
+                required property int index
+                required property var modelData
+                objectName: modelData.name
+                x: header.layout.windowButtons[index].pos
+                width: 14
+                height: 14
+                radius: 9
+                background: modelData.color
+                onClicked: header.dotClicked(index)
+            }
+        }
+    }
+
+    function dotClicked(index: int) {
+        if (index === 0)
+            minimizeWindow()
+        else if (index === 1)
+            windowFullScreen = !windowFullScreen
+        else
+            closeApp()
+    }
 }

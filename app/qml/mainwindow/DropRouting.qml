@@ -70,6 +70,7 @@ QtObject {
         w.dragShownTilt = 0
         w.dragSpeed = 0
         w.dragPath = ""
+        w.dragClipId = -1
     }
 
     function drop() {

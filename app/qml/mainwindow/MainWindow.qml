@@ -40,6 +40,7 @@ MainWindowCallbacks {
     property alias clips: workspace.clips
     property alias trackNames: workspace.trackNames
     property alias trackColors: workspace.trackColors
+    property alias trackKinds: workspace.trackKinds
     property alias selectedClip: workspace.selectedClip
     // --- Panels and theme
     property alias activePanel: workspace.activePanel
@@ -97,6 +98,7 @@ MainWindowCallbacks {
     property alias dragShownTilt: workspace.dragShownTilt
     property alias dragTrack: workspace.dragTrack
     property alias dragBeat: workspace.dragBeat
+    property alias dragClipId: workspace.dragClipId
     property bool dragOverSampler: false
     property string dragPath: ""
     property real dragLastX: 0
@@ -112,6 +114,8 @@ MainWindowCallbacks {
     ]
     // The theme index last copied into Theme.
     property int themeIndexSeen: -1
+    // What the window was before it went full screen (maximised at start), to return to on leaving.
+    property int visibilityBeforeFullScreen: Window.Maximized
 
     // The application's answer to clip-at: an object with clipAt(track, x, scroll, pxPerBeat), which
     // main_window.cpp installs. Without one no point has a clip.
@@ -272,10 +276,14 @@ MainWindowCallbacks {
     function applyFullScreen(on: bool) {
         if (on === (visibility === Window.FullScreen))
             return
-        if (on)
+        if (on) {
+            visibilityBeforeFullScreen = visibility
             showFullScreen()
-        else
+        } else if (visibilityBeforeFullScreen === Window.Maximized) {
+            showMaximized()
+        } else {
             showNormal()
+        }
     }
 
     // The clip menu's entry, on the clip the menu was opened on.

@@ -1,13 +1,187 @@
 import QtQuick
+import Zorvi
+import "Models.js" as Models
 
-// Stand-in for the piano-roll panel, which works on its window's PianoRollState and
-// PianoRollActions: its header switch, its detached flag and its pop-out event, over an empty panel
-// of its size. The piano roll's own work fills it in without renaming these.
+// The piano roll: header, toolbar, keyboard, ruler, note grid, velocity lane, note inspector and the
+// scale assistant over them. It shows its window's PianoRollState and asks for every change through
+// PianoRollActions; its own state is the view's: zoom, scroll, snapping, the marquee, the painting and
+// the scale settings with their last applied copy.
 Rectangle {
+    id: panel
+
     property bool showHeader: true
     property bool detached: false
-
     signal detach()
 
+    property real beatWidth: 80
+    property real rowHeight: 20
+    property real scrollX: 0
+    property real scrollY: 0
+    readonly property real contentWidth: Models.count(PianoRollState.bars) * 4 * beatWidth
+    readonly property real contentHeight: (PianoRollState.highestNote - PianoRollState.lowestNote + 1) * rowHeight
+    readonly property real viewportWidth: grid.width
+    readonly property real viewportHeight: grid.height
+    readonly property real maxScrollX: Math.max(0, contentWidth - viewportWidth)
+    readonly property real maxScrollY: Math.max(0, contentHeight - (viewportHeight > 0 ? viewportHeight : 10000))
+    readonly property real playheadX: Math.fround(beatWidth * (PianoRollState.playheadTick / PianoRollState.ticksPerBeat))
+
+    property bool snapEnabled: true
+    property int snapDivision: 16
+    property int snapOptionIndex: 4
+    readonly property var snapOptions: ["1/1 (Compasso)", "1/2 (½ Tempo)", "1/4 (Tempo)", "1/8 (Colcheia)",
+        "1/16 (Semicolcheia)", "1/32 (Fusa)", "1/6 (Terc. Semínima)", "1/12 (Terc. Colcheia)", "1/24 (Terc. Semic.)"]
+    readonly property var snapDivisions: [1, 2, 4, 8, 16, 32, 6, 12, 24]
+
+    property bool marqueeActive: false
+    property real marqueeStartX: 0
+    property real marqueeStartY: 0
+    property real marqueeEndX: 0
+    property real marqueeEndY: 0
+    property bool drawing: false
+    property int lastDrawnPitch: 0
+    property real lastDrawnStart: 0
+
+    readonly property bool inspectorVisible: PianoRollState.selectedNote >= 0 || Models.count(PianoRollState.selectedNotes) >= 2
+    readonly property real inspectorWidth: inspectorVisible ? 240 : 0
+
+    property alias scaleTonic: scaleDialog.scaleTonic
+    property alias scaleName: scaleDialog.scaleName
+    property alias highlightScale: scaleDialog.highlightScale
+    property alias snapToScale: scaleDialog.snapToScale
+    property alias foldKeys: scaleDialog.foldKeys
+    property bool scaleDialogOpen: false
+    property string savedScaleTonic: "C"
+    property string savedScaleName: "Maior (Jônio)"
+    property bool savedSnapToScale: false
+    property bool savedHighlightScale: true
+    property bool savedFoldKeys: false
+
+    readonly property real headerHeight: showHeader ? 26 : 0
+    readonly property real bodyTop: headerHeight + 28
+
+    // A wheel event's deltas in logical pixels: the touchpad's own, else twelve per notch.
+    function wheelDelta(wheel) {
+        if (wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0)
+            return Qt.point(wheel.pixelDelta.x, wheel.pixelDelta.y)
+        return Qt.point(wheel.angleDelta.x / 10, wheel.angleDelta.y / 10)
+    }
+    function zoom(factor: real) {
+        beatWidth = PianoRollRules.clampUpperFirst(Math.fround(beatWidth * factor), 24, 320)
+        rowHeight = PianoRollRules.clampUpperFirst(Math.fround(rowHeight * factor), 12, 40)
+    }
+    function scrollBy(dx: real, dy: real) {
+        scrollX = PianoRollRules.clampUpperFirst(scrollX - dx, 0, maxScrollX)
+        scrollY = PianoRollRules.clampUpperFirst(scrollY - dy, 0, maxScrollY)
+    }
+    function chooseDivision(label: string) {
+        let row = snapOptions.slice(0, 8).indexOf(label)
+        snapOptionIndex = row >= 0 ? row : 8
+        snapDivision = snapOptionIndex < snapDivisions.length ? snapDivisions[snapOptionIndex] : 0
+    }
+    function restoreScale() {
+        scaleTonic = savedScaleTonic
+        scaleName = savedScaleName
+        snapToScale = savedSnapToScale
+        highlightScale = savedHighlightScale
+        foldKeys = savedFoldKeys
+    }
+    function toggleScaleDialog() {
+        if (!scaleDialogOpen)
+            restoreScale()
+        scaleDialogOpen = !scaleDialogOpen
+    }
+    function applyScale() {
+        snapEnabled = snapToScale
+        savedScaleTonic = scaleTonic
+        savedScaleName = scaleName
+        savedSnapToScale = snapToScale
+        savedHighlightScale = highlightScale
+        savedFoldKeys = foldKeys
+        scaleDialogOpen = false
+    }
+    function cancelScale() {
+        restoreScale()
+        scaleDialogOpen = false
+    }
+
     color: Theme.background
+
+    Loader {
+        objectName: "headerSlot"
+        active: panel.showHeader
+        width: panel.width
+        sourceComponent: PianoRollHeader {
+            width: panel.width
+            detached: panel.detached
+            onDetach: panel.detach()
+            onScaleClicked: panel.toggleScaleDialog()
+        }
+    }
+    PianoRollToolbar {
+        objectName: "toolbar"
+        y: panel.headerHeight
+        width: panel.width
+        snapEnabled: panel.snapEnabled
+        snapOptions: panel.snapOptions
+        snapOptionIndex: panel.snapOptionIndex
+        onSnapToggled: panel.snapEnabled = !panel.snapEnabled
+        onDivisionChosen: (label) => panel.chooseDivision(label)
+        onQuantizeClicked: PianoRollActions.quantizeNotes(panel.snapDivision)
+    }
+    KeyboardColumn {
+        objectName: "keyboardColumn"
+        y: panel.bodyTop
+        height: panel.height - panel.bodyTop
+        rowHeight: panel.rowHeight
+        scrollY: panel.scrollY
+    }
+    PianoRollRulerRow {
+        objectName: "rulerRow"
+        panel: panel
+        x: 58
+        y: panel.bodyTop
+        width: grid.width
+    }
+    NoteGrid {
+        id: grid
+        objectName: "noteGrid"
+        panel: panel
+        x: 58
+        y: panel.bodyTop + 26
+        width: Math.max(0, panel.width - 58 - panel.inspectorWidth)
+        height: Math.max(0, panel.height - panel.bodyTop - 26 - 90)
+    }
+    Item {
+        objectName: "velocityRow"
+        x: 58
+        y: panel.height - 90
+        width: grid.width
+        height: 90
+        clip: true
+        VelocityLane {
+            width: parent.width
+            heightSetting: 90
+            beatWidth: panel.beatWidth
+            scrollX: panel.scrollX
+            onVelocityEdited: (noteId, velocity) => PianoRollActions.setNoteVelocity(noteId, velocity)
+        }
+        Rectangle { x: panel.playheadX - 1 - panel.scrollX; width: 2; height: 89; color: Theme.danger }
+    }
+    NoteInspector {
+        objectName: "inspector"
+        visible: panel.inspectorVisible
+        x: panel.width - panel.inspectorWidth
+        y: panel.bodyTop
+        width: panel.inspectorWidth
+        height: panel.height - panel.bodyTop
+    }
+    ScaleAssistantDialog {
+        id: scaleDialog
+        objectName: "scaleDialog"
+        visible: panel.scaleDialogOpen
+        x: Math.max(panel.width - 260 - 12, 8)
+        y: panel.showHeader ? 32 : 8
+        onApplied: panel.applyScale()
+        onCancelled: panel.cancelScale()
+    }
 }

@@ -45,6 +45,7 @@ WorkspaceCallbacks {
     property var clips: placeholderClips
     property var trackNames: ["Drums", "Bass", "Vocal", "Synth"]
     property var trackColors: [0, 0, 0, 0]
+    property var trackKinds: [1, 1, 1, 1]      // the song's track kind per track (1 MIDI)
     property int barCount: 32
     property int selectedClip: -1
     property int selectedTrack: 0
@@ -109,6 +110,7 @@ WorkspaceCallbacks {
     property real dragShownTilt: 0          // degrees
     property int dragTrack: 0
     property real dragBeat: 0
+    property int dragClipId: -1             // the clip a pool drag carries; −1 for anything else
 
     // clip-at: the clip under a point of a lane, or -1. The main window installs the answer.
     property var clipAtHandler: null

@@ -20,6 +20,7 @@ var relays = [
     ["header", "metronomeVolumeEdited", "metronomeVolumeEdited"],
     ["tracksPanel", "addTrack", "addTrack"],
     ["tracksPanel", "recolorTrack", "recolorTrack"],
+    ["tracksPanel", "mixerChannelChanged", "mixerChannelChanged"],
     ["canvas", "recolorClip", "recolorClip"],
     ["canvas", "copyClip", "copyClip"],
     ["canvas", "deleteClip", "deleteClip"],
@@ -84,22 +85,28 @@ function install(ws, parts) {
         ws.selectClipsInRect(x0, x1, Num.toInt(track0), Num.toInt(track1)))
 
     parts.tracksPanel.trackClicked.connect(index => ws.selectedTrack = index)
-    parts.tracksPanel.zoomRequested.connect(zoom => ws.zoomY = zoom)
+    parts.tracksPanel.zoomYRequested.connect(zoom => ws.zoomY = zoom)
 
     parts.mixer.detachClicked.connect(() => ws.detachPanel(0))
     parts.sampler.detachClicked.connect(() => ws.detachPanel(1))
     parts.pianoRoll.detach.connect(() => ws.detachPanel(2))
 
-    // A pool entry is no file: its path is empty, and its card shows its position and length.
+    // A pool entry is no file: its path is empty, and its card shows its position and length. A clip's
+    // id goes with it (−1 for a pattern), so that the drop can place a copy of that very clip.
     for (const pool of parts.pools) {
-        pool.clipSelected.connect(clipId => ws.selectedClip = clipId)
-        pool.beginDrag.connect((name, positionText, lengthText, color, isMidi) =>
-            ws.beginDrag(name, "", positionText, lengthText, color, isMidi))
+        pool.clipClicked.connect(clipId => ws.selectedClip = clipId)
+        pool.dragStarted.connect((name, positionText, lengthText, color, isMidi) => {
+            ws.dragClipId = pool.dragClipId
+            ws.beginDrag(name, "", positionText, lengthText, color, isMidi)
+        })
         pool.dragMoved.connect(ws.dragMoved)
         pool.dragEnded.connect(ws.dragEnded)
     }
     // A file's card shows its name alone; its kind stays behind.
-    parts.explorer.beginDrag.connect((name, path, kind, color, flag) => ws.beginDrag(name, path, "", "", color, flag))
+    parts.explorer.beginDrag.connect((name, path, kind, color, flag) => {
+        ws.dragClipId = -1
+        ws.beginDrag(name, path, "", "", color, flag)
+    })
 
     parts.poolBox.closed.connect(() => ws.poolFloating = false)
 }

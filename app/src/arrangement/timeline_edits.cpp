@@ -142,8 +142,23 @@ void handle_duplicate_clip(TimelineContext& c, std::int32_t clip_id) {
     if (pasted) bind_copy_tiles(*c.tiles, copy, *pasted);
 }
 
+void place_pool_clip_copy(TimelineContext& c, std::int32_t clip_id, std::int32_t track, float beat) {
+    daw::Project& project = *c.project;
+    const daw::Clip* clip = find_clip_low32(project, clip_id);
+    if (!clip) return;  // gone while it was dragged: nothing rather than an empty clip
+    const daw::Clip copy = *clip;
+    const auto track_id = static_cast<daw::TrackId>(std::max(track, 0));
+    const float at = daw::find_free_start(project, track_id, at_least(beat, 0.0f), copy.length);
+    const std::optional<daw::ClipId> pasted = daw::paste_clip(project, copy, track_id, at);
+    if (pasted) bind_copy_tiles(*c.tiles, copy, *pasted);
+}
+
 void handle_timeline_drop(TimelineContext& c, const std::string& name, std::int32_t track, float beat, bool from_pool,
-                          const std::string& path) {
+                          const std::string& path, std::int32_t pool_clip_id) {
+    if (pool_clip_id >= 0 && path.empty()) {
+        place_pool_clip_copy(c, pool_clip_id, track, beat);
+        return;
+    }
     const std::shared_ptr<TimelineWindow> window = c.window.lock();
     const float tempo = window ? static_cast<float>(window->bpm()) : 120.0f;
     if (!from_pool && !path.empty()) {

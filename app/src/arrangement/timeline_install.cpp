@@ -34,8 +34,9 @@ void install_timeline_handlers(MainWindow& w, std::shared_ptr<TimelineContext> c
     w.copy_clip.on([c](int id) { handle_copy_clip(*c, id); });
     w.paste_clip.on([c](float beat, int track) { handle_paste_clip(*c, beat, track); });
     w.duplicate_clip.on([c](int id) { handle_duplicate_clip(*c, id); });
-    w.timeline_drop.on([c](const QString& name, int track, float beat, bool from_pool, const QString& path) {
-        handle_timeline_drop(*c, text_of(name), track, beat, from_pool, path_of(path));
+    // The window outlives its own callbacks' handlers.
+    w.timeline_drop.on([c, &w](const QString& name, int track, float beat, bool from_pool, const QString& path) {
+        handle_timeline_drop(*c, text_of(name), track, beat, from_pool, path_of(path), w.drag_clip_id.get());
     });
 
     w.recolor_clip.on([c](int id) { handle_recolor_clip(*c, id); });

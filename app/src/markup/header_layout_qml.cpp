@@ -20,12 +20,13 @@ QVariantList spans(const std::array<BoxSpan, N>& list) {
 }  // namespace
 
 QVariantMap HeaderLayoutSolver::solve(double width, double titleWidth, double titleHeight,
-                                      const QVariantList& labelWidths, const QVariant& transport) const {
+                                      const QVariant& labelWidths, const QVariant& transport) const {
+    const QVariantList labels = labelWidths.toList();
     HeaderMeasures m;
     m.title_width = length(titleWidth);
     m.title_height = length(titleHeight);
-    for (int i = 0; i < kHeaderMenuButtons && i < labelWidths.size(); ++i)
-        m.label_widths[static_cast<std::size_t>(i)] = length(labelWidths[i].toDouble());
+    for (int i = 0; i < kHeaderMenuButtons && i < labels.size(); ++i)
+        m.label_widths[static_cast<std::size_t>(i)] = length(labels[i].toDouble());
     m.transport = box_cell_from_variant(transport);
     const HeaderSolution s = solve_header(m, length(width));
     return {{QStringLiteral("main"), spans(s.main)},

@@ -281,6 +281,55 @@ TEST(TimelineDrop, ItemsWithoutAFileBecomeClips) {
     }
 }
 
+// A clip dragged from the clip pool lands as a copy of itself: same audio (and so the same tiles) or
+// notes, length, gain, fades and colour, at the first free start from the drop, and one undo step.
+TEST(TimelineDrop, AClipFromThePoolLandsAsACopyOfItself) {
+    Song song;
+    const daw::ClipId audio = audio_clip(song, 0);
+    ASSERT_TRUE(daw::set_clip_gain(song.project(), audio, -4.5f));
+    ASSERT_TRUE(daw::set_clip_fades(song.project(), audio, 0.5f, 1));
+    ASSERT_TRUE(daw::set_clip_color(song.project(), audio, 7));
+    const daw::ClipId midi = song.add(2, 0, 2, daw::ClipKind::Midi, "keys");
+    ASSERT_TRUE(daw::set_clip_notes(song.project(), midi, {daw::Note{.id = 1, .pitch = 60, .start = 0.5f, .length = 1}}));
+    song.add(3, 2, 2);  // 2 … 4 on track 3: a drop at 3 lands at 4
+
+    handle_timeline_drop(song.context, "loop", 3, 3, false, "", id32(audio));
+    ASSERT_EQ(song.project().clips.size(), 4u);
+    const daw::Clip copy = song.project().clips.back();
+    EXPECT_NE(copy.id, audio);
+    EXPECT_EQ(copy.track_id, 3u);
+    EXPECT_FLOAT_EQ(copy.start, 4);
+    const daw::Clip& from = song.clip(audio);
+    EXPECT_EQ(std::tie(copy.name, copy.kind, copy.source_path, copy.source_offset, copy.length, copy.gain_db, copy.fade_in,
+                       copy.fade_out, copy.color, copy.color_custom),
+              std::tie(from.name, from.kind, from.source_path, from.source_offset, from.length, from.gain_db, from.fade_in,
+                       from.fade_out, from.color, from.color_custom));
+    EXPECT_EQ(maxima_of(song, copy.id), maxima_of(song, audio)) << "its picture is the original's audio";
+    song.expect_rows_match_project();
+
+    handle_timeline_drop(song.context, "keys", 1, 6, true, "", id32(midi));
+    const daw::Clip& notes = song.project().clips.back();
+    EXPECT_EQ(notes.kind, daw::ClipKind::Midi);
+    ASSERT_EQ(notes.notes.size(), 1u);
+    EXPECT_EQ(notes.notes[0].pitch, 60);
+    EXPECT_FLOAT_EQ(notes.start, 6);
+
+    handle_undo(song.context);
+    handle_undo(song.context);
+    EXPECT_EQ(song.project().clips.size(), 3u) << "each copy is one undo step";
+    song.expect_rows_match_project();
+}
+
+TEST(TimelineDrop, APoolClipThatIsGoneAddsNothing) {
+    Song song;
+    const daw::ClipId id = song.add(1, 0, 4, daw::ClipKind::Midi, "Verse");
+    daw::delete_clip(song.project(), id);
+    handle_timeline_drop(song.context, "Verse", 1, 0, true, "", id32(id));
+    EXPECT_TRUE(song.project().clips.empty()) << "no soundless clip in its place";
+    handle_timeline_drop(song.context, "Verse", 25, 0, true, "", id32(song.add(1, 0, 4)));
+    EXPECT_EQ(song.project().clips.size(), 1u) << "nor on a track that does not exist";
+}
+
 TEST(TimelineDrop, APathThatCannotBeImportedAddsNothingAndSaysWhy) {
     test::TempTree folder;
     const std::string text = folder.path("notes.txt");

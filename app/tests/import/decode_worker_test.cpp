@@ -126,8 +126,8 @@ TEST(DecodeDrain, CallbacksRunInRequestOrder) {
     auto [tx1, rx1] = make_channel<std::optional<DecodeResult>>();
     auto [tx2, rx2] = make_channel<std::optional<DecodeResult>>();
     auto [tx3, rx3] = make_channel<std::optional<SampleDecodeResult>>();
-    enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx1), [&](auto r) { ran.push_back("1:" + r->name); }}});
-    enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx2), [&](auto r) { ran.push_back("2:" + r->name); }}});
+    enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx1), [&](auto r) { ran.push_back("1:" + (r ? r->name : std::string("none"))); }}});
+    enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx2), [&](auto r) { ran.push_back("2:" + (r ? r->name : std::string("none"))); }}});
     enqueue_pending_decode(context, {PendingDecode::Sample{std::move(rx3), [&](auto r) { ran.push_back(r ? "3" : "3:none"); }}});
     EXPECT_TRUE(clock.state->active);
     EXPECT_TRUE(clock.state->repeating);

@@ -36,7 +36,7 @@ TEST(LoadSample, FrameCountsAtTheEngineRate)
         {44100, 48000, 1000, 1089}, {48000, 48000, 1000, 1000}, {96000, 48000, 1000, 500}
     };
     for (const auto& c : cases) {
-        const std::string path = dir / ("r" + std::to_string(c.file_rate) + ".wav");
+        const std::string path = dir / (std::to_string(c.file_rate) + "-hz.wav");
         write_float_wav(path, 1, c.file_rate, numbered_frames(c.frames, 1));
         const SampleHandle s = load_sample_file(path, c.engine_rate);
         ASSERT_TRUE(s);

@@ -4,7 +4,9 @@
 #include "frame_convert.hpp"
 #include "large_buffer.hpp"
 #include "out_of_memory.hpp"
+#include "rate_follow.hpp"
 #include "regular_file.hpp"
+#include "riff_scan.hpp"
 
 #include <daw/media/decode.hpp>
 #include <daw/media/file_extension.hpp>
@@ -15,6 +17,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <mutex>
@@ -105,11 +108,11 @@ std::size_t reserve_estimate(const AVFormatContext& ctx, const AVStream& stream,
     return static_cast<std::size_t>(std::max(0.0, std::min(claimed, bound)));
 }
 
-void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, std::size_t channels)
+void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, RateFollow& follow)
 {
     // Any error here (including a decoding error reported late) just ends this packet's frames.
     while (avcodec_receive_frame(&codec, &frame) >= 0) {
-        append_frame_samples(samples, frame, channels);
+        follow.append(samples, frame);
         av_frame_unref(&frame);
     }
 }
@@ -120,6 +123,10 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
     const auto opened = open_regular_file(path);
     if (!opened) return opened.error();
     FileSource source{opened->fd.get(), static_cast<std::int64_t>(opened->size)};
+    // Whatever its name, a RIFF/WAVE file goes to the framework's WAV demuxer, which allocates what a chunk's
+    // size field claims: such claims are checked against the file first.
+    const RiffScan riff = scan_riff_wave(source.fd, opened->size);
+    if (riff.lying_chunk) return lying_chunk_error(*riff.lying_chunk);
 
     auto* buffer = static_cast<unsigned char*>(av_malloc(kStreamBuffer));
     if (buffer == nullptr) return MediaError{MediaErrorKind::Io, "out of memory"};
@@ -182,14 +189,22 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
         // The estimate is only a claim; without its room the buffer grows as it fills, up to what the file holds.
     }
     // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
+    RateFollow follow(rate, channels);
+    std::uint64_t track_bytes = 0;
     while (av_read_frame(container.get(), packet.get()) >= 0) {
-        if (packet->stream_index == track && avcodec_send_packet(decoder.get(), packet.get()) >= 0) {
-            drain(*decoder, *frame, samples, channels);
+        if (packet->stream_index == track) {
+            track_bytes += static_cast<std::uint64_t>(std::max(packet->size, 0));
+            if (avcodec_send_packet(decoder.get(), packet.get()) >= 0) drain(*decoder, *frame, samples, follow);
         }
         av_packet_unref(packet.get());
     }
     // Decoders may hold frames back; the end of the stream lets them go.
-    if (avcodec_send_packet(decoder.get(), nullptr) >= 0) drain(*decoder, *frame, samples, channels);
+    if (avcodec_send_packet(decoder.get(), nullptr) >= 0) drain(*decoder, *frame, samples, follow);
+    follow.finish(samples);
+    // An empty file is empty audio, but audio data of which nothing decodes (a cut ADPCM block) is a failure.
+    if (samples.empty() && track_bytes > 0) {
+        return MediaError{MediaErrorKind::Decoder, "no audio could be decoded from the file's audio data"};
+    }
 
     return finish_decoded_audio(std::move(samples), rate, static_cast<std::uint16_t>(channels));
 }

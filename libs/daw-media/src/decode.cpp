@@ -13,9 +13,12 @@ MediaResult<DecodedAudio> decode_audio_file(const std::filesystem::path& path)
     }
     if (ext == "WAV") {
         // The WAV reader takes plain PCM and float; everything else in a WAV (ADPCM, 64-bit float, a cut data
-        // chunk) goes to the framework, and only the framework's outcome is reported.
+        // chunk) goes to the framework, and only the framework's outcome is reported. A file that does not fit
+        // in memory, or whose header cannot be true, fails here: the framework would only fail it again, slowly.
         auto wav = decode_wav(path);
         if (wav.ok()) return wav;
+        const MediaErrorKind kind = wav.error().kind;
+        if (kind == MediaErrorKind::OutOfMemory || kind == MediaErrorKind::InvalidHeader) return wav;
     }
     return decode_compressed(path);
 }

@@ -14,7 +14,7 @@ auto unless_out_of_memory(Read&& read) -> decltype(read())
     try {
         return read();
     } catch (const std::bad_alloc&) {
-        return MediaError{MediaErrorKind::Io, "out of memory"};
+        return MediaError{MediaErrorKind::OutOfMemory, "out of memory"};
     }
 }
 

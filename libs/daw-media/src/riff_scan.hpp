@@ -1,18 +1,30 @@
 #pragma once
-// A look at a WAV file's chunk list before the WAV reader sees it: is it RIFF/WAVE, and how long does its
-// header say the data chunk is.
+// A look at a WAV file's chunk list before either reader sees it: is it RIFF/WAVE, how long does its header
+// say the data chunk is, and does any other chunk claim more bytes than the file holds.
+
+#include <daw/media/media_result.hpp>
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace daw {
 
 struct RiffScan {
     bool is_riff_wave = false;
     std::optional<std::uint64_t> data_size;  // the data chunk's size field, when a data chunk was found
+    // The first chunk other than the data chunk whose size field runs past the end of the file, as
+    // "'LIST' claims 2147483647 bytes where 28 remain". Readers allocate what such a field claims, so the
+    // file is refused before either of them sees it. (A data chunk cut short is read up to the cut.)
+    std::optional<std::string> lying_chunk;
+    std::uint64_t reads = 0;  // read calls made: one per buffer of chunk headers, not one per chunk
 };
 
-// Reads only chunk headers; walks at most to the end of the file, whatever the size fields claim.
+// Reads only chunk headers, through a buffer; walks at most to the end of the file, whatever the size fields
+// claim.
 RiffScan scan_riff_wave(int fd, std::uint64_t file_size);
+
+// The error both readers give for a file with a lying chunk: "invalid audio header: <lying_chunk>".
+MediaError lying_chunk_error(const std::string& lying_chunk);
 
 }  // namespace daw

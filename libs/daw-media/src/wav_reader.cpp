@@ -53,6 +53,7 @@ MediaResult<DecodedAudio> read_wav(const std::filesystem::path& path)
 
     const RiffScan riff = scan_riff_wave(fd.get(), file_size);
     if (!riff.is_riff_wave) return reader_error("not a RIFF/WAVE file");
+    if (riff.lying_chunk) return lying_chunk_error(*riff.lying_chunk);
 
     SF_INFO info{};
     SndfileHandle file(sf_open_fd(fd.get(), SFM_READ, &info, SF_FALSE));

@@ -71,6 +71,64 @@ TEST(DecodeCompressed, LossyFormatsKeepLengthLayoutAndLevel)
     }
 }
 
+// Zero crossings per second of one channel of interleaved frames: twice the frequency of a sine.
+double crossings_per_second(const std::vector<float>& interleaved, std::size_t channels, std::size_t first,
+                            std::size_t frames, double rate)
+{
+    int crossings = 0;
+    for (std::size_t i = first + 1; i < first + frames; ++i) {
+        if ((interleaved[(i - 1) * channels] < 0) != (interleaved[i * channels] < 0)) ++crossings;
+    }
+    return crossings * rate / static_cast<double>(frames);
+}
+
+TEST(DecodeCompressed, AChainedStreamKeepsItsFirstPartsRateAndLayout)
+{
+    // One second of 440 Hz at 44.1 kHz stereo, then one second of 440 Hz at 22.05 kHz mono, chained.
+    const test::TempDir dir;
+    test::write_sndfile(dir / "a.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100, test::sine(44100, 2, 44100, 440.0, 0.5f));
+    test::write_sndfile(dir / "b.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, test::sine(22050, 1, 22050, 440.0, 0.5f));
+    auto bytes = test::read_bytes(dir / "a.ogg");
+    const auto second = test::read_bytes(dir / "b.ogg");
+    bytes.insert(bytes.end(), second.begin(), second.end());
+    test::write_bytes(dir / "chained.ogg", bytes);
+
+    const auto result = decode_audio_file(dir / "chained.ogg");
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    EXPECT_EQ(result->sample_rate, 44100u);
+    EXPECT_EQ(result->channels, 2);
+    EXPECT_NEAR(result->duration_s, 2.0, 0.06) << "the second part keeps its length";
+    ASSERT_GE(result->mono.size(), 88200u - 2600u);
+    // The middle of each part: 880 crossings a second is 440 Hz, the pitch both parts were written at.
+    EXPECT_NEAR(crossings_per_second(result->samples, 2, 11025, 22050, 44100), 880, 20) << "first part";
+    EXPECT_NEAR(crossings_per_second(result->samples, 2, 44100 + 11025, 22050, 44100), 880, 20) << "second part";
+}
+
+TEST(DecodeCompressed, AudioDataOfWhichNoFrameDecodesIsAnError)
+{
+    // An IMA ADPCM WAV cut inside its first block's header: the data chunk holds bytes, but not one frame.
+    const test::TempDir dir;
+    test::write_sndfile(dir / "adpcm.wav", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 1, 22050, test::sine(22050, 1, 22050, 440.0, 0.5f));
+    auto bytes = test::read_bytes(dir / "adpcm.wav");
+    const std::string text(bytes.begin(), bytes.end());
+    const std::size_t data = text.find("data");
+    ASSERT_NE(data, std::string::npos);
+    bytes.resize(data + 8 + 3);
+    const std::uint32_t size = 3;
+    for (int i = 0; i < 4; ++i) bytes[data + 4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
+    test::write_bytes(dir / "cut.wav", bytes);
+
+    const auto result = decode_audio_file(dir / "cut.wav");
+    ASSERT_FALSE(result.ok()) << result->mono.size() << " frames";
+    EXPECT_EQ(result.error().kind, MediaErrorKind::Decoder);
+
+    // An empty data chunk is empty audio, not an error.
+    test::write_bytes(dir / "empty.wav", test::wav_file_bytes({1, 1, 44100, 16, {}}));
+    const auto empty = decode_audio_file(dir / "empty.wav");
+    ASSERT_TRUE(empty.ok()) << empty.error().message;
+    EXPECT_TRUE(empty->samples.empty());
+}
+
 TEST(DecodeCompressed, ADamagedOggEndDecodesUpToTheDamage)
 {
     const test::TempDir dir;

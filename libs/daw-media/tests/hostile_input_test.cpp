@@ -27,13 +27,18 @@ namespace {
 std::atomic<std::size_t> largest_allocation{0};
 // Allocations above this size fail, as they would on a machine without the memory.
 std::atomic<std::size_t> allocation_limit{SIZE_MAX};
+// How many allocations the limit refused since the last reset.
+std::atomic<int> refused_allocations{0};
 
 void* counted_allocation(std::size_t size)
 {
     std::size_t seen = largest_allocation.load(std::memory_order_relaxed);
     while (size > seen && !largest_allocation.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
     }
-    if (size > allocation_limit.load(std::memory_order_relaxed)) throw std::bad_alloc();
+    if (size > allocation_limit.load(std::memory_order_relaxed)) {
+        refused_allocations.fetch_add(1, std::memory_order_relaxed);
+        throw std::bad_alloc();
+    }
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
@@ -153,6 +158,35 @@ TEST(HostileInput, ADataChunkClaimingMoreThanTheFileDecodesWhatIsThere)
     EXPECT_EQ(result->channels, 2);
 }
 
+TEST(HostileInput, AChunkClaimingMoreThanTheFileFailsAtOnceOnBothRoads)
+{
+    // 72 bytes: a WAV header, then a metadata chunk that claims 2 GiB and holds 28 bytes; the same after the
+    // data chunk. Named .wav it meets the WAV reader first; named .flac the framework probes it as a WAV.
+    const auto lying = [](bool after_data) {
+        std::vector<std::uint8_t> bytes = test::wav_file_bytes({1, 1, 8000, 16, std::vector<std::uint8_t>(8, 0)});
+        std::vector<std::uint8_t> chunk = {'L', 'I', 'S', 'T'};
+        test::put_le(chunk, 0x7FFFFFF0u, 4);
+        const char info[] = "INFOINAM\x14\0\0\0a title of the song.";
+        chunk.insert(chunk.end(), info, info + sizeof info - 1);
+        const auto at = after_data ? bytes.end() : bytes.begin() + 36;  // before "data", after "fmt "
+        bytes.insert(at, chunk.begin(), chunk.end());
+        const std::uint32_t riff = static_cast<std::uint32_t>(bytes.size() - 8);
+        for (int i = 0; i < 4; ++i) bytes[4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(riff >> (8 * i));
+        return bytes;
+    };
+    const test::TempDir dir;
+    for (const bool after_data : {false, true}) {
+        for (const char* name : {"lying.wav", "lying.flac"}) {
+            test::write_bytes(dir / name, lying(after_data));
+            const auto result = decode_audio_file(dir / name);
+            ASSERT_FALSE(result.ok()) << name << (after_data ? " after the data" : "");
+            EXPECT_EQ(result.error().kind, MediaErrorKind::InvalidHeader) << name;
+            EXPECT_EQ(result.error().message.rfind("invalid audio header: 'LIST' claims 2147483632 bytes where ", 0), 0u)
+                << result.error().message;
+        }
+    }
+}
+
 TEST(HostileInput, ASampleRateOfZeroIsAnError)
 {
     const test::TempDir dir;
@@ -193,6 +227,7 @@ TEST(HostileInput, AFileTooLargeForMemoryIsAnErrorNotAnException)
     test::write_sndfile(dir / "long.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 44100, content);
     for (const char* name : {"long.wav", "long.flac"}) {
         std::optional<MediaResult<DecodedAudio>> result;
+        refused_allocations = 0;
         {
             const AllocationLimit limit(64 * 1024);
             EXPECT_NO_THROW(result.emplace(decode_audio_file(dir / name))) << name;
@@ -200,6 +235,11 @@ TEST(HostileInput, AFileTooLargeForMemoryIsAnErrorNotAnException)
         ASSERT_TRUE(result.has_value()) << name;
         ASSERT_FALSE(result->ok()) << name;
         EXPECT_EQ(result->error().message, "out of memory") << name;
+        EXPECT_EQ(result->error().kind, MediaErrorKind::OutOfMemory) << name;
+        // The WAV reader's failure ends the decode: the framework does not decode the whole file again.
+        if (std::string(name) == "long.wav") {
+            EXPECT_EQ(refused_allocations.load(), 1) << name;
+        }
     }
 }
 

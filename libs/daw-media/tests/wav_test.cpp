@@ -1,6 +1,7 @@
 // The WAV reader: which files it takes, how it scales integers, and what it hands to the framework.
 
 #include "fixtures.hpp"
+#include "riff_scan.hpp"
 
 #include <daw/media/decode.hpp>
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +32,73 @@ std::vector<std::uint8_t> float_samples(std::initializer_list<float> values)
     std::vector<std::uint8_t> out;
     for (const float v : values) test::put_le(out, std::bit_cast<std::uint32_t>(v), 4);
     return out;
+}
+
+// A RIFF/WAVE file from its chunks, each an id and its bytes (padded to even length) or a claimed size.
+struct Chunk {
+    std::string id;
+    std::size_t bytes;
+    std::int64_t claimed = -1;  // the size field; -1 for `bytes`
+};
+
+std::vector<std::uint8_t> riff_of(const std::vector<Chunk>& chunks)
+{
+    std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    for (const Chunk& c : chunks) {
+        out.insert(out.end(), c.id.begin(), c.id.end());
+        test::put_le(out, static_cast<std::uint64_t>(c.claimed >= 0 ? c.claimed : static_cast<std::int64_t>(c.bytes)), 4);
+        out.insert(out.end(), c.bytes + (c.bytes & 1u), 0);
+    }
+    return out;
+}
+
+RiffScan scan_file(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const RiffScan scan = scan_riff_wave(fd, std::filesystem::file_size(path));
+    ::close(fd);
+    return scan;
+}
+
+TEST(RiffScan, FindsTheDataSizeAndChunksThatClaimMoreThanTheFile)
+{
+    const struct {
+        const char* what;
+        std::vector<Chunk> chunks;
+        std::optional<std::uint64_t> data_size;
+        std::optional<std::string> lying;
+    } cases[] = {
+        {"plain", {{"fmt ", 16}, {"data", 8}}, 8, std::nullopt},
+        {"odd chunk padded", {{"fmt ", 16}, {"junk", 3}, {"data", 8}}, 8, std::nullopt},
+        {"data cut short is read up to the cut", {{"fmt ", 16}, {"data", 8, 1000}}, 1000, std::nullopt},
+        {"metadata before the data", {{"fmt ", 16}, {"LIST", 20, 0x7FFFFFF0}}, std::nullopt,
+         "'LIST' claims 2147483632 bytes where 20 remain"},
+        {"metadata after the data", {{"fmt ", 16}, {"data", 8}, {"id3 ", 4, 4096}}, 8,
+         "'id3 ' claims 4096 bytes where 4 remain"},
+        {"an unprintable id", {{"fmt ", 16}, {"\x01""abc", 2, 10}}, std::nullopt, "'?abc' claims 10 bytes where 2 remain"},
+    };
+    const test::TempDir dir;
+    for (const auto& c : cases) {
+        test::write_bytes(dir / "x.wav", riff_of(c.chunks));
+        const RiffScan scan = scan_file(dir / "x.wav");
+        EXPECT_TRUE(scan.is_riff_wave) << c.what;
+        EXPECT_EQ(scan.data_size, c.data_size) << c.what;
+        EXPECT_EQ(scan.lying_chunk, c.lying) << c.what;
+    }
+}
+
+TEST(RiffScan, ManySmallChunksAreReadThroughABufferNotOneCallEach)
+{
+    // 100,000 empty chunks before the data: 800 KB of chunk headers, which a 64 KiB buffer reads in 13 calls.
+    std::vector<Chunk> chunks = {{"fmt ", 16}};
+    chunks.insert(chunks.end(), 100'000, Chunk{"junk", 0});
+    chunks.push_back({"data", 200'000});
+    const test::TempDir dir;
+    test::write_bytes(dir / "chunky.wav", riff_of(chunks));
+    const RiffScan scan = scan_file(dir / "chunky.wav");
+    EXPECT_EQ(scan.data_size, 200'000u);
+    EXPECT_FALSE(scan.lying_chunk);
+    EXPECT_LE(scan.reads, 20u);
 }
 
 TEST(DecodeWav, ScalesIntegerAndFloatSamplesExactly)

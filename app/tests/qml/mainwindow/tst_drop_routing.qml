@@ -104,6 +104,38 @@ TestCase {
         compare(debugSpy.count, 1)
     }
 
+    // A row of the docked clip pool dragged onto the lanes: the drop names the clip it carries, so the
+    // application places a copy of that clip; a pattern or a file carries none.
+    function test_a_pool_clip_drop_carries_its_clip() {
+        const list = findChild(win.contentItem, "dockedClipPool")
+        let row = null
+        const rows = findChild(list, "clipList").children
+        for (let i = 0; i < rows.length; ++i)
+            if (rows[i].title === "Bass A")
+                row = rows[i]
+        verify(row)
+        let carried = null
+        win.timelineDrop.connect(() => carried = win.dragClipId)
+        row.dragStarted(row.title, row.position, row.length, row.stripColor, row.isMidi)
+        compare(win.dragClipId, 1)
+        list.dragMoved(550, 320)
+        row.dragEnded()
+        compare(outcome(), [["timeline", "Bass A", 3, 9, true, ""]])
+        compare(carried, 1, "read while the drop is handled")
+        compare(win.dragClipId, -1, "and cleared with the drag")
+        timelineSpy.clear()
+        BeatSequencerState.patternNames = ["Fill"]
+        list.dragClipId = 1
+        const pattern = findChild(findChild(list, "patternList"), "pointerArea").parent
+        pattern.dragStarted("Fill", "", "4", Theme.accent, true)
+        win.dragMoved(550, 320)
+        pattern.dragEnded()
+        compare([outcome(), carried], [[["timeline", "Fill", 3, 9, true, ""]], -1])
+        BeatSequencerState.patternNames = []
+        drag("kick", "/samples/kick.wav", false, [[550, 320]])
+        compare(carried, -1, "a file carries none")
+    }
+
     function test_a_release_without_a_move_routes_nothing() {
         win.beginDrag("kick", "/samples/kick.wav", "", "", "#00c853", false)
         win.dragEnded()

@@ -283,6 +283,23 @@ TestCase {
         tryCompare(body, "windowFullScreen", false)
     }
 
+    // Leaving full screen returns the window to what it was before, maximised or not.
+    function test_leaving_full_screen_restores_the_window() {
+        const win = makeWindow(true)
+        const body = part(win, "workspace")
+        for (const before of [Window.Maximized, Window.Windowed]) {
+            if (before === Window.Maximized)
+                win.showMaximized()
+            else
+                win.showNormal()
+            tryCompare(win, "visibility", before)
+            body.windowFullScreen = true
+            tryCompare(win, "visibility", Window.FullScreen)
+            body.windowFullScreen = false
+            tryCompare(win, "visibility", before)
+        }
+    }
+
     Component {
         id: fieldComponent
         TextInput { width: 100; height: 20 }

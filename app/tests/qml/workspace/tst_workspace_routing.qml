@@ -72,6 +72,7 @@ TestCase {
             { tag: "header window drag start", from: "headerBar", signal: "startWindowDrag", args: [], to: "startWindowDrag", got: [] },
             { tag: "add track", from: "tracksPanel", signal: "addTrack", args: ["DRUM"], to: "addTrack", got: ["DRUM"] },
             { tag: "recolour track", from: "tracksPanel", signal: "recolorTrack", args: [2, 17], to: "recolorTrack", got: [2, 17] },
+            { tag: "track list mute", from: "tracksPanel", signal: "mixerChannelChanged", args: ["muted", 1, 1], to: "mixerChannelChanged", got: ["muted", 1, 1] },
             { tag: "recolour clip", from: "arrangementCanvas", signal: "recolorClip", args: [1], to: "recolorClip", got: [1] },
             { tag: "copy clip", from: "arrangementCanvas", signal: "copyClip", args: [2], to: "copyClip", got: [2] },
             { tag: "delete clip", from: "arrangementCanvas", signal: "deleteClip", args: [3], to: "deleteClip", got: [3] },
@@ -102,9 +103,9 @@ TestCase {
             { tag: "sampler pop-out", from: "samplerContainer", signal: "detachClicked", args: [], to: "detachPanel", got: [1] },
             { tag: "piano-roll pop-out", from: "pianoRollPanel", signal: "detach", args: [], to: "detachPanel", got: [2] },
             { tag: "sampler load", from: "samplerContainer", signal: "loadClicked", args: [], to: "loadSample", got: [0] },
-            { tag: "docked pool drag: no path", from: "dockedClipPool", signal: "beginDrag", args: ["Bass A", "1.1", "8 beats", green, true],
+            { tag: "docked pool drag: no path", from: "dockedClipPool", signal: "dragStarted", args: ["Bass A", "1.1", "8 beats", green, true],
               to: "beginDrag", got: ["Bass A", "", "1.1", "8 beats", green, true] },
-            { tag: "floating pool drag: no path", from: "floatingClipPool", signal: "beginDrag", args: ["Drums A", "2.1", "4 beats", green, false],
+            { tag: "floating pool drag: no path", from: "floatingClipPool", signal: "dragStarted", args: ["Drums A", "2.1", "4 beats", green, false],
               to: "beginDrag", got: ["Drums A", "", "2.1", "4 beats", green, false] },
             { tag: "pool drag moved", from: "dockedClipPool", signal: "dragMoved", args: [300, 200], to: "dragMoved", got: [300, 200] },
             { tag: "pool drag ended", from: "floatingClipPool", signal: "dragEnded", args: [], to: "dragEnded", got: [] },
@@ -183,15 +184,15 @@ TestCase {
     function test_selections_are_answered_in_the_body() {
         part("arrangementCanvas").clipSelected(5)
         compare(win.selectedClip, 5)
-        part("dockedClipPool").clipSelected(7)
+        part("dockedClipPool").clipClicked(7)
         compare(win.selectedClip, 7)
-        part("floatingClipPool").clipSelected(2)
+        part("floatingClipPool").clipClicked(2)
         compare(win.selectedClip, 2)
         part("tracksPanel").trackClicked(2)
         compare([part("workspace").selectedTrack, part("arrangementCanvas").selectedTrack], [2, 2])
         part("arrangementCanvas").selectedTrack = 1
         compare(part("tracksPanel").selectedTrack, 1, "one selected track for both")
-        part("tracksPanel").zoomRequested(1.5)
+        part("tracksPanel").zoomYRequested(1.5)
         compare([win.zoomY, part("arrangementCanvas").zoomY], [1.5, 1.5])
     }
 

@@ -68,8 +68,14 @@ void handle_delete_clip(TimelineContext& c, std::int32_t clip_id);
 void handle_copy_clip(TimelineContext& c, std::int32_t clip_id);
 void handle_paste_clip(TimelineContext& c, float beat, std::int32_t track);
 void handle_duplicate_clip(TimelineContext& c, std::int32_t clip_id);
+// A drop on the timeline. A clip dragged from the clip pool (`pool_clip_id` ≥ 0, no path) becomes a
+// copy of that clip; a file is imported; any other item (a pattern, media, plug-ins) becomes a clip
+// named after it.
 void handle_timeline_drop(TimelineContext& c, const std::string& name, std::int32_t track, float beat, bool from_pool,
-                          const std::string& path);
+                          const std::string& path, std::int32_t pool_clip_id = -1);
+// A copy of the clip (its audio or notes, length, gain, fades and colour) at the first free start
+// from max(beat, 0) on the track, one undo step; nothing when the clip or the track is gone.
+void place_pool_clip_copy(TimelineContext& c, std::int32_t clip_id, std::int32_t track, float beat);
 
 // --- Simple clip edits
 void handle_recolor_clip(TimelineContext& c, std::int32_t clip_id);

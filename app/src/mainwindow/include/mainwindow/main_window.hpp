@@ -78,6 +78,7 @@ public:
   WindowModelProperty clips{root_, "clips"};  // rows: name, image, start, color, fadeIn, fadeOut, gainDb, id, length, track, isMidi, selected
   WindowModelProperty track_names{root_, "trackNames"};
   WindowModelProperty track_colors{root_, "trackColors"};
+  WindowModelProperty track_kinds{root_, "trackKinds"};  // int track kind per track
   WindowProperty<int> selected_clip{root_, "selectedClip"};  // −1: none
 
   // --- Panels and theme
@@ -132,6 +133,8 @@ public:
       begin_drag{root_, "beginDrag"};
   WindowCallback<void(float x, float y)> drag_moved{root_, "dragMoved"};
   WindowCallback<void()> drag_ended{root_, "dragEnded"};
+  // The clip a drag from the clip pool carries, −1 for any other drag; read while timeline-drop runs.
+  WindowReadOnlyProperty<int> drag_clip_id{root_, "dragClipId"};
   WindowCallback<void(QString name, int track, float beat, bool from_pool, QString path)> timeline_drop{
       root_, "timelineDrop"};
   WindowCallback<void(QString name, QString path)> sampler_sample_dropped{root_, "samplerSampleDropped"};

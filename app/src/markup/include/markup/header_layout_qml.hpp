@@ -20,7 +20,7 @@ public:
     // own cell {min, preferred, max, stretch}. Gives lists of {pos, size}: main, mainCross, logo,
     // logoCross, menu, edit, undoPair, togglePair, windowButtons; and the header's own cells, along
     // and across.
-    Q_INVOKABLE QVariantMap solve(double width, double titleWidth, double titleHeight, const QVariantList& labelWidths,
+    Q_INVOKABLE QVariantMap solve(double width, double titleWidth, double titleHeight, const QVariant& labelWidths,
                                   const QVariant& transport) const;
     // A text button's width for a label of this natural width.
     Q_INVOKABLE double textButtonWidth(double labelWidth) const;

@@ -16,7 +16,8 @@ enum class MediaErrorKind {
     NoCodecParameters,  // the default track's parameters are not audio parameters
     Unsupported,        // no decoder for the track's codec, or a layout we cannot hold
     Decoder,            // the decoder could not be created
-    InvalidHeader,      // the header describes audio that cannot exist (a sample rate of 0)
+    InvalidHeader,      // the header describes audio that cannot exist (a sample rate of 0, a chunk larger than the file)
+    OutOfMemory,        // the decoded file does not fit in memory
     MountTable,         // the table of mounted volumes could not be read
 };
 

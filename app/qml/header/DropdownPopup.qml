@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+
+// The list a dropdown box opens 2 px below itself: a framed, scrolling column of 20 px rows. A click
+// on a row chooses it; any click closes the list (a click inside after it has been handled), and so
+// does Escape. Built at each opening, destroyed when it closes.
+Popup {
+    id: popup
+
+    property var model: []
+    property bool markCurrent: false
+    property int labelSize: 12
+
+    signal chosen(int index, string item)
+
+    x: 0
+    y: 20
+    padding: 0
+    focus: true
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    background: Rectangle {
+        radius: 3
+        color: Theme.background
+        border.width: 1
+        border.color: Theme.surface
+    }
+
+    contentItem: Flickable {
+        id: list
+        objectName: "dropdownList"
+        z: 0
+        clip: true
+        contentWidth: width
+        contentHeight: column.height + 2   // the column's padding of 1 above and below
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { width: 14; policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+
+        Column {
+            id: column
+            y: 1
+            x: 1
+            width: list.width - 2
+            height: 20 * popup.model.length
+            Repeater {
+                model: popup.model
+                DropdownRow {
+                    width: column.width
+                    markCurrent: popup.markCurrent
+                    labelSize: popup.labelSize
+                    onChosen: (index, item) => popup.chosen(index, item)
+                }
+            }
+        }    }
+
+    // Above the list, so that it sees every press inside before a row or the scroll bar takes it: a
+    // click anywhere inside closes the list once its release has been handled.
+    Item {
+        parent: popup.contentItem.parent
+        anchors.fill: parent
+        z: 1
+        PointHandler {
+            onActiveChanged: if (!active) Qt.callLater(popup.close)
+        }
+    }
+
+    onClosed: destroy()
+}

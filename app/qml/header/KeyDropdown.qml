@@ -1,0 +1,80 @@
+import QtQuick
+import Zorvi
+
+// The musical key box: the caption "Key" and the chosen key. A click opens its list of 24 keys; a choice
+// changes only the key shown here.
+Rectangle {
+    id: box
+
+    property var model: ["C", "Cm", "C#", "C#m", "D", "Dm", "D#", "D#m", "E", "Em", "F", "Fm",
+                         "F#", "F#m", "G", "Gm", "G#", "G#m", "A", "Am", "A#", "A#m", "B", "Bm"]
+    property string currentValue: "C"
+    property var popup: null
+    // Caption and key at their natural widths, 4 from the left and 4 apart, sharing what is left.
+    readonly property var spans: BoxLayout.solve([{ preferred: Math.ceil(caption.implicitWidth) },
+                                                  { preferred: Math.ceil(value.implicitWidth) }], width, 4, 4, 0)
+
+    signal selected(string key)
+
+    width: 64
+    height: 18
+    radius: 2
+    color: Theme.border
+
+    Text {
+        id: caption
+        objectName: "keyCaption"
+        x: box.spans[0].pos
+        width: box.spans[0].size
+        height: 18
+        verticalAlignment: Text.AlignVCenter
+        text: "Key"
+        font.pixelSize: 11
+        color: Theme.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Text {
+        id: value
+        objectName: "keyValue"
+        x: box.spans[1].pos
+        width: box.spans[1].size
+        height: 18
+        verticalAlignment: Text.AlignVCenter
+        text: box.currentValue
+        font.pixelSize: 15
+        font.weight: Font.Bold
+        color: Theme.themeIndex === 6 ? Theme.text : Theme.accent
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: box.open()
+    }
+
+    Component {
+        id: listComponent
+        DropdownPopup {
+            width: 50
+            height: 150
+            labelSize: 12
+            model: box.model
+            onChosen: (index, item) => {
+                box.currentValue = item
+                box.selected(item)
+            }
+        }
+    }
+
+    function open() {
+        if (popup)
+            popup.close()
+        const opened = listComponent.createObject(box)
+        opened.closed.connect(() => { if (box && box.popup === opened) box.popup = null })
+        popup = opened
+        opened.open()
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+
+// The colour theme box: the current theme's name. A choice in its list switches the theme at once (every
+// themed colour follows it) and then reports the index.
+Rectangle {
+    id: box
+
+    property var model: ["Studio Dark", "Midnight Blue", "Violeta Zorvi", "Volt", "Sunset", "Ocean Teal", "Paper"]
+    readonly property int currentIndex: model.length === 0 ? -1 : Math.trunc(Math.min(Math.max(Theme.themeIndex, 0), model.length - 1))
+    property var popup: null
+
+    signal selected(int index)
+
+    width: 92
+    height: 18
+    radius: 2
+    color: Theme.border
+
+    Text {
+        objectName: "themeName"
+        x: 4
+        width: 84
+        height: 18
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: box.currentIndex < 0 ? "" : box.model[box.currentIndex]
+        font.pixelSize: 11
+        color: Theme.themeIndex === 6 ? Theme.text : Theme.accent
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: box.open()
+    }
+
+    Component {
+        id: listComponent
+        DropdownPopup {
+            width: 132
+            height: 152
+            labelSize: 11
+            markCurrent: true
+            model: box.model
+            onChosen: (index) => {
+                Theme.themeIndex = index
+                box.selected(index)
+            }
+        }
+    }
+
+    function open() {
+        if (popup)
+            popup.close()
+        const opened = listComponent.createObject(box)
+        opened.closed.connect(() => { if (box && box.popup === opened) box.popup = null })
+        popup = opened
+        opened.open()
+    }
+}

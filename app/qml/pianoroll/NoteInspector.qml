@@ -1,0 +1,71 @@
+import QtQuick
+import "Models.js" as Models
+
+// The note properties column: a hint while nothing is selected, a summary with a delete button while
+// several notes are, and the selected note's editor while one is.
+Rectangle {
+    id: inspector
+
+    readonly property int selectedNote: PianoRollState.selectedNote
+    readonly property bool multiSelected: Models.count(PianoRollState.selectedNotes) >= 2
+
+    width: 240
+    color: Theme.inset
+    border.width: 1
+    border.color: Theme.surface
+
+    Rectangle {
+        width: inspector.width
+        height: 30
+        color: Theme.border
+        Rectangle { width: 4; height: 30; color: Theme.accent }
+        Text {
+            x: 14
+            width: inspector.width - 20
+            height: 30
+            text: "PROPRIEDADES DA NOTA"
+            font.pixelSize: 10
+            font.weight: 800
+            color: Theme.text
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Rectangle { y: 29; width: inspector.width; height: 1; color: Theme.surface }
+    }
+    Loader {
+        objectName: "hint"
+        active: !inspector.multiSelected && inspector.selectedNote < 0
+        sourceComponent: NoNoteHint { width: inspector.width }
+    }
+    Loader {
+        objectName: "multiNoteView"
+        active: inspector.multiSelected
+        sourceComponent: MultiNoteView {
+            width: inspector.width
+            count: Models.count(PianoRollState.selectedNotes)
+        }
+    }
+    // The editor exists for the selected note's row only; the row follows its note by id, so a
+    // velocity drag in the editor lives on while the notes are republished.
+    Repeater {
+        objectName: "editorRows"
+        model: PianoRollState.notes
+        Loader {
+            required property var model
+            readonly property int noteId: model.id
+            active: noteId === inspector.selectedNote && !inspector.multiSelected
+            sourceComponent: NoteEditor {
+                x: 12
+                y: 42
+                width: inspector.width - 24
+                height: inspector.height
+                noteId: model.id
+                pitch: model.pitch
+                start: model.start
+                length: model.length
+                velocity: model.velocity
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import Zorvi
+import "Models.js" as Models
+
+// The strip under the note grid: one bar per note, as wide as the note and as tall as its velocity,
+// on the grid's horizontal scale and scroll. A left press on a bar selects its note and sets the
+// velocity from the pointer's height; dragging goes on setting it until the release.
+Rectangle {
+    id: velocityLane
+
+    property real beatWidth: 80
+    property real scrollX: 0
+    property int heightSetting: 90
+    readonly property real barAreaHeight: height - 20 - 12
+    readonly property real contentWidth: Models.count(PianoRollState.bars) * 4 * beatWidth
+    readonly property real baselineY: 20 + barAreaHeight
+
+    signal velocityEdited(int noteId, int velocity)
+
+    // The velocity at a height of the lane: 127 at the top of the bar area, 0 on the baseline.
+    function velocityAtY(y: real): int {
+        return PianoRollRules.velocityAt(baselineY - y, barAreaHeight)
+    }
+    function level(v: real): real {
+        return 20 + barAreaHeight * (1 - v / 127)
+    }
+
+    height: heightSetting
+    color: Theme.background
+
+    Item {
+        objectName: "barArea"
+        width: velocityLane.width
+        height: velocityLane.height
+        clip: true
+
+        Rectangle { y: 20; width: velocityLane.width; height: velocityLane.barAreaHeight / 4; color: Theme.inset; opacity: 0.28 }
+        Rectangle { y: 20 + velocityLane.barAreaHeight / 2; width: velocityLane.width; height: velocityLane.barAreaHeight / 4; color: Theme.inset; opacity: 0.2 }
+        Item {
+            objectName: "barLayer"
+            x: -velocityLane.scrollX
+            width: velocityLane.contentWidth
+            height: velocityLane.height
+            Repeater {
+                model: PianoRollState.notes
+                VelocityBar {
+                    required property var model
+                    lane: velocityLane
+                    noteId: model.id
+                    start: model.start
+                    length: model.length
+                    velocity: model.velocity
+                }
+            }
+        }
+        Rectangle { y: velocityLane.level(64); width: velocityLane.width; height: 1; color: Theme.surface }
+        Rectangle { y: velocityLane.level(96); width: velocityLane.width; height: 1; color: Theme.surface }
+        Rectangle { y: velocityLane.height - 12; width: velocityLane.width; height: 1; color: Theme.textMuted }
+    }
+    Rectangle {
+        width: velocityLane.width
+        height: 20
+        color: Theme.border
+        Text {
+            x: 8
+            width: velocityLane.width - 16
+            height: 20
+            text: "Velocidade"
+            font.pixelSize: 9
+            font.weight: 700
+            color: Theme.textMuted
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Rectangle { y: 19; width: velocityLane.width; height: 1; color: Theme.surface }
+    }
+    Repeater {
+        model: [{ text: "127", y: 15 }, { text: "64", y: velocityLane.level(64) - 5 }, { text: "0", y: velocityLane.height - 17 }]
+        Text {
+            required property var modelData
+            x: 4
+            y: modelData.y
+            width: 28
+            height: 12
+            text: modelData.text
+            font.pixelSize: 8
+            font.weight: 500
+            color: Theme.textMuted
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+    Rectangle { y: velocityLane.height - 1; width: velocityLane.width; height: 1; color: Theme.surface }
+}

@@ -1,0 +1,239 @@
+import QtQuick
+import QtTest
+import Zorvi
+
+// The clip pool: its rows' texts and colours, the 6 px line between a click and a drag, the pattern
+// rows, the column around the lists, and the lists following their models row by row.
+Item {
+    id: root
+    width: 400
+    height: 700
+
+    ListModel { id: clipModel }
+
+    ClipPool {
+        id: pool
+        x: 20
+        y: 10
+        width: 220
+        height: 600
+        clips: clipModel
+    }
+    SignalSpy { id: clicks; target: pool; signalName: "clipClicked" }
+    SignalSpy { id: starts; target: pool; signalName: "dragStarted" }
+    SignalSpy { id: moves; target: pool; signalName: "dragMoved" }
+    SignalSpy { id: ends; target: pool; signalName: "dragEnded" }
+    SignalSpy { id: patternPicks; target: BeatSequencerState; signalName: "selectPattern" }
+
+    TestCase {
+        name: "ClipPool"
+        when: windowShown
+
+        // Every callback of the pool in the order it came.
+        property var events: []
+        Connections {
+            target: pool
+            function onClipClicked(id) { tc.events.push(["clicked", id]) }
+            function onDragStarted(name, position, length, strip, midi) { tc.events.push(["started", name]) }
+            function onDragMoved(x, y) { tc.events.push(["moved", x, y]) }
+            function onDragEnded() { tc.events.push(["ended"]) }
+        }
+        id: tc
+
+        function clip(name, start, length, color, midi, id) {
+            return { name: name, image: "", start: start, color: color, fadeIn: 0, fadeOut: 0, gainDb: 0, id: id,
+                     length: length, track: 0, isMidi: midi, selected: false }
+        }
+
+        function init() {
+            Theme.themeIndex = 0
+            clipModel.clear()
+            clipModel.append([clip("Drums A", 0, 4, 0, true, 11), clip("Vocal", 8, 2.25, 0, false, 12),
+                              clip("Bass", 1.25, 2.04, 21, true, 13)])
+            BeatSequencerState.patternNames = []
+            BeatSequencerState.patternLengths = []
+            for (const spy of [clicks, starts, moves, ends, patternPicks]) spy.clear()
+            events = []
+        }
+
+        function rowsOf(listName) {
+            const list = findChild(pool, listName)
+            const rows = []
+            for (let i = 0; i < list.children.length; ++i)
+                if (list.children[i].title !== undefined)
+                    rows.push(list.children[i])
+            rows.sort((a, b) => a.y - b.y)
+            return rows
+        }
+        function texts(row) { return [findChild(row, "title").text, findChild(row, "info").text] }
+
+        function test_clip_rows_show_name_position_and_length() {
+            compare(rowsOf("clipList").map(texts), [["Drums A", "Pos 0  \u00b7  Len 4"],
+                                                    ["Vocal", "Pos 8  \u00b7  Len 2.3"],
+                                                    ["Bass", "Pos 1.3  \u00b7  Len 2"]])
+            const row = rowsOf("clipList")[1]
+            compare([row.y, row.width, row.height, findChild(row, "card").border.width], [42, 204, 38, 1])
+            const strip = findChild(row, "strip")
+            compare([strip.width, strip.height, strip.y], [4, 38 * 0.9, 1.9])
+            compare(findChild(row, "texts").x, 12)
+        }
+
+        function test_strip_colours_data() {
+            return [
+                { tag: "no colour, MIDI", row: 0, want: () => Theme.green },
+                { tag: "no colour, audio", row: 1, want: () => Theme.accent },
+                { tag: "21 is the palette's second", row: 2, want: () => Qt.color("#4F8AE0") },
+            ]
+        }
+
+        function test_strip_colours(data) {
+            Theme.themeIndex = 6
+            const row = rowsOf("clipList")[data.row]
+            compare(findChild(row, "strip").color, data.want())
+            compare(row.stripColor, data.want())
+        }
+
+        function test_click_or_drag_data() {
+            return [
+                { tag: "6 px both ways is a click", dx: 6, dy: 6, want: [["clicked", 12]] },
+                { tag: "7 px sideways drags", dx: 7, dy: 0, want: [["started", "Vocal"], ["moved", 20 + 8 + 20 + 7, 10 + 38 + 42 + 10], ["ended"]] },
+                { tag: "7 px up drags", dx: 0, dy: -7, want: [["started", "Vocal"], ["moved", 20 + 8 + 20, 10 + 38 + 42 + 3], ["ended"]] },
+            ]
+        }
+
+        function test_click_or_drag(data) {
+            const row = rowsOf("clipList")[1]
+            const area = findChild(row, "pointerArea")
+            mousePress(area, 20, 10)
+            mouseMove(area, 20 + data.dx, 10 + data.dy)
+            mouseRelease(area, 20 + data.dx, 10 + data.dy)
+            compare(events, data.want)
+            compare([row.pointerDown, row.dragging], [false, false])
+        }
+
+        function test_a_drag_fades_the_row_and_carries_the_clip() {
+            const row = rowsOf("clipList")[2]
+            const area = findChild(row, "pointerArea")
+            mousePress(area, 30, 10)
+            mouseMove(area, 45, 10)
+            compare(Array.from(starts.signalArguments[0]), ["Bass", "1.3", "2", Qt.color("#4F8AE0"), true])
+            compare(pool.dragClipId, 13)
+            verify(row.dragging)
+            tryCompare(row, "opacity", 0.35)
+            mouseMove(area, 80, 200)
+            mouseMove(area, 90, 210)
+            compare(moves.count, 3, "the starting move, then every move")
+            mouseRelease(area, 90, 210)
+            compare([clicks.count, ends.count], [0, 1])
+            tryCompare(row, "opacity", 1)
+        }
+
+        function test_other_buttons() {
+            const area = findChild(rowsOf("clipList")[0], "pointerArea")
+            mousePress(area, 20, 10, Qt.RightButton)
+            mouseMove(area, 60, 10, -1, Qt.RightButton)
+            mouseRelease(area, 60, 10, Qt.RightButton)
+            compare(events, [], "a right press does nothing")
+            mousePress(area, 20, 10)
+            mousePress(area, 20, 10, Qt.RightButton)
+            mouseRelease(area, 20, 10, Qt.RightButton)
+            compare(events, [["clicked", 11]], "the right button's release ends the left press")
+            mouseRelease(area, 20, 10)
+            compare(events.length, 1)
+        }
+
+        function test_a_double_click_is_two_clicks() {
+            mouseDoubleClickSequence(findChild(rowsOf("clipList")[0], "pointerArea"), 20, 10)
+            compare(events, [["clicked", 11], ["clicked", 11]])
+        }
+
+        function test_pattern_rows() {
+            BeatSequencerState.patternNames = ["BEAT SEQUENCER", "Fill", "Break"]
+            BeatSequencerState.patternLengths = [4, 2.5]
+            const rows = rowsOf("patternList")
+            compare(rows.map(texts), [["BEAT SEQUENCER", "Len 4"], ["Fill", "Len 2.5"], ["Break", "Len 4"]])
+            compare([findChild(rows[0], "card").border.width, findChild(rows[0], "strip").color], [0, Theme.accent])
+            mouseClick(findChild(rows[2], "pointerArea"), 20, 10)
+            compare(patternPicks.signalArguments.map(a => Array.from(a)), [[2]])
+            compare(clicks.count, 0, "a pattern's click does not go through the pool")
+            const area = findChild(rows[1], "pointerArea")
+            pool.dragClipId = 5
+            mousePress(area, 20, 10)
+            mouseMove(area, 20, 30)
+            mouseRelease(area, 20, 30)
+            compare(Array.from(starts.signalArguments[0]), ["Fill", "", "2.5", Theme.accent, true])
+            compare(pool.dragClipId, -1, "a pattern carries no clip")
+            compare(patternPicks.count, 1)
+        }
+
+        function test_pattern_rows_follow_a_replaced_list_row_by_row() {
+            BeatSequencerState.patternNames = ["A", "B"]
+            const before = rowsOf("patternList")
+            BeatSequencerState.patternNames = ["A", "B2", "C"]
+            let rows = rowsOf("patternList")
+            compare(rows.map(r => r.title), ["A", "B2", "C"])
+            verify(rows[0] === before[0] && rows[1] === before[1], "a new list keeps the rows that stay")
+            const area = findChild(rows[0], "pointerArea")
+            mousePress(area, 20, 10)
+            mouseMove(area, 40, 10)
+            BeatSequencerState.patternNames = ["A", "B2"]    // a beat edit while the row is dragged
+            verify(rowsOf("patternList")[0].dragging, "the dragged row lives on")
+            mouseRelease(area, 40, 10)
+            compare(ends.count, 1)
+            BeatSequencerState.patternNames = []
+            compare(rowsOf("patternList").length, 0)
+        }
+
+        function test_column_layout_data() {
+            return [
+                { tag: "no clips, no patterns", clips: 0, patterns: [] },
+                { tag: "three clips, two patterns", clips: 3, patterns: ["A", "B"] },
+            ]
+        }
+
+        function test_column_layout(data) {
+            while (clipModel.count > data.clips)
+                clipModel.remove(clipModel.count - 1)
+            BeatSequencerState.patternNames = data.patterns
+            const header = findChild(pool, "headerRow")
+            const list = findChild(pool, "clipList")
+            const heading = findChild(pool, "heading")
+            const patterns = findChild(pool, "patternList")
+            const listH = n => n ? n * 38 + (n - 1) * 4 : 0
+            compare([header.x, header.y, header.width, header.height], [8, 8, 204, 22])
+            compare([list.y, list.height], [38, listH(data.clips)])
+            compare(heading.y, list.y + list.height + 8, "16 px under the header with no clips")
+            compare(heading.visible, data.patterns.length > 0)
+            verify(heading.height > 0, "hidden, it keeps its height")
+            compare([patterns.y, patterns.height], [heading.y + heading.height + 8, listH(data.patterns.length)])
+            compare([findChild(pool, "title").x, findChild(pool, "title").width], [28, 176])
+            compare(findChild(pool, "title").text, "Clip Pool")
+        }
+
+        function test_rows_follow_the_model_one_by_one() {
+            const before = rowsOf("clipList")
+            clipModel.insert(1, clip("New", 16, 1, 3, false, 20))
+            let rows = rowsOf("clipList")
+            compare(rows.map(r => r.title), ["Drums A", "New", "Vocal", "Bass"])
+            verify(rows[0] === before[0] && rows[2] === before[1] && rows[3] === before[2], "the other rows stay")
+            compare(rows.map(r => r.y), [0, 42, 84, 126])
+            clipModel.setProperty(2, "name", "Vocal take")
+            clipModel.setProperty(2, "start", 9.96)
+            compare(texts(rowsOf("clipList")[2]), ["Vocal take", "Pos 10  \u00b7  Len 2.3"])
+            verify(rowsOf("clipList")[2] === before[1], "a change keeps the row")
+            clipModel.remove(0)
+            rows = rowsOf("clipList")
+            compare(rows.map(r => [r.title, r.y]), [["New", 0], ["Vocal take", 42], ["Bass", 84]])
+            compare(findChild(pool, "clipList").height, 3 * 38 + 2 * 4)
+        }
+
+        function test_rows_past_the_bottom_are_cut_off() {
+            for (let i = 0; i < 17; ++i)
+                clipModel.append(clip("C" + i, i, 1, 0, false, 100 + i))
+            verify(pool.clip)
+            const rows = rowsOf("clipList")
+            compare(rows.length, 20)
+            verify(rows[19].mapToItem(pool, 0, 0).y > pool.height, "the last rows lie below the edge")
+        }
+    }
+}

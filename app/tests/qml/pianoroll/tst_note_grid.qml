@@ -1,0 +1,159 @@
+import QtQuick
+import QtTest
+import Zorvi
+
+// The note grid: painting notes where the pointer goes (snapped, one per cell, scale-snapped), the
+// marquee's rectangle, block drags that go on across the republished notes, and the wheel.
+Item {
+    id: root
+    width: 1000
+    height: 600
+
+    PianoRollFixture { id: fixture }
+    PianoRollPanel { id: panel; width: 1000; height: 600 }
+
+    TestCase {
+        name: "NoteGrid"
+        when: windowShown
+
+        property Item grid: findChild(panel, "noteGrid")
+
+        function init() {
+            fixture.setUp([])
+            panel.beatWidth = 80
+            panel.rowHeight = 20
+            panel.scrollX = 0
+            panel.scrollY = 0
+            panel.snapEnabled = true
+            panel.snapDivision = 16
+            panel.snapToScale = false
+            panel.scaleTonic = "C"
+            panel.scaleName = "Maior (Jônio)"
+        }
+        function added() { return fixture.named("addNote").map(c => c.slice(1)) }
+
+        function test_painting_puts_notes_in_the_cells_the_pointer_enters() {
+            mousePress(grid, 85, 30)
+            mouseMove(grid, 88, 31)
+            mouseMove(grid, 95, 31)
+            mouseRelease(grid, 95, 31)
+            compare(added(), [[126, 1, 1, 100], [126, 1.25, 1, 100]])
+            compare(fixture.named("beginNoteGesture").length, 1)
+            compare(fixture.named("endNoteGesture").length, 1, "the painted notes are one undo step")
+        }
+
+        function test_painted_starts_and_lengths() {
+            const cases = [
+                { snap: false, division: 16, x: 100, start: 1.25, length: 1 },
+                { snap: true, division: 1, x: 100, start: 0, length: 4 },    // a real length, never 0
+                { snap: true, division: 6, x: 60, start: 2 / 3, length: 4 / 3 },
+            ]
+            for (const c of cases) {
+                fixture.setUp([])
+                panel.snapEnabled = c.snap
+                panel.snapDivision = c.division
+                mouseClick(grid, c.x, 5)
+                const note = added()[0]
+                fuzzyCompare(note[1], c.start, 1e-6, JSON.stringify(c))
+                fuzzyCompare(note[2], c.length, 1e-6, JSON.stringify(c))
+                compare(note[0], 127)
+            }
+        }
+
+        function test_scrolled_painting_and_scale_snap() {
+            panel.scrollY = 20 * (127 - 61)         // row 0 of the view is pitch 61
+            panel.snapToScale = true
+            panel.scaleName = "Pentatônica Maior"
+            mouseClick(grid, 10, 5)
+            compare(added()[0][0], 60, "C# goes to the C below")
+            panel.scaleName = "Tons Inteiros"
+            panel.scrollY = 20 * (127 - 65)
+            mouseClick(grid, 200, 5)
+            compare(added()[1][0], 64, "F is not in the whole-tone scale")
+        }
+
+        function test_marquee_reports_content_rectangle_either_way() {
+            panel.scrollX = 40
+            panel.scrollY = 10
+            mousePress(grid, 200, 100, Qt.LeftButton, Qt.ShiftModifier)
+            mouseMove(grid, 120, 40, -1, Qt.LeftButton, Qt.ShiftModifier)
+            const marquee = findChild(grid, "marquee")
+            verify(marquee.visible)
+            compare([marquee.x, marquee.y, marquee.width, marquee.height], [120, 40, 80, 60])
+            mouseRelease(grid, 120, 40, Qt.LeftButton, Qt.ShiftModifier)
+            compare(fixture.named("selectNotesInRect"), [["selectNotesInRect", 160, 50, 240, 110, 80, 20, 127]])
+            verify(!marquee.visible)
+            compare(added(), [], "a marquee paints nothing")
+        }
+
+        function blockOf(id) {
+            const blocks = findChild(grid, "noteBlocks")
+            for (let i = 0; i < blocks.count; ++i)
+                if (blocks.itemAt(i).noteId === id) return blocks.itemAt(i)
+            return null
+        }
+
+        function test_move_and_resize_go_on_across_republished_notes() {
+            fixture.setUp([{ pitch: 120, start: 1, length: 1 }, { pitch: 118, start: 3, length: 1 }])
+            const block = blockOf(1)
+            compare([block.x, block.y, block.width], [80, 140, 80])
+            mousePress(block, 20, 10)
+            for (let dx = 5; dx <= 60; dx += 5) mouseMove(block, 20 + dx - (block.x - 80), 10)
+            mouseRelease(block, 20 + 60 - (block.x - 80), 10)
+            compare(blockOf(1), block, "the block under the drag lived on")
+            compare(fixture.note(1).start, 1.75, "60 px right of 1.0 at 80 px a beat, in quarter beats")
+            const starts = fixture.named("setNoteStart").map(c => c[2])
+            verify(starts.every((s, i) => i === 0 || s >= starts[i - 1]), "never back: " + starts)
+
+            mouseMove(block, block.width - 2, 10)
+            mousePress(block, block.width - 2, 10)
+            verify(block.resizing)
+            mouseMove(block, block.width - 2 - 1000, 10)
+            mouseRelease(block, block.width - 2 - 1000, 10)
+            compare(fixture.note(1).length, 0.25, "never under a quarter beat")
+            compare(fixture.named("beginNoteGesture").length, 2)
+            compare(fixture.named("endNoteGesture").length, 2)
+        }
+
+        function test_block_presses_select_toggle_and_delete() {
+            fixture.setUp([{ pitch: 120, start: 1, length: 1, velocity: 64 }])
+            const block = blockOf(1)
+            fuzzyCompare(block.opacity, 0.65 + 0.35 * 64 / 127, 1e-6)
+            mouseClick(block, 10, 10, Qt.LeftButton, Qt.ControlModifier)
+            mouseClick(block, 10, 10, Qt.RightButton)
+            compare(fixture.calls.map(c => c[0]), ["toggleNoteSelection", "deleteNote"])
+            fixture.setUp([{ pitch: 120, start: 1, length: 0.05 }])
+            compare(blockOf(1).width, 6)
+            verify(!findChild(blockOf(1), "label").visible)
+        }
+
+        function wheel(item, x, y, dx, dy, modifiers) {
+            mouseWheel(item, x, y, dx, dy, Qt.NoButton, modifiers)
+        }
+
+        function test_wheel_scrolls_and_zooms_alike_over_blocks_and_grid() {
+            wheel(grid, 300, 100, 0, -120, Qt.NoModifier)     // one notch towards the user: 30 px down
+            compare(panel.scrollY, 30)
+            wheel(grid, 300, 100, 0, 120, Qt.NoModifier)
+            wheel(grid, 300, 100, 0, 120, Qt.NoModifier)
+            compare(panel.scrollY, 0, "never above the top")
+            wheel(grid, 300, 100, 0, -120, Qt.ControlModifier)
+            compare([panel.beatWidth, panel.rowHeight], [88, 22])
+            wheel(grid, 300, 100, 0, 120, Qt.ControlModifier)
+            compare([panel.beatWidth, panel.rowHeight].map(v => Math.fround(v)), [Math.fround(88 * 0.9), Math.fround(22 * 0.9)])
+            for (let i = 0; i < 20; ++i) wheel(grid, 300, 100, 0, 120, Qt.ControlModifier)
+            compare([panel.beatWidth, panel.rowHeight], [24, 12])
+
+            panel.beatWidth = 80
+            panel.rowHeight = 20
+            fixture.setUp([{ pitch: 120, start: 0, length: 4 }])
+            const block = blockOf(1)
+            wheel(block, 10, 10, 0, -120, Qt.NoModifier)
+            compare(panel.scrollY, 30, "the same step over a block")
+            wheel(block, 10, 10, -120, 0, Qt.ShiftModifier)
+            compare(panel.scrollX, 30)
+            wheel(block, 100, 10, 0, -120, Qt.ControlModifier)
+            compare(panel.beatWidth, 88)
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+import Zorvi
+
+// The scale assistant in the panel: the header's "Escala" opens it from the last applied settings,
+// picks show at once in the lanes, "Aplicar" keeps them (and sets grid snapping), "Cancelar" and
+// the close icon take them back; where it opens with and without the header.
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    PianoRollFixture { id: fixture }
+    PianoRollPanel { id: panel; width: 1000; height: 700 }
+
+    TestCase {
+        name: "ScaleAssistant"
+        when: windowShown
+
+        property Item dialog: findChild(panel, "scaleDialog")
+
+        function init() {
+            fixture.setUp([])
+            panel.showHeader = true
+            panel.width = 1000
+            panel.scaleDialogOpen = false
+            panel.savedScaleTonic = "C"
+            panel.savedScaleName = "Maior (Jônio)"
+            panel.savedSnapToScale = false
+            panel.savedHighlightScale = true
+            panel.savedFoldKeys = false
+            panel.snapEnabled = true
+        }
+        function scaleButton() { return findChild(panel, "scaleButton") }
+        // Opacity of the lane row of `pitch`.
+        function rowOpacity(pitch) {
+            const rows = findChild(panel, "keyRows")
+            return rows.itemAt(pitch).opacity
+        }
+
+        function test_opens_at_its_place() {
+            mouseClick(scaleButton())
+            verify(dialog.visible)
+            compare([dialog.x, dialog.y], [1000 - 272, 32])
+            panel.showHeader = false
+            panel.width = 200
+            compare([dialog.x, dialog.y], [8, 8])
+        }
+
+        function test_picks_show_at_once_cancel_and_close_take_them_back() {
+            for (const closer of ["cancelButton", "closeButton"]) {
+                mouseClick(scaleButton())
+                dialog.scaleTonic = "D"
+                dialog.scaleName = "Tons Inteiros"
+                compare(rowOpacity(62), 1.0)
+                compare(rowOpacity(65), 0.42, "F is outside D whole-tone, live before any apply")
+                mouseClick(findChild(dialog, closer))
+                verify(!dialog.visible, closer)
+                compare([panel.scaleTonic, panel.scaleName], ["C", "Maior (Jônio)"], closer)
+                compare(rowOpacity(65), 1.0, closer)
+            }
+        }
+
+        function test_apply_keeps_the_settings_and_sets_snapping() {
+            mouseClick(scaleButton())
+            dialog.scaleName = "Diminuta"
+            mouseClick(findChild(dialog, "foldBox"))
+            mouseClick(findChild(dialog, "applyButton"))
+            verify(!dialog.visible)
+            verify(!panel.snapEnabled, "snap to scale was off")
+            compare([panel.savedScaleName, panel.savedFoldKeys], ["Diminuta", true])
+
+            mouseClick(scaleButton())
+            mouseClick(findChild(dialog, "snapBox"))
+            verify(panel.snapToScale)
+            verify(!panel.snapEnabled, "the box alone leaves grid snapping")
+            mouseClick(findChild(dialog, "applyButton"))
+            verify(panel.snapEnabled)
+
+            mouseClick(scaleButton())
+            dialog.scaleName = "Cromática"
+            mouseClick(scaleButton())                  // closed by the header: kept, not saved
+            compare(panel.scaleName, "Cromática")
+            mouseClick(scaleButton())
+            compare(panel.scaleName, "Diminuta", "opening brings back the last applied scale")
+            compare(panel.foldKeys, true)
+        }
+    }
+}
