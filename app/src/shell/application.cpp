@@ -233,6 +233,7 @@ bool Application::build(QString* error) {
     install_timeline_handlers(window, timeline_);
     install_timeline_view_handlers(window, views_);
     wheel_ = install_timeline_wheel(window, port_, make_timer_);
+    const std::shared_ptr<HeldWaveformRequests> held_requests = hold_waveform_requests(window);
     install_explorer_handlers(window, explorer_);
 
     // 28. Mixer (undo and redo are the arrangement's).
@@ -271,10 +272,11 @@ bool Application::build(QString* error) {
     // 13, 27 and 17, deferred. What the first frame does not need waits until it is shown: the graphics card's
     // renderer takes tens of milliseconds to start (and no clip has an image to ask for before the window is on
     // screen), and listing the samples folder touches the disk. They run in that order, right after it.
-    after_first_frame(native, [this](QQuickWindow&) {
+    after_first_frame(native, [this, held_requests](QQuickWindow&) {
         if (auto created = init_waveform_gpu(std::cerr))
             renderer_ = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
-        redraw_ = install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr);
+        redraw_ = install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr,
+                                                 *held_requests);
         explorer_->open_initial_folder(std::cerr);
     });
     return true;
