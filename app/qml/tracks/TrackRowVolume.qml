@@ -7,7 +7,9 @@ import "Num.js" as Num
 // at the channel's volume; a drag past 4 px or a typed level moves it there at once (animated) and
 // reports the position it moves to, then it follows the channel again, so a change the application
 // stores stays and one it refuses springs back. The readout shows the fader's level except while it is
-// being typed into. Too narrow for a fader (length 0 or less) the fader is not shown and takes nothing.
+// being typed into. Too narrow for a fader (length 0 or less) the fader is not shown and takes nothing;
+// too narrow for the readout and its unit, they are not shown either rather than drawn over the name
+// and the buttons beside the area.
 Item {
     id: area
 
@@ -16,6 +18,7 @@ Item {
     property real volume: channelVolume
     readonly property real faderWidth: width - 20
     readonly property bool hasFader: faderWidth > 0
+    readonly property bool hasReadout: width >= 44 + 4 + Math.ceil(unit.implicitWidth)
     readonly property bool dragging: touch.dragging
     readonly property string levelText: NumberText.fixedEven(VolumeLaw.positionToDb(volume), 1, Qt.locale().decimalPoint)
     readonly property alias readout: readout
@@ -49,6 +52,8 @@ Item {
             x: area.readoutSpans[0].pos
             width: 44
             height: 16
+            visible: area.hasReadout
+            enabled: area.hasReadout
             text: area.levelText
             font.pixelSize: 10
             font.weight: Font.Bold
@@ -77,6 +82,7 @@ Item {
             x: area.readoutSpans[1].pos
             width: area.readoutSpans[1].size
             height: 16
+            visible: area.hasReadout
             text: "dB"
             font.pixelSize: 9
             font.weight: Font.DemiBold

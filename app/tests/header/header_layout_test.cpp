@@ -49,7 +49,9 @@ TEST(HeaderLayout, MainRowSharesWidthBetweenPaletteAndTransport) {
         expect_span(s.main[3], 715, c.palette, what + " palette");
         expect_span(s.main[4], c.transport_x, c.transport_w, what + " transport");
         expect_span(s.main[5], c.dots_x, 50, what + " dots");
-        if (c.width >= kPreferred) EXPECT_NEAR(s.main[5].pos + s.main[5].size, c.width - 8, 1e-3) << what;
+        if (c.width >= kPreferred) {
+            EXPECT_NEAR(s.main[5].pos + s.main[5].size, c.width - 8, 1e-3) << what;
+        }
     }
 }
 

@@ -29,7 +29,7 @@ struct BusySong {
     explicit BusySong(const ScratchFolder& dir)
     {
         for (int i = 0; i < 4; ++i) {
-            paths.push_back(dir / ("s" + std::to_string(i) + ".wav"));
+            paths.push_back(dir / (std::to_string(i) + "-tone.wav"));
             std::vector<float> tone(2 * 3000 * (i + 1));
             for (std::size_t k = 0; k < tone.size(); ++k) tone[k] = 0.2f * std::sin(0.01f * static_cast<float>(k * (i + 1)));
             write_float_wav(paths.back(), 2, 44100, tone);

@@ -89,8 +89,11 @@ RiffScan scan_riff_wave(int fd, std::uint64_t file_size)
         if (is_data && !scan.data_size) scan.data_size = size;
         if (size > remaining) {
             if (!is_data) {
-                scan.lying_chunk = "'" + chunk_name(chunk) + "' claims " + std::to_string(size) + " bytes where " +
-                                   std::to_string(remaining) + " remain";
+                // Appended piece by piece: GCC 12 at -O3 misreads `"'" + name + …` as an overlapping copy.
+                std::string what = "'";
+                what.append(chunk_name(chunk)).append("' claims ").append(std::to_string(size));
+                what.append(" bytes where ").append(std::to_string(remaining)).append(" remain");
+                scan.lying_chunk = std::move(what);
             }
             break;
         }

@@ -141,6 +141,7 @@ Item {
         function test_fader_stands_at_the_channel_volume() {
             const area = volumeOf(2)
             verify(area.faderWidth > 0)
+            compare(area.readout.visible, true)
             tryCompare(area, "volume", 0.6)
             fuzzyCompare(findChild(area, "knob").x, area.faderWidth * 0.6 - 7, 1e-4)
             compare(area.readout.text, "-12.0", "the readout follows the fader, one decimal")
@@ -240,6 +241,8 @@ Item {
             const fader = findChild(area, "fader")
             compare(fader.visible, false)
             compare(findChild(area, "faderTouch").enabled, false)
+            compare([area.readout.visible, findChild(area, "unit").visible], [false, false],
+                    "nor the readout, which would lie over the name and the buttons")
             mousePress(area, area.width / 2, area.height / 2 + 10)
             mouseMove(area, area.width / 2 + 30, area.height / 2 + 10)
             mouseRelease(area, area.width / 2 + 30, area.height / 2 + 10)
