@@ -72,8 +72,9 @@ Rectangle {
     function open() {
         if (popup)
             popup.close()
-        popup = listComponent.createObject(box)
-        popup.closed.connect(() => box.popup = null)
-        popup.open()
+        const opened = listComponent.createObject(box)
+        opened.closed.connect(() => { if (box && box.popup === opened) box.popup = null })
+        popup = opened
+        opened.open()
     }
 }

@@ -135,9 +135,10 @@ Item {
     function openMetronomePopup() {
         if (popup)
             popup.close()
-        popup = popupComponent.createObject(bar, { transport: bar, x: bar.width - 245, y: 23 })
-        popup.closed.connect(() => bar.popup = null)
-        popup.open()
+        const opened = popupComponent.createObject(bar, { transport: bar, x: bar.width - 245, y: 23 })
+        opened.closed.connect(() => { if (bar && bar.popup === opened) bar.popup = null })
+        popup = opened
+        opened.open()
     }
 
     function chooseSound(index: int) {

@@ -40,6 +40,7 @@ MainWindowCallbacks {
     property alias clips: workspace.clips
     property alias trackNames: workspace.trackNames
     property alias trackColors: workspace.trackColors
+    property alias trackKinds: workspace.trackKinds
     property alias selectedClip: workspace.selectedClip
     // --- Panels and theme
     property alias activePanel: workspace.activePanel

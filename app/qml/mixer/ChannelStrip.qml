@@ -57,7 +57,7 @@ Rectangle {
     Rectangle { objectName: "colorBar"; x: 5; y: 24.5; width: 90; height: 2; radius: 1; color: strip.stripColor }
 
     // The button row, centred: M, S, R 2 px apart, or the master's M alone.
-    StripButton {
+    SectionButton {
         objectName: "muteButton"
         x: strip.isMaster ? 36.5 : 7.5
         y: 33
@@ -71,7 +71,7 @@ Rectangle {
         x: 36.5
         y: 33
         active: !strip.isMaster
-        sourceComponent: StripButton {
+        sourceComponent: SectionButton {
             objectName: "soloButton"
             caption: "S"
             selected: strip.soloed
@@ -83,7 +83,7 @@ Rectangle {
         x: 65.5
         y: 33
         active: !strip.isMaster
-        sourceComponent: StripButton {
+        sourceComponent: SectionButton {
             objectName: "armButton"
             caption: "R"
             selected: strip.armed
@@ -108,7 +108,7 @@ Rectangle {
             onRemoveClicked: strip.removeInsert(index)
         }
     }
-    StripButton {
+    SectionButton {
         objectName: "addInsertButton"
         x: 5
         y: 231

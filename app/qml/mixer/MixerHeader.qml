@@ -26,7 +26,7 @@ Item {
         Accessible.name: text
     }
 
-    MixerHeaderButton {
+    PopOutButton {
         objectName: "popOutButton"
         x: header.width - 10 - width
         y: 3

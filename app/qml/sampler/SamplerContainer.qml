@@ -1,19 +1,56 @@
 import QtQuick
 
-// Stand-in for the sampler container: the four texts of the loaded sample, the drop highlight, the
-// header switch and the events of its header and load action, over an empty panel of its size. The
-// sampler's own work fills it in without renaming these.
+// The frame the sampler panel is shown in: in the main window under a 26 px header bar with the pop-out
+// button, in the floating tool window without it. The four sample texts are the panel's own (one value
+// each, whichever side writes them); "Drop audio here" covers everything while a drop on the sampler
+// is possible.
 Rectangle {
-    property string sampleName: "No Sample"
-    property bool hasSample: false
-    property string samplePath: ""
-    property string sampleDetail: ""
+    id: container
+
+    property alias sampleName: panel.sampleName
+    property alias hasSample: panel.hasSample
+    property alias samplePath: panel.samplePath
+    property alias sampleDetail: panel.sampleDetail
     property bool dragOver: false       // a drop on the sampler is possible: "Drop audio here"
     property bool detached: false
     property bool showHeader: true
 
+    readonly property alias panel: panel
+    readonly property real headerHeight: showHeader ? 26 : 0
+
     signal detachClicked()
     signal loadClicked()
 
+    // Up the layout: the header's fixed height, and its widths while it exists.
+    implicitHeight: headerHeight
+    implicitWidth: header.item ? header.item.implicitWidth : 0
     color: Theme.background
+
+    Loader {
+        id: header
+        active: container.showHeader
+        width: container.width
+        height: 26
+        sourceComponent: SamplerContainerHeader {
+            title: "Sampler"
+            detached: container.detached
+            onDetachClicked: container.detachClicked()
+        }
+    }
+
+    SamplerPanel {
+        id: panel
+        objectName: "samplerPanel"
+        y: container.headerHeight
+        width: container.width
+        height: Math.max(0, container.height - container.headerHeight)
+        onLoadClicked: container.loadClicked()
+    }
+
+    Loader {
+        objectName: "dropOverlay"
+        active: container.dragOver
+        anchors.fill: parent
+        sourceComponent: SampleDropOverlay {}
+    }
 }

@@ -21,13 +21,19 @@ Item {
         height: row.height
         trackNames: row.ws.trackNames
         trackColors: row.ws.trackColors
+        trackKinds: row.ws.trackKinds
         scrollY: row.ws.scrollY
         zoomY: row.ws.zoomY
-        meterLeftFlags: row.ws.trackFlagsA
-        meterLeftLevels: row.ws.trackValuesA
+        mixerMuted: row.ws.mixerMuted
+        mixerSoloed: row.ws.mixerSoloed
+        mixerArmed: row.ws.mixerArmed
+        mixerVolumes: row.ws.mixerVolumes
+        // Both bars of a row's meter show its channel's level; peaks and overs have no source.
+        meterLeftClips: row.ws.trackFlagsA
+        meterLeftLevels: row.ws.mixerLevels
         meterLeftPeaks: row.ws.trackValuesB
-        meterRightFlags: row.ws.trackFlagsB
-        meterRightLevels: row.ws.trackValuesC
+        meterRightClips: row.ws.trackFlagsB
+        meterRightLevels: row.ws.mixerLevels
         meterRightPeaks: row.ws.trackValuesD
     }
     PropertyLink { source: row.ws; target: tracksPanel; names: ["selectedTrack"] }

@@ -45,6 +45,7 @@ WorkspaceCallbacks {
     property var clips: placeholderClips
     property var trackNames: ["Drums", "Bass", "Vocal", "Synth"]
     property var trackColors: [0, 0, 0, 0]
+    property var trackKinds: [1, 1, 1, 1]      // the song's track kind per track (1 MIDI)
     property int barCount: 32
     property int selectedClip: -1
     property int selectedTrack: 0

@@ -20,6 +20,7 @@ var relays = [
     ["header", "metronomeVolumeEdited", "metronomeVolumeEdited"],
     ["tracksPanel", "addTrack", "addTrack"],
     ["tracksPanel", "recolorTrack", "recolorTrack"],
+    ["tracksPanel", "mixerChannelChanged", "mixerChannelChanged"],
     ["canvas", "recolorClip", "recolorClip"],
     ["canvas", "copyClip", "copyClip"],
     ["canvas", "deleteClip", "deleteClip"],
@@ -84,7 +85,7 @@ function install(ws, parts) {
         ws.selectClipsInRect(x0, x1, Num.toInt(track0), Num.toInt(track1)))
 
     parts.tracksPanel.trackClicked.connect(index => ws.selectedTrack = index)
-    parts.tracksPanel.zoomRequested.connect(zoom => ws.zoomY = zoom)
+    parts.tracksPanel.zoomYRequested.connect(zoom => ws.zoomY = zoom)
 
     parts.mixer.detachClicked.connect(() => ws.detachPanel(0))
     parts.sampler.detachClicked.connect(() => ws.detachPanel(1))

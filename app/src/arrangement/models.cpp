@@ -24,6 +24,7 @@ void append_row(ClipListModel& clips, const daw::Clip& clip) { clips.append(clip
 void add_track_entries(ViewModels& models, const daw::Track& track) {
     models.track_names.append_row({QString::fromStdString(track.name)});
     models.track_colors.append_row({static_cast<int>(track.color)});
+    models.track_kinds.append_row({static_cast<int>(track.kind)});
 }
 
 void take_back_track(ViewModels& models, const daw::Track& track) {
@@ -34,6 +35,7 @@ void take_back_track(ViewModels& models, const daw::Track& track) {
     }
     models.track_names.remove_last_row();
     models.track_colors.remove_last_row();
+    models.track_kinds.remove_last_row();
 }
 
 float end_of(const daw::Clip& clip) { return clip.start + clip.length; }
@@ -72,12 +74,15 @@ void fill_view_models(ViewModels& models, const daw::Project& project) {
 
     QVariantList names;
     QVariantList colors;
+    QVariantList kinds;
     for (const daw::Track& track : project.tracks) {
         names.append(QString::fromStdString(track.name));
         colors.append(static_cast<int>(track.color));
+        kinds.append(static_cast<int>(track.kind));
     }
     models.track_names.assign_values(names);
     models.track_colors.assign_values(colors);
+    models.track_kinds.assign_values(kinds);
 }
 
 int initial_bar_count(const daw::Project& project, int beats_per_bar) {

@@ -218,7 +218,12 @@ void on_sampler_sample_dropped(const std::shared_ptr<BeatSession>& session, cons
 void on_sampler_file_chosen(const std::shared_ptr<BeatSession>& session, std::int32_t row, const std::string& path) {
     if (path.empty()) return;
     const std::optional<std::string> current = row_sample_path(*session->project, std::max(row, 0));
-    if (current == path) return;
+    // The row already plays it: nothing to load, but its texts are shown again, since after the sampler's
+    // CLEAR they are gone and this is the only way to bring them back.
+    if (current == path) {
+        show_beat_row_in_sampler(*session);
+        return;
+    }
     load_sample_into_row(session, row, false, path, load_name({}, path));
 }
 

@@ -7,6 +7,7 @@ void fill_window_models(MainWindow& window, const daw::Project& project, ViewMod
     fill_view_models(views, project);
     window.track_names.set(&views.track_names);
     window.track_colors.set(&views.track_colors);
+    window.track_kinds.set(&views.track_kinds);
     window.clips.set(&views.clips);
 
     assign_mixer_inserts(mixer, project);

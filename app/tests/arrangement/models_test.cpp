@@ -130,6 +130,27 @@ TEST(ViewModels, ATrackTakenBackTakesItsRowsNameAndColour) {
     EXPECT_EQ(song.colours().count(), 11);
 }
 
+// The track list's badges: one kind per track, in track order, from the start and through added tracks
+// made, undone and redone.
+TEST(ViewModels, TrackKindsFollowTheTracks) {
+    Song song;
+    ListModel& kinds = song.context.models->track_kinds;
+    ASSERT_EQ(kinds.count(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(kinds.value(i).toInt(), static_cast<int>(song.project().tracks[static_cast<std::size_t>(i)].kind));
+    daw::add_track(song.project(), daw::TrackKind::Drums, "Drums 11");
+    daw::add_track(song.project(), daw::TrackKind::Master, "Master 12");
+    ASSERT_EQ(kinds.count(), 12);
+    EXPECT_EQ(kinds.value(10).toInt(), 3);
+    EXPECT_EQ(kinds.value(11).toInt(), 6);
+    daw::undo(song.project());
+    ASSERT_EQ(kinds.count(), 11);
+    EXPECT_EQ(kinds.value(10).toInt(), 3);
+    daw::redo(song.project());
+    ASSERT_EQ(kinds.count(), 12);
+    EXPECT_EQ(kinds.value(11).toInt(), 6);
+}
+
 TEST(ViewModels, AnEditOfASelectedClipClearsItsSelection) {
     Song song;
     const daw::ClipId a = song.add(0, 0, 4);

@@ -8,6 +8,10 @@
 #include "support/window_test_support.hpp"
 
 #include <QAbstractItemModel>
+#include <QColor>
+
+#include <utility>
+#include <vector>
 
 namespace zorvi {
 namespace {
@@ -53,6 +57,37 @@ TEST(TimelineOnTheWindow, TheWindowsCallbacksEditTheSongAndItsModelsShowIt) {
     w.window->delete_selected_clips.raise();
     EXPECT_TRUE(w.song.project().clips.empty());
     EXPECT_EQ(w.window->selected_clip.get(), -1);
+}
+
+// A clip dragged out of the window's clip pool and let go over the lanes: the drop carries the clip,
+// and the song gets a copy of it on the track under the pointer.
+TEST(TimelineOnTheWindow, AClipDraggedFromThePoolLandsAsItsCopy) {
+    OnWindow w;
+    const daw::ClipId id = w.song.add(1, 0, 2, daw::ClipKind::Audio, "loop", "/s/loop.wav");
+    ASSERT_TRUE(daw::set_clip_gain(w.song.project(), id, -6));
+    QObject* pool = w.window->window().findChild<QObject*>(QStringLiteral("dockedClipPool"));
+    ASSERT_NE(pool, nullptr);
+    QObject& lanes = w.window->globals().timeline_metrics();
+    for (const auto& [name, value] : std::vector<std::pair<const char*, double>>{
+             {"x", 200}, {"y", 100}, {"w", 800}, {"h", 640}, {"pixelsPerBeat", 40}, {"rowHeight", 64}, {"trackCount", 10},
+             {"scrollX", 0}, {"scrollY", 0}})
+        lanes.setProperty(name, value);
+
+    pool->setProperty("dragClipId", static_cast<int>(id));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pool, "dragStarted", Q_ARG(QString, "loop"), Q_ARG(QString, "0"),
+                                          Q_ARG(QString, "2"), Q_ARG(QColor, QColor("#00c853")), Q_ARG(bool, false)));
+    EXPECT_EQ(w.window->drag_clip_id.get(), static_cast<int>(id));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pool, "dragMoved", Q_ARG(double, 200 + 8 * 40 + 5), Q_ARG(double, 100 + 3 * 64 + 10)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pool, "dragEnded"));
+
+    ASSERT_EQ(w.song.project().clips.size(), 2u);
+    const daw::Clip& copy = w.song.project().clips.back();
+    EXPECT_EQ(copy.track_id, 3u);
+    EXPECT_FLOAT_EQ(copy.start, 8);
+    EXPECT_EQ(copy.source_path, std::optional<std::string>("/s/loop.wav"));
+    EXPECT_FLOAT_EQ(copy.gain_db, -6);
+    EXPECT_EQ(w.window->drag_clip_id.get(), -1);
+    w.song.expect_rows_match_project();
 }
 
 TEST(TimelineOnTheWindow, TheLoopAndMetronomeReachTheTransport) {

@@ -224,6 +224,23 @@ TEST(BeatSession, WithoutAnEngineRowsStillTakeTheirSamples) {
     EXPECT_TRUE(rig.played.empty());
 }
 
+TEST(BeatSession, ChoosingTheRowsOwnFileAgainShowsItsTextsAgain) {
+    SessionRig rig;
+    const std::string path = rig.wav("kick.wav");
+    rig.view->selected = 4;
+    on_sampler_file_chosen(rig.session, 4, path);
+    ASSERT_TRUE(rig.settle());
+    rig.view->shown.clear();  // the sampler's CLEAR takes the texts away; the row keeps its file
+    rig.played.clear();
+    on_sampler_file_chosen(rig.session, 4, path);
+    EXPECT_TRUE(rig.session->loader->queue.empty());
+    if (!rig.described.empty()) rig.described.back().second(SampleInfo{"kick", "WAV", "0.10s"});
+    ASSERT_FALSE(rig.view->shown.empty());
+    EXPECT_EQ(rig.view->shown.back(), "kick");
+    EXPECT_EQ(rig.pattern().rows[4].sample_path, path);
+    EXPECT_TRUE(rig.played.empty());
+}
+
 TEST(BeatSession, TheSamplerShowsTheSelectedRowAndALateAnswerOnlyItsOwn) {
     SessionRig rig;
     rig.pattern().rows[0].sample_path = "/late/kick.wav";

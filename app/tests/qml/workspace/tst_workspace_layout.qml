@@ -142,7 +142,11 @@ Item {
                               trackColors: [4, 5], zoomY: 2, scrollY: 30 })
             const tracks = part(ws, "tracksPanel")
             compare([tracks.trackNames, tracks.trackColors, tracks.zoomY, tracks.scrollY], [["A", "B"], [4, 5], 2, 30])
-            compare(tracks.meterLeftFlags, [], "nothing fills the meters")
+            compare([tracks.meterLeftClips, tracks.meterRightClips, tracks.meterLeftPeaks, tracks.meterRightPeaks],
+                    [[], [], [], []], "nothing fills the overs and peaks")
+            compare([tracks.meterLeftLevels, tracks.meterRightLevels], [ws.mixerLevels, ws.mixerLevels],
+                    "both bars show the channel's level")
+            compare([tracks.mixerMuted, tracks.mixerVolumes, tracks.trackKinds], [ws.mixerMuted, ws.mixerVolumes, ws.trackKinds])
             compare(part(ws, "mixerPanel").maxInsertCount, 3)
             compare([part(ws, "mixerPanel").showHeader, part(ws, "samplerContainer").showHeader,
                      part(ws, "pianoRollPanel").showHeader], [true, true, true])

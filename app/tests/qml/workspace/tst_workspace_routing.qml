@@ -72,6 +72,7 @@ TestCase {
             { tag: "header window drag start", from: "headerBar", signal: "startWindowDrag", args: [], to: "startWindowDrag", got: [] },
             { tag: "add track", from: "tracksPanel", signal: "addTrack", args: ["DRUM"], to: "addTrack", got: ["DRUM"] },
             { tag: "recolour track", from: "tracksPanel", signal: "recolorTrack", args: [2, 17], to: "recolorTrack", got: [2, 17] },
+            { tag: "track list mute", from: "tracksPanel", signal: "mixerChannelChanged", args: ["muted", 1, 1], to: "mixerChannelChanged", got: ["muted", 1, 1] },
             { tag: "recolour clip", from: "arrangementCanvas", signal: "recolorClip", args: [1], to: "recolorClip", got: [1] },
             { tag: "copy clip", from: "arrangementCanvas", signal: "copyClip", args: [2], to: "copyClip", got: [2] },
             { tag: "delete clip", from: "arrangementCanvas", signal: "deleteClip", args: [3], to: "deleteClip", got: [3] },
@@ -191,7 +192,7 @@ TestCase {
         compare([part("workspace").selectedTrack, part("arrangementCanvas").selectedTrack], [2, 2])
         part("arrangementCanvas").selectedTrack = 1
         compare(part("tracksPanel").selectedTrack, 1, "one selected track for both")
-        part("tracksPanel").zoomRequested(1.5)
+        part("tracksPanel").zoomYRequested(1.5)
         compare([win.zoomY, part("arrangementCanvas").zoomY], [1.5, 1.5])
     }
 

@@ -2,7 +2,7 @@
 // never read the song: they draw from these models, which one project observer keeps current for every
 // change record, made, undone or redone. Every edit therefore reaches the screen by one road.
 //
-//   fill_view_models      start-up: one row per clip, one name and one colour per track
+//   fill_view_models      start-up: one row per clip, one name, colour and kind per track
 //   initial_bar_count     the bar count the window starts with
 //   make_view_observer    the observer (subscribe it after the dirty flag's) that applies each record and
 //                         raises the bar count so that eight bars follow the furthest clip end it touched
@@ -19,12 +19,13 @@
 
 namespace zorvi {
 
-// The three lists the main window shows (`clips`, `trackNames`, `trackColors`). Main thread only; the
+// The four lists the main window shows (`clips`, `trackNames`, `trackColors`, `trackKinds`). Main thread only; the
 // window refers to them, so they must outlive it or be taken out of it first.
 struct ViewModels {
     ClipListModel clips;
     ListModel track_names;   // QString per track
     ListModel track_colors;  // int palette index per track
+    ListModel track_kinds;   // int track kind per track (audio 0 … master 6), for the track list's badges
 };
 
 // The clip's row, with the waveform image the store holds for it now; never selected.
@@ -38,7 +39,7 @@ void fill_view_models(ViewModels& models, const daw::Project& project);
 // max(32, ceil(end of the last clip ÷ beats per bar) + 8).
 int initial_bar_count(const daw::Project& project, int beats_per_bar);
 
-// Applies one record to the clip rows and the track names and colours (reverse: the record was undone).
+// Applies one record to the clip rows and the track names, colours and kinds (reverse: the record was undone).
 void sync_models_on_change(ViewModels& models, const daw::ChangeRecord& record, bool reverse);
 
 // The furthest end (start + length, in single precision) of the clips whose reach the record changed:

@@ -78,6 +78,7 @@ public:
   WindowModelProperty clips{root_, "clips"};  // rows: name, image, start, color, fadeIn, fadeOut, gainDb, id, length, track, isMidi, selected
   WindowModelProperty track_names{root_, "trackNames"};
   WindowModelProperty track_colors{root_, "trackColors"};
+  WindowModelProperty track_kinds{root_, "trackKinds"};  // int track kind per track
   WindowProperty<int> selected_clip{root_, "selectedClip"};  // −1: none
 
   // --- Panels and theme

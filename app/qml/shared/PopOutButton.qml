@@ -1,12 +1,12 @@
 import QtQuick
 
-// The header's pop-out button (22 × 20): the arrow icon on a rounded square. Active (the mixer is out
-// in a floating window) it is filled with the accent and turned half round; pressed shows the idle
-// fill with a brighter arrow.
+// A panel header's pop-out button (22 × 20; the mixer's and the sampler's): the arrow icon on a rounded
+// square. Active (the panel is out in a floating window) it is filled with the accent and turned half
+// round; pressed shows the idle fill with a brighter arrow.
 Item {
     id: button
 
-    property string icon: "mixer-popout"
+    property string icon: "popout"
     property bool active: false
     // 4 pressed, 3 active, 2 hovered, 0 idle.
     readonly property int visualState: touch.pressed ? 4 : active ? 3 : touch.containsMouse ? 2 : 0

@@ -1,14 +1,15 @@
 import QtQuick
 
-// One of a channel strip's caption buttons (mute, solo, record arm and the add-insert "+"): it shows a
-// flag it is handed and reports clicks; it never changes the flag itself. The look is chosen pressed
-// first (the idle colours), then on, then hovered.
+// A small caption button: a channel strip's mute, solo, record arm and add-insert "+", and the sampler's
+// filter and LFO switches and choices. It shows a flag it is handed and reports clicks; it never changes
+// the flag itself. The look is chosen pressed first (the idle colours), then on, then hovered.
 Rectangle {
     id: button
 
     property string caption: ""
     property bool selected: false
     property color selectedColor: Theme.accent
+    property color selectedCaptionColor: Theme.textOnAccent
     // 4 pressed, 3 on, 2 hovered, 0 idle.
     readonly property int buttonState: touch.pressed ? 4 : selected ? 3 : touch.containsMouse ? 2 : 0
 
@@ -32,7 +33,7 @@ Rectangle {
         text: button.caption
         font.pixelSize: 11
         font.letterSpacing: 0
-        color: button.buttonState === 3 ? Theme.textOnAccent : button.buttonState === 2 ? Theme.accent : Theme.textMuted
+        color: button.buttonState === 3 ? button.selectedCaptionColor : button.buttonState === 2 ? Theme.accent : Theme.textMuted
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -1,0 +1,31 @@
+import QtQuick
+import "Num.js" as Num
+
+// The track colour pop-up (197 × 45): the colour grid, ringed at the selected track's colour index,
+// whose pick goes to the track list as its recolour request for the selected track.
+TrackListPopup {
+    id: popup
+
+    // The selected track's stored colour index, or −1 when the selection has no entry; it follows
+    // both while the pop-up is open.
+    property ListRow colorRow: ListRow { model: popup.body ? popup.body.trackColors : null; index: popup.body ? popup.body.selectedTrack : -1 }
+    readonly property int currentIndex: {
+        const row = colorRow
+        if (row.index < 0 || row.index >= row.count)
+            return -1
+        return typeof row.value === "number" ? Num.toInt(row.value) : 0
+    }
+
+    width: 197
+    height: 45
+
+    contentItem: ColorSwatchGrid {
+        objectName: "swatchGrid"
+        background: Theme.background
+        selectedIndex: popup.currentIndex
+        onPicked: (colorIndex) => {
+            if (popup.body)
+                popup.body.pickColor(colorIndex)
+        }
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import "Num.js" as Num
+import "Models.js" as Models
+
+// The inside of the tracks panel: the header strip, a 1 px separator and the list area, where one
+// TrackRow stands per track name, 64 × zoom high, shifted up by the arrangement's vertical scroll and
+// clipped to the area, so every row stays beside its lane. The list never scrolls or zooms by itself.
+// It owns the two pop-ups: each opening makes a fresh one (closing the one open before) 4 px below
+// the top of the scrolled content, and a pick raises one request and closes it.
+Item {
+    id: list
+
+    property real rowWidth: 0
+    property real panelHeight: 0
+    property real headerHeight: 30
+    property real scrollY: 0
+    property real zoomY: 1
+    property int selectedTrack: 0
+    property var trackNames: []
+    property var trackColors: []
+    property var trackKinds: []
+    property var mixerMuted: []
+    property var mixerSoloed: []
+    property var mixerArmed: []
+    property var mixerVolumes: []
+    property var meterLeftClips: []
+    property var meterLeftLevels: []
+    property var meterLeftPeaks: []
+    property var meterRightClips: []
+    property var meterRightLevels: []
+    property var meterRightPeaks: []
+
+    readonly property real rowHeight: Num.f32(zoomY * 64)
+    readonly property real contentHeight: Num.f32(Models.count(trackNames) * 64 * zoomY)
+    readonly property real contentWidth: rowWidth
+    readonly property real listHeight: panelHeight - headerHeight - 1
+    readonly property real popupY: headerHeight - scrollY + 1 + 4
+    // The open pop-ups, or null.
+    property var colorPopup: null
+    property var addTrackPopup: null
+
+    signal addTrack(string kindCode)
+    signal recolorTrack(int trackIndex, int color)
+    signal trackClicked(int index)
+    signal zoomYRequested(real zoom)
+    signal mixerChannelChanged(string parameter, int channel, real value)
+    signal openColorPopup()
+    signal openAddTrack()
+
+    width: rowWidth
+    height: panelHeight
+
+    TrackListHeader {
+        objectName: "trackListHeader"
+        width: list.rowWidth
+        onOpenColorPopup: list.openColorPopup()
+        onOpenAddTrack: list.openAddTrack()
+    }
+
+    Rectangle {
+        objectName: "separator"
+        y: list.headerHeight
+        width: list.rowWidth
+        height: 1
+        color: Theme.themeIndex === 6 ? Theme.background : Theme.surface
+    }
+
+    Item {
+        objectName: "listArea"
+        y: list.headerHeight + 1
+        width: list.rowWidth
+        height: Math.max(list.listHeight, 0)
+        clip: true
+
+        Item {
+            id: column
+            objectName: "rowColumn"
+            y: -list.scrollY
+            width: list.rowWidth
+            height: list.contentHeight
+
+            Repeater {
+                id: rows
+                objectName: "rows"
+                model: list.trackNames
+                TrackRow {
+                    body: list
+                    onClicked: (index) => list.trackClicked(index)
+                    onZoomRequested: (zoom) => list.zoomYRequested(zoom)
+                }
+            }
+        }
+    }
+
+    Component { id: colorPopupComponent; TrackColorPopup {} }
+    Component { id: addTrackPopupComponent; AddTrackPopup {} }
+
+    function show(component, previous, x) {
+        if (previous)
+            previous.close()
+        const popup = component.createObject(list, { parent: list, body: list, x: x, y: list.popupY })
+        popup.open()
+        return popup
+    }
+
+    onOpenColorPopup: colorPopup = show(colorPopupComponent, colorPopup, rowWidth - 210)
+    onOpenAddTrack: addTrackPopup = show(addTrackPopupComponent, addTrackPopup, rowWidth - 220)
+
+    // A pick: the request with the track selected now, then the pop-up goes.
+    function pickColor(color) {
+        recolorTrack(selectedTrack, color)
+        const popup = colorPopup
+        colorPopup = null
+        if (popup)
+            popup.close()
+    }
+    function pickKind(kindCode) {
+        addTrack(kindCode)
+        const popup = addTrackPopup
+        addTrackPopup = null
+        if (popup)
+            popup.close()
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtTest
+import Zorvi
+
+// The row meter: its bars and line fill the 12 px, each fill rises from 1 px above the bottom over a
+// scale fixed to the bar, and the peak marker stands where the fill's top would be at the peak.
+Item {
+    width: 100
+    height: 200
+
+    TrackRowChip { id: chip; x: 10; y: 10; width: 12; height: 102; gap: 1; troughColor: Theme.background }
+    TrackRowChip { id: bare; x: 50; y: 10; height: 60 }
+
+    TestCase {
+        name: "TrackRowChip"
+        when: windowShown
+
+        function init() {
+            Theme.themeIndex = 0
+            chip.leftLevel = 0
+            chip.rightLevel = 0
+            chip.leftPeak = 0
+            chip.rightPeak = 0
+            chip.leftClip = false
+            chip.rightClip = false
+        }
+        function part(name) { return findChild(chip, name) }
+
+        function test_bars_fill_the_chip() {
+            compare([part("leftBar").x, part("meterSeparator").x, part("rightBar").x], [0, 5.5, 7])
+            compare([part("leftBar").width, part("rightBar").width, part("leftBar").height], [5, 5, 102])
+            compare(part("leftBar").color, Theme.background)
+            compare(part("meterSeparator").color, Theme.surface)
+            Theme.themeIndex = 6
+            const line = part("meterSeparator").color
+            compare([line.r, line.g, line.b], [Theme.background.r, Theme.background.g, Theme.background.b])
+            fuzzyCompare(line.a, 0.4, 0.003)
+            compare([bare.width, findChild(bare, "leftBar").color], [13, Qt.color("#111111")], "the chip's own defaults")
+        }
+
+        function test_levels_and_peaks_data() {
+            // Travel T = 100 for the 102 px bar.
+            return [
+                { tag: "silent", level: 0, peak: 0, fill: 0, marker: false },
+                { tag: "half, peak at half", level: 0.5, peak: 0.5, fill: 50, marker: true, peakY: 102 - 1 - 50 },
+                { tag: "full", level: 1, peak: 1, fill: 100, marker: true, peakY: 1 },
+                { tag: "over: held to 1", level: 1.7, peak: 3, fill: 100, marker: true, peakY: 1 },
+                { tag: "below 0: held to 0", level: -0.4, peak: -1, fill: 0, marker: false },
+                { tag: "peak 0.001 hides the marker", level: 0.2, peak: 0.001, fill: 20, marker: false },
+                { tag: "peak 0.0011 shows it", level: 0.2, peak: 0.0011, fill: 20, marker: true, peakY: 102 - 1 - 0.11 },
+            ]
+        }
+        function test_levels_and_peaks(data) {
+            chip.leftLevel = data.level
+            chip.leftPeak = data.peak
+            const window = findChild(part("leftBar"), "fillWindow")
+            fuzzyCompare(window.height, data.fill, 1e-4)
+            fuzzyCompare(window.y, 102 - data.fill - 1, 1e-4)
+            const scale = findChild(window, "scale")
+            fuzzyCompare(scale.y, data.fill - 100, 1e-4, "the scale stays put: its bottom meets the fill's")
+            const marker = findChild(part("leftBar"), "peakMarker")
+            compare(marker.visible, data.marker)
+            if (data.marker)
+                fuzzyCompare(marker.y, data.peakY, 1e-4)
+            compare(findChild(part("rightBar"), "fillWindow").height, 0, "the right bar has its own level")
+        }
+
+        function test_scale_bands_and_the_over_flag() {
+            const scale = findChild(part("rightBar"), "scale")
+            compare([findChild(scale, "redBand").height, findChild(scale, "amberBand").y, findChild(scale, "amberBand").height,
+                     findChild(scale, "greenBand").y, findChild(scale, "greenBand").height], [10, 10, 15, 25, 75])
+            chip.rightPeak = 0.8
+            const marker = findChild(part("rightBar"), "peakMarker")
+            compare(marker.color, Qt.color("#FFFFFF"))
+            chip.rightClip = true
+            compare(marker.color, Qt.color("#FF3030"))
+        }
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import QtTest
+import Zorvi
+
+// The tracks panel in the body: each row beside its arrangement lane at every zoom and scroll, Alt +
+// wheel zooming both, and a track's M, S and record one flag with its mixer strip's, the list and the
+// strip both raising the window's mixer-channel-changed. `app` stores a request as the application does.
+Item {
+    id: scene
+    width: 1400
+    height: 900
+
+    Component {
+        id: workspaceComponent
+        Workspace {
+            width: 1380
+            height: 880
+            panelOpen: true
+            activePanel: 0
+            trackNames: ["Drums", "Bass", "Vocal", "Synth"]
+            mixerMuted: [false, false, false, false, false]
+            onMixerChannelChanged: (parameter, channel, value) => {
+                const key = { muted: "mixerMuted", soloed: "mixerSoloed", arm: "mixerArmed", volume: "mixerVolumes" }[parameter]
+                const copy = Array.from(this[key])
+                copy[channel] = parameter === "volume" ? value : value > 0.5
+                this[key] = copy
+            }
+        }
+    }
+    SignalSpy { id: requests; signalName: "mixerChannelChanged" }
+
+    TestCase {
+        name: "TracksInWorkspace"
+        when: windowShown
+
+        function make() {
+            const ws = createTemporaryObject(workspaceComponent, scene)
+            verify(ws)
+            requests.clear()
+            requests.target = ws
+            return ws
+        }
+        function part(item, name) { return findChild(item, name) }
+        function trackRow(ws, i) { return part(part(ws, "tracksPanel"), "rows").itemAt(i) }
+        function lane(ws, i) { return part(part(ws, "arrangementCanvas"), "rowRepeater").itemAt(i) }
+
+        function test_rows_stand_beside_their_lanes_data() {
+            return [
+                { tag: "zoom 1", zoom: 1, scroll: 0 },
+                { tag: "zoom 0.5, scrolled 40", zoom: 0.5, scroll: 40 },
+                { tag: "zoom 2.5, scrolled 90", zoom: 2.5, scroll: 90 },
+            ]
+        }
+        function test_rows_stand_beside_their_lanes(data) {
+            const ws = make()
+            ws.zoomY = data.zoom
+            ws.scrollY = data.scroll
+            for (let i = 0; i < 4; ++i) {
+                const row = trackRow(ws, i)
+                const l = lane(ws, i)
+                compare(row.mapToItem(null, 0, 0).y, l.mapToItem(null, 0, 0).y, "row " + i + " top")
+                compare(row.height, l.height, "row " + i + " height")
+            }
+        }
+
+        function test_alt_wheel_over_a_row_zooms_rows_and_lanes() {
+            const ws = make()
+            const touch = part(trackRow(ws, 1), "rowTouch")
+            mouseWheel(touch, 30, 20, 0, -120, Qt.NoButton, Qt.AltModifier)
+            fuzzyCompare(ws.zoomY, 1.09 * 1.09, 1e-5)
+            compare(trackRow(ws, 1).height, lane(ws, 1).height)
+            compare(trackRow(ws, 3).mapToItem(null, 0, 0).y, lane(ws, 3).mapToItem(null, 0, 0).y)
+        }
+
+        function test_a_click_selects_the_track_for_the_lanes_too() {
+            const ws = make()
+            mouseClick(part(trackRow(ws, 2), "badge"))
+            compare(ws.selectedTrack, 2)
+            compare(part(ws, "arrangementCanvas").selectedTrack, 2)
+            verify(trackRow(ws, 2).selected)
+        }
+
+        function test_flags_are_the_mixers_data() {
+            return [
+                { tag: "mute", row: "muteButton", strip: "muteButton", parameter: "muted", list: "mixerMuted" },
+                { tag: "solo", row: "soloButton", strip: "soloButton", parameter: "soloed", list: "mixerSoloed" },
+                { tag: "record", row: "recordButton", strip: "armButton", parameter: "arm", list: "mixerArmed" },
+            ]
+        }
+        function test_flags_are_the_mixers(data) {
+            const ws = make()
+            // A list value replaced makes the mixer's repeater build its strips anew: look each time.
+            const strip = () => Array.from(part(part(ws, "mixerPanel"), "channelArea").contentItem.children)
+                .filter(c => c.objectName === "mixerChannel" && c.index === 1)[0]
+            const rowButton = part(trackRow(ws, 1), data.row)
+
+            mouseClick(rowButton)
+            compare(Array.from(requests.signalArguments[0]), [data.parameter, 1, 1], "the list asks as a strip does")
+            compare(ws[data.list][1], true)
+            compare(part(strip(), "channelStrip")[{ muted: "muted", soloed: "soloed", arm: "armed" }[data.parameter]], true,
+                    "the strip shows it")
+            compare(rowButton.buttonState, 3)
+
+            mouseClick(part(strip(), data.strip))
+            compare(Array.from(requests.signalArguments[1]), [data.parameter, 1, 0])
+            compare(rowButton.active, false, "and the other way round")
+        }
+
+        function test_volume_is_the_mixers() {
+            const ws = make()
+            ws.tracksWidth = 400
+            const area = part(trackRow(ws, 0), "volumeArea")
+            verify(area.faderWidth > 0)
+            ws.mixerVolumes = [0.6, 0.8, 0.8, 0.8, 0.8]
+            tryCompare(area, "volume", 0.6)
+            area.readout.forceActiveFocus()
+            area.readout.remove(0, area.readout.length)
+            area.readout.insert(0, "3")
+            keyClick(Qt.Key_Return)
+            compare(Array.from(requests.signalArguments[0]), ["volume", 0, 0.875])
+            compare(ws.mixerVolumes[0], 0.875)
+        }
+    }
+}
