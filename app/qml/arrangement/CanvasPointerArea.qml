@@ -112,9 +112,11 @@ MouseArea {
         canvas.drawing = false
     }
     onWheel: (wheel) => {
-        // Touchpads give pixels; a wheel notch (120) counts as 60, the pixels of one line step.
-        const dx = wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.x : wheel.angleDelta.x / 2
-        const dy = wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 2
+        // The handler counts 10 per wheel notch (zoom e^(0.02 × 10) a notch, scroll 25 px): Qt's angle
+        // delta is 120 a notch, so it is divided by 12. Touchpads give pixels, passed on as they are.
+        const pixels = wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0
+        const dx = pixels ? wheel.pixelDelta.x : wheel.angleDelta.x / 12
+        const dy = pixels ? wheel.pixelDelta.y : wheel.angleDelta.y / 12
         const alt = (wheel.modifiers & Qt.AltModifier) !== 0
         const ctrl = (wheel.modifiers & Qt.ControlModifier) !== 0 || (canvas.middlePressed && !alt)
         canvas.timelineWheel(dx, dy, wheel.x, ctrl, (wheel.modifiers & Qt.ShiftModifier) !== 0, alt, wheel.y)

@@ -52,6 +52,8 @@ Item {
     signal metronomeVolumeEdited(real volume)
     // The tool palette's choice, 0 select … 5 erase.
     signal toolChanged(int tool)
+    // The tempo field has given up the keyboard.
+    signal focusReleased()
 
     implicitHeight: 34
 
@@ -208,6 +210,7 @@ Item {
         onMetronomeSoundEdited: (sound) => header.metronomeSoundEdited(sound)
         onMetronomeVolumeEdited: (volume) => header.metronomeVolumeEdited(volume)
         onTempoChanged: (value) => header.tempoChanged(value)
+        onFocusReleased: header.focusReleased()
     }
     PropertyLink {
         source: header

@@ -10,6 +10,7 @@ Rectangle {
     readonly property bool multiSelected: Models.count(PianoRollState.selectedNotes) >= 2
 
     width: 240
+    clip: true
     color: Theme.inset
     border.width: 1
     border.color: Theme.surface
@@ -59,7 +60,7 @@ Rectangle {
                 x: 12
                 y: 42
                 width: inspector.width - 24
-                height: inspector.height
+                height: inspector.height - 42 - 12   // the column ends 12 px above the inspector's bottom
                 noteId: model.id
                 pitch: model.pitch
                 start: model.start

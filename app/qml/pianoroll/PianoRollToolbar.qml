@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // The 28-pixel row under the header: the snap switch (a magnet), the grid division and Quantize.
 Rectangle {
@@ -27,16 +26,15 @@ Rectangle {
         checked: toolbar.snapEnabled
         onClicked: toolbar.snapToggled()
     }
-    ComboBox {
+    PianoRollChooser {
         objectName: "divisionSelector"
         x: 39
         y: 3
         width: 156
         height: 22
-        font.pixelSize: 11
         model: toolbar.snapOptions
         currentIndex: toolbar.snapOptionIndex
-        onActivated: (row) => toolbar.divisionChosen(textAt(row))
+        onChosen: (label) => toolbar.divisionChosen(label)
     }
     Rectangle {
         x: 200

@@ -1,6 +1,5 @@
 import QtQuick
 import Zorvi
-import QtQuick.Controls
 
 // The scale assistant: tonic, scale or mode, and three grid switches. It edits the live settings its
 // host links to it; "Aplicar" and "Cancelar" (and the close icon, which does what "Cancelar" does)
@@ -63,25 +62,25 @@ Rectangle {
             Column {
                 spacing: 4
                 ScaleCaption { text: "Tônica" }
-                ComboBox {
+                PianoRollChooser {
                     objectName: "tonicChooser"
                     width: 236
                     height: 28
                     model: dialog.tonicNames
                     currentIndex: dialog.tonicNames.indexOf(dialog.scaleTonic)
-                    onActivated: (row) => dialog.scaleTonic = textAt(row)
+                    onChosen: (text) => dialog.scaleTonic = text
                 }
             }
             Column {
                 spacing: 4
                 ScaleCaption { text: "Escala / Modo" }
-                ComboBox {
+                PianoRollChooser {
                     objectName: "scaleChooser"
                     width: 236
                     height: 28
                     model: dialog.scaleNames
                     currentIndex: dialog.scaleNames.indexOf(dialog.scaleName)
-                    onActivated: (row) => dialog.scaleName = textAt(row)
+                    onChosen: (text) => dialog.scaleName = text
                 }
             }
         }

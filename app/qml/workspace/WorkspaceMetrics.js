@@ -4,8 +4,8 @@
 
 // One tick of the body's 50 ms timer: where the arrangement, its lanes and the sampler's drop zone
 // are in the window, for the drop routing and the tool cursors, and the sampler's texts for its
-// window. Written on every tick, whether anything moved or not; the lanes' rectangle is raised as
-// canvasRectChanged every time too. The snap switch needs no copy here: the arrangement canvas binds
+// window. Written on every tick, whether anything moved or not; the whole canvas's rectangle (ruler
+// included, where the tool cursors apply) is raised as canvasRectChanged every time too. The snap switch needs no copy here: the arrangement canvas binds
 // it into ArrangementDrag at once.
 function publish(ws, timeline, sampler, samplerInfo) {
     const canvas = ws.canvasOrigin
@@ -34,5 +34,5 @@ function publish(ws, timeline, sampler, samplerInfo) {
     samplerInfo.samplePath = ws.samplerSamplePath
     samplerInfo.sampleDetail = ws.samplerSampleDetail
 
-    ws.canvasRectChanged(canvas.x, Num.f32(canvas.y + 25), ws.canvasWidth, lanesHeight)
+    ws.canvasRectChanged(canvas.x, canvas.y, ws.canvasWidth, ws.mainHeight)
 }

@@ -164,8 +164,16 @@ bool Application::build(QString* error) {
     fill_window_models(window, *project_, *views_, *mixer_);
     port_ = main_window_port(window);
     daw::subscribe(*project_, make_view_observer(views_, port_));
-    daw::subscribe(*project_, [tiles = tiles_](const daw::ChangeRecord& record, bool reverse) {
+    // Sources nothing can show any more are released once the edit is over (a new edit empties the redo
+    // list after its observers ran), on the next turn of the event loop.
+    const std::shared_ptr<MainTimer> release_timer = make_timer_();
+    daw::subscribe(*project_, [tiles = tiles_, release_timer, song = std::weak_ptr<const daw::Project>(project_)](
+                                  const daw::ChangeRecord& record, bool reverse) {
         follow_clip_edit(*tiles, record, reverse);
+        if (release_timer->active()) return;
+        release_timer->start(std::chrono::milliseconds(0), false, [tiles, song] {
+            if (const auto project = song.lock()) release_unreachable_sources(*tiles, *project);
+        });
     });
 
     // 18–19. Tempo and bars.

@@ -1,5 +1,7 @@
 #include "waveform/waveform_follow.hpp"
 
+#include <unordered_set>
+
 namespace zorvi {
 namespace {
 
@@ -42,6 +44,29 @@ void follow_clip_edit(WaveformTileCache& cache, const daw::ChangeRecord& record,
             break;
         default: follow(cache, record.first); break;
     }
+}
+
+std::size_t release_unreachable_sources(WaveformTileCache& cache, const daw::Project& project) {
+    std::unordered_set<std::uint64_t> reachable;
+    for (const daw::Clip& clip : project.clips) reachable.insert(clip.id);
+    for (const auto* list : {&project.undo_list, &project.redo_list}) {
+        for (const daw::ChangeRecord& record : *list) {
+            for (const auto* clip : {&record.first, &record.second, &record.third}) {
+                if (*clip) reachable.insert((*clip)->id);
+            }
+        }
+    }
+    std::size_t released = 0;
+    for (auto it = cache.bindings.begin(); it != cache.bindings.end();) {
+        if (reachable.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        waveform_tiles_remove(cache, it->first);
+        it = cache.bindings.erase(it);
+        ++released;
+    }
+    return released;
 }
 
 }  // namespace zorvi

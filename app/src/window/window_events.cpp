@@ -1,5 +1,6 @@
 #include "window/window_events.hpp"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -68,6 +69,7 @@ public:
       if (handlers_.file_dropped)
         for (const QString& file : files)
           handlers_.file_dropped(file, drop->position());
+      forget_hover(watched);
       return true;
     }
     case QEvent::FocusIn:
@@ -80,6 +82,15 @@ public:
   }
 
 private:
+  // The drag belonged to another program, which held the pointer: this window saw none of its moves,
+  // so what Qt Quick counts as hovered (and hovers again under its last known position, a clip dropped
+  // there included) is stale. As if the pointer had left, hover starts afresh with its next real move.
+  static void forget_hover(QObject* window)
+  {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window, &leave);
+  }
+
   WindowEventHandlers handlers_;
   QStringList hovering_;  // files of the drag over the window, empty when none
 };

@@ -5,8 +5,15 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QMimeData>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +69,40 @@ TEST(WindowEvents, FilesFromOtherProgramsAreReportedOneByOne)
   EXPECT_EQ(seen.dropped[0], std::make_pair(QStringLiteral("/s/kick.wav"), QPointF(210.5, 160)));
   EXPECT_EQ(seen.dropped[1].first, QStringLiteral("/s/snare.flac"));
   EXPECT_EQ(seen.cancelled, 0);
+}
+
+TEST(WindowEvents, AfterADropFromAnotherProgramNothingStaysHovered)
+{
+  // A hover area over the whole window, hovered by a real pointer move; then a file dropped from another
+  // program, whose drag held the pointer: the hover is forgotten until the pointer moves here again.
+  zorvi::test::qt_app();
+  QQmlEngine engine;
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nMouseArea { width: 400; height: 300; hoverEnabled: true }", QUrl());
+  std::unique_ptr<QQuickItem> area(qobject_cast<QQuickItem*>(component.create()));
+  ASSERT_TRUE(area) << component.errorString().toStdString();
+  QQuickWindow window;
+  window.resize(400, 300);
+  area->setParentItem(window.contentItem());
+  window.show();
+  ASSERT_TRUE(zorvi::test::wait_until([&] { return window.isExposed(); }));
+  Seen seen;
+  zorvi::install_window_event_hook(window, recording(seen));
+  QTest::mouseMove(&window, QPoint(100, 100));
+  ASSERT_TRUE(zorvi::test::wait_until([&] { return area->property("containsMouse").toBool(); }));
+
+  const std::unique_ptr<QMimeData> data(files({QUrl::fromLocalFile(QStringLiteral("/s/kick.wav"))}));
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &enter);
+  QDropEvent drop(QPointF(120, 110), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &drop);
+  ASSERT_EQ(seen.dropped.size(), 1u);
+  zorvi::test::run_events_for(100);  // a few frames, in which Qt Quick would hover its last position again
+  EXPECT_FALSE(area->property("containsMouse").toBool());
+
+  QTest::mouseMove(&window, QPoint(150, 120));
+  EXPECT_TRUE(zorvi::test::wait_until([&] { return area->property("containsMouse").toBool(); }))
+      << "the next real move hovers again";
 }
 
 TEST(WindowEvents, AHoverThatLeavesIsCancelled)

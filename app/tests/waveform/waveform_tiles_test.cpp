@@ -1,4 +1,8 @@
 #include "waveform/waveform.hpp"
+#include "waveform/waveform_follow.hpp"
+
+#include <daw/core/edits.hpp>
+#include <daw/core/history.hpp>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +229,43 @@ TEST(WaveformTileCache, TilesFollowTheClipsSpanThroughEditsAndUndo) {
     EXPECT_NEAR(whole.levels[0].maxima.back(), 1.0f, 0.001f);
     EXPECT_FALSE(waveform_tiles_follow(cache, 99, 0, 1));
     EXPECT_EQ(waveform_source_of(cache, 99), nullptr);
+}
+
+TEST(WaveformTileCache, AFilesPyramidIsReleasedOnceNothingCanShowItsClips) {
+    // Two imported clips, each bound to a pyramid of its own file; the cache's bindings are the only holders.
+    daw::Project song = daw::project_new();
+    WaveformTileCache cache;
+    std::weak_ptr<const WaveformTiles> pyramids[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto id = *daw::add_clip(song, 0, daw::ClipKind::Audio, "take", 8.0f * static_cast<float>(i), 4.0f, 0.0f,
+                                       "/s/take" + std::to_string(i) + ".wav");
+        WaveformSource source = source_of(4000, 0.0, 4.0);
+        pyramids[i] = source.tiles;
+        waveform_tiles_bind(cache, id, std::move(source), 0.0, 4.0);
+    }
+    const auto held = [&] { return std::vector<bool>{!pyramids[0].expired(), !pyramids[1].expired()}; };
+
+    // Deleted, the first clip can still come back by undo; undone, the second can come back by redo.
+    ASSERT_TRUE(daw::delete_clip(song, 1));
+    ASSERT_TRUE(daw::undo(song));
+    ASSERT_TRUE(daw::undo(song));
+    EXPECT_EQ(release_unreachable_sources(cache, song), 0u);
+    EXPECT_EQ(held(), (std::vector<bool>{true, true}));
+
+    // A new edit empties the redo list: the second clip can never be shown again, its pyramid goes.
+    ASSERT_TRUE(daw::rename_clip(song, 1, "kept"));
+    EXPECT_EQ(release_unreachable_sources(cache, song), 1u);
+    EXPECT_EQ(held(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(waveform_source_of(cache, 2), nullptr);
+    EXPECT_NE(waveform_tiles_get(cache, 1), nullptr) << "the first clip is in the song";
+
+    // Without any history the song alone keeps what it shows.
+    song.undo_list.clear();
+    EXPECT_EQ(release_unreachable_sources(cache, song), 0u);
+    ASSERT_TRUE(daw::delete_clip(song, 1));
+    song.undo_list.clear();
+    EXPECT_EQ(release_unreachable_sources(cache, song), 1u);
+    EXPECT_EQ(held(), (std::vector<bool>{false, false}));
 }
 
 TEST(WaveformImageStore, RevisionChangesWithEveryPut) {

@@ -173,8 +173,11 @@ Item {
         }
 
         function test_wheel_is_passed_on() {
+            // One notch (120) is 10: ten notches with Control zoom e^2, not 3.3 per notch.
             mouseWheel(canvas, 300, 200, 0, 120)
-            compare(args(wheels), [0, 60, 300, false, false, false, 200])
+            compare(args(wheels), [0, 10, 300, false, false, false, 200])
+            mouseWheel(canvas, 300, 200, -240, 0)
+            compare(args(wheels).slice(0, 2), [-20, 0])
             mouseWheel(canvas, 300, 200, 0, -120, Qt.NoButton, Qt.ControlModifier)
             compare(args(wheels)[3], true)
             mousePress(canvas, 300, 200, Qt.MiddleButton)

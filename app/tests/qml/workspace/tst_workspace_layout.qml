@@ -168,10 +168,13 @@ Item {
             SamplerMetrics.visible = true
             ws.dragActive = true
             compare(sampler.dragOver, false, "not before the first move")
+            const overlay = part(sampler, "dropOverlay")
+            compare(overlay.item, null)
             ws.dragInited = true
             compare(sampler.dragOver, true)
+            compare(findChild(overlay.item, "dropLabel").text, "Drop audio here", "shown from the first move")
             SamplerMetrics.visible = false
-            compare(sampler.dragOver, false)
+            compare([sampler.dragOver, overlay.item], [false, null], "not while the sampler is not on screen")
         }
 
         function test_status_bar() {
@@ -186,8 +189,10 @@ Item {
             compare(texts[4].mapToItem(bar, texts[4].width, 0).x, 1380 - 8)
             const switcher = part(ws, "panelSwitcher")
             compare([switcher.mapToItem(bar, 0, 0).y, switcher.height], [-2, 26], "centred, not shrunk")
-            compare(switcher.mapToItem(bar, switcher.width, 0).x + 16, texts[1].mapToItem(bar, 0, 0).x,
-                    "the switcher stands right before the four texts")
+            compare(switcher.mapToItem(bar, 0, 0).x, texts[0].mapToItem(bar, texts[0].width, 0).x + 16,
+                    "the switcher stands right after the program's name")
+            verify(switcher.mapToItem(bar, switcher.width, 0).x + 16 < texts[1].mapToItem(bar, 0, 0).x,
+                   "the filler pushes the four texts to the right end")
             ws.bpm = 98
             compare(texts[1].text, "120 BPM", "a constant")
         }

@@ -90,13 +90,14 @@ TestCase {
         return findChild(win.contentItem, name)
     }
 
-    function test_the_lanes_rectangle_on_every_tick() {
+    // The whole canvas, its 25 px ruler included: the tool cursors apply over all of it.
+    function test_the_canvas_rectangle_on_every_tick() {
         tryVerify(() => rectSpy.count >= 3, 3000)
         for (const args of rectSpy.signalArguments)
-            compare(Array.from(args), [435, 91, 635, 767], "the same rectangle, whether or not it moved")
+            compare(Array.from(args), [435, 66, 635, 792], "the same rectangle, whether or not it moved")
         part("workspace").tracksWidth = 250
         const count = rectSpy.count
         tryVerify(() => rectSpy.count > count, 3000)
-        compare(Array.from(rectSpy.signalArguments[rectSpy.count - 1]), [485, 91, 585, 767])
+        compare(Array.from(rectSpy.signalArguments[rectSpy.count - 1]), [485, 66, 585, 792])
     }
 }
