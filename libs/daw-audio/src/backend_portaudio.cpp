@@ -5,7 +5,9 @@
 #include <daw/audio/backend.hpp>
 
 #include <alsa/asoundlib.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <pa_linux_alsa.h>
 #include <portaudio.h>
 #include <unistd.h>
@@ -14,6 +16,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace daw {
 namespace {
@@ -71,6 +75,30 @@ private:
 
 std::string pa_error_text(PaError error) { return Pa_GetErrorText(error); }
 
+// Through ALSA's pulse plugin the callback thread waits on the plugin's own thread ("threaded-ml", the sound
+// server client's main loop), which hands the server's requests for data on: at normal priority on a busy
+// machine it is the one that runs late, and the stream runs dry however high the callback thread stands. It is
+// given the same real-time priority; where the system refuses, it stays as it is.
+void raise_plugin_threads(int priority)
+{
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks) return;
+    while (const dirent* entry = ::readdir(tasks)) {
+        if (entry->d_name[0] == '.') continue;
+        const std::string comm_path = std::string("/proc/self/task/") + entry->d_name + "/comm";
+        std::FILE* comm = std::fopen(comm_path.c_str(), "r");
+        if (!comm) continue;
+        char name[32] = {};
+        const bool read = std::fgets(name, sizeof name, comm) != nullptr;
+        std::fclose(comm);
+        if (!read || std::strcmp(name, "threaded-ml\n") != 0) continue;
+        sched_param param{};
+        param.sched_priority = priority;
+        ::sched_setscheduler(static_cast<pid_t>(std::atoi(entry->d_name)), SCHED_FIFO, &param);
+    }
+    ::closedir(tasks);
+}
+
 class PaOutputStream final : public OutputStream {
 public:
     PaOutputStream(std::shared_ptr<PaSession> session, StreamCallbacks callbacks, std::uint16_t channels)
@@ -105,7 +133,8 @@ public:
         // PortAudio's ALSA layer then tries SCHED_FIFO for its callback thread when the stream starts and runs on
         // at normal priority where the system refuses it (no CAP_SYS_NICE, no RLIMIT_RTPRIO).
         const PaHostApiInfo* api = Pa_GetHostApiInfo(info.hostApi);
-        if (api && api->type == paALSA) PaAlsa_EnableRealtimeScheduling(stream_, 1);
+        realtime_ = api && api->type == paALSA;
+        if (realtime_) PaAlsa_EnableRealtimeScheduling(stream_, 1);
         if (const PaStreamInfo* got = Pa_GetStreamInfo(stream_)) buffer_frames_ = latency_frames(got->outputLatency, got->sampleRate);
         return std::nullopt;
     }
@@ -116,6 +145,7 @@ public:
     {
         const PaError started = Pa_StartStream(stream_);
         if (started != paNoError) return DeviceError{pa_error_text(started)};
+        if (realtime_) raise_plugin_threads(1);
         return std::nullopt;
     }
 
@@ -141,6 +171,7 @@ private:
     std::uint16_t channels_;
     PaStream* stream_ = nullptr;
     std::uint32_t buffer_frames_ = 0;
+    bool realtime_ = false;
     std::atomic<bool> closing_{false};
 };
 
