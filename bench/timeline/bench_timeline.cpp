@@ -1,4 +1,4 @@
-// bench arrangement-zoom ms=<one zoom step with 300 clips> ratio=<against the empty arrangement>
+// bench arrangement-zoom ms=<one zoom step with 2,000 clips, about 100 in view> ratio=<against the empty arrangement>
 // bench clip-edit us=<one move, row by row, shown> ratio=<against rebuilding the shown clip model whole>
 //
 // Headless (offscreen): the figures are the bindings' and the models' work, without drawing.
@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     std::unique_ptr<QQmlEngine> engine = zorvi::make_window_engine();
 
+    // 2,000 clips on 10 tracks, 200 a track over 800 beats: a 1600 px view at 40 px a beat shows about 100.
     Song empty(0);
-    Song full(300);
+    Song full(2000);
     // Interleaved runs, so that both see the same machine.
     double base = 0, loaded = 0;
     for (int round = 0; round < 3; ++round) {

@@ -111,7 +111,9 @@ Item {
     }
 
     // Keeps the playhead in view while the song plays: past the right margin (12 % of the view) the
-    // view jumps to put it at that margin again, and likewise at the left.
+    // view jumps to put it at that margin again, and likewise at the left. It runs whenever the playhead
+    // moves (at most once a frame) and when following starts, not on a timer of its own: an 8 ms timer
+    // woke the program 125 times a second and cost more than drawing the playhead.
     onFollowTick: {
         const p = transportX
         const w = viewWidth
@@ -134,6 +136,12 @@ Item {
     onTransportXChanged: {
         if (rulerDragX < 0)
             scrubHeld = false
+        if (followRunning)
+            followTick()
+    }
+    onFollowRunningChanged: {
+        if (followRunning)
+            followTick()
     }
 
     // Clip drags snap (or not) with the header's switch.
@@ -207,13 +215,5 @@ Item {
         width: canvas.width
         height: canvas.height
         canvas: canvas
-    }
-
-    Timer {
-        objectName: "followTimer"
-        interval: 8
-        repeat: true
-        running: canvas.followRunning
-        onTriggered: canvas.followTick()
     }
 }

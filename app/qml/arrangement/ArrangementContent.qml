@@ -4,11 +4,17 @@ import QtQuick
 // The canvas's scrolled content, beat 0 at its left edge and the ruler's band at its top: bar
 // stripes, bar columns with their beat lines, the track rows, the drop preview and the drag ghost,
 // bottom to top. Stripes and columns follow the bar count one by one: a longer song adds bars at the
-// end and leaves the others as they are.
+// end and leaves the others as they are. Only the bars in or near the view (a quarter of its width
+// beyond each edge) are shown: every shown item is walked by the renderer at each frame, and a long
+// song's bars off screen made each playhead step cost as much as redrawing them all.
 Item {
     id: content
 
     property Item canvas: null
+
+    // The part of the content that bars show in, in content coordinates.
+    readonly property real shownLeft: canvas.scrollX - canvas.lanesLeft - canvas.viewWidth / 4
+    readonly property real shownRight: canvas.scrollX - canvas.lanesLeft + canvas.viewWidth * 1.25
 
     x: canvas.originX
     y: -canvas.scrollY
@@ -37,6 +43,7 @@ Item {
         BarStripe {
             required property int index
             bar: index
+            visible: (index + 1) * pxPerBar >= content.shownLeft && index * pxPerBar <= content.shownRight
             pxPerBar: content.canvas.pxPerBar
             contentHeight: content.canvas.contentHeight
         }
@@ -48,6 +55,7 @@ Item {
         BarColumn {
             required property int index
             bar: index
+            visible: (index + 1) * pxPerBar >= content.shownLeft && index * pxPerBar <= content.shownRight
             pxPerBar: content.canvas.pxPerBar
             zoomX: content.canvas.zoomX
             beatsPerBar: content.canvas.beatsPerBar

@@ -1,16 +1,20 @@
 import QtQuick
+import "BeatSteps.js" as BeatSteps
 
-// The step sequencer's panel, shown in the main window's floating beat pop-up. For now it is the
-// interface the main window links to (its properties with their defaults and its callbacks) over an
-// empty body of the panel's size; its header, rows and pop-ups come with their own work.
+// The step sequencer's panel in the main window's beat pop-up: header, track list, step grid and the
+// three pop-ups (step-count chooser, pattern list, track menu) in one overlay layer. It owns no
+// sequencer data: its lists are linked to BeatSequencerState, every action leaves as one of its
+// callbacks, and it marks the row under a sample dragged inside the window (`hoverTrack`). Rows and
+// steps follow the current pattern: one row per row name, one step number per step.
 Item {
-    width: 800
-    height: 360                                   // 30 per row × 8 + 120
+    id: panel
 
     property string title: "BEAT SEQUENCER"
     property var stepCountOptions: [8, 16, 32, 64]
-    property int selectedBeatRow: 0               // the row whose sample the sampler shows
+    property alias selectedBeatRow: trackList.selectedRow   // the row whose sample the sampler shows
     property bool playing: false
+    property bool stepsOpen: false
+    property bool patternListOpen: false
 
     // Linked by the main window to BeatSequencerState.
     property int currentPattern: 0
@@ -19,6 +23,7 @@ Item {
     property real swing: 0
     property int playingStep: -1
     property var patternSteps: [[]]               // per pattern: row × stepCount + step
+    property var patternNames: []
     property var rowNames: ["Kick", "Snare", "Clap", "Closed Hat", "Open Hat", "Tom", "Cymbal", "Perc"]
     property var rowActive: [true, true, true, true, true, true, true, true]
     property var rowChannels: [0, 1, 2, 3, 4, 5, 6, 7]
@@ -32,6 +37,24 @@ Item {
     property real dragX: 0
     property real dragY: 0
     property int hoverTrack: -1
+
+    readonly property var rowIndices: BeatSteps.range(rowNames ? rowNames.length : 0)
+    readonly property int rowCount: rowIndices.length
+    readonly property var stepNumbers: BeatSteps.range(stepCount)
+    readonly property bool patternShown: patternSteps && currentPattern >= 0 && currentPattern < patternSteps.length
+    readonly property var stepStates: patternShown ? patternSteps[currentPattern] : []
+    readonly property int stepsPerRow: Math.max(stepCount, 1)
+    property int chosenStepCount: stepCount
+    readonly property bool popupOpen: stepsOpen || patternListOpen || trackList.menuRow >= 0
+    readonly property real listsHeight: 30 * rowCount + 45
+
+    // Eight row colours, the first five the theme's; a row past them takes them again. A colour
+    // picked in the track menu holds for its row while the panel lives.
+    readonly property var defaultRowColors: [Theme.accent, Theme.greenAlt, Theme.amber, Theme.red, Theme.accentVivid,
+                                             "#FF4895EF", "#FFE76F51", "#FFB08D57"]
+    property var pickedColors: ({})
+    readonly property var rowColors: BeatSteps.range(Math.max(rowCount, 8)).map(
+        (i) => pickedColors[i] !== undefined ? pickedColors[i] : defaultRowColors[i % 8])
 
     signal clearPattern()
     signal clearRow(int row)
@@ -56,4 +79,132 @@ Item {
     signal rowParamChanged(string key, int row, real value)
     signal selectRow(int row)
     signal addTrack()                             // the header's "+ TRACK"; the window does nothing with it
+
+    width: 800
+    height: 30 * rowCount + 120
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: Theme.background
+        border.width: 1
+        border.color: Theme.surface
+    }
+    MouseArea { anchors.fill: parent }   // presses that hit no control stop here
+
+    BeatHeader {
+        id: header
+        objectName: "header"
+        x: 12
+        y: 12
+        width: panel.width - 24
+        title: panel.title
+        stepCount: panel.stepCount
+        playing: panel.playing
+        humanize: panel.humanize
+        swing: panel.swing
+        stepsOpen: panel.stepsOpen
+        patternListOpen: panel.patternListOpen
+        // The header flips its own flags; they are the panel's, so the panel takes them and binds the
+        // header to them again (the Space key and the pop-ups change them from this side).
+        onStepsOpenChanged: {
+            panel.stepsOpen = stepsOpen
+            stepsOpen = Qt.binding(() => panel.stepsOpen)
+        }
+        onPatternListOpenChanged: {
+            panel.patternListOpen = patternListOpen
+            patternListOpen = Qt.binding(() => panel.patternListOpen)
+        }
+        onPlayToggled: (on) => {
+            panel.playing = on
+            playing = Qt.binding(() => panel.playing)
+            panel.playToggled(on)
+        }
+        onHumanizeEdited: (v) => {
+            panel.humanize = v
+            panel.humanizeEdited(v)
+        }
+        onSwingEdited: (v) => {
+            panel.swing = v
+            panel.swingEdited(v)
+        }
+        onAddTrack: panel.addTrack()
+        onClose: panel.close()
+    }
+
+    Rectangle { x: 12; y: 52; width: panel.width - 24; height: 1; color: Theme.surface }
+
+    BeatTrackList {
+        id: trackList
+        objectName: "trackList"
+        x: 12
+        y: 63
+        width: 244
+        height: panel.listsHeight
+        border.color: Theme.inset
+        rows: panel.rowIndices
+        rowNames: panel.rowNames
+        activeFlags: panel.rowActive
+        rowColors: panel.rowColors
+        channels: panel.rowChannels
+        pans: panel.rowPans
+        sampleNames: panel.rowSampleNames
+        soloFlags: panel.rowSolo
+        volumes: panel.rowVolumes
+        dropRow: panel.hoverTrack
+        onOpenRowInSampler: (row) => panel.openRowInSampler(row)
+        onRowParamChanged: (key, row, value) => panel.rowParamChanged(key, row, value)
+        onPreviewRow: (row) => panel.previewRow(row)
+        onSelectRow: (row) => panel.selectRow(row)
+    }
+
+    BeatStepGrid {
+        id: grid
+        objectName: "stepGrid"
+        x: 268
+        y: 63
+        contentWidth: panel.width - 268 - 12
+        height: panel.listsHeight
+        rows: panel.rowIndices
+        stepCount: panel.stepCount
+        playingStep: panel.playingStep
+        stepNumbers: panel.stepNumbers
+        stepStates: panel.stepStates
+        rowStride: panel.stepsPerRow
+        rowActive: panel.rowActive
+        rowColors: panel.rowColors
+        onStepToggled: (flat, on) => panel.toggleStep(flat, on)
+    }
+
+    BeatOverlayLayer {
+        objectName: "popupLayer"
+        host: panel
+        bar: header
+        rowList: trackList
+    }
+
+    Timer {
+        objectName: "hoverTimer"
+        interval: 16
+        repeat: true
+        running: panel.dragActive
+        onTriggered: panel.updateHover()
+    }
+    onDragActiveChanged: hoverTrack = -1
+
+    function updateHover() {
+        const origin = panel.mapToItem(null, 0, 0)
+        hoverTrack = BeatSteps.hoverRow(dragX, dragY, origin.x + 12, origin.x + 268, origin.y + 63, width - 280, rowCount)
+    }
+
+    function chooseStepCount(steps) {
+        stepCount = steps
+        setStepCount(steps)
+    }
+
+    function pickColor(row, picked) {
+        const colors = Object.assign({}, pickedColors)
+        colors[row] = picked
+        pickedColors = colors
+    }
 }

@@ -52,6 +52,8 @@ Item {
     signal metronomeVolumeEdited(real volume)
     // The tool palette's choice, 0 select … 5 erase.
     signal toolChanged(int tool)
+    // The tempo field has given up the keyboard.
+    signal focusReleased()
 
     implicitHeight: 34
 
@@ -140,52 +142,10 @@ Item {
         }
     }
 
-    // Edit group: undo and redo, the follow and snap switches, the key and theme boxes.
-    Item {
-        id: editGroup
+    HeaderEditGroup {
+        header: header
         x: header.layout.main[2].pos
         y: header.layout.mainCross[2].pos
-        IconButton {
-            objectName: "undoButton"
-            x: header.layout.edit[0].pos + header.layout.undoPair[0].pos
-            icon: "undo"
-        }
-        IconButton {
-            objectName: "redoButton"
-            x: header.layout.edit[0].pos + header.layout.undoPair[1].pos
-            icon: "redo"
-        }
-        IconButton {
-            objectName: "forwardToggle"
-            x: header.layout.edit[1].pos + header.layout.togglePair[0].pos
-            icon: "forward"
-            active: header.followPlayhead
-            pressedIconColor: header.followPlayhead ? Theme.textOnAccent : Theme.accentLight
-            onClicked: {
-                header.followPlayhead = !header.followPlayhead
-                header.forwardToggled(header.followPlayhead)
-            }
-        }
-        IconButton {
-            objectName: "snapToggle"
-            x: header.layout.edit[1].pos + header.layout.togglePair[1].pos
-            icon: header.snapEnabled ? "magnet-on" : "magnet-off"
-            active: header.snapEnabled
-            pressedIconColor: header.snapEnabled ? Theme.textOnAccent : Theme.accentLight
-            onClicked: {
-                header.snapEnabled = !header.snapEnabled
-                header.snapToggled(header.snapEnabled)
-            }
-        }
-        KeyDropdown {
-            objectName: "keyDropdown"
-            x: header.layout.edit[2].pos
-        }
-        ThemeDropdown {
-            objectName: "themeDropdown"
-            x: header.layout.edit[3].pos
-            onSelected: (index) => header.themeSelected(index)
-        }
     }
 
     ToolPalette {
@@ -208,6 +168,7 @@ Item {
         onMetronomeSoundEdited: (sound) => header.metronomeSoundEdited(sound)
         onMetronomeVolumeEdited: (volume) => header.metronomeVolumeEdited(volume)
         onTempoChanged: (value) => header.tempoChanged(value)
+        onFocusReleased: header.focusReleased()
     }
     PropertyLink {
         source: header
@@ -216,33 +177,9 @@ Item {
                 "metronomeSound", "metronomeVolume"]
     }
 
-    // Window dots: minimise, full screen (both ways), close.
-    Item {
+    HeaderWindowDots {
+        header: header
         x: header.layout.main[5].pos
         y: header.layout.mainCross[5].pos
-        Repeater {
-            model: [{ name: "minimizeDot", color: "#FEBC2E" }, { name: "fullScreenDot", color: "#28C840" },
-                    { name: "closeDot", color: "#FF5F57" }]
-            IconButton {
-                required property int index
-                required property var modelData
-                objectName: modelData.name
-                x: header.layout.windowButtons[index].pos
-                width: 14
-                height: 14
-                radius: 9
-                background: modelData.color
-                onClicked: header.dotClicked(index)
-            }
-        }
-    }
-
-    function dotClicked(index: int) {
-        if (index === 0)
-            minimizeWindow()
-        else if (index === 1)
-            windowFullScreen = !windowFullScreen
-        else
-            closeApp()
     }
 }

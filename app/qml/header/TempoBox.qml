@@ -12,6 +12,8 @@ Rectangle {
     readonly property alias field: field
 
     signal tempoRequested(real bpm)
+    // After Enter the field gives the keyboard back (to the window's shortcuts).
+    signal focusReleased()
 
     implicitWidth: Math.ceil(label.implicitWidth) + 38
     height: 18
@@ -71,5 +73,6 @@ Rectangle {
         field.focus = false
         if (isFinite(value))
             box.tempoRequested(value)
+        box.focusReleased()
     }
 }

@@ -42,6 +42,7 @@ Item {
     signal metronomeSoundEdited(int sound)
     signal metronomeVolumeEdited(real volume)
     signal tempoChanged(real bpm)
+    signal focusReleased()
 
     height: 19
     implicitWidth: layoutInfo.preferred
@@ -120,6 +121,7 @@ Item {
             width: implicitWidth
             bpm: bar.bpm
             onTempoRequested: (value) => bar.tempoChanged(value)
+            onFocusReleased: bar.focusReleased()
         }
         MeterBox {
             objectName: "meterBox"

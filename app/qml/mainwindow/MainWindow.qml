@@ -207,7 +207,7 @@ MainWindowCallbacks {
     PropertyLink {
         source: BeatSequencerState
         target: beatPopup
-        names: ["currentPattern", "stepCount", "humanize", "swing", "playingStep", "patternSteps", "rowNames",
+        names: ["currentPattern", "stepCount", "humanize", "swing", "playingStep", "patternSteps", "patternNames", "rowNames",
                 "rowActive", "rowChannels", "rowPans", "rowSampleNames", "rowSolo", "rowVolumes"]
     }
     // One play state for the transport bar and the beat sequencer (the Space key flips it).

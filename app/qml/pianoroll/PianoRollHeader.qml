@@ -73,7 +73,7 @@ Rectangle {
             x: 74
             width: 22
             height: 20
-            icon: "mixer-popout"
+            icon: "popout"
             iconSize: 12
             checked: header.detached
             rotation: header.detached ? 180 : 0

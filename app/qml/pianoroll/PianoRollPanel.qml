@@ -180,7 +180,9 @@ Rectangle {
         objectName: "scaleDialog"
         visible: panel.scaleDialogOpen
         x: Math.max(panel.width - 260 - 12, 8)
-        y: panel.showHeader ? 32 : 8
+        // Lifted when the panel is shorter than the dialog, so "Aplicar" and "Cancelar" stay on the
+        // panel's bottom edge instead of running off it (over the arrangement above, which it covers).
+        y: Math.min(panel.showHeader ? 32 : 8, panel.height - 400 - 8)
         onApplied: panel.applyScale()
         onCancelled: panel.cancelScale()
     }

@@ -81,7 +81,8 @@ Rectangle {
             objectName: "nameLine"
             y: title.y + title.height
             width: column.width
-            text: header.sampleName
+            // The beat rows' cleared texts are empty; an empty name reads as the sampler's own "No Sample".
+            text: header.sampleName !== "" ? header.sampleName : "No Sample"
             elide: Text.ElideRight
             font.pixelSize: 13
             font.weight: 600

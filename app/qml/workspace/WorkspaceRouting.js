@@ -18,6 +18,7 @@ var relays = [
     ["header", "metronomeToggled", "metronomeToggled"],
     ["header", "metronomeSoundEdited", "metronomeSoundEdited"],
     ["header", "metronomeVolumeEdited", "metronomeVolumeEdited"],
+    ["header", "focusReleased", "focusRequested"],
     ["tracksPanel", "addTrack", "addTrack"],
     ["tracksPanel", "recolorTrack", "recolorTrack"],
     ["tracksPanel", "mixerChannelChanged", "mixerChannelChanged"],

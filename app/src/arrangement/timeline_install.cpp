@@ -71,10 +71,29 @@ std::shared_ptr<TimelineWheel> install_timeline_wheel(MainWindow& w, std::weak_p
     return wheel;
 }
 
+namespace {
+
+// (clip id, width, two spare values, height, gain, fade-in, fade-out)
+void request_from_view(const std::shared_ptr<WaveformRedraw>& redraw, const QVariantList& args) {
+    request_waveform_redraw(redraw, make_waveform_request(args.value(0).toInt(), args.value(1).toFloat(),
+                                                         args.value(4).toFloat(), args.value(5).toFloat(),
+                                                         args.value(6).toFloat(), args.value(7).toFloat()));
+}
+
+}  // namespace
+
+std::shared_ptr<HeldWaveformRequests> hold_waveform_requests(MainWindow& w) {
+    auto held = std::make_shared<HeldWaveformRequests>();
+    set_callback_handler(w.globals().timeline_metrics(), "requestWaveform",
+                         [held](const QVariantList& args) { held->push_back(args); });
+    return held;
+}
+
 std::shared_ptr<WaveformRedraw> install_window_waveform_redraw(MainWindow& w, std::shared_ptr<WaveformTileCache> tiles,
                                                                std::shared_ptr<const WaveformGpuRenderer> renderer,
                                                                std::shared_ptr<ViewModels> models,
-                                                               const MainTimerFactory& make_timer, std::ostream& log) {
+                                                               const MainTimerFactory& make_timer, std::ostream& log,
+                                                               const HeldWaveformRequests& held) {
     // The clip views' images come from the window's own engine; without a renderer it serves none.
     w.engine().addImageProvider(QLatin1String(kWaveformImageProviderId), new WaveformImageProvider);
     const std::weak_ptr<ViewModels> shown = models;
@@ -84,16 +103,15 @@ std::shared_ptr<WaveformRedraw> install_window_waveform_redraw(MainWindow& w, st
             if (const auto m = shown.lock()) show_drawn_waveform(m->clips, clip_id);
         },
         make_timer, log);
-    if (!redraw) return nullptr;
+    if (!redraw) {
+        set_callback_handler(w.globals().timeline_metrics(), "requestWaveform", [](const QVariantList&) {});
+        return nullptr;
+    }
     const std::weak_ptr<WaveformRedraw> weak = redraw;
     set_callback_handler(w.globals().timeline_metrics(), "requestWaveform", [weak](const QVariantList& args) {
-        // (clip id, width, two spare values, height, gain, fade-in, fade-out)
-        if (const auto r = weak.lock()) {
-            request_waveform_redraw(r, make_waveform_request(args.value(0).toInt(), args.value(1).toFloat(),
-                                                             args.value(4).toFloat(), args.value(5).toFloat(),
-                                                             args.value(6).toFloat(), args.value(7).toFloat()));
-        }
+        if (const auto r = weak.lock()) request_from_view(r, args);
     });
+    for (const QVariantList& args : held) request_from_view(redraw, args);
     return redraw;
 }
 

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace zorvi {
 namespace {
@@ -37,6 +38,20 @@ void after(std::chrono::milliseconds delay, QQuickWindow& window, std::function<
     QTimer::singleShot(delay, &window, [w = QPointer<QQuickWindow>(&window), body = std::move(body)] {
         if (w) body(*w);
     });
+}
+
+// Runs `body` once, on the main thread, after the window's first frame has been handed to the window system,
+// or after two seconds when no frame has come by then (a window kept hidden), so that it always runs.
+void after_first_frame(QQuickWindow& window, std::function<void(QQuickWindow&)> body) {
+    auto pending = std::make_shared<std::function<void(QQuickWindow&)>>(std::move(body));
+    const auto run = [w = QPointer<QQuickWindow>(&window), pending] {
+        if (!w || !*pending) return;
+        const auto once = std::exchange(*pending, nullptr);
+        once(*w);
+    };
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, run,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(std::chrono::seconds(2), &window, run);
 }
 
 // The second maximise request. A display without a window manager (a bare X server) ignores
@@ -136,9 +151,8 @@ bool Application::build(QString* error) {
     daw::subscribe(*project_, [dirty = dirty_](const daw::ChangeRecord&, bool) { mark_project_dirty(*dirty); });
     republish_ = start_republish_timer({project_, dirty_, editing_, publish_}, make_timer_);
 
-    // 13–15. Waveform tiles, the graphics card's renderer and the clip cache.
+    // 13–15. Waveform tiles and the clip cache (the graphics card's renderer starts after the first frame).
     tiles_ = std::make_shared<WaveformTileCache>(256);
-    if (auto created = init_waveform_gpu(std::cerr)) renderer_ = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
     clip_cache_ = std::make_shared<ClipCache>();
 
     // 16–17. The window's models from the song, the explorer on the samples folder, and observer 2
@@ -147,7 +161,7 @@ bool Application::build(QString* error) {
     mixer_ = std::make_shared<MixerModels>();
     explorer_view_ = std::make_shared<MainExplorerView>(window);
     explorer_ = std::make_shared<Explorer>(explorer_view_, daw::list_drives, daw::default_samples_folder, &std::cerr);
-    fill_window_models(window, *project_, *views_, *mixer_, *explorer_, std::cerr);
+    fill_window_models(window, *project_, *views_, *mixer_);
     port_ = main_window_port(window);
     daw::subscribe(*project_, make_view_observer(views_, port_));
     // Sources nothing can show any more are released once the edit is over (a new edit empties the redo
@@ -227,7 +241,7 @@ bool Application::build(QString* error) {
     install_timeline_handlers(window, timeline_);
     install_timeline_view_handlers(window, views_);
     wheel_ = install_timeline_wheel(window, port_, make_timer_);
-    redraw_ = install_window_waveform_redraw(window, tiles_, renderer_, views_, make_timer_, std::cerr);
+    const std::shared_ptr<HeldWaveformRequests> held_requests = hold_waveform_requests(window);
     install_explorer_handlers(window, explorer_);
 
     // 28. Mixer (undo and redo are the arrangement's).
@@ -262,6 +276,17 @@ bool Application::build(QString* error) {
     const auto cursor_variant = [](bool dark) { set_cursor_variant(dark); };
     apply_stored_theme(window, theme_cfg_path(), cursor_variant);
     install_theme_handler(window, theme_cfg_path(), cursor_variant);
+
+    // 13, 27 and 17, deferred. What the first frame does not need waits until it is shown: the graphics card's
+    // renderer takes tens of milliseconds to start (and no clip has an image to ask for before the window is on
+    // screen), and listing the samples folder touches the disk. They run in that order, right after it.
+    after_first_frame(native, [this, held_requests](QQuickWindow&) {
+        if (auto created = init_waveform_gpu(std::cerr))
+            renderer_ = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
+        redraw_ = install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr,
+                                                 *held_requests);
+        explorer_->open_initial_folder(std::cerr);
+    });
     return true;
 }
 

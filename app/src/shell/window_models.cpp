@@ -2,8 +2,7 @@
 
 namespace zorvi {
 
-void fill_window_models(MainWindow& window, const daw::Project& project, ViewModels& views, MixerModels& mixer,
-                        Explorer& explorer, std::ostream& log) {
+void fill_window_models(MainWindow& window, const daw::Project& project, ViewModels& views, MixerModels& mixer) {
     fill_view_models(views, project);
     window.track_names.set(&views.track_names);
     window.track_colors.set(&views.track_colors);
@@ -15,8 +14,6 @@ void fill_window_models(MainWindow& window, const daw::Project& project, ViewMod
     window.mixer_insert_names.set(&mixer.insert_names);
     window.mixer_insert_enabled.set(&mixer.insert_enabled);
     window.max_insert_count.set(mixer.max_insert_count);
-
-    explorer.open_initial_folder(log);
 }
 
 }  // namespace zorvi

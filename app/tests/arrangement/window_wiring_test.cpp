@@ -141,3 +141,36 @@ TEST(TimelineOnTheWindow, AWaveformRequestBecomesTheRowsImage) {
 
 }  // namespace
 }  // namespace zorvi
+
+namespace zorvi {
+namespace {
+
+// The renderer starts after the first frame: a clip's request made before that is drawn once it has.
+TEST(TimelineOnTheWindow, ARequestHeldBeforeTheRedrawIsInstalledIsDrawnOnceItIs) {
+    std::string error;
+    const WaveformGpuRenderer* gpu = test::shared_test_renderer(&error);
+    ASSERT_NE(gpu, nullptr) << error;
+    OnWindow w;
+    const daw::ClipId id = w.song.add(1, 0, 4, daw::ClipKind::Audio, "loop", "/s/loop.wav");
+    std::vector<float> samples(4000, 0.25f);
+    const auto tiles = std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(samples), samples.size()});
+    waveform_tiles_bind(*w.song.context.tiles, id, WaveformSource{tiles, 0, 4}, 0, 4);
+
+    // The clip's own view asks for its image (4 beats at 40 px, less its outline) as it is made.
+    const auto held = hold_waveform_requests(*w.window);
+    ASSERT_TRUE(test::wait_until([&] { return !held->empty(); }));
+    EXPECT_EQ(held->back().value(0).toInt(), static_cast<int>(id));
+    test::run_events_for(100);
+    EXPECT_TRUE(w.song.row_of(id).image.isEmpty()) << "nothing draws before the renderer is there";
+
+    std::ostringstream log;
+    const auto redraw = install_window_waveform_redraw(
+        *w.window, w.song.context.tiles, std::shared_ptr<const WaveformGpuRenderer>(gpu, [](const WaveformGpuRenderer*) {}),
+        w.song.models, qt_main_timer_factory(), log, *held);
+    ASSERT_TRUE(redraw);
+    ASSERT_TRUE(test::wait_until([&] { return !w.song.row_of(id).image.isEmpty(); }));
+    EXPECT_EQ(waveform_image_store().image(id)->width, 156u);
+}
+
+}  // namespace
+}  // namespace zorvi

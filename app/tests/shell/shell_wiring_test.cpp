@@ -183,6 +183,24 @@ TEST(ThemeWiring, SelectingWritesTheFileAndSwitchesTheCursorSet) {
     EXPECT_EQ(variants, (std::vector<bool>{true, false, true}));
 }
 
+// A choice in the header's theme box travels through the body and the window to the handler, which
+// stores it and shows it.
+TEST(ThemeWiring, TheHeadersThemeBoxReachesTheFile) {
+    auto window = make_window();
+    test::TempTree tree;
+    const auto file = tree.root() / "theme.cfg";
+    install_theme_handler(*window, file, [](bool) {});
+    QObject* box = window->window().findChild<QObject*>("themeDropdown");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(box, "selected", Q_ARG(int, 4)));
+    EXPECT_EQ(window->theme_index.get(), 4);
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "4");
+    // The window hands its index on to the theme once the current event is done.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->property("currentIndex").toInt(), 4);
+}
+
 TEST(TransportWiring, ThePlayheadReachesTheWindowAndTheStepTheSequencer) {
     auto window = make_window();
     MainTransportView view(*window);

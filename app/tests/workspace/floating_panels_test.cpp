@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QQuickItem>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,41 @@ TEST(FloatingPanels, ThemeAndSamplerTextsFollowTheMainWindow) {
     rig.main->sampler_sample_detail.set("WAV · 1.50s");
     EXPECT_EQ(g.theme().property("themeIndex").toInt(), 6);
     EXPECT_EQ(g.sampler_info().property("sampleDetail").toString(), "WAV · 1.50s");
+}
+
+// An item of a window's visual tree by object name.
+QQuickItem* item_named(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = item_named(child, name)) return found;
+    return nullptr;
+}
+
+// The floating sampler is a panel of its own in its own engine: it shows its window's SamplerInfo, keeps
+// its own sound settings, and its CLEAR resets that window's texts only.
+TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts) {
+    Rig rig;
+    rig.main->sampler_sample_name.set("kick");
+    rig.main->sampler_has_sample.set(true);
+    rig.main->detach_panel.raise(1);
+    FloatingToolWindow& floating = *rig.panels->window(PanelKind::Sampler);
+    QQuickItem* name_line = item_named(floating.window().contentItem(), "nameLine");
+    QQuickItem* own_panel = item_named(floating.window().contentItem(), "samplerPanel");
+    QQuickItem* main_panel = item_named(rig.main->window().contentItem(), "samplerPanel");
+    ASSERT_TRUE(name_line && own_panel && main_panel);
+    EXPECT_EQ(name_line->property("text").toString(), "kick");
+
+    own_panel->setProperty("volume", 0.2);
+    EXPECT_DOUBLE_EQ(main_panel->property("volume").toDouble(), 0.75);
+
+    QMetaObject::invokeMethod(own_panel, "clearSample");
+    const SharedGlobals& g = floating.globals();
+    EXPECT_EQ(g.sampler_info().property("sampleName").toString(), "No Sample");
+    EXPECT_FALSE(g.sampler_info().property("hasSample").toBool());
+    EXPECT_EQ(name_line->property("text").toString(), "No Sample");
+    EXPECT_EQ(rig.main->sampler_sample_name.get(), "kick");
+    EXPECT_EQ(main_panel->property("sampleName").toString(), "kick");
 }
 
 TEST(FloatingPanels, AnAudioFileDroppedOnAnyFloatingWindowGoesToTheSampler) {

@@ -78,10 +78,23 @@ Item {
             canvas.playheadSeconds = 0.1    // left of the left margin
             canvas.followTick()
             compare(canvas.scrollX, 0)
+        }
+
+        function test_while_playing_the_view_follows_each_playhead_move_and_only_then() {
+            canvas.playheadSeconds = 11.5   // 920 px: past 880, but stopped
+            compare(canvas.scrollX, 0)
             canvas.playing = true
-            verify(findChild(canvas, "followTimer").running)
+            compare(canvas.scrollX, 920 - 880, "following starts where the playhead stands")
+            canvas.playheadSeconds = 12     // 960 px
+            compare(canvas.scrollX, 960 - 880)
             canvas.followPlayhead = false
-            verify(!findChild(canvas, "followTimer").running)
+            canvas.playheadSeconds = 13     // 1040 px
+            compare(canvas.scrollX, 960 - 880, "not while following is off")
+            canvas.followPlayhead = true
+            compare(canvas.scrollX, 1040 - 880)
+            canvas.playing = false
+            canvas.playheadSeconds = 20
+            compare(canvas.scrollX, 1040 - 880, "nor while stopped")
         }
 
         function test_marquee_requests_the_rectangle_it_covers() {

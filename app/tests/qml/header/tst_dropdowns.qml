@@ -62,6 +62,10 @@ Item {
             Theme.themeIndex = 6
             verify(same(value.color, Theme.text))
             verify(same(name.color, Theme.text))
+            const names = theme.model
+            theme.model = []
+            compare([theme.currentIndex, name.text], [-1, ""], "an empty list shows nothing")
+            theme.model = names
         }
 
         function test_key_list_scrolls_and_chooses() {

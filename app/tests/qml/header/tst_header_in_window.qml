@@ -64,6 +64,7 @@ TestCase {
         keyClick(Qt.Key_Return)
         mouseWheel(part(bar, "tempoBox"), 10, 9, 0, 120)
         compare(calls(), [[95], [121]])
+        verify(part(win.contentItem, "keyScope").activeFocus, "after Enter the shortcuts have the keyboard again")
         win.bpm = 96
         compare(field.text, "96", "the tempo the application stores shows in the box")
         win.playheadTick = 4320

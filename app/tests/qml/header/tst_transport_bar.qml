@@ -131,6 +131,10 @@ Item {
                 compare(args(tempos), [asked], bpm + " by " + delta)
             }
             compare(bar.bpm, 150, "the box never writes the tempo itself")
+            tempos.clear()
+            const field = findChild(box, "tempoField")
+            mouseWheel(field, 15, 9, 0, 120)
+            compare(args(tempos), [151], "over the number too")
         }
 
         function test_tempo_entry() {

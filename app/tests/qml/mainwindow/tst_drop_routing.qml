@@ -44,10 +44,14 @@ TestCase {
         BeatMetrics.visible = false
     }
 
-    function drag(name, path, fromPool, points) {
+    // `hover`: the beat row the panel's hover tick found under the pointer (it resets when a drag
+    // starts, so it is set once the drag is under way).
+    function drag(name, path, fromPool, points, hover) {
         win.beginDrag(name, path, "", "", "#00c853", fromPool)
         for (const [x, y] of points)
             win.dragMoved(x, y)
+        if (hover !== undefined)
+            findChild(win.contentItem, "beatPopup").hoverTrack = hover
         win.dragEnded()
     }
 
@@ -96,10 +100,9 @@ TestCase {
         SamplerMetrics.h = 100
         SamplerMetrics.visible = data.sampler === true
         win.beatOpen = data.beatOpen === true
-        findChild(win.contentItem, "beatPopup").hoverTrack = data.hover === undefined ? -1 : data.hover
         if (data.noTracks)
             win.trackNames = []
-        drag("kick", data.path, data.fromPool === true, [[550, 320], data.at])
+        drag("kick", data.path, data.fromPool === true, [[550, 320], data.at], data.hover === undefined ? -1 : data.hover)
         compare(outcome(), data.fired)
         compare(debugSpy.count, 1)
     }

@@ -84,6 +84,15 @@ Item {
             compare([part("nameLine").text, part("pathBadge").visible, part("detailBadge").visible], ["snare", true, true])
         }
 
+        function test_the_cleared_texts_of_a_beat_row_read_no_sample() {
+            showSample("kick", "/s/kick.wav", "WAV · 0.50s")
+            panel.sampleName = ""
+            panel.hasSample = false
+            panel.samplePath = ""
+            panel.sampleDetail = ""
+            compare([part("nameLine").text, part("nameLine").color, part("pathBadge").visible], ["No Sample", header.mutedText, false])
+        }
+
         function test_a_detail_without_a_sample_still_shows_its_badge() {
             panel.sampleDetail = "WAV"
             compare([part("detailBadge").visible, part("pathBadge").visible], [true, false])

@@ -168,10 +168,13 @@ Item {
             SamplerMetrics.visible = true
             ws.dragActive = true
             compare(sampler.dragOver, false, "not before the first move")
+            const overlay = part(sampler, "dropOverlay")
+            compare(overlay.item, null)
             ws.dragInited = true
             compare(sampler.dragOver, true)
+            compare(findChild(overlay.item, "dropLabel").text, "Drop audio here", "shown from the first move")
             SamplerMetrics.visible = false
-            compare(sampler.dragOver, false)
+            compare([sampler.dragOver, overlay.item], [false, null], "not while the sampler is not on screen")
         }
 
         function test_status_bar() {

@@ -1,0 +1,61 @@
+import QtQuick
+
+// The panel's overlay layer, present while a pop-up is open: the step-count chooser under the step
+// box, the pattern list under the menu button, the track menu above its row. Each is made afresh
+// when it opens and closes itself after an action.
+Item {
+    id: overlay
+
+    property Item host      // the panel
+    property Item bar       // its header
+    property Item rowList   // its track list
+
+    width: host.width
+    height: host.height
+    visible: host.popupOpen
+
+    Loader {
+        active: overlay.host.stepsOpen
+        sourceComponent: StepCountChooser {
+            objectName: "stepCountChooser"
+            x: overlay.bar.stepBoxX + 12
+            options: overlay.host.stepCountOptions
+            chosen: overlay.host.chosenStepCount
+            onChooseStepCount: (steps) => overlay.host.chooseStepCount(steps)
+            onDone: overlay.host.stepsOpen = false
+        }
+    }
+    Loader {
+        active: overlay.host.patternListOpen
+        sourceComponent: PatternListPopup {
+            objectName: "patternList"
+            x: overlay.bar.menuButtonX + 18 + 12 - 160
+            patternNames: overlay.host.patternNames.length > 0 ? overlay.host.patternNames
+                                                              : (overlay.host.patternSteps.length > 0 ? [""] : [])
+            currentPattern: overlay.host.currentPattern
+            onPatternRowClicked: (pattern) => overlay.host.selectPattern(pattern)
+            onDuplicatePatternClicked: overlay.host.duplicatePattern(overlay.host.currentPattern)
+            onCopyPatternClicked: overlay.host.copyPattern()
+            onClearPatternClicked: overlay.host.clearPattern()
+            onDeletePatternClicked: overlay.host.deletePattern()
+            onDone: overlay.host.patternListOpen = false
+        }
+    }
+    Loader {
+        active: overlay.rowList.menuRow >= 0
+        sourceComponent: TrackContextMenu {
+            objectName: "trackMenu"
+            row: overlay.rowList.menuRow
+            rowName: row < overlay.host.rowNames.length ? overlay.host.rowNames[row] : ""
+            swatchColors: overlay.host.rowColors.slice(0, 8)
+            rowColor: row < overlay.host.rowColors.length ? overlay.host.rowColors[row] : "#00000000"
+            onCopyRowClicked: (r) => overlay.host.copyRow(r)
+            onDuplicateRowClicked: (r) => overlay.host.duplicateRow(r)
+            onClearRowClicked: (r) => overlay.host.clearRow(r)
+            onRemoveRowClicked: (r) => overlay.host.removeRow(r)
+            onInsertStepsClicked: (r, count) => overlay.host.insertSteps(r, count)
+            onColorPicked: (r, picked) => overlay.host.pickColor(r, picked)
+            onDone: overlay.rowList.menuRow = -1
+        }
+    }
+}

@@ -1,0 +1,42 @@
+.pragma library
+// The step grid's arithmetic: lane width, where the lanes start, which cell a pointer is over, and
+// the panel's hover row. Lengths in logical pixels; a column and a row are both 30 px.
+
+function laneWidth(stepCount) {
+    const n = Math.max(stepCount, 0)
+    return 28 * n + 2 * Math.max(n - 1, 0)
+}
+
+// Centred in the grid while the lanes fit; from the left edge (the grid scrolls) once they do not.
+function lanesX(contentWidth, stepCount) {
+    return Math.max((contentWidth - laneWidth(stepCount)) / 2, 0)
+}
+
+// The cell under (x, y) of the lanes' area: { valid, row, column, flat }. The stride is the number of
+// steps a row holds in the flat list, so a press never reaches into another row.
+function cellAt(x, y, lanesLeft, rowCount, stepCount, stride) {
+    const row = Math.floor((y - 33) / 30)
+    const column = Math.floor((x - lanesLeft) / 30)
+    const valid = row >= 0 && row < rowCount && column >= 0 && column < stepCount && column < stride
+    let flat = stride * row + column
+    flat = flat > 2147483647 ? 2147483647 : (flat < -2147483648 ? -2147483648 : Math.trunc(flat))
+    return { valid: valid, row: row, column: column, flat: flat }
+}
+
+// The row under a drag pointer (px, py) in window coordinates, or -1: the rows' band runs from 33
+// below the lists' top to the last row's bottom, across from the track list's left edge to the grid's
+// right edge.
+function hoverRow(px, py, listX, gridX, gridY, gridWidth, rowCount) {
+    const inside = px >= listX && px <= gridX + gridWidth
+    const r = Math.floor((py - gridY - 33) / 30)
+    if (inside && py >= gridY + 33 && py <= gridY + 33 + 30 * rowCount && r >= 0 && r < rowCount)
+        return r
+    return -1
+}
+
+function range(n) {
+    const out = []
+    for (let i = 0; i < n; ++i)
+        out.push(i)
+    return out
+}

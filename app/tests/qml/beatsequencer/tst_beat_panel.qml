@@ -1,0 +1,214 @@
+import QtQuick
+import QtTest
+import Zorvi
+
+// The sequencer panel on its own: the row under a dragged sample, where the pop-ups open, what the
+// step-count chooser, the pattern list and the track menu raise, and the knobs' drags.
+Item {
+    id: root
+    width: 900
+    height: 700
+
+    BeatSequencerPanel {
+        id: panel
+        x: 40
+        y: 300
+        height: 396
+    }
+    SignalSpy { id: spy; target: panel }
+
+    TestCase {
+        name: "BeatSequencerPanel"
+        when: windowShown
+
+        readonly property var eight: ["Kick", "Snare", "Clap", "Closed Hat", "Open Hat", "Tom", "Cymbal", "Perc"]
+
+        function init() {
+            panel.rowNames = eight
+            panel.stepCount = 16
+            panel.patternNames = ["A"]
+            panel.patternSteps = [Array(128).fill(false)]
+            panel.currentPattern = 0
+            panel.stepsOpen = false
+            panel.patternListOpen = false
+            findChild(panel, "trackList").menuRow = -1
+            panel.dragActive = false
+            panel.humanize = 0
+            panel.rowPans = [0, 0, 0, 0, 0, 0, 0, 0]
+            spy.clear()
+        }
+
+        function part(name) { return findChild(panel, name) }
+        function listed(signalName) {
+            const out = []
+            for (let i = 0; i < spy.count; ++i) out.push(Array.from(spy.signalArguments[i]))
+            return out
+        }
+        function watch(name) { spy.signalName = name; spy.clear() }
+        function clickText(item, text) {
+            const found = findText(item, text)
+            verify(found, text)
+            mouseClick(found)
+        }
+        function findText(item, text) {
+            if (item.text === text) return item
+            for (const child of Array.from(item.children || [])) {
+                const found = findText(child, text)
+                if (found) return found
+            }
+            return null
+        }
+
+        function test_the_lists_follow_the_row_count_data() {
+            return [{ tag: "eight rows", rows: 8, height: 285 }, { tag: "nine rows", rows: 9, height: 315 },
+                    { tag: "one row", rows: 1, height: 75 }]
+        }
+
+        function test_the_lists_follow_the_row_count(data) {
+            panel.rowNames = eight.concat(["Track 9"]).slice(0, data.rows)
+            compare(part("trackList").height, data.height)
+            compare(part("stepGrid").height, data.height)
+            compare(part("stepGrid").rows.length, data.rows)
+            compare(part("trackList").rows.length, data.rows)
+        }
+
+        function test_hover_row_data() {
+            // Offsets from the lists' top-left corner (panel + (12, 63)); the grid's right edge is 788.
+            return [
+                { tag: "first row", dx: 0, dy: 33, rows: 8, row: 0 },
+                { tag: "last row", dx: 300, dy: 33 + 239, rows: 8, row: 7 },
+                { tag: "bottom edge of the last row", dx: 300, dy: 33 + 240, rows: 8, row: -1 },
+                { tag: "a ninth row", dx: 300, dy: 33 + 245, rows: 9, row: 8 },
+                { tag: "left of the track list", dx: -1, dy: 50, rows: 8, row: -1 },
+                { tag: "on the grid's right edge", dx: 776, dy: 50, rows: 8, row: 0 },
+                { tag: "above the rows", dx: 10, dy: 32, rows: 8, row: -1 },
+            ]
+        }
+
+        function test_hover_row(data) {
+            panel.rowNames = eight.concat(["Track 9"]).slice(0, data.rows)
+            panel.dragX = panel.x + 12 + data.dx
+            panel.dragY = panel.y + 63 + data.dy
+            panel.dragActive = true
+            if (data.row >= 0)
+                tryCompare(panel, "hoverTrack", data.row, 1000)
+            else
+                wait(60)
+            compare(panel.hoverTrack, data.row)
+            panel.dragActive = false
+            compare(panel.hoverTrack, -1, "back to none when the drag ends")
+        }
+
+        function test_popups_open_under_their_buttons() {
+            const header = part("header")
+            mouseClick(part("stepBox"))
+            const chooser = part("stepCountChooser")
+            verify(chooser)
+            compare([chooser.x, chooser.y, chooser.width, chooser.height], [header.stepBoxX + 12, 63, 62, 108])
+            mouseClick(part("menuButton"))
+            const list = part("patternList")
+            verify(list)
+            compare(list.x + list.width, header.menuButtonX + 18 + 12, "right edge flush with the button's")
+            compare([list.y, list.height], [63, 175])
+            mouseClick(part("stepBox"))
+            mouseClick(part("menuButton"))
+            tryVerify(() => !part("stepCountChooser") && !part("patternList"), 1000, "a second click closes each")
+
+            part("trackList").menuRow = 0
+            const menu = part("trackMenu")
+            compare([menu.x, menu.y, menu.height], [20, -163, 259])
+            part("trackList").menuRow = 5
+            compare(part("trackMenu").y, 30 * 5 + 96 - 259)
+        }
+
+        function test_the_chooser_sets_the_step_count() {
+            watch("setStepCount")
+            mouseClick(part("stepBox"))
+            clickText(part("stepCountChooser"), "32")
+            compare(listed("setStepCount"), [[32]])
+            compare(panel.stepCount, 32)
+            tryVerify(() => !part("stepCountChooser"), 1000, "closed after the choice")
+            compare(part("stepGrid").stepNumbers.length, 32, "one step number per step")
+            compare(part("stepGrid").rowStride, 32)
+            mouseClick(part("stepBox"))
+            const lit = findText(part("stepCountChooser"), "32").parent
+            compare(lit.color, Theme.accent)
+        }
+
+        function test_the_pattern_list_has_a_row_per_pattern() {
+            panel.patternNames = ["A", "A (Copy)", "A (Copy) (Copy)"]
+            panel.patternSteps = [[], [], []]
+            panel.currentPattern = 2
+            watch("selectPattern")
+            mouseClick(part("menuButton"))
+            compare(part("patternList").height, 25 * 9)
+            clickText(part("patternList"), "Pattern 1")
+            compare(listed("selectPattern"), [[0]])
+            tryVerify(() => !part("patternList"), 1000)
+            watch("duplicatePattern")
+            mouseClick(part("menuButton"))
+            clickText(part("patternList"), "Duplicate Beat")
+            compare(listed("duplicatePattern"), [[2]])
+        }
+
+        function test_the_track_menu_acts_on_its_row() {
+            watch("insertSteps")
+            const rows = Array.from(part("trackList").children).filter((c) => c.rowIndex !== undefined)
+            const area = findChild(rows.find((r) => r.rowIndex === 2), "nameArea")
+            mouseClick(area, 5, 5, Qt.RightButton)
+            compare(part("trackList").menuRow, 2)
+            compare(findChild(part("trackMenu"), "rowName").text, "Clap")
+            clickText(part("trackMenu"), "Insert Pattern: 8 Steps")
+            compare(listed("insertSteps"), [[2, 8]])
+            compare(part("trackList").menuRow, -1)
+            tryVerify(() => !part("trackMenu"), 1000)
+            // A swatch recolours the row in the panel only.
+            mouseClick(area, 5, 5, Qt.RightButton)
+            watch("rowParamChanged")
+            const swatches = Array.from(findChild(part("trackMenu"), "colorRow").children).filter((c) => c.current !== undefined)
+            mouseClick(swatches[0])
+            compare(panel.rowColors[2], panel.rowColors[0])
+            compare(spy.count, 0)
+            tryVerify(() => !part("trackMenu"), 1000)
+        }
+
+        function test_knob_drags_report_their_values() {
+            watch("humanizeEdited")
+            const hum = findChild(part("humKnob"), "dragArea")
+            mousePress(hum, 5, 15)
+            mouseMove(hum, 5, 5, -1, Qt.LeftButton)
+            mouseRelease(hum, 5, 5)
+            compare(listed("humanizeEdited").length, 1)
+            fuzzyCompare(listed("humanizeEdited")[0][0], 0.1, 1e-6)
+            fuzzyCompare(panel.humanize, 0.1, 1e-6)
+            panel.humanize = 0.7
+            fuzzyCompare(part("humKnob").value, 0.7, 1e-6, "follows the pattern's value again")
+
+            watch("rowParamChanged")
+            const rows = Array.from(part("trackList").children).filter((c) => c.rowIndex === 0)
+            const pan = findChild(findChild(rows[0], "panKnob"), "dragArea")
+            mousePress(pan, 5, 15)
+            mouseMove(pan, 5, -5, -1, Qt.LeftButton)
+            mouseRelease(pan, 5, -5)
+            const got = listed("rowParamChanged")
+            compare(got.length, 1)
+            compare([got[0][0], got[0][1]], ["pan", 0])
+            fuzzyCompare(got[0][2], 0.4, 1e-6)
+        }
+
+        function test_a_name_press_selects_previews_and_opens() {
+            panel.rowSampleNames = ["", "snare"]
+            const rows = Array.from(part("trackList").children).filter((c) => c.rowIndex === 1)
+            const order = []
+            const record = (name) => () => order.push(name)
+            const handlers = [["selectRow", record("select")], ["openRowInSampler", record("open")],
+                              ["previewRow", record("preview")]]
+            for (const [name, f] of handlers) panel[name].connect(f)
+            mouseClick(findChild(rows[0], "nameArea"), 5, 5)
+            for (const [name, f] of handlers) panel[name].disconnect(f)
+            compare(order, ["select", "open", "preview"])
+            compare(panel.selectedBeatRow, 1)
+            panel.rowSampleNames = []
+        }
+    }
+}
