@@ -99,7 +99,10 @@ TEST(PublishArrangement, TheRenderAdoptsOnlyTheLastOfTwoAndTheOldOnesAreReleased
     EXPECT_TRUE(second.expired());
 }
 
-TEST(PublishArrangement, ClipsPlayFromTheSnapshot)
+// A song of one clip of a second of 0.5 at 48 kHz mono on track 0, shaped by `shape`, published and
+// playing; returns the first 400 frames the device gets.
+template <typename Shape>
+std::vector<float> play_one_clip(Shape shape)
 {
     ScratchFolder dir;
     write_float_wav(dir / "loop.wav", 1, 48000, std::vector<float>(48000, 0.5f));
@@ -111,15 +114,22 @@ TEST(PublishArrangement, ClipsPlayFromTheSnapshot)
     clip.source_path = dir / "loop.wav";
     clip.length = 1.0f;
     project.clips.push_back(clip);
-    project.tracks[0].channel.pan = 0.0f;
-    project.tracks[0].channel.volume = 0.75f;  // 0 dB
-    project.master.volume = 0.75f;
+    shape(project);
     publish_arrangement(s.engine, project);
     {
         std::lock_guard lock(s.transport->mutex);
         s.transport->state.playing = true;
     }
-    const auto out = testing::pull_f32(*s.host.stream, 400);
+    return testing::pull_f32(*s.host.stream, 400);
+}
+
+TEST(PublishArrangement, ClipsPlayFromTheSnapshot)
+{
+    const auto out = play_one_clip([](Project& project) {
+        project.tracks[0].channel.pan = 0.0f;
+        project.tracks[0].channel.volume = 0.75f;  // 0 dB
+        project.master.volume = 0.75f;
+    });
     EXPECT_EQ(out[0], 0.0f);
     EXPECT_FLOAT_EQ(out[2 * 100], 0.5f);
     EXPECT_EQ(out[2 * 100 + 1], 0.0f);
@@ -128,23 +138,7 @@ TEST(PublishArrangement, ClipsPlayFromTheSnapshot)
 TEST(PublishArrangement, NoSampleHandedToTheDeviceIsNotFinite)
 {
     // A snapshot built from a song nothing held to its ranges: 10^30 dB makes the mix overflow.
-    ScratchFolder dir;
-    write_float_wav(dir / "loop.wav", 1, 48000, std::vector<float>(48000, 0.5f));
-    Started s;
-    Project project = project_new();
-    Clip clip;
-    clip.id = 1;
-    clip.track_id = 0;
-    clip.source_path = dir / "loop.wav";
-    clip.length = 1.0f;
-    clip.gain_db = 1e30f;
-    project.clips.push_back(clip);
-    publish_arrangement(s.engine, project);
-    {
-        std::lock_guard lock(s.transport->mutex);
-        s.transport->state.playing = true;
-    }
-    const auto out = testing::pull_f32(*s.host.stream, 400);
+    const auto out = play_one_clip([](Project& project) { project.clips[0].gain_db = 1e30f; });
     const auto bad = std::find_if(out.begin(), out.end(), [](float v) { return !std::isfinite(v); });
     EXPECT_EQ(bad, out.end()) << "sample " << (bad - out.begin()) << " is " << (bad == out.end() ? 0.0f : *bad);
 }

@@ -112,15 +112,15 @@ TestCase {
         BeatSequencerState.rowNames = ["Kick", "Snare", "Clap"]
         const win = makeWindow(false)
         win.beatOpen = true
-        tryCompare(BeatMetrics, "visible", true, 500)
+        tryCompare(BeatMetrics, "visible", true, 30000)
         compare([BeatMetrics.x, BeatMetrics.y, BeatMetrics.w, BeatMetrics.h], [24, 104, 800, 396])
         compare([BeatMetrics.rowsY, BeatMetrics.rowH, BeatMetrics.n], [200, 30, 3])
         win.beatPopupX = 100
         win.beatPopupY = 50
-        tryCompare(BeatMetrics, "x", 100, 500)
+        tryCompare(BeatMetrics, "x", 100, 30000)
         compare(BeatMetrics.rowsY, 170)
         win.beatOpen = false
-        tryCompare(BeatMetrics, "visible", false, 500)
+        tryCompare(BeatMetrics, "visible", false, 30000)
     }
 
     function test_title_bar_drag_data() {

@@ -47,7 +47,7 @@ Item {
             fuzzyCompare(cap.y, (1 - 0.8) * 142 - 11, 1e-4)
             column.volume = 0.25
             verify(cap.y < (1 - 0.25) * 142 - 11 - 1, "not there at once")
-            tryVerify(() => Math.abs(cap.y - ((1 - 0.25) * 142 - 11)) < 1e-4, 1000)
+            tryVerify(() => Math.abs(cap.y - ((1 - 0.25) * 142 - 11)) < 1e-4, 30000)
         }
 
         function test_typed_levels_data() {

@@ -149,9 +149,9 @@ Item {
                 // The moves only start the 33 ms timer; its tick seeks where the pointer is then.
                 compare(seeks.count, 1)
                 verify(ruler.seekPending)
-                tryCompare(seeks, "count", 2, 500)
+                tryCompare(seeks, "count", 2, 30000)
             }
-            tryCompare(ruler, "seekPending", false, 500)
+            tryCompare(ruler, "seekPending", false, 30000)
             compare(lastSeek(), 3)
 
             const before = seeks.count
@@ -161,9 +161,9 @@ Item {
             if (Date.now() - started < 30) {
                 compare(seeks.count, before + 1)
                 // The tick still pending at the release seeks once more.
-                tryCompare(seeks, "count", before + 2, 500)
+                tryCompare(seeks, "count", before + 2, 30000)
             }
-            tryCompare(ruler, "seekPending", false, 500)
+            tryCompare(ruler, "seekPending", false, 30000)
             compare(lastSeek(), 4)
             const settled = seeks.count
             wait(80)

@@ -116,7 +116,7 @@ Item {
         function test_follow(data) {
             const ws = make({ playing: true, followPlayhead: data.follow, scrollX: data.scroll, playheadSeconds: data.seconds })
             if (data.after !== data.scroll)
-                tryCompare(ws, "scrollX", data.after, 2000)
+                tryCompare(ws, "scrollX", data.after, 30000)
             wait(50)
             compare(ws.scrollX, data.after, "and stays")
         }

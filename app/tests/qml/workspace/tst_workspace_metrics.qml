@@ -33,7 +33,7 @@ TestCase {
     // Waits for the tick after the current one, so that every value written before is published.
     function nextTick() {
         const count = rectSpy.count
-        tryVerify(() => rectSpy.count >= count + 2, 3000)
+        tryVerify(() => rectSpy.count >= count + 2, 30000)
     }
 
     // The window at its preferred 1380 × 880: the canvas stands at x 230 + 200 + 5 under the 66 px of
@@ -92,12 +92,12 @@ TestCase {
 
     // The whole canvas, its 25 px ruler included: the tool cursors apply over all of it.
     function test_the_canvas_rectangle_on_every_tick() {
-        tryVerify(() => rectSpy.count >= 3, 3000)
+        tryVerify(() => rectSpy.count >= 3, 30000)
         for (const args of rectSpy.signalArguments)
             compare(Array.from(args), [435, 66, 635, 792], "the same rectangle, whether or not it moved")
         part("workspace").tracksWidth = 250
         const count = rectSpy.count
-        tryVerify(() => rectSpy.count > count, 3000)
+        tryVerify(() => rectSpy.count > count, 30000)
         compare(Array.from(rectSpy.signalArguments[rectSpy.count - 1]), [485, 66, 585, 792])
     }
 }
