@@ -1,5 +1,4 @@
 import QtQuick
-import "Num.js" as Num
 import "ClipColors.js" as ClipColors
 
 // The clip's drawn body: a tinted area with a fixed crimson rim, the waveform well below the name
@@ -18,8 +17,8 @@ Rectangle {
     property bool renaming: false
 
     readonly property bool hasWaveform: !isMidi && waveformImage.implicitWidth > 0
-    readonly property real innerWidth: Num.f32(width - 2 * outlineWidth)
-    readonly property real wellHeight: Num.f32(height - 18 - outlineWidth)
+    readonly property real innerWidth: Math.fround(width - 2 * outlineWidth)
+    readonly property real wellHeight: Math.fround(height - 18 - outlineWidth)
     readonly property color wellColor: ClipColors.withAlpha(ClipColors.darker(fillColor, hovered ? 0.05 : 0.12),
                                                             hovered ? 0.3 : 0.5)
     readonly property color rimColor: ClipColors.withAlpha(Qt.color("#DC143C"), hovered ? 0.45 : 0.22)
@@ -70,7 +69,7 @@ Rectangle {
         x: body.outlineWidth
         y: body.outlineWidth
         width: body.innerWidth
-        height: Num.f32(18 - body.outlineWidth)
+        height: Math.fround(18 - body.outlineWidth)
         opacity: body.dimming
 
         Rectangle {
@@ -84,8 +83,8 @@ Rectangle {
                 sourceComponent: Text {
                     objectName: "nameLabel"
                     x: 6
-                    width: Num.f32(body.width - 2 * body.outlineWidth - 12)
-                    height: Num.f32(16 - body.outlineWidth)
+                    width: Math.fround(body.width - 2 * body.outlineWidth - 12)
+                    height: Math.fround(16 - body.outlineWidth)
                     text: body.clipName
                     color: "#171717"
                     font.pixelSize: 10

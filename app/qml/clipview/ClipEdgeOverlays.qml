@@ -1,5 +1,4 @@
 import QtQuick
-import "Num.js" as Num
 import "ClipDrags.js" as ClipDrags
 import "ClipColors.js" as ClipColors
 
@@ -36,13 +35,13 @@ Item {
 
     signal fadesChanged(int clipId, real fadeIn, real fadeOut)
 
-    readonly property real bodyHeight: Num.f32(rowHeight - headerHeight - outlineWidth)
-    readonly property real innerWidth: Num.f32(width - 2 * outlineWidth)
+    readonly property real bodyHeight: Math.fround(rowHeight - headerHeight - outlineWidth)
+    readonly property real innerWidth: Math.fround(width - 2 * outlineWidth)
     readonly property real shownFadeIn: fadeDragging && dragEdge < 0 ? fadeInPreview : fadeIn
     readonly property real shownFadeOut: fadeDragging && dragEdge > 0 ? fadeOutPreview : fadeOut
-    readonly property real fadeInWidth: ClipDrags.minOf(Num.f32(pixelsPerBeat * shownFadeIn), innerWidth)
-    readonly property real fadeOutWidth: ClipDrags.minOf(Num.f32(pixelsPerBeat * shownFadeOut), innerWidth)
-    readonly property real fadeOutX: Num.f32(innerWidth - fadeOutWidth)
+    readonly property real fadeInWidth: ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeIn), innerWidth)
+    readonly property real fadeOutWidth: ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeOut), innerWidth)
+    readonly property real fadeOutX: Math.fround(innerWidth - fadeOutWidth)
     readonly property bool showFades: interactive && !isMidi && editTool === 0
                                       && (current || selected || hovered || fadeDragging)
     readonly property bool showFadeHandles: showFades && (hovered || fadeDragging)
@@ -105,7 +104,7 @@ Item {
             active: overlay.showFades && overlay.fadeOutWidth >= 1
             sourceComponent: Rectangle {
                 objectName: "fadeOutTint"
-                x: Num.f32(overlay.outlineWidth + overlay.fadeOutX)
+                x: Math.fround(overlay.outlineWidth + overlay.fadeOutX)
                 y: overlay.headerHeight
                 width: overlay.fadeOutWidth
                 height: overlay.bodyHeight
@@ -132,7 +131,7 @@ Item {
             sourceComponent: FadeCurve {
                 objectName: "fadeOutCurve"
                 falling: true
-                x: Num.f32(overlay.outlineWidth + overlay.fadeOutX)
+                x: Math.fround(overlay.outlineWidth + overlay.fadeOutX)
                 y: overlay.headerHeight
                 width: overlay.fadeOutWidth
                 height: overlay.bodyHeight
@@ -155,7 +154,7 @@ Item {
         id: fadeHandle
         FadeHandle {
             objectName: edge < 0 ? "fadeInHandle" : "fadeOutHandle"
-            x: Num.f32(overlay.outlineWidth + (edge < 0 ? overlay.fadeInWidth : overlay.fadeOutX) - 5)
+            x: Math.fround(overlay.outlineWidth + (edge < 0 ? overlay.fadeInWidth : overlay.fadeOutX) - 5)
             y: overlay.headerHeight
             dragged: overlay.fadeDragging && overlay.dragEdge === edge
             onDragBegun: (windowX) => overlay.beginFadeDrag(edge, windowX)

@@ -1,5 +1,4 @@
 import QtQuick
-import "Num.js" as Num
 import "ClipDrags.js" as ClipDrags
 
 // The clip's gain: a thin line at the gain level and, while the clip is hovered, the handle that
@@ -26,11 +25,11 @@ Item {
     signal gainChanged(int clipId, real gainDb)
 
     readonly property real shownGain: gainDragging ? gainPreview : gainDb
-    readonly property real gainOffset: Num.f32(0.5 * bodyHeight - 1.5 * shownGain)
-    readonly property real gainY: Num.f32(headerHeight + gainOffset)
+    readonly property real gainOffset: Math.fround(0.5 * bodyHeight - 1.5 * shownGain)
+    readonly property real gainY: Math.fround(headerHeight + gainOffset)
     // The 1.5 px line centred on the level, kept inside the gain area.
-    readonly property real gainLineY: Math.max(headerHeight, Math.min(Num.f32(gainY - 0.75),
-                                                                      Num.f32(headerHeight + bodyHeight - 1.5)))
+    readonly property real gainLineY: Math.max(headerHeight, Math.min(Math.fround(gainY - 0.75),
+                                                                      Math.fround(headerHeight + bodyHeight - 1.5)))
 
     Loader {
         active: overlay.showHandles
@@ -48,10 +47,10 @@ Item {
         active: overlay.showHandles && (overlay.hovered || overlay.gainDragging)
         sourceComponent: GainHandle {
             objectName: "gainHandle"
-            x: Num.f32(overlay.width * 0.5 - 5)
+            x: Math.fround(overlay.width * 0.5 - 5)
             // The bottom rule first, so in an area under 10 px the top sits on the area's top.
-            y: Math.max(overlay.headerHeight, Math.min(Num.f32(overlay.gainY - 5),
-                                                       Num.f32(overlay.headerHeight + overlay.bodyHeight - 10)))
+            y: Math.max(overlay.headerHeight, Math.min(Math.fround(overlay.gainY - 5),
+                                                       Math.fround(overlay.headerHeight + overlay.bodyHeight - 10)))
             dragged: overlay.gainDragging
             shownGain: overlay.shownGain
             onDragBegun: (windowY) => {

@@ -1,5 +1,4 @@
 import QtQuick
-import "Num.js" as Num
 import "ClipColors.js" as ClipColors
 
 // One clip on the arrangement: its body in the clip's colour with the name strip, the waveform
@@ -60,11 +59,11 @@ Rectangle {
     readonly property alias sliceX: pointer.sliceX
     property bool renaming: false
     property string renameText: ""
-    readonly property real bodyHeight: Num.f32(rowHeight - 18 - outlineWidth)
+    readonly property real bodyHeight: Math.fround(rowHeight - 18 - outlineWidth)
     readonly property real dimming: beingDragged ? 0.22 : 1
 
-    x: Num.f32(pixelsPerBeat * (resizing && resizeEdge < 0 ? previewStart : start))
-    width: Math.max(Num.f32(pixelsPerBeat * (resizing ? previewLength : length)), 4)
+    x: Math.fround(pixelsPerBeat * (resizing && resizeEdge < 0 ? previewStart : start))
+    width: Math.max(Math.fround(pixelsPerBeat * (resizing ? previewLength : length)), 4)
     height: rowHeight
     color: "transparent"
     radius: 1
@@ -136,7 +135,7 @@ Rectangle {
         objectName: "separator"
         x: clipView.outlineWidth
         y: 18
-        width: Num.f32(clipView.width - 2 * clipView.outlineWidth)
+        width: Math.fround(clipView.width - 2 * clipView.outlineWidth)
         height: 1
         opacity: (clipView.movePending || clipView.resizing ? 1 : clipView.hovered ? 0.85 : 0.55) * clipView.dimming
         color: ClipColors.darker(clipView.fillColor, 0.18)
@@ -144,7 +143,7 @@ Rectangle {
 
     Rectangle {
         objectName: "cornerMarker"
-        x: Num.f32(clipView.width - clipView.outlineWidth - 6)
+        x: Math.fround(clipView.width - clipView.outlineWidth - 6)
         y: 5
         width: 3
         height: 8
@@ -213,7 +212,7 @@ Rectangle {
             width: clipView.width
             height: clipView.rowHeight
             bodyHeight: clipView.bodyHeight
-            innerWidth: Num.f32(clipView.width - 2 * clipView.outlineWidth)
+            innerWidth: Math.fround(clipView.width - 2 * clipView.outlineWidth)
             clipId: clipView.clipId
             gainDb: clipView.gainDb
             headerHeight: 18
