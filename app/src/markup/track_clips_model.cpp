@@ -9,6 +9,7 @@ namespace {
 constexpr std::array<const char*, 12> clip_roles = {"name",   "image",  "start", "color", "fadeIn", "fadeOut",
                                                     "gainDb", "id",     "length", "track", "isMidi", "selected"};
 constexpr int first_role = Qt::UserRole + 1;
+constexpr std::size_t track_at = 9, id_at = 7, start_at = 2, length_at = 8;
 
 }  // namespace
 
@@ -37,7 +38,7 @@ void TrackClipsModel::setSource(QAbstractItemModel* model)
 {
   if (model == sourceModel())
     return;
-  source_roles_.clear();
+  source_roles_.fill(unresolved);
   setSourceModel(model);  // a model reset
   Q_EMIT sourceChanged();
 }
@@ -64,19 +65,19 @@ QVariant TrackClipsModel::data(const QModelIndex& index, int role) const
   const int at = role - first_role;
   if (!sourceModel() || at < 0 || at >= static_cast<int>(clip_roles.size()))
     return {};
-  const int source = source_role(clip_roles[static_cast<std::size_t>(at)]);
+  const int source = source_role(static_cast<std::size_t>(at));
   return source < 0 ? QVariant() : sourceModel()->data(mapToSource(index), source);
 }
 
 // Looked up again while unknown: a list model's roles may appear only with its first row (ListModel).
-int TrackClipsModel::source_role(const QByteArray& name) const
+int TrackClipsModel::source_role(std::size_t at) const
 {
-  if (const auto known = source_roles_.constFind(name); known != source_roles_.cend())
-    return *known;
+  if (source_roles_[at] != unresolved)
+    return source_roles_[at];
   const QHash<int, QByteArray> names = sourceModel()->roleNames();
   for (auto it = names.begin(); it != names.end(); ++it) {
-    if (it.value() == name) {
-      source_roles_.insert(name, it.key());
+    if (it.value() == clip_roles[at]) {
+      source_roles_[at] = it.key();
       return it.key();
     }
   }
@@ -87,15 +88,15 @@ bool TrackClipsModel::filterAcceptsRow(int source_row, const QModelIndex& source
 {
   const QAbstractItemModel* model = sourceModel();
   const QModelIndex row = model->index(source_row, 0, source_parent);
-  const auto value = [&](const char* name) { return model->data(row, source_role(name)); };
-  if (value("track").toInt() != track_)
+  const auto value = [&](std::size_t at) { return model->data(row, source_role(at)); };
+  if (value(track_at).toInt() != track_)
     return false;
-  if (keep_clip_ >= 0 && value("id").toInt() == keep_clip_)
+  if (keep_clip_ >= 0 && value(id_at).toInt() == keep_clip_)
     return true;
   if (view_width_ <= 0)
     return true;
-  const double start = value("start").toDouble() * pixels_per_beat_;
-  const double end = start + value("length").toDouble() * pixels_per_beat_;
+  const double start = value(start_at).toDouble() * pixels_per_beat_;
+  const double end = start + value(length_at).toDouble() * pixels_per_beat_;
   const double margin = view_width_ / 4;
   return start < view_left_ + view_width_ + margin && end > view_left_ - margin;
 }

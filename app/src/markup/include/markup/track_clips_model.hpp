@@ -12,6 +12,8 @@
 // are the clip model's own, so its change notices pass through as they are.
 
 #include <QAbstractItemModel>
+#include <array>
+#include <cstddef>
 #include <QSortFilterProxyModel>
 #include <QtQml/qqmlregistration.h>
 
@@ -60,8 +62,8 @@ protected:
   bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
 
 private:
-  // The source's id of the role named `name`, −1 when it has none.
-  int source_role(const QByteArray& name) const;
+  // The source's id of the clip row's role number `at` (0 name … 11 selected), −1 when it has none.
+  int source_role(std::size_t at) const;
   // Sets one of the filter's values; when it changed, filters again and emits `changed`.
   template <typename T>
   void refilter(T& field, T value, void (TrackClipsModel::*changed)());
@@ -71,7 +73,15 @@ private:
   double view_width_ = 0;
   double pixels_per_beat_ = 40;
   int keep_clip_ = -1;
-  mutable QHash<QByteArray, int> source_roles_;
+  static constexpr int unresolved = -2;
+  // Looked up once per source, by the role's number: the filter reads four roles of every source row.
+  mutable std::array<int, 12> source_roles_ = make_unresolved();
+  static constexpr std::array<int, 12> make_unresolved()
+  {
+    std::array<int, 12> roles{};
+    roles.fill(unresolved);
+    return roles;
+  }
 };
 
 }  // namespace zorvi
