@@ -55,15 +55,35 @@ double samples_at_tick(std::uint64_t tick, std::uint32_t sr, const TransportRead
            (static_cast<double>(t.bpm) * static_cast<double>(t.ticks_per_quarter));
 }
 
+double samples_per_beat(std::uint32_t sr, const TransportReading& t)
+{
+    return static_cast<double>(sr) * 60.0 / static_cast<double>(t.bpm);
+}
+
+// The same beat position counted in `to` samples per beat instead of `from`. Rounding may land a hair before a
+// beat line the position had reached; the metronome would take it for the beat before and click the reached one
+// a buffer late, so the result is nudged back over that line.
+double carry_position(double position, double from, double to)
+{
+    const double beats = position / from;
+    const double reached = std::floor(beats);
+    double moved = beats * to;
+    for (int i = 0; i < 4 && std::floor(moved / to) < reached; ++i)
+        moved = std::nextafter(moved, std::numeric_limits<double>::infinity());
+    return moved;
+}
+
 // Reads the play state and tempo. A busy transport changes nothing: the previous reading stands, so playback
 // goes on. A start tick other than the one last seen is a seek or a stop: the position moves there and every
 // voice is released, once; while stopped the position also follows tempo changes, without touching the voices.
+// A tempo change during playback keeps the beat position and changes only the rate from here on: `next_step`
+// and the last clicked beat stay valid, so no step fires twice or is skipped and no beat clicks again.
 TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
 {
     SharedTransport& shared = *ctx.transport;
+    bool placed = false;  // the position was just set from the start tick, at this buffer's tempo
     if (shared.mutex.try_lock()) {
         const Transport& s = shared.state;
-        const std::uint32_t bpm_before = ctx.transport_seen.bpm;
         ctx.transport_seen = {std::max<std::uint32_t>(s.bpm, 1), std::max<std::uint32_t>(s.ticks_per_quarter, 1),
                               s.playing, s.beat_only};
         const std::uint64_t start_tick = s.start_tick;
@@ -76,13 +96,17 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
             ctx.next_step = kStepUnset;
             if (!first_look) release_all_voices(ctx);
             ctx.last_start_tick = start_tick;
+            placed = true;
         } else if (!ctx.was_playing) {
             ctx.position = samples_at_tick(start_tick, sr, ctx.transport_seen);
+            placed = true;
         }
-        // The position stays in samples across a tempo change, so its step moves: the next step is found again
-        // from the position instead of firing the steps now behind it at once, or waiting for the ones ahead.
-        if (ctx.transport_seen.bpm != bpm_before) ctx.next_step = kStepUnset;
     }
+    const double spb = samples_per_beat(sr, ctx.transport_seen);
+    if (!placed && ctx.position_spb > 0.0 && spb != ctx.position_spb)
+        ctx.position = carry_position(ctx.position, ctx.position_spb, spb);
+    ctx.position_spb = spb;
+
     const TransportReading& t = ctx.transport_seen;
     if (t.playing != ctx.was_playing) {
         if (!t.playing) {
@@ -296,7 +320,7 @@ void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channe
     take_triggers(ctx);
 
     const TransportReading t = follow_transport(ctx, sr);
-    const double spb = static_cast<double>(sr) * 60.0 / static_cast<double>(t.bpm);
+    const double spb = ctx.position_spb;  // samples_per_beat of this buffer's reading
     const double step = spb * 0.25;
     const bool timeline = t.playing && !t.beat_only;
 

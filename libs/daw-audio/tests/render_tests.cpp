@@ -194,15 +194,15 @@ TEST(WriteBack, WritesTheTickReachedWrappedIntoTheLoop)
     }
 }
 
-TEST(WriteBack, TempoChangeKeepsThePositionInSamples)
+TEST(WriteBack, TempoChangeKeepsTheBeatPosition)
 {
     Rig rig;
     rig.edit([](Transport& t) { t.playing = true; });
-    rig.render(480);
+    rig.render(480);  // 19.2 ticks: 480 samples at 120 bpm
     rig.edit([](Transport& t) { t.bpm = 60; });
     rig.render(480);
-    EXPECT_DOUBLE_EQ(rig.ctx->position, 960.0);
-    EXPECT_EQ(rig.state().start_tick, 19u);  // 960 samples at 60 bpm are 19.2 ticks
+    EXPECT_DOUBLE_EQ(rig.ctx->position, 960.0 + 480.0);  // the 19.2 ticks are 960 samples at 60 bpm
+    EXPECT_EQ(rig.state().start_tick, 28u);               // then 9.6 ticks more
 }
 
 TEST(WriteBack, ASeekWrittenDuringTheBufferSurvives)

@@ -120,11 +120,11 @@ TEST(PatternStep, PlaysThroughTheRenderFromTheFirstFrame)
     EXPECT_FLOAT_EQ(out[0], 0.5f * 0.70710677f);
 }
 
-TEST(PatternStep, ATempoChangeWhilePlayingGoesOnFromThePosition)
+TEST(PatternStep, ATempoChangeWhilePlayingGoesOnFromTheBeat)
 {
     // Two beats in at 120 bpm (48000 samples, steps 0 … 7 fired), then the tempo changes for the next buffer.
-    // The position stays at 48000 samples: step 16 at 240 bpm, step 4 at 60 bpm, each due at its first frame.
-    const struct { std::uint32_t bpm; std::int64_t next_step; } cases[] = {{240, 17}, {60, 5}};
+    // The position stays on beat 2 (24000 samples at 240 bpm, 96000 at 60): step 8 is due at its first frame.
+    const struct { std::uint32_t bpm; double position; } cases[] = {{240, 24000.0}, {60, 96000.0}};
     for (const auto& c : cases) {
         Rig rig;
         rig.publish(pattern({row_with(std::vector<std::uint8_t>(16, 1), constant(100000, 0.1f, 0.1f))}));
@@ -134,7 +134,8 @@ TEST(PatternStep, ATempoChangeWhilePlayingGoesOnFromThePosition)
         rig.edit([&](Transport& t) { t.bpm = c.bpm; });
         rig.render(480);
         EXPECT_EQ(rig.busy_voices(), 9u) << c.bpm << " bpm: one step, not a burst or a gap";
-        EXPECT_EQ(rig.ctx->next_step, c.next_step) << c.bpm << " bpm";
+        EXPECT_EQ(rig.ctx->next_step, 9) << c.bpm << " bpm";
+        EXPECT_DOUBLE_EQ(rig.ctx->position, c.position + 480.0) << c.bpm << " bpm";
     }
 }
 

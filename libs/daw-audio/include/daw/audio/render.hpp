@@ -108,6 +108,10 @@ struct RenderContext {
     std::array<Voice, kVoiceCount> voices;
     SnapshotRef snapshot;
     double position = 0.0;  // samples from tick 0 at the engine's rate
+    // The samples per beat `position` is counted in. The beat position is what clips, steps, clicks and ticks
+    // follow, so when the tempo (or the rate) changes during playback the position is carried over to the new
+    // samples per beat instead of being left on its sample, which would jump the beat.
+    double position_spb = 0.0;  // 0: not yet placed
     // The start tick the transport held when the render last looked: read at the start of a buffer or written
     // back at its end. A different value is a seek or a stop.
     std::uint64_t last_start_tick = std::numeric_limits<std::uint64_t>::max();
