@@ -36,8 +36,7 @@ Rectangle {
         opacity: body.dimming
 
         Rectangle {
-            width: body.innerWidth
-            height: body.wellHeight
+            anchors.fill: parent
             color: body.wellColor
             border.width: 1
             border.color: body.rimColor
@@ -46,8 +45,7 @@ Rectangle {
             // Square clipping: a rounded one costs a layer per clip, and the waveform leaves the
             // well's corners empty.
             Item {
-                width: body.innerWidth
-                height: body.wellHeight
+                anchors.fill: parent
                 clip: true
                 opacity: body.dimming
 
@@ -56,8 +54,7 @@ Rectangle {
                     objectName: "waveform"
                     visible: body.hasWaveform
                     source: body.waveform
-                    width: body.innerWidth
-                    height: body.wellHeight
+                    anchors.fill: parent
                     fillMode: Image.Stretch
                 }
             }
@@ -73,8 +70,7 @@ Rectangle {
         opacity: body.dimming
 
         Rectangle {
-            width: parent.width
-            height: parent.height
+            anchors.fill: parent
             color: body.fillColor
             clip: true
 

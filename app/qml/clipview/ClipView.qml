@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 import "ClipColors.js" as ClipColors
 
 // One clip on the arrangement: its body in the clip's colour with the name strip, the waveform
@@ -83,9 +84,10 @@ Rectangle {
     }
 
     // The waveform image is drawn with the row's fades and gain: ask again when they change, when
-    // the width settles and when the view is made. Never while a drag runs, for MIDI or the ghost.
+    // the width settles (the request's own width does that) and when the view is made. Never while a drag runs, for MIDI or the ghost.
     ClipWaveformRequest {
         id: waveformRequest
+        metrics: TimelineMetrics
         clipId: clipView.clipId
         width: clipView.width - 4
         height: clipView.bodyHeight
@@ -96,7 +98,6 @@ Rectangle {
                   && !clipView.isMidi && clipView.interactive && clipView.width > 4 && clipView.visible
     }
 
-    onWidthChanged: waveformRequest.want()
     onResizingChanged: waveformRequest.want()
     onFadeInChanged: waveformRequest.want()
     onFadeOutChanged: waveformRequest.want()
@@ -105,8 +106,7 @@ Rectangle {
 
     ClipBody {
         id: body
-        width: clipView.width
-        height: clipView.rowHeight
+        anchors.fill: parent
         fillColor: clipView.fillColor
         hovered: clipView.hovered
         outlineWidth: clipView.outlineWidth
@@ -155,8 +155,7 @@ Rectangle {
     ClipPointerArea {
         id: pointer
         objectName: "touchArea"
-        width: clipView.width
-        height: clipView.rowHeight
+        anchors.fill: parent
         enabled: clipView.interactive && !clipView.renaming
         editTool: clipView.editTool
         clipId: clipView.clipId
@@ -186,8 +185,7 @@ Rectangle {
         ClipEdgeOverlays {
             id: edges
             objectName: "edgeOverlays"
-            width: clipView.width
-            height: clipView.rowHeight
+            anchors.fill: parent
             editTool: clipView.editTool
             outlineWidth: clipView.outlineWidth
             fillColor: clipView.fillColor
@@ -209,8 +207,7 @@ Rectangle {
         ClipHandleOverlays {
             id: handles
             objectName: "handleOverlays"
-            width: clipView.width
-            height: clipView.rowHeight
+            anchors.fill: parent
             bodyHeight: clipView.bodyHeight
             innerWidth: Math.fround(clipView.width - 2 * clipView.outlineWidth)
             clipId: clipView.clipId
@@ -223,8 +220,7 @@ Rectangle {
     }
 
     ClipViewMarks {
-        width: clipView.width
-        height: clipView.rowHeight
+        anchors.fill: parent
         outlineWidth: clipView.outlineWidth
         editTool: clipView.editTool
         nearLeftEdge: clipView.nearLeftEdge

@@ -1,0 +1,101 @@
+#include "markup/clip_waveform_request.hpp"
+
+#include <QTimer>
+#include <QVector>
+
+#include <cmath>
+#include <utility>
+
+namespace zorvi {
+
+namespace {
+
+// The requests waiting for the end of this turn, and the one timer that sends them.
+struct TurnQueue {
+  QVector<QPointer<ClipWaveformRequest>> waiting;
+  QTimer timer;
+
+  TurnQueue()
+  {
+    timer.setSingleShot(true);
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      const QVector<QPointer<ClipWaveformRequest>> due = std::exchange(waiting, {});
+      for (const QPointer<ClipWaveformRequest>& request : due) {
+        if (request)
+          request->send();
+      }
+    });
+  }
+
+  void add(ClipWaveformRequest* request)
+  {
+    waiting.append(request);
+    if (!timer.isActive())
+      timer.start();
+  }
+};
+
+TurnQueue& turn_queue()
+{
+  static TurnQueue* const queue = new TurnQueue;  // kept for the whole run, like the event loop it serves
+  return *queue;
+}
+
+}  // namespace
+
+ClipWaveformRequest::ClipWaveformRequest(QObject* parent) : QObject(parent) {}
+
+ClipWaveformRequest::~ClipWaveformRequest() = default;
+
+void ClipWaveformRequest::setWidth(double width)
+{
+  if (width == width_)
+    return;
+  width_ = width;
+  Q_EMIT widthChanged();
+  want();
+}
+
+void ClipWaveformRequest::setPossible(bool possible)
+{
+  if (possible == possible_)
+    return;
+  possible_ = possible;
+  Q_EMIT possibleChanged();
+  queue();
+}
+
+void ClipWaveformRequest::want()
+{
+  if (!wanted_) {
+    wanted_ = true;
+    Q_EMIT wantedChanged();
+  }
+  queue();
+}
+
+void ClipWaveformRequest::queue()
+{
+  if (!wanted_ || !possible_ || queued_)
+    return;
+  queued_ = true;
+  turn_queue().add(this);
+}
+
+void ClipWaveformRequest::send()
+{
+  queued_ = false;
+  if (!wanted_ || !possible_)
+    return;
+  wanted_ = false;
+  Q_EMIT wantedChanged();
+  if (!metrics_)
+    return;
+  QMetaObject::invokeMethod(metrics_, "requestWaveform", Q_ARG(int, clip_id_), Q_ARG(double, width_),
+                            Q_ARG(double, 0.0), Q_ARG(double, 0.0), Q_ARG(double, height_),
+                            Q_ARG(double, std::pow(10.0, gain_db_ / 20)), Q_ARG(double, fade_in_width_),
+                            Q_ARG(double, fade_out_width_));
+}
+
+}  // namespace zorvi
