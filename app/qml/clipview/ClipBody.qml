@@ -17,7 +17,6 @@ Rectangle {
     property bool renaming: false
 
     readonly property bool hasWaveform: !isMidi && waveformImage.implicitWidth > 0
-    readonly property real innerWidth: Math.fround(width - 2 * outlineWidth)
     readonly property real wellHeight: Math.fround(height - 18 - outlineWidth)
     readonly property color wellColor: ClipColors.withAlpha(ClipColors.darker(fillColor, hovered ? 0.05 : 0.12),
                                                             hovered ? 0.3 : 0.5)
@@ -29,9 +28,12 @@ Rectangle {
 
     Item {
         objectName: "waveformArea"
-        x: body.outlineWidth
+        // The strips are anchored between the outlines, so a new width runs no script.
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: body.outlineWidth
+        anchors.rightMargin: body.outlineWidth
         y: 18
-        width: body.innerWidth
         height: body.wellHeight
         opacity: body.dimming
 
@@ -63,9 +65,11 @@ Rectangle {
 
     Item {
         objectName: "headerStrip"
-        x: body.outlineWidth
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: body.outlineWidth
+        anchors.rightMargin: body.outlineWidth
         y: body.outlineWidth
-        width: body.innerWidth
         height: Math.fround(18 - body.outlineWidth)
         opacity: body.dimming
 

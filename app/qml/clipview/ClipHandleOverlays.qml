@@ -9,7 +9,7 @@ Item {
     id: overlay
 
     property real bodyHeight: 0         // height of the gain area
-    property real innerWidth: 0         // length of the gain line
+    property real outlineWidth: 1       // the gain line runs between the outlines
     property int clipId: 0
     property real gainDb: 0             // shown while no drag runs
     property real headerHeight: 0       // top of the gain area
@@ -36,7 +36,7 @@ Item {
         sourceComponent: Rectangle {
             objectName: "gainLine"
             y: overlay.gainLineY
-            width: overlay.innerWidth
+            width: Math.fround(overlay.width - 2 * overlay.outlineWidth)
             height: 1.5
             color: Theme.inset
             opacity: overlay.gainDragging ? 1 : 0.85

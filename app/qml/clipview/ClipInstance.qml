@@ -23,6 +23,9 @@ ClipView {
     selected: model.selected
     clipName: model.name
     waveform: model.image
+    // From the lane's filter when it has them (a zoom step then runs no arithmetic per clip).
+    restX: model.clipX ?? Math.fround(pixelsPerBeat * model.start)
+    restWidth: model.clipWidth ?? Math.max(Math.fround(pixelsPerBeat * model.length), 4)
 
     // The row's own start and length, not an edge drag's preview.
     visible: model.track === trackIndex

@@ -63,8 +63,12 @@ Rectangle {
     readonly property real bodyHeight: Math.fround(rowHeight - 18 - outlineWidth)
     readonly property real dimming: beingDragged ? 0.22 : 1
 
-    x: Math.fround(pixelsPerBeat * (resizing && resizeEdge < 0 ? previewStart : start))
-    width: Math.max(Math.fround(pixelsPerBeat * (resizing ? previewLength : length)), 4)
+    // The clip's place and width at rest; a lane's filtered rows bring them worked out already.
+    property real restX: Math.fround(pixelsPerBeat * start)
+    property real restWidth: Math.max(Math.fround(pixelsPerBeat * length), 4)
+
+    x: resizing && resizeEdge < 0 ? Math.fround(pixelsPerBeat * previewStart) : restX
+    width: resizing ? Math.max(Math.fround(pixelsPerBeat * previewLength), 4) : restWidth
     height: rowHeight
     color: "transparent"
     radius: 1
@@ -133,9 +137,12 @@ Rectangle {
 
     Rectangle {
         objectName: "separator"
-        x: clipView.outlineWidth
+        // Anchored, so a zoom step runs no script here; the figures are those of the 32-bit width.
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: clipView.outlineWidth
+        anchors.rightMargin: clipView.outlineWidth
         y: 18
-        width: Math.fround(clipView.width - 2 * clipView.outlineWidth)
         height: 1
         opacity: (clipView.movePending || clipView.resizing ? 1 : clipView.hovered ? 0.85 : 0.55) * clipView.dimming
         color: ClipColors.darker(clipView.fillColor, 0.18)
@@ -143,7 +150,8 @@ Rectangle {
 
     Rectangle {
         objectName: "cornerMarker"
-        x: Math.fround(clipView.width - clipView.outlineWidth - 6)
+        anchors.right: parent.right
+        anchors.rightMargin: clipView.outlineWidth + 3
         y: 5
         width: 3
         height: 8
@@ -209,7 +217,7 @@ Rectangle {
             objectName: "handleOverlays"
             anchors.fill: parent
             bodyHeight: clipView.bodyHeight
-            innerWidth: Math.fround(clipView.width - 2 * clipView.outlineWidth)
+            outlineWidth: clipView.outlineWidth
             clipId: clipView.clipId
             gainDb: clipView.gainDb
             headerHeight: 18

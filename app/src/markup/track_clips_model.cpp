@@ -1,5 +1,6 @@
 #include "markup/track_clips_model.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace zorvi {
@@ -10,6 +11,10 @@ constexpr std::array<const char*, 12> clip_roles = {"name",   "image",  "start",
                                                     "gainDb", "id",     "length", "track", "isMidi", "selected"};
 constexpr int first_role = Qt::UserRole + 1;
 constexpr std::size_t track_at = 9, id_at = 7, start_at = 2, length_at = 8;
+constexpr int x_role = first_role + static_cast<int>(clip_roles.size()), width_role = x_role + 1;
+
+// Pixel figures as the views store them: a 32-bit float, read back as a double.
+double stored(double pixels) { return static_cast<double>(static_cast<float>(pixels)); }
 
 }  // namespace
 
@@ -21,6 +26,24 @@ TrackClipsModel::TrackClipsModel(QObject* parent)
     connect(this, signal, this, &TrackClipsModel::countChanged);
   connect(this, &QAbstractItemModel::modelReset, this, &TrackClipsModel::countChanged);
   connect(this, &QAbstractItemModel::layoutChanged, this, &TrackClipsModel::countChanged);
+  // A row's new start or length moves its pixel roles too.
+  connect(this, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+            if (telling_pixels_ || !sourceModel())
+              return;
+            const auto names = [&](std::size_t at) {
+              return roles.contains(first_role + static_cast<int>(at)) || roles.contains(source_role(at));
+            };
+            if (roles.isEmpty() || names(start_at) || names(length_at))
+              pixels_changed(first, last);
+          });
+}
+
+void TrackClipsModel::pixels_changed(const QModelIndex& first, const QModelIndex& last)
+{
+  telling_pixels_ = true;
+  Q_EMIT dataChanged(first, last, {x_role, width_role});
+  telling_pixels_ = false;
 }
 
 // The row signals of the new filter carry the count's changes (connected above).
@@ -48,7 +71,11 @@ void TrackClipsModel::setViewLeft(double left) { refilter(view_left_, left, &Tra
 void TrackClipsModel::setViewWidth(double width) { refilter(view_width_, width, &TrackClipsModel::viewChanged); }
 void TrackClipsModel::setPixelsPerBeat(double pixels)
 {
+  if (pixels == pixels_per_beat_)
+    return;
   refilter(pixels_per_beat_, pixels, &TrackClipsModel::viewChanged);
+  if (const int rows = rowCount(); rows > 0)
+    pixels_changed(index(0, 0), index(rows - 1, 0));
 }
 void TrackClipsModel::setKeepClip(int clip_id) { refilter(keep_clip_, clip_id, &TrackClipsModel::keepClipChanged); }
 
@@ -57,12 +84,22 @@ QHash<int, QByteArray> TrackClipsModel::roleNames() const
   QHash<int, QByteArray> names;
   for (std::size_t i = 0; i < clip_roles.size(); ++i)
     names.insert(first_role + static_cast<int>(i), clip_roles[i]);
+  names.insert(x_role, "clipX");
+  names.insert(width_role, "clipWidth");
   return names;
 }
 
 QVariant TrackClipsModel::data(const QModelIndex& index, int role) const
 {
   const int at = role - first_role;
+  if (sourceModel() && (role == x_role || role == width_role)) {
+    const std::size_t from = role == x_role ? start_at : length_at;
+    const int source = source_role(from);
+    if (source < 0)
+      return {};
+    const double pixels = stored(pixels_per_beat_ * sourceModel()->data(mapToSource(index), source).toDouble());
+    return role == x_role ? pixels : std::max(pixels, 4.0);
+  }
   if (!sourceModel() || at < 0 || at >= static_cast<int>(clip_roles.size()))
     return {};
   const int source = source_role(static_cast<std::size_t>(at));

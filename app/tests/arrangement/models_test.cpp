@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -319,7 +320,9 @@ TEST(TrackClipsModel, KeepsItsRoleIdsWhenItsSourceNumbersThemOtherwise) {
     ListModel placeholder({"track", "start", "length", "id", "name"});
     placeholder.append_row({1, 0.0f, 4.0f, 2, "Vocal Verse"});
     fixture.lane.setSource(&placeholder);
-    EXPECT_EQ(fixture.lane.roleNames(), fixture.song.clips().roleNames());
+    const QHash<int, QByteArray> own = fixture.lane.roleNames();
+    const QHash<int, QByteArray> clips = fixture.song.clips().roleNames();
+    for (auto it = clips.begin(); it != clips.end(); ++it) EXPECT_EQ(own.value(it.key()), it.value()) << it.key();
     ASSERT_EQ(fixture.lane.count(), 1);
     EXPECT_EQ(fixture.lane.data(fixture.lane.index(0, 0), ClipListModel::NameRole), "Vocal Verse");
     EXPECT_FALSE(fixture.lane.data(fixture.lane.index(0, 0), ClipListModel::ImageRole).isValid()) << "a role the source lacks";
@@ -350,6 +353,41 @@ TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne) {
     EXPECT_EQ(starts(), (std::vector<float>{0, 40, 50, 60}));
     lane.setViewWidth(0);
     EXPECT_EQ(lane.count(), 10) << "no view: every clip of the track";
+}
+
+TEST(TrackClipsModel, GivesEachRowItsPixelPlaceAndWidthAndTellsTheViewsWhenTheyChange) {
+    Lane fixture(0);
+    test::Song& song = fixture.song;
+    TrackClipsModel& lane = fixture.lane;
+    const daw::ClipId a = song.add(0, 1.1f, 0.05f);
+    song.add(0, 3, 2.3f);
+    const int x = lane.roleNames().key("clipX", -1), width = lane.roleNames().key("clipWidth", -1);
+    ASSERT_GE(x, 0);
+    ASSERT_GE(width, 0);
+    ASSERT_EQ(lane.count(), 2);
+    const auto pixels = [&](int row, int role) { return lane.data(lane.index(row, 0), role).toDouble(); };
+    // 32-bit figures, as the views store them, and never narrower than 4 px.
+    const auto stored = [](double ppb, float beats) { return static_cast<double>(static_cast<float>(ppb * beats)); };
+    QSignalSpy changed(&lane, &QAbstractItemModel::dataChanged);
+    struct Case { double ppb; int row; float start, length; };
+    for (const Case c : {Case{40, 0, 1.1f, 0.05f}, Case{54.8, 1, 3, 2.3f}, Case{54.8, 0, 1.1f, 0.05f}, Case{2000, 0, 1.1f, 0.05f}}) {
+        lane.setPixelsPerBeat(c.ppb);
+        EXPECT_EQ(pixels(c.row, x), stored(c.ppb, c.start)) << c.ppb;
+        EXPECT_EQ(pixels(c.row, width), std::max(stored(c.ppb, c.length), 4.0)) << c.ppb;
+    }
+    EXPECT_NE(stored(54.8, 2.3f), 54.8 * 2.3f) << "the case shows the rounding";
+    const auto told = [&](int row, int role) {
+        for (const QList<QVariant>& signal : changed) {
+            const auto first = signal[0].value<QModelIndex>(), last = signal[1].value<QModelIndex>();
+            if (first.row() <= row && row <= last.row() && signal[2].value<QList<int>>().contains(role)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(told(0, x) && told(1, x) && told(0, width) && told(1, width)) << "a zoom step tells every shown row";
+    changed.clear();
+    daw::move_clip(song.project(), a, 0, 2);
+    EXPECT_TRUE(told(0, x)) << "a moved clip's place";
+    EXPECT_EQ(pixels(0, x), stored(2000, 2));
 }
 
 }  // namespace

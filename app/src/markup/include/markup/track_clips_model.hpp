@@ -10,6 +10,11 @@
 // them: a view keeps the role ids it first read, and the lanes' source changes under live views (the
 // workspace's placeholder rows, a QML ListModel, give way to the application's clip model). The ids
 // are the clip model's own, so its change notices pass through as they are.
+//
+// Two roles of its own follow them: `clipX` and `clipWidth`, the clip's place and width in pixels at
+// the current `pixelsPerBeat`, stored as 32-bit figures (the width at least 4 px). A zoom step changes
+// them for every shown row at once (one dataChanged), so the clip views bind to them instead of each
+// working them out again.
 
 #include <QAbstractItemModel>
 #include <array>
@@ -64,6 +69,8 @@ protected:
 private:
   // The source's id of the clip row's role number `at` (0 name … 11 selected), −1 when it has none.
   int source_role(std::size_t at) const;
+  // Tells the views that the pixel roles of `first`…`last` changed.
+  void pixels_changed(const QModelIndex& first, const QModelIndex& last);
   // Sets one of the filter's values; when it changed, filters again and emits `changed`.
   template <typename T>
   void refilter(T& field, T value, void (TrackClipsModel::*changed)());
@@ -73,6 +80,7 @@ private:
   double view_width_ = 0;
   double pixels_per_beat_ = 40;
   int keep_clip_ = -1;
+  bool telling_pixels_ = false;
   static constexpr int unresolved = -2;
   // Looked up once per source, by the role's number: the filter reads four roles of every source row.
   mutable std::array<int, 12> source_roles_ = make_unresolved();
