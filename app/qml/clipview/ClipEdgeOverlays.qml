@@ -36,12 +36,16 @@ Item {
     signal fadesChanged(int clipId, real fadeIn, real fadeOut)
 
     readonly property real bodyHeight: Math.fround(rowHeight - headerHeight - outlineWidth)
-    readonly property real innerWidth: Math.fround(width - 2 * outlineWidth)
     readonly property real shownFadeIn: fadeDragging && dragEdge < 0 ? fadeInPreview : fadeIn
     readonly property real shownFadeOut: fadeDragging && dragEdge > 0 ? fadeOutPreview : fadeOut
-    readonly property real fadeInWidth: ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeIn), innerWidth)
-    readonly property real fadeOutWidth: ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeOut), innerWidth)
-    readonly property real fadeOutX: Math.fround(innerWidth - fadeOutWidth)
+    // Each fade's width, held inside the outlines. A clip without the fade reads neither the zoom
+    // nor its width here, so a zoom step runs nothing for it.
+    readonly property real fadeInWidth: shownFadeIn === 0 ? 0 : ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeIn),
+                                                                                Math.fround(width - 2 * outlineWidth))
+    readonly property real fadeOutWidth: shownFadeOut === 0 ? 0 : ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeOut),
+                                                                                  Math.fround(width - 2 * outlineWidth))
+    // Where the fade-out starts inside the outlines; worked out only by the parts shown.
+    function fadeOutX(): real { return Math.fround(width - 2 * outlineWidth - fadeOutWidth) }
     readonly property bool showFades: interactive && !isMidi && editTool === 0
                                       && (current || selected || hovered || fadeDragging)
     readonly property bool showFadeHandles: showFades && (hovered || fadeDragging)
@@ -104,7 +108,7 @@ Item {
             active: overlay.showFades && overlay.fadeOutWidth >= 1
             sourceComponent: Rectangle {
                 objectName: "fadeOutTint"
-                x: Math.fround(overlay.outlineWidth + overlay.fadeOutX)
+                x: Math.fround(overlay.outlineWidth + overlay.fadeOutX())
                 y: overlay.headerHeight
                 width: overlay.fadeOutWidth
                 height: overlay.bodyHeight
@@ -131,7 +135,7 @@ Item {
             sourceComponent: FadeCurve {
                 objectName: "fadeOutCurve"
                 falling: true
-                x: Math.fround(overlay.outlineWidth + overlay.fadeOutX)
+                x: Math.fround(overlay.outlineWidth + overlay.fadeOutX())
                 y: overlay.headerHeight
                 width: overlay.fadeOutWidth
                 height: overlay.bodyHeight
@@ -154,7 +158,7 @@ Item {
         id: fadeHandle
         FadeHandle {
             objectName: edge < 0 ? "fadeInHandle" : "fadeOutHandle"
-            x: Math.fround(overlay.outlineWidth + (edge < 0 ? overlay.fadeInWidth : overlay.fadeOutX) - 5)
+            x: Math.fround(overlay.outlineWidth + (edge < 0 ? overlay.fadeInWidth : overlay.fadeOutX()) - 5)
             y: overlay.headerHeight
             dragged: overlay.fadeDragging && overlay.dragEdge === edge
             onDragBegun: (windowX) => overlay.beginFadeDrag(edge, windowX)
