@@ -65,7 +65,7 @@ void show_beat_row_in_sampler(BeatSession& session) {
         return;
     }
     session.view->show_sample(nullptr, {});
-    if (!session.describe) return;
+    if (!session.describe || !session.described.insert(*path).second) return;
     // The description fills the cache in any case; it reaches the texts only while the row selected then
     // still plays this file, so a slow answer never overwrites another row's texts.
     session.describe(*path, [view = std::weak_ptr(session.view), project = session.project,
@@ -179,6 +179,7 @@ void play_beat_sample(const std::shared_ptr<BeatSession>& session, const std::st
         if (*state) sound.trigger(path, gain, pan);  // a file that failed once stays silent
         return;
     }
+    if (!session->step_loads.insert(path).second) return;  // loading already, or it did not decode
     load_sample_async(session->loader, path, sound.rate,
                       [weak = std::weak_ptr(session), gain, pan](const std::string& loaded_path, const LoadedSample& loaded) {
                           const auto held = weak.lock();
@@ -229,12 +230,13 @@ void on_sampler_file_chosen(const std::shared_ptr<BeatSession>& session, std::in
 
 void load_sample_into_row(const std::shared_ptr<BeatSession>& session, std::int32_t row, bool use_selected_row,
                           std::string path, std::string name) {
+    const std::uint64_t ticket = ++session->sampler_loads;
     load_sample_async(
         session->loader, std::move(path), session->sound.rate,
-        [weak = std::weak_ptr(session), row, use_selected_row, name](const std::string& loaded_path,
-                                                                      const LoadedSample& loaded) {
+        [weak = std::weak_ptr(session), row, use_selected_row, name, ticket](const std::string& loaded_path,
+                                                                              const LoadedSample& loaded) {
             const auto held = weak.lock();
-            if (!held || !view_alive(*held)) return;
+            if (!held || !view_alive(*held) || ticket != held->sampler_loads) return;
             const std::int32_t target = std::max(use_selected_row ? held->view->selected_row() : row, 0);
             if (daw::BeatRow* beat_row = current_beat_row(*held->project, target)) {
                 beat_row->sample_path = loaded_path;

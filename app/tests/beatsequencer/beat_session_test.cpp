@@ -151,6 +151,25 @@ TEST(BeatSession, AStepSwitchedOnSoundsItsRowOnceTheSampleIsIn) {
     EXPECT_TRUE(rig.session->loader->queue.empty());
 }
 
+TEST(BeatSession, AFileThatDoesNotDecodeIsAskedForOnceWhateverTheStepsAndEdits) {
+    SessionRig rig;
+    const std::string broken = rig.tree.path("broken.wav");
+    std::ofstream(broken) << "RIFF, but not audio";
+    rig.pattern().rows[2].sample_path = broken;
+    rig.view->selected = 2;
+    on_toggle_step(rig.session, 32, true);
+    on_toggle_step(rig.session, 33, true);  // while the first load runs: no second decode
+    EXPECT_EQ(rig.session->loader->queue.size(), 1u);
+    ASSERT_TRUE(rig.settle());
+    on_toggle_step(rig.session, 34, true);  // after it failed: silent, nothing decoded again
+    preview_beat_row(rig.session, 2);
+    EXPECT_TRUE(rig.session->loader->queue.empty());
+    EXPECT_TRUE(rig.played.empty());
+    // Every structural edit shows the selected row again; its description is asked for once.
+    EXPECT_EQ(rig.described.size(), 1u);
+    EXPECT_EQ(rig.described.front().first, broken);
+}
+
 TEST(BeatSession, AFileDroppedOnARowBecomesItsSampleOnceDecoded) {
     SessionRig rig;
     const std::string path = rig.wav("snare 02.wav");
@@ -222,6 +241,26 @@ TEST(BeatSession, WithoutAnEngineRowsStillTakeTheirSamples) {
     on_toggle_step(rig.session, 4 * 16, true);
     preview_beat_row(rig.session, 4);
     EXPECT_TRUE(rig.played.empty());
+}
+
+TEST(BeatSession, OnlyTheNewestOfTheSamplersLoadsIsApplied) {
+    SessionRig rig;
+    std::vector<std::function<void()>> held;
+    rig.session->loader->start_thread = [&held](std::function<void()> body) {
+        held.push_back(std::move(body));
+        return true;
+    };
+    const std::string large = rig.wav("large.wav");
+    const std::string small = rig.wav("small.wav");
+    on_sampler_file_chosen(rig.session, 4, large);
+    on_sampler_file_chosen(rig.session, 4, small);
+    ASSERT_EQ(held.size(), 2u);
+    held[1]();  // the later choice decodes first
+    ASSERT_TRUE(rig.clock.tick_until([&] { return rig.session->loader->queue.size() == 1; }));
+    EXPECT_EQ(rig.pattern().rows[4].sample_path, small);
+    held[0]();
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.pattern().rows[4].sample_path, small);
 }
 
 TEST(BeatSession, ChoosingTheRowsOwnFileAgainShowsItsTextsAgain) {

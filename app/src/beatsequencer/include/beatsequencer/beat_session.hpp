@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 namespace zorvi {
 
@@ -62,6 +63,14 @@ struct BeatSession {
     // Copy slots that nothing pastes from yet.
     std::optional<CopiedBeatRow> row_clipboard;
     std::optional<daw::BeatPattern> pattern_clipboard;
+    // Files a switched-on step or a preview has started loading, and files whose description was asked
+    // for: each is asked once, whatever its outcome, so a file that does not decode is not decoded again
+    // at every step and every edit (once one decodes, the engine's cache or the description cache answers).
+    std::unordered_set<std::string> step_loads;
+    std::unordered_set<std::string> described;
+    // The sampler's loads (its file dialog and drops) are numbered: only the newest one is applied, so a
+    // large file chosen first can't land after, and over, a small one chosen later.
+    std::uint64_t sampler_loads = 0;
 };
 
 // The model shown again from the song, then the sampler texts of the selected row.
