@@ -52,7 +52,7 @@ Item {
             onCopyRowClicked: (r) => overlay.host.copyRow(r)
             onDuplicateRowClicked: (r) => overlay.host.duplicateRow(r)
             onClearRowClicked: (r) => overlay.host.clearRow(r)
-            onRemoveRowClicked: (r) => overlay.host.removeRow(r)
+            onRemoveRowClicked: (r) => overlay.host.removeRowAndItsColor(r)
             onInsertStepsClicked: (r, count) => overlay.host.insertSteps(r, count)
             onColorPicked: (r, picked) => overlay.host.pickColor(r, picked)
             onDone: overlay.rowList.menuRow = -1

@@ -207,4 +207,18 @@ Item {
         colors[row] = picked
         pickedColors = colors
     }
+
+    // A removed row takes its picked colour with it, and the rows below keep theirs as they move up (a
+    // pattern's last row is never removed).
+    function removeRowAndItsColor(row) {
+        if (rowCount > 1) {
+            const colors = {}
+            for (const key in pickedColors) {
+                const i = Number(key)
+                if (i !== row) colors[i > row ? i - 1 : i] = pickedColors[key]
+            }
+            pickedColors = colors
+        }
+        removeRow(row)
+    }
 }

@@ -78,6 +78,11 @@ struct SessionRig {
         return test::write_audio(tree.path(name), std::vector<float>(441, 0.25f), 1, 44100);
     }
     bool settle() { return clock.tick_until([&] { return session->loader->queue.empty(); }); }
+    // Answers description `i` as the decode worker does: into the description cache, then shown.
+    void answer(std::size_t i, const SampleInfo& info) {
+        sample_info_cache_store(described.at(i).first, std::make_shared<const SampleInfo>(info));
+        described.at(i).second(info);
+    }
 };
 
 TEST(BeatSession, StructuralEditsShowTheModelAgainAndKnobEditsDoNot) {
@@ -269,11 +274,13 @@ TEST(BeatSession, ChoosingTheRowsOwnFileAgainShowsItsTextsAgain) {
     rig.view->selected = 4;
     on_sampler_file_chosen(rig.session, 4, path);
     ASSERT_TRUE(rig.settle());
+    ASSERT_EQ(rig.described.size(), 1u);
+    rig.answer(0, SampleInfo{"kick", "WAV", "0.10s"});
     rig.view->shown.clear();  // the sampler's CLEAR takes the texts away; the row keeps its file
     rig.played.clear();
     on_sampler_file_chosen(rig.session, 4, path);
     EXPECT_TRUE(rig.session->loader->queue.empty());
-    if (!rig.described.empty()) rig.described.back().second(SampleInfo{"kick", "WAV", "0.10s"});
+    EXPECT_EQ(rig.described.size(), 1u);  // shown from the description cache, not asked for again
     ASSERT_FALSE(rig.view->shown.empty());
     EXPECT_EQ(rig.view->shown.back(), "kick");
     EXPECT_EQ(rig.pattern().rows[4].sample_path, path);

@@ -172,6 +172,22 @@ Item {
             tryVerify(() => !part("trackMenu"), 1000)
         }
 
+        function test_a_removed_row_takes_its_colour_and_the_rows_below_keep_theirs() {
+            panel.pickedColors = ({})
+            panel.pickColor(2, "#123456")
+            panel.pickColor(4, "#654321")
+            watch("removeRow")
+            const rows = Array.from(part("trackList").children).filter((c) => c.rowIndex !== undefined)
+            mouseClick(findChild(rows.find((r) => r.rowIndex === 2), "nameArea"), 5, 5, Qt.RightButton)
+            clickText(part("trackMenu"), "Delete Track")
+            compare(listed("removeRow"), [[2]])
+            panel.rowNames = eight.filter((n, i) => i !== 2)  // the host shows the pattern without it
+            compare(String(panel.rowColors[3]), "#654321")
+            compare(String(panel.rowColors[2]), String(panel.defaultRowColors[2]))
+            tryVerify(() => !part("trackMenu"), 1000)
+            panel.pickedColors = ({})
+        }
+
         function test_knob_drags_report_their_values() {
             watch("humanizeEdited")
             const hum = findChild(part("humKnob"), "dragArea")
