@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace zorvi {
 
@@ -10,7 +11,15 @@ namespace {
 constexpr std::array<const char*, 12> clip_roles = {"name",   "image",  "start", "color", "fadeIn", "fadeOut",
                                                     "gainDb", "id",     "length", "track", "isMidi", "selected"};
 constexpr int first_role = Qt::UserRole + 1;
-constexpr std::size_t track_at = 9, id_at = 7, start_at = 2, length_at = 8;
+// Where a role stands in the list, found at compile time so a reordered list can't misread a role.
+constexpr std::size_t role_at(std::string_view name) {
+    std::size_t i = 0;
+    while (i < clip_roles.size() && clip_roles[i] != name) ++i;
+    return i;
+}
+constexpr std::size_t track_at = role_at("track"), id_at = role_at("id"), start_at = role_at("start"),
+                      length_at = role_at("length");
+static_assert(std::max({track_at, id_at, start_at, length_at}) < clip_roles.size());
 constexpr int x_role = first_role + static_cast<int>(clip_roles.size()), width_role = x_role + 1;
 
 // Pixel figures as the views store them: a 32-bit float, read back as a double.

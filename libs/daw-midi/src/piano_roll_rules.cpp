@@ -41,6 +41,15 @@ constexpr std::array<NamedScale, 15> kScales = {{
     {"Cromática", 0x0FFF},
 }};
 
+// The sets stand in the offered names' order, so a name offered is always its own scale.
+constexpr bool scales_follow_the_names() {
+    if (kScales.size() != kScaleNames.size()) return false;
+    for (std::size_t i = 0; i < kScales.size(); ++i)
+        if (kScales[i].name != kScaleNames[i]) return false;
+    return true;
+}
+static_assert(scales_follow_the_names());
+
 // Rounds halves away from zero, as every snap of the piano roll does.
 double round_away(double v) { return std::round(v); }
 

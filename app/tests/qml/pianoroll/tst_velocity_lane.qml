@@ -72,8 +72,10 @@ Item {
             verify(Math.abs(first[2] - (78 - (top + 1)) / 58 * 127) <= 2.2, String(first[2]))
             mouseMove(b, 40, 20 - b.y, -1, Qt.LeftButton)   // up to the top of the bar area
             compare(fixture.note(3).velocity, 127, "the drag went on after its bar grew")
+            compare(fixture.named("setNoteVelocity").slice(-1)[0][2], 127, "the lane sends the top velocity itself")
             mouseMove(lane, 360, 150, -1, Qt.LeftButton)    // below the lane
             compare(fixture.note(3).velocity, 0)
+            compare(fixture.named("setNoteVelocity").slice(-1)[0][2], 0, "the lane holds the velocity at 0 itself")
             mouseRelease(lane, 360, 150)
             const edits = fixture.named("setNoteVelocity").length
             mouseMove(lane, 120, 30)
