@@ -183,14 +183,10 @@ Item {
         rowList: trackList
     }
 
-    Timer {
-        objectName: "hoverTimer"
-        interval: 16
-        repeat: true
-        running: panel.dragActive
-        onTriggered: panel.updateHover()
-    }
-    onDragActiveChanged: hoverTrack = -1
+    // The row under a dragged sample follows the pointer: the window moves dragX and dragY with it.
+    onDragActiveChanged: dragActive ? updateHover() : hoverTrack = -1
+    onDragXChanged: if (dragActive) updateHover()
+    onDragYChanged: if (dragActive) updateHover()
 
     function updateHover() {
         const origin = panel.mapToItem(null, 0, 0)

@@ -87,13 +87,14 @@ Item {
 
         function test_hover_row(data) {
             panel.rowNames = eight.concat(["Track 9"]).slice(0, data.rows)
+            // The drag starts over the second row, then moves: the hover follows the move.
+            panel.dragX = panel.x + 12 + 10
+            panel.dragY = panel.y + 63 + 33 + 30 + 5
+            panel.dragActive = true
+            tryCompare(panel, "hoverTrack", 1, 1000)
             panel.dragX = panel.x + 12 + data.dx
             panel.dragY = panel.y + 63 + data.dy
-            panel.dragActive = true
-            if (data.row >= 0)
-                tryCompare(panel, "hoverTrack", data.row, 1000)
-            else
-                wait(60)
+            tryCompare(panel, "hoverTrack", data.row, 1000)
             compare(panel.hoverTrack, data.row)
             panel.dragActive = false
             compare(panel.hoverTrack, -1, "back to none when the drag ends")
