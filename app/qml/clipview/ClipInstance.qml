@@ -27,8 +27,8 @@ ClipView {
     restX: model.clipX ?? Math.fround(pixelsPerBeat * model.start)
     restWidth: model.clipWidth ?? Math.max(Math.fround(pixelsPerBeat * model.length), 4)
 
-    // The row's own start and length, not an edge drag's preview.
-    visible: model.track === trackIndex
-             && model.start * pixelsPerBeat < viewLeft + viewWidth + viewWidth / 4
-             && (model.start + model.length) * pixelsPerBeat > viewLeft - viewWidth / 4
+    // The row's own start and length, not an edge drag's preview; a lane's filter tells it.
+    visible: model.inView ?? (model.track === trackIndex
+                              && model.start * pixelsPerBeat < viewLeft + viewWidth + viewWidth / 4
+                              && (model.start + model.length) * pixelsPerBeat > viewLeft - viewWidth / 4)
 }

@@ -4,6 +4,7 @@
 
 #include "markup/track_clips_model.hpp"
 
+#include <QIdentityProxyModel>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -388,6 +389,108 @@ TEST(TrackClipsModel, GivesEachRowItsPixelPlaceAndWidthAndTellsTheViewsWhenTheyC
     daw::move_clip(song.project(), a, 0, 2);
     EXPECT_TRUE(told(0, x)) << "a moved clip's place";
     EXPECT_EQ(pixels(0, x), stored(2000, 2));
+}
+
+// The rows a lane must show, worked out the slow way over every row of the source: its track's clips
+// in or near the view (a quarter of the view's width beyond each edge) and the kept one, in source order.
+std::vector<int> rows_expected(const ClipListModel& clips, int track, double left, double width, double ppb, int keep) {
+    std::vector<int> ids;
+    for (const ClipRow& row : clips.rows()) {
+        if (row.track != track) continue;
+        const double start = row.start * ppb, end = start + row.length * ppb;
+        const bool near = width <= 0 || (start < left + width + width / 4 && end > left - width / 4);
+        if (near || (keep >= 0 && row.id == keep)) ids.push_back(row.id);
+    }
+    return ids;
+}
+
+// A random walk of edits and view changes (scrolls, zooms, a long clip, the kept clip going far off);
+// after each step the lane shows what the slow filter gives, and `inView` is false only for a kept
+// clip away from the view. Replay a failing walk with ZORVI_SEED=<seed>.
+TEST(TrackClipsModel, RandomWalkShowsWhatTheWholeSongFilterShows) {
+    const char* fixed = std::getenv("ZORVI_SEED");
+    const unsigned seed = fixed ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
+    SCOPED_TRACE("ZORVI_SEED=" + std::to_string(seed));
+    std::mt19937 rng(seed);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const auto beat = [&] { return static_cast<float>(pick(800)) / 4.0f; };
+    Lane fixture(1);
+    test::Song& song = fixture.song;
+    TrackClipsModel& lane = fixture.lane;
+    for (int i = 0; i < 60; ++i) song.add(static_cast<daw::TrackId>(pick(3)), beat(), 0.25f + beat() / 20);
+    song.add(1, 2, 150);  // one clip long enough to reach into views far from its start
+    lane.setViewWidth(400);
+    const int in_view = lane.roleNames().key("inView", -1);
+    ASSERT_GE(in_view, 0);
+    for (int step = 0; step < 400; ++step) {
+        daw::Project& p = song.project();
+        const bool some = !p.clips.empty();
+        const daw::ClipId clip = some ? p.clips[static_cast<std::size_t>(pick(static_cast<int>(p.clips.size())))].id : 0;
+        switch (pick(11)) {
+            case 0: lane.setViewLeft(pick(8000) - 200.0); break;
+            case 1: lane.setViewWidth(pick(10) == 0 ? 0 : 100.0 + pick(1600)); break;
+            case 2: case 3: lane.setPixelsPerBeat(std::exp(pick(400) / 100.0 - 1) * 10); break;
+            case 4: lane.setKeepClip(pick(4) == 0 || !some ? -1 : static_cast<int>(clip)); break;
+            case 5: daw::add_clip(p, static_cast<daw::TrackId>(pick(3)), daw::ClipKind::Audio, "c", beat(), 0.5f + beat() / 10, 0, std::nullopt); break;
+            case 6: if (some) daw::move_clip(p, clip, static_cast<daw::TrackId>(pick(3)), beat()); break;
+            case 7: if (some) daw::resize_clip(p, clip, beat(), 0.25f + beat() / 4); break;
+            case 8: if (some) daw::delete_clip(p, clip); break;
+            case 9: daw::undo(p); break;
+            default: daw::redo(p); break;
+        }
+        std::vector<int> shown;
+        for (int i = 0; i < lane.count(); ++i) {
+            const QModelIndex at = lane.index(i, 0);
+            const int id = lane.data(at, ClipListModel::IdRole).toInt();
+            shown.push_back(id);
+            const double start = lane.data(at, ClipListModel::StartRole).toDouble() * lane.pixelsPerBeat();
+            const double end = start + lane.data(at, ClipListModel::LengthRole).toDouble() * lane.pixelsPerBeat();
+            const double left = lane.viewLeft(), width = lane.viewWidth();
+            const bool near = width <= 0 || (start < left + width + width / 4 && end > left - width / 4);
+            ASSERT_EQ(lane.data(at, in_view).toBool(), near) << "clip " << id << " at step " << step;
+        }
+        ASSERT_EQ(shown, rows_expected(song.clips(), 1, lane.viewLeft(), lane.viewWidth(), lane.pixelsPerBeat(),
+                                       lane.keepClip())) << "step " << step;
+    }
+}
+
+// Counts the reads of the rows it passes on.
+struct CountingSource : QIdentityProxyModel {
+    mutable int reads = 0;
+    QVariant data(const QModelIndex& index, int role) const override {
+        ++reads;
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+TEST(TrackClipsModel, AViewChangeReadsNoRowOfTheSong) {
+    // A zoom step or a scroll costs the rows near the view, not the song: the lane finds them in what it
+    // keeps of the rows, without asking the source again for each one.
+    test::Song song;
+    for (int i = 0; i < 400; ++i) song.add(static_cast<daw::TrackId>(i % 4), static_cast<float>(i), 3);
+    CountingSource source;
+    source.setSourceModel(&song.clips());
+    TrackClipsModel lane;
+    lane.setSource(&source);
+    lane.setViewWidth(800);
+    const int before = lane.count();
+    source.reads = 0;
+    lane.setPixelsPerBeat(20);
+    lane.setViewLeft(4000);
+    EXPECT_EQ(source.reads, 0);
+    EXPECT_NE(lane.count(), 0);
+    EXPECT_NE(lane.data(lane.index(0, 0), ClipListModel::StartRole).toFloat(), 0) << "the rows followed the view (from " << before << ")";
+    const int in_view = lane.roleNames().key("inView", -1);
+    lane.setKeepClip(1);  // the first clip, at beat 0, far to the left of the view
+    ASSERT_EQ(lane.data(lane.index(0, 0), ClipListModel::IdRole).toInt(), 1);
+    EXPECT_FALSE(lane.data(lane.index(0, 0), in_view).toBool()) << "kept, but not in view";
+    QSignalSpy told(&lane, &QAbstractItemModel::dataChanged);
+    lane.setViewLeft(0);
+    EXPECT_TRUE(lane.data(lane.index(0, 0), in_view).toBool());
+    const bool heard = std::any_of(told.begin(), told.end(), [&](const QList<QVariant>& signal) {
+        return signal[0].value<QModelIndex>().row() == 0 && signal[2].value<QList<int>>().contains(in_view);
+    });
+    EXPECT_TRUE(heard) << "the kept clip's view hears that it came into view";
 }
 
 }  // namespace

@@ -2,29 +2,36 @@
 // The clip rows one track lane shows: a live filter over the arrangement's clip model that keeps the
 // rows of its track (`track` role) lying in or near the visible part of the timeline (a quarter of the
 // visible width beyond each edge), and always the clip `keepClip` (the selected one, which a gesture or
-// the rename field may be holding). Without it every lane repeated every clip of the song, hidden or
-// off screen, and each zoom step moved them all.
+// the rename field may be holding), in the source's order. Without it every lane repeated every clip of
+// the song, hidden or off screen, and each zoom step moved them all.
 //
 // Its roles are the clip row's (name, image, start, color, fadeIn, fadeOut, gainDb, id, length, track,
 // isMidi, selected) under ids of its own, Qt::UserRole + 1 on in that order, whatever the source numbers
 // them: a view keeps the role ids it first read, and the lanes' source changes under live views (the
 // workspace's placeholder rows, a QML ListModel, give way to the application's clip model). The ids
-// are the clip model's own, so its change notices pass through as they are.
+// are the clip model's own; the source's change notices are passed on under them.
 //
-// Two roles of its own follow them: `clipX` and `clipWidth`, the clip's place and width in pixels at
-// the current `pixelsPerBeat`, stored as 32-bit figures (the width at least 4 px). A zoom step changes
-// them for every shown row at once (one dataChanged), so the clip views bind to them instead of each
-// working them out again.
+// Three roles of its own follow them: `clipX` and `clipWidth`, the clip's place and width in pixels at
+// the current `pixelsPerBeat`, stored as 32-bit figures (the width at least 4 px), and `inView`, whether
+// the clip lies in or near the view (false only for a kept clip away from it). A zoom step changes the
+// pixel roles of every shown row at once (one dataChanged), so the clip views bind to them instead of
+// each working them out again.
+//
+// A view change costs the rows near the view, not the song: the filter keeps a copy of every source
+// row's track, id, start and length, and its track's rows sorted by start, so it finds the rows in view
+// by bisection; a long clip widens the search by its length.
 
-#include <QAbstractItemModel>
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
 #include <array>
 #include <cstddef>
-#include <QSortFilterProxyModel>
-#include <QtQml/qqmlregistration.h>
+#include <vector>
 
 namespace zorvi {
 
-class TrackClipsModel : public QSortFilterProxyModel {
+class TrackClipsModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QAbstractItemModel* source READ source WRITE setSource NOTIFY sourceChanged)
@@ -38,7 +45,7 @@ class TrackClipsModel : public QSortFilterProxyModel {
 public:
   explicit TrackClipsModel(QObject* parent = nullptr);
 
-  QAbstractItemModel* source() const { return sourceModel(); }
+  QAbstractItemModel* source() const { return source_; }
   void setSource(QAbstractItemModel* model);
   int track() const { return track_; }
   void setTrack(int track);
@@ -51,8 +58,9 @@ public:
   void setPixelsPerBeat(double pixels);
   int keepClip() const { return keep_clip_; }
   void setKeepClip(int clip_id);
-  int count() const { return rowCount(); }
+  int count() const { return static_cast<int>(shown_.size()); }
 
+  int rowCount(const QModelIndex& parent = {}) const override;
   QHash<int, QByteArray> roleNames() const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
@@ -63,24 +71,51 @@ Q_SIGNALS:
   void keepClipChanged();
   void countChanged();
 
-protected:
-  bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
-
 private:
+  // What the filter reads of one source row.
+  struct Entry {
+    int track = 0;
+    int id = 0;
+    double start = 0;   // beats
+    double length = 0;  // beats
+  };
+
   // The source's id of the clip row's role number `at` (0 name … 11 selected), −1 when it has none.
   int source_role(std::size_t at) const;
-  // Tells the views that the pixel roles of `first`…`last` changed.
-  void pixels_changed(const QModelIndex& first, const QModelIndex& last);
-  // Sets one of the filter's values; when it changed, filters again and emits `changed`.
-  template <typename T>
-  void refilter(T& field, T value, void (TrackClipsModel::*changed)());
+  Entry read(int source_row) const;
+  bool in_view(const Entry& entry) const;
+  // The source rows that pass the filter now, in source order.
+  std::vector<int> wanted_rows();
+  // Brings the shown rows to `wanted_rows()`, row by row (removals, then insertions).
+  void refilter();
+  // The track's rows sorted by start, worked out again after the source or the track changed.
+  void sort_track_rows();
+  // Tells the views that `roles` of the shown rows from `first` to `last` (shown positions) changed.
+  void tell(int first, int last, const QList<int>& roles);
+  // Tells the views of the kept rows' `inView` after a view change (the only rows it can be false for).
+  void tell_kept_in_view();
 
+  void reset_from_source();
+  void source_rows_inserted(int first, int last);
+  void source_rows_removing(int first, int last);
+  void source_rows_removed(int first, int last);
+  void source_data_changed(const QModelIndex& first, const QModelIndex& last, const QList<int>& roles);
+
+  QPointer<QAbstractItemModel> source_;
   int track_ = 0;
   double view_left_ = 0;
   double view_width_ = 0;
   double pixels_per_beat_ = 40;
   int keep_clip_ = -1;
-  bool telling_pixels_ = false;
+
+  std::vector<Entry> entries_;   // one per source row
+  std::vector<int> shown_;       // the source rows shown, ascending
+  std::vector<int> by_start_;    // the track's rows with finite start and length, by start then row
+  std::vector<int> odd_rows_;    // the track's rows whose start or length is not a finite number
+  double longest_ = 0;           // the longest length among `by_start_`
+  std::vector<int> kept_rows_;   // the track's rows of `keep_clip_`
+  bool sorted_ = false;          // `by_start_`, `odd_rows_`, `longest_` and `kept_rows_` are up to date
+
   static constexpr int unresolved = -2;
   // Looked up once per source, by the role's number: the filter reads four roles of every source row.
   mutable std::array<int, 12> source_roles_ = make_unresolved();
