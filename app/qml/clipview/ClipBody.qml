@@ -78,12 +78,16 @@ Rectangle {
             color: body.fillColor
             clip: true
 
-            Loader {
-                active: !body.renaming
-                sourceComponent: Text {
+            // Exists only while the clip is not being renamed. A repeater, not a loader, so the label
+            // is the strip's child and elides between anchors: a zoom step runs no script for it.
+            Repeater {
+                model: body.renaming ? 0 : 1
+                Text {
                     objectName: "nameLabel"
-                    x: 6
-                    width: Math.fround(body.width - 2 * body.outlineWidth - 12)
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
                     height: Math.fround(16 - body.outlineWidth)
                     text: body.clipName
                     color: "#171717"

@@ -92,14 +92,14 @@ Rectangle {
     ClipWaveformRequest {
         id: waveformRequest
         metrics: TimelineMetrics
+        view: clipView                  // its width (less 4), and no request while hidden or 4 px or narrower
         clipId: clipView.clipId
-        width: clipView.width - 4
         height: clipView.bodyHeight
         gainDb: handles.shownGain
         fadeInWidth: edges.fadeInWidth
         fadeOutWidth: edges.fadeOutWidth
         possible: !clipView.resizing && !clipView.movePending && !ArrangementDrag.dragging && !clipView.beingDragged
-                  && !clipView.isMidi && clipView.interactive && clipView.width > 4 && clipView.visible
+                  && !clipView.isMidi && clipView.interactive
     }
 
     onResizingChanged: waveformRequest.want()

@@ -1,5 +1,6 @@
 #include "markup/clip_waveform_request.hpp"
 
+#include <QMetaMethod>
 #include <QTimer>
 #include <QVector>
 
@@ -36,6 +37,19 @@ struct TurnQueue {
   }
 };
 
+// The metrics' `requestWaveform`, found once per kind of metrics object: finding it by name at each
+// send was most of a send's cost, and a zoom step sends one request per shown clip.
+QMetaMethod request_method(const QObject& metrics)
+{
+  static const QMetaObject* known = nullptr;
+  static QMetaMethod method;
+  if (metrics.metaObject() != known) {
+    known = metrics.metaObject();
+    method = known->method(known->indexOfMethod("requestWaveform(int,double,double,double,double,double,double,double)"));
+  }
+  return method;
+}
+
 TurnQueue& turn_queue()
 {
   static TurnQueue* const queue = new TurnQueue;  // kept for the whole run, like the event loop it serves
@@ -47,6 +61,34 @@ TurnQueue& turn_queue()
 ClipWaveformRequest::ClipWaveformRequest(QObject* parent) : QObject(parent) {}
 
 ClipWaveformRequest::~ClipWaveformRequest() = default;
+
+void ClipWaveformRequest::setView(QQuickItem* view)
+{
+  if (view == view_)
+    return;
+  if (view_)
+    disconnect(view_, nullptr, this, nullptr);
+  view_ = view;
+  if (view) {
+    connect(view, &QQuickItem::widthChanged, this, &ClipWaveformRequest::follow_view_width);
+    connect(view, &QQuickItem::visibleChanged, this, &ClipWaveformRequest::queue);
+    follow_view_width();
+  }
+  Q_EMIT viewChanged();
+  queue();
+}
+
+// A width the view takes is a want of its own, and a view that grows past 4 px may let one go.
+void ClipWaveformRequest::follow_view_width()
+{
+  setWidth(view_->width() - 4);
+  queue();
+}
+
+bool ClipWaveformRequest::can_go() const
+{
+  return possible_ && (!view_ || (view_->width() > 4 && view_->isVisible()));
+}
 
 void ClipWaveformRequest::setWidth(double width)
 {
@@ -77,7 +119,7 @@ void ClipWaveformRequest::want()
 
 void ClipWaveformRequest::queue()
 {
-  if (!wanted_ || !possible_ || queued_)
+  if (!wanted_ || !can_go() || queued_)
     return;
   queued_ = true;
   turn_queue().add(this);
@@ -86,16 +128,16 @@ void ClipWaveformRequest::queue()
 void ClipWaveformRequest::send()
 {
   queued_ = false;
-  if (!wanted_ || !possible_)
+  if (!wanted_ || !can_go())
     return;
   wanted_ = false;
   Q_EMIT wantedChanged();
   if (!metrics_)
     return;
-  QMetaObject::invokeMethod(metrics_, "requestWaveform", Q_ARG(int, clip_id_), Q_ARG(double, width_),
-                            Q_ARG(double, 0.0), Q_ARG(double, 0.0), Q_ARG(double, height_),
-                            Q_ARG(double, std::pow(10.0, gain_db_ / 20)), Q_ARG(double, fade_in_width_),
-                            Q_ARG(double, fade_out_width_));
+  request_method(*metrics_).invoke(metrics_, Qt::DirectConnection, Q_ARG(int, clip_id_), Q_ARG(double, width_),
+                                   Q_ARG(double, 0.0), Q_ARG(double, 0.0), Q_ARG(double, height_),
+                                   Q_ARG(double, std::pow(10.0, gain_db_ / 20)), Q_ARG(double, fade_in_width_),
+                                   Q_ARG(double, fade_out_width_));
 }
 
 }  // namespace zorvi

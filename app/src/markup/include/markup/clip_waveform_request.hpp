@@ -6,9 +6,14 @@
 // end. One shared zero timer serves every request of the thread: a zoom step wants a new image for
 // every shown clip, and a timer of each view's own, started and fired from the markup, cost about as
 // much as the rest of the step. A request destroyed before its turn ends is simply dropped.
+//
+// Given its clip's `view`, the request follows the view's width (less the 2 px frame on each side) and
+// goes only while the view is shown and wider than 4 px, from the view's own notices: a zoom step
+// then runs no binding of the request in any clip.
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace zorvi {
@@ -17,13 +22,17 @@ class ClipWaveformRequest : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QObject* metrics MEMBER metrics_)
+  Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
   Q_PROPERTY(int clipId MEMBER clip_id_)
-  // The image's size; a new width is a want of its own (the clip's width changed).
+  // The image's size; a new width is a want of its own (the clip's width changed). With a view, the
+  // view's width less 4.
   Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
   Q_PROPERTY(double height MEMBER height_)
   Q_PROPERTY(double gainDb MEMBER gain_db_)
   Q_PROPERTY(double fadeInWidth MEMBER fade_in_width_)  // pixels
   Q_PROPERTY(double fadeOutWidth MEMBER fade_out_width_)
+  // Whether the request may go now, as the markup sees it; with a view, also only while it is shown
+  // and wider than 4 px.
   Q_PROPERTY(bool possible READ possible WRITE setPossible NOTIFY possibleChanged)
   Q_PROPERTY(bool wanted READ wanted NOTIFY wantedChanged)
 
@@ -31,6 +40,8 @@ public:
   explicit ClipWaveformRequest(QObject* parent = nullptr);
   ~ClipWaveformRequest() override;
 
+  QQuickItem* view() const { return view_; }
+  void setView(QQuickItem* view);
   double width() const { return width_; }
   void setWidth(double width);
   bool possible() const { return possible_; }
@@ -43,14 +54,18 @@ public:
   Q_INVOKABLE void send();
 
 Q_SIGNALS:
+  void viewChanged();
   void widthChanged();
   void possibleChanged();
   void wantedChanged();
 
 private:
   void queue();
+  bool can_go() const;
+  void follow_view_width();
 
   QPointer<QObject> metrics_;
+  QPointer<QQuickItem> view_;
   int clip_id_ = 0;
   double width_ = 0;
   double height_ = 0;
