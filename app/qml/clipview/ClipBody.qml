@@ -26,9 +26,10 @@ Rectangle {
     border.width: 3
     border.color: rimColor
 
-    Item {
+    // The strips are anchored between the outlines, so a new width runs no script; each strip is one
+    // item with its own opacity (a zoom step resizes every item of every shown clip).
+    Rectangle {
         objectName: "waveformArea"
-        // The strips are anchored between the outlines, so a new width runs no script.
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: body.outlineWidth
@@ -36,34 +37,26 @@ Rectangle {
         y: 18
         height: body.wellHeight
         opacity: body.dimming
+        color: body.wellColor
+        border.width: 1
+        border.color: body.rimColor
+        radius: 6
 
-        Rectangle {
+        // Clipped square: a rounded clip costs a layer per clip, and the waveform leaves the well's
+        // corners empty. The image's opacity comes on top of the well's.
+        Image {
+            id: waveformImage
+            objectName: "waveform"
             anchors.fill: parent
-            color: body.wellColor
-            border.width: 1
-            border.color: body.rimColor
-            radius: 6
-
-            // Square clipping: a rounded one costs a layer per clip, and the waveform leaves the
-            // well's corners empty.
-            Item {
-                anchors.fill: parent
-                clip: true
-                opacity: body.dimming
-
-                Image {
-                    id: waveformImage
-                    objectName: "waveform"
-                    visible: body.hasWaveform
-                    source: body.waveform
-                    anchors.fill: parent
-                    fillMode: Image.Stretch
-                }
-            }
+            clip: true
+            opacity: body.dimming
+            visible: body.hasWaveform
+            source: body.waveform
+            fillMode: Image.Stretch
         }
     }
 
-    Item {
+    Rectangle {
         objectName: "headerStrip"
         anchors.left: parent.left
         anchors.right: parent.right
@@ -72,30 +65,26 @@ Rectangle {
         y: body.outlineWidth
         height: Math.fround(18 - body.outlineWidth)
         opacity: body.dimming
+        color: body.fillColor
+        clip: true
 
-        Rectangle {
-            anchors.fill: parent
-            color: body.fillColor
-            clip: true
-
-            // Exists only while the clip is not being renamed. A repeater, not a loader, so the label
-            // is the strip's child and elides between anchors: a zoom step runs no script for it.
-            Repeater {
-                model: body.renaming ? 0 : 1
-                Text {
-                    objectName: "nameLabel"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.leftMargin: 6
-                    anchors.rightMargin: 6
-                    height: Math.fround(16 - body.outlineWidth)
-                    text: body.clipName
-                    color: "#171717"
-                    font.pixelSize: 10
-                    font.weight: Font.Bold
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                }
+        // Exists only while the clip is not being renamed. A repeater, not a loader, so the label is
+        // the strip's child and elides between anchors: a zoom step runs no script for it.
+        Repeater {
+            model: body.renaming ? 0 : 1
+            Text {
+                objectName: "nameLabel"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                height: Math.fround(16 - body.outlineWidth)
+                text: body.clipName
+                color: "#171717"
+                font.pixelSize: 10
+                font.weight: Font.Bold
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
             }
         }
     }

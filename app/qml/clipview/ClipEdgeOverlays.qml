@@ -35,6 +35,9 @@ Item {
 
     signal fadesChanged(int clipId, real fadeIn, real fadeOut)
 
+    // The tints, curves and handles stay inside the clip.
+    clip: true
+
     readonly property real bodyHeight: Math.fround(rowHeight - headerHeight - outlineWidth)
     readonly property real shownFadeIn: fadeDragging && dragEdge < 0 ? fadeInPreview : fadeIn
     readonly property real shownFadeOut: fadeDragging && dragEdge > 0 ? fadeOutPreview : fadeOut
@@ -84,74 +87,68 @@ Item {
         dragEdge = 0
     }
 
-    Item {
-        width: overlay.width
-        height: overlay.height
-        clip: true
-
-        Loader {
-            active: overlay.showFades && overlay.fadeInWidth >= 1
-            sourceComponent: Rectangle {
-                objectName: "fadeInTint"
-                x: overlay.outlineWidth
-                y: overlay.headerHeight
-                width: overlay.fadeInWidth
-                height: overlay.bodyHeight
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: overlay.tintColor }
-                    GradientStop { position: 1; color: "#00000000" }
-                }
+    Loader {
+        active: overlay.showFades && overlay.fadeInWidth >= 1
+        sourceComponent: Rectangle {
+            objectName: "fadeInTint"
+            x: overlay.outlineWidth
+            y: overlay.headerHeight
+            width: overlay.fadeInWidth
+            height: overlay.bodyHeight
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: overlay.tintColor }
+                GradientStop { position: 1; color: "#00000000" }
             }
         }
-        Loader {
-            active: overlay.showFades && overlay.fadeOutWidth >= 1
-            sourceComponent: Rectangle {
-                objectName: "fadeOutTint"
-                x: Math.fround(overlay.outlineWidth + overlay.fadeOutX())
-                y: overlay.headerHeight
-                width: overlay.fadeOutWidth
-                height: overlay.bodyHeight
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#00000000" }
-                    GradientStop { position: 1; color: overlay.tintColor }
-                }
+    }
+    Loader {
+        active: overlay.showFades && overlay.fadeOutWidth >= 1
+        sourceComponent: Rectangle {
+            objectName: "fadeOutTint"
+            x: Math.fround(overlay.outlineWidth + overlay.fadeOutX())
+            y: overlay.headerHeight
+            width: overlay.fadeOutWidth
+            height: overlay.bodyHeight
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#00000000" }
+                GradientStop { position: 1; color: overlay.tintColor }
             }
         }
-        Loader {
-            active: overlay.showFades && overlay.fadeInWidth >= 1
-            sourceComponent: FadeCurve {
-                objectName: "fadeInCurve"
-                x: overlay.outlineWidth
-                y: overlay.headerHeight
-                width: overlay.fadeInWidth
-                height: overlay.bodyHeight
-                opacity: overlay.fadeDragging && overlay.dragEdge < 0 ? 0.95 : 0.55
-            }
+    }
+    Loader {
+        active: overlay.showFades && overlay.fadeInWidth >= 1
+        sourceComponent: FadeCurve {
+            objectName: "fadeInCurve"
+            x: overlay.outlineWidth
+            y: overlay.headerHeight
+            width: overlay.fadeInWidth
+            height: overlay.bodyHeight
+            opacity: overlay.fadeDragging && overlay.dragEdge < 0 ? 0.95 : 0.55
         }
-        Loader {
-            active: overlay.showFades && overlay.fadeOutWidth >= 1
-            sourceComponent: FadeCurve {
-                objectName: "fadeOutCurve"
-                falling: true
-                x: Math.fround(overlay.outlineWidth + overlay.fadeOutX())
-                y: overlay.headerHeight
-                width: overlay.fadeOutWidth
-                height: overlay.bodyHeight
-                opacity: overlay.fadeDragging && overlay.dragEdge > 0 ? 0.95 : 0.55
-            }
+    }
+    Loader {
+        active: overlay.showFades && overlay.fadeOutWidth >= 1
+        sourceComponent: FadeCurve {
+            objectName: "fadeOutCurve"
+            falling: true
+            x: Math.fround(overlay.outlineWidth + overlay.fadeOutX())
+            y: overlay.headerHeight
+            width: overlay.fadeOutWidth
+            height: overlay.bodyHeight
+            opacity: overlay.fadeDragging && overlay.dragEdge > 0 ? 0.95 : 0.55
         }
-        Loader {
-            active: overlay.showFadeHandles
-            sourceComponent: fadeHandle
-            onLoaded: item.edge = -1
-        }
-        Loader {
-            active: overlay.showFadeHandles
-            sourceComponent: fadeHandle
-            onLoaded: item.edge = 1
-        }
+    }
+    Loader {
+        active: overlay.showFadeHandles
+        sourceComponent: fadeHandle
+        onLoaded: item.edge = -1
+    }
+    Loader {
+        active: overlay.showFadeHandles
+        sourceComponent: fadeHandle
+        onLoaded: item.edge = 1
     }
 
     Component {

@@ -81,7 +81,7 @@ Item {
             Theme.themeIndex = data.theme
             const clip = makeClip({ colorIndex: data.index, isMidi: data.midi })
             compare(clip.fillColor, Qt.color(data.colour))
-            compare(findChild(clip, "headerStrip").children[0].color, Qt.color(data.colour))
+            compare(findChild(clip, "headerStrip").color, Qt.color(data.colour))
         }
 
         function test_outline_data() {
