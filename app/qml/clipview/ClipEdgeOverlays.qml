@@ -21,7 +21,7 @@ Item {
     property bool isMidi: false
     property real length: 4
     property bool selected: false
-    property real pixelsPerBeat: 40
+    property Item view: null            // the clip view, whose zoom (`pixelsPerBeat`) the fades read
     property real rowHeight: 64
     property bool current: false
 
@@ -43,9 +43,9 @@ Item {
     readonly property real shownFadeOut: fadeDragging && dragEdge > 0 ? fadeOutPreview : fadeOut
     // Each fade's width, held inside the outlines. A clip without the fade reads neither the zoom
     // nor its width here, so a zoom step runs nothing for it.
-    readonly property real fadeInWidth: shownFadeIn === 0 ? 0 : ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeIn),
+    readonly property real fadeInWidth: shownFadeIn === 0 ? 0 : ClipDrags.minOf(Math.fround(view.pixelsPerBeat * shownFadeIn),
                                                                                 Math.fround(width - 2 * outlineWidth))
-    readonly property real fadeOutWidth: shownFadeOut === 0 ? 0 : ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeOut),
+    readonly property real fadeOutWidth: shownFadeOut === 0 ? 0 : ClipDrags.minOf(Math.fround(view.pixelsPerBeat * shownFadeOut),
                                                                                   Math.fround(width - 2 * outlineWidth))
     // Where the fade-out starts inside the outlines; worked out only by the parts shown.
     function fadeOutX(): real { return Math.fround(width - 2 * outlineWidth - fadeOutWidth) }
@@ -64,7 +64,7 @@ Item {
     }
 
     function updateFadeDrag(pointerX: real) {
-        const v = ClipDrags.fadeLength(dragEdge, pointerX - pressX, pixelsPerBeat, ArrangementDrag.snap,
+        const v = ClipDrags.fadeLength(dragEdge, pointerX - pressX, view.pixelsPerBeat, ArrangementDrag.snap,
                                        dragStartFade, length)
         if (dragEdge < 0)
             fadeInPreview = v

@@ -21,7 +21,9 @@ MouseArea {
     property bool isMidi: true
     property int trackIndex: 0
     property int trackCount: 1
-    property real pixelsPerBeat: 40
+    // The clip view itself, whose zoom (`pixelsPerBeat`) a gesture reads when it needs it: a copy
+    // bound here would be one more binding that every zoom step runs in every clip.
+    property Item view: null
     property real rowHeight: 64
     property real rowsTop: 30
     property bool beingDragged: false
@@ -88,7 +90,7 @@ MouseArea {
         if (ArrangementDrag.marqueeActive)
             move.followMarquee(contentPoint(p))
         else if (resizing)
-            edge.follow(p.x, pixelsPerBeat)
+            edge.follow(p.x, view.pixelsPerBeat)
         else if (movePending)
             move.follow(p)
     }
@@ -98,7 +100,7 @@ MouseArea {
             if (move.finishMarquee()) {
                 const d = ArrangementDrag
                 const r = ClipDrags.marqueeRange(d.marqueeX0, d.marqueeY0, d.marqueeX1, d.marqueeY1,
-                                                 pixelsPerBeat, rowsTop, rowHeight)
+                                                 view.pixelsPerBeat, rowsTop, rowHeight)
                 marqueeSelected(r.beat0, r.beat1, r.row0, r.row1)
             }
             return
@@ -136,7 +138,7 @@ MouseArea {
         } else if (editTool === 2) {
             glueRequested(clipId)
         } else if (editTool === 1) {
-            const beat = Num.f32(mouse.x / pixelsPerBeat)
+            const beat = Num.f32(mouse.x / view.pixelsPerBeat)
             if (beat > 0 && beat < length)
                 splitRequested(clipId, beat)
         } else if (editTool === 0) {

@@ -174,7 +174,7 @@ Rectangle {
         isMidi: clipView.isMidi
         trackIndex: clipView.trackIndex
         trackCount: clipView.trackCount
-        pixelsPerBeat: clipView.pixelsPerBeat
+        view: clipView
         rowHeight: clipView.rowHeight
         rowsTop: clipView.rowsTop
         beingDragged: clipView.beingDragged
@@ -207,7 +207,7 @@ Rectangle {
             selected: clipView.selected
             current: clipView.current
             length: clipView.length
-            pixelsPerBeat: clipView.pixelsPerBeat
+            view: clipView
             rowHeight: clipView.rowHeight
             onFadesChanged: (clipId, fadeIn, fadeOut) => clipView.fadesChanged(clipId, fadeIn, fadeOut)
         }
