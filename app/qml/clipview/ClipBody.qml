@@ -69,13 +69,14 @@ Rectangle {
         clip: true
 
         // Exists only while the clip is not being renamed. A repeater, not a loader, so the label is
-        // the strip's child and elides between anchors: a zoom step runs no script for it.
+        // the strip's child and elides between anchors: a zoom step runs no script for it. The
+        // repeater gives it its parent only after making it.
         Repeater {
             model: body.renaming ? 0 : 1
             Text {
                 objectName: "nameLabel"
-                anchors.left: parent.left
-                anchors.right: parent.right
+                anchors.left: parent ? parent.left : undefined
+                anchors.right: parent ? parent.right : undefined
                 anchors.leftMargin: 6
                 anchors.rightMargin: 6
                 height: Math.fround(16 - body.outlineWidth)
