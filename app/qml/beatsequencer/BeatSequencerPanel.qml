@@ -167,7 +167,8 @@ Item {
         height: panel.listsHeight
         rows: panel.rowIndices
         stepCount: panel.stepCount
-        playingStep: panel.playingStep
+        // Every cell compares itself with the playing step at each step; a hidden panel shows none.
+        playingStep: panel.visible ? panel.playingStep : -1
         stepNumbers: panel.stepNumbers
         stepStates: panel.stepStates
         rowStride: panel.stepsPerRow

@@ -13,6 +13,10 @@ import Zorvi
 Item {
     id: panel
 
+    // Nothing is drawn outside the strip. Clipping also keeps the window's hover search, which runs at
+    // every frame while anything moves, out of the strip's buttons while the pointer is elsewhere.
+    clip: true
+
     property bool poolOpen: false
     property bool beatOpen: false
     property bool explorerOpen: true

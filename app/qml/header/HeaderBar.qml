@@ -9,6 +9,10 @@ import Zorvi
 Item {
     id: header
 
+    // Nothing is drawn outside the strip. Clipping also keeps the window's hover search, which runs at
+    // every frame while anything moves, out of the strip's buttons while the pointer is elsewhere.
+    clip: true
+
     // The transport bar's values, passed through the header.
     property int bpm: 120
     property int beatsPerBar: 4
@@ -162,6 +166,8 @@ Item {
         x: header.layout.main[4].pos
         y: header.layout.mainCross[4].pos
         width: header.layout.main[4].size
+        // The playhead is written at every frame while the song plays and flows one way: a plain binding.
+        playheadTick: header.playheadTick
         onPlayToggled: (on) => header.playToggled(on)
         onLoopToggled: (on) => header.loopToggled(on)
         onMetronomeToggled: (on) => header.metronomeToggled(on)
@@ -173,7 +179,7 @@ Item {
     PropertyLink {
         source: header
         target: transport
-        names: ["bpm", "beatsPerBar", "ticksPerBeat", "playheadTick", "playing", "loopEnabled", "metronomeOn",
+        names: ["bpm", "beatsPerBar", "ticksPerBeat", "playing", "loopEnabled", "metronomeOn",
                 "metronomeSound", "metronomeVolume"]
     }
 

@@ -19,11 +19,10 @@ Item {
     property int metronomeSound: 0
     property real metronomeVolume: 0.7
 
-    readonly property var position: TransportReadout.position(playheadTick, ticksPerBeat, beatsPerBar)
-    readonly property int ticksPerBar: position.ticksPerBar
-    readonly property int bar: position.bar
-    readonly property int beat: position.beat
-    readonly property int tick: position.tick
+    readonly property int ticksPerBar: place.ticksPerBar
+    readonly property int bar: place.bar
+    readonly property int beat: place.beat
+    readonly property int tick: place.tick
 
     // Buttons 78, readout 96, the right group; 20 between them and 8 at each end.
     readonly property real rightGroupWidth: 18 + 2 + tempo.implicitWidth + 2 + 36
@@ -34,6 +33,13 @@ Item {
     }
     readonly property var spans: BoxLayout.solve(cells, width, 20, 8, 8, BoxLayout.Center)
     property var popup: null
+
+    TransportPosition {
+        id: place
+        playheadTick: bar.playheadTick
+        ticksPerBeat: bar.ticksPerBeat
+        beatsPerBar: bar.beatsPerBar
+    }
 
     signal playToggled(bool playing)
     signal loopToggled(bool on)
@@ -96,7 +102,7 @@ Item {
         objectName: "positionReadout"
         x: bar.spans[1].pos
         y: 0.5
-        text: bar.position.text
+        text: place.text
     }
 
     Row {
@@ -107,7 +113,8 @@ Item {
             id: metronome
             objectName: "metronomeButton"
             metronomeOn: bar.metronomeOn
-            playheadTick: bar.playheadTick
+            // Only a switched-on metronome shows the beat.
+            playheadTick: bar.metronomeOn ? bar.playheadTick : 0
             ticksPerBeat: bar.ticksPerBeat
             onToggled: {
                 bar.metronomeOn = !bar.metronomeOn

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 import "Num.js" as Num
 
 // One line of a strip's insert list: slot number, insert name, a power button and a remove button.

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 import "Num.js" as Num
 
 // The track colour pop-up (197 × 45): the colour grid, ringed at the selected track's colour index,

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The bottom dock's four pages, each as large as the dock and shown only while the active panel is
 // its number: the mixer, the sampler, the piano roll, and the assistant's empty page. Any other

@@ -74,9 +74,13 @@ Item {
         dropLength: 4
         clipAtHandler: row.ws.clipAt
     }
+    // The playhead is written at every frame while the song plays, and only from here: one way. It takes
+    // effect after the view's values below have been copied in (objects of a component are completed
+    // last to first), so a canvas that starts playing follows the playhead from the view it is shown with.
+    Binding { target: canvas; property: "playheadSeconds"; value: row.ws.playheadSeconds }
     PropertyLink {
         source: row.ws
         target: canvas
-        names: ["zoomX", "zoomY", "scrollX", "scrollY", "playheadSeconds", "selectedTrack", "loopStart", "loopEnd"]
+        names: ["zoomX", "zoomY", "scrollX", "scrollY", "selectedTrack", "loopStart", "loopEnd"]
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 import "Num.js" as Num
 import "WorkspaceRouting.js" as Routing
 import "WorkspaceMetrics.js" as WorkspaceMetrics
@@ -155,11 +156,13 @@ WorkspaceCallbacks {
         objectName: "headerBar"
         width: workspace.width
         height: 34
+        // Written at every frame while the song plays, and only from here: a plain binding.
+        playheadTick: workspace.playheadTick
     }
     PropertyLink {
         source: workspace
         target: header
-        names: ["bpm", "beatsPerBar", "ticksPerBeat", "playheadTick", "snapEnabled", "playing", "loopEnabled",
+        names: ["bpm", "beatsPerBar", "ticksPerBeat", "snapEnabled", "playing", "loopEnabled",
                 "followPlayhead", "metronomeOn", "metronomeSound", "metronomeVolume", "windowFullScreen"]
     }
 
