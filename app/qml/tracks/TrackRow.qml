@@ -97,6 +97,9 @@ Item {
     y: index * rowHeight
     width: body.rowWidth
     height: rowHeight
+    // A row scrolled wholly out of the list area is hidden, unless its readout is being typed into.
+    readonly property bool inView: y + height > body.scrollY && y < body.scrollY + body.listHeight
+    visible: inView || volumeArea.readout.activeFocus
 
     Rectangle {
         objectName: "background"
