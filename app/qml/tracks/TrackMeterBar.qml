@@ -35,6 +35,7 @@ Rectangle {
         y: bar.fillTop
         width: 3
         height: Math.max(bar.fill, 0)
+        visible: bar.fill > 0
         clip: true
         // The scale: red over the top tenth of the travel, amber down to a quarter, green below.
         Item {
