@@ -4,7 +4,7 @@ import "Models.js" as Models
 
 // The clip pool: a rounded card listing every clip of the song and, under "BEAT PATTERNS", every
 // beat pattern, one 38 px row each, stacked from the top and never scrolled (rows past the bottom
-// are cut off). A click on a clip row reports the clip (`clipClicked`); a click on a pattern row
+// are cut off, and not drawn). A click on a clip row reports the clip (`clipClicked`); a click on a pattern row
 // makes that pattern the current one itself. A drag of either reports its start, moves and end,
 // and the host hands them to the window's drag and drop.
 //
@@ -124,6 +124,8 @@ Rectangle {
                 required property int index
                 required property var model
                 y: index * 42
+                // A row cut off at the card's bottom is neither drawn nor walked by the renderer.
+                visible: pool.spans[1].pos + y < pool.height
                 width: parent ? parent.width : 0
                 title: model.name
                 position: ClipPoolText.number(model.start, pool.separator)
@@ -171,6 +173,7 @@ Rectangle {
                 required property int index
                 required property string name
                 y: index * 42
+                visible: pool.spans[3].pos + y < pool.height
                 width: parent ? parent.width : 0
                 title: name
                 length: ClipPoolText.patternLength(lengthRow.count, index, lengthRow.value, pool.separator)

@@ -17,6 +17,7 @@ Rectangle {
         objectName: "lowerFill"
         width: scale.width * Math.min(scale.position, 0.75)
         height: 3
+        visible: width > 0
         radius: 3
         color: scale.fillColor
         opacity: 0.6
@@ -26,6 +27,7 @@ Rectangle {
         x: 0.75 * scale.width
         width: scale.width * Math.max(0, scale.position - 0.75)
         height: 3
+        visible: width > 0
         radius: 3
         color: scale.fillColor
         opacity: 0.25

@@ -17,6 +17,9 @@ Rectangle {
     readonly property real fillTop: height - fill - 1
     readonly property real peakTop: height - travel * Math.min(Math.max(peak, 0), 1) - 1
     readonly property bool peakShown: peak > 0.001
+    // Where the scale's top stands in the fill window: the scale keeps still on the bar while the
+    // window grows up over it.
+    readonly property real scaleTop: fill - travel
 
     width: 5
     radius: 2.5
@@ -35,16 +38,32 @@ Rectangle {
         y: bar.fillTop
         width: 3
         height: Math.max(bar.fill, 0)
+        visible: bar.fill > 0
         clip: true
-        // The scale: red over the top tenth of the travel, amber down to a quarter, green below.
-        Item {
-            objectName: "scale"
-            y: bar.fill - bar.travel
+        // The scale: red over the top tenth of the travel, amber down to a quarter, green below. A band
+        // wholly above the fill's top is left out.
+        Rectangle {
+            objectName: "redBand"
+            y: bar.scaleTop
             width: 3
-            height: Math.max(bar.travel, 0)
-            Rectangle { objectName: "redBand"; width: 3; height: parent.height * 0.1; color: "#FF3B30" }
-            Rectangle { objectName: "amberBand"; y: parent.height * 0.1; width: 3; height: parent.height * 0.15; color: "#FFCC00" }
-            Rectangle { objectName: "greenBand"; y: parent.height * 0.25; width: 3; height: parent.height * 0.75; color: "#00C853" }
+            height: Math.max(bar.travel, 0) * 0.1
+            visible: bar.fill > bar.travel * 0.9
+            color: "#FF3B30"
+        }
+        Rectangle {
+            objectName: "amberBand"
+            y: bar.scaleTop + Math.max(bar.travel, 0) * 0.1
+            width: 3
+            height: Math.max(bar.travel, 0) * 0.15
+            visible: bar.fill > bar.travel * 0.75
+            color: "#FFCC00"
+        }
+        Rectangle {
+            objectName: "greenBand"
+            y: bar.scaleTop + Math.max(bar.travel, 0) * 0.25
+            width: 3
+            height: Math.max(bar.travel, 0) * 0.75
+            color: "#00C853"
         }
     }
     Rectangle {

@@ -97,6 +97,9 @@ Item {
     y: index * rowHeight
     width: body.rowWidth
     height: rowHeight
+    // A row scrolled wholly out of the list area is hidden, unless its readout is being typed into.
+    readonly property bool inView: y + height > body.scrollY && y < body.scrollY + body.listHeight
+    visible: inView || volumeArea.readout.activeFocus
 
     Rectangle {
         objectName: "background"
@@ -111,6 +114,8 @@ Item {
         color: row.selected ? Qt.rgba(row.trackColor.r, row.trackColor.g, row.trackColor.b, row.trackColor.a * 0.12)
              : touch.containsMouse ? Qt.rgba(Theme.border.r, Theme.border.g, Theme.border.b, Theme.border.a * 0.55)
              : "transparent"
+        // Fully transparent (an unselected row without the pointer, once the fade is over) it draws nothing.
+        visible: color.a > 0
         Behavior on color { ColorAnimation { duration: 100 } }
     }
     Rectangle {
@@ -150,126 +155,115 @@ Item {
         }
     }
 
-    Item {
-        objectName: "content"
-        x: 10
-        width: body.rowWidth - 34
+    // The content row starts 10 px in; its cells stand straight in the row.
+    Rectangle {
+        objectName: "badge"
+        x: 10 + row.cells[0].pos
+        y: (row.rowHeight - 28) / 2
+        width: 28
+        height: 28
+        radius: 7
+        color: Qt.rgba(row.trackColor.r, row.trackColor.g, row.trackColor.b, row.trackColor.a * 0.16)
+        border.width: row.selected ? 1 : 0
+        border.color: Qt.rgba(row.trackColor.r, row.trackColor.g, row.trackColor.b, row.trackColor.a * 0.65)
+        Text {
+            objectName: "badgeLetter"
+            anchors.fill: parent
+            text: TrackKinds.letter(row.trackKind)
+            font.pixelSize: 11
+            font.weight: Font.ExtraBold
+            color: row.trackColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    // The name over the kind, centred together in the name cell.
+    Text {
+        id: nameText
+        objectName: "trackName"
+        x: 10 + row.cells[1].pos
+        y: (row.rowHeight - nameText.implicitHeight - 2 - kindLabel.implicitHeight) / 2
+        width: row.cells[1].size
+        text: row.trackName
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+        color: Theme.text
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        id: kindLabel
+        objectName: "kindLabel"
+        x: 10 + row.cells[1].pos
+        y: nameText.y + nameText.implicitHeight + 2
+        width: row.cells[1].size
+        text: TrackKinds.label(row.trackKind)
+        font.pixelSize: 8
+        font.weight: Font.DemiBold
+        color: row.selected ? row.trackColor : Theme.textMuted
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    TrackRowVolume {
+        id: volumeArea
+        objectName: "volumeArea"
+        x: 10 + row.cells[2].pos
+        width: row.cells[2].size
         height: row.rowHeight
-
-        Rectangle {
-            objectName: "badge"
-            x: row.cells[0].pos
-            y: (row.rowHeight - 28) / 2
-            width: 28
-            height: 28
-            radius: 7
-            color: Qt.rgba(row.trackColor.r, row.trackColor.g, row.trackColor.b, row.trackColor.a * 0.16)
-            border.width: row.selected ? 1 : 0
-            border.color: Qt.rgba(row.trackColor.r, row.trackColor.g, row.trackColor.b, row.trackColor.a * 0.65)
-            Text {
-                objectName: "badgeLetter"
-                anchors.fill: parent
-                text: TrackKinds.letter(row.trackKind)
-                font.pixelSize: 11
-                font.weight: Font.ExtraBold
-                color: row.trackColor
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
+        channelVolume: row.channelVolume
+        onVolumeEdited: (volume) => {
+            row.body.mixerChannelChanged("volume", row.index, volume)
+            row.volumeEdited(volume)
         }
+        onTextEntered: (text) => row.volumeTextEntered(text)
+    }
 
-        Item {
-            objectName: "nameColumn"
-            x: row.cells[1].pos
-            y: (row.rowHeight - height) / 2
-            width: row.cells[1].size
-            height: nameText.implicitHeight + 2 + kindLabel.implicitHeight
-            Text {
-                id: nameText
-                objectName: "trackName"
-                width: parent.width
-                text: row.trackName
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
-                color: Theme.text
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            Text {
-                id: kindLabel
-                objectName: "kindLabel"
-                y: nameText.implicitHeight + 2
-                width: parent.width
-                text: TrackKinds.label(row.trackKind)
-                font.pixelSize: 8
-                font.weight: Font.DemiBold
-                color: row.selected ? row.trackColor : Theme.textMuted
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-        }
+    // M, S and A, 20 px apart in their 58 px cell.
+    TrackToggleButton {
+        objectName: "muteButton"
+        x: 10 + row.cells[3].pos
+        y: (row.rowHeight - 18) / 2
+        label: "M"
+        active: row.muteOn
+        activeColor: Theme.amber
+        onClicked: { row.toggle("muted", row.muteOn); row.muteToggled(row.index) }
+    }
+    TrackToggleButton {
+        objectName: "soloButton"
+        x: 10 + row.cells[3].pos + 20
+        y: (row.rowHeight - 18) / 2
+        label: "S"
+        active: row.soloOn
+        activeColor: row.trackColor
+        onClicked: { row.toggle("soloed", row.soloOn); row.soloToggled(row.index) }
+    }
+    TrackToggleButton {
+        objectName: "aButton"
+        x: 10 + row.cells[3].pos + 40
+        y: (row.rowHeight - 18) / 2
+        label: "A"
+        active: row.aOn
+        activeColor: "#FF8C00"
+        onClicked: { row.aOn = !row.aOn; row.aToggled(row.index) }
+    }
 
-        TrackRowVolume {
-            id: volumeArea
-            objectName: "volumeArea"
-            x: row.cells[2].pos
-            width: row.cells[2].size
-            height: row.rowHeight
-            channelVolume: row.channelVolume
-            onVolumeEdited: (volume) => {
-                row.body.mixerChannelChanged("volume", row.index, volume)
-                row.volumeEdited(volume)
-            }
-            onTextEntered: (text) => row.volumeTextEntered(text)
-        }
-
-        Item {
-            objectName: "buttonRow"
-            x: row.cells[3].pos
-            y: (row.rowHeight - 18) / 2
-            width: 58
-            height: 18
-            TrackToggleButton {
-                objectName: "muteButton"
-                label: "M"
-                active: row.muteOn
-                activeColor: Theme.amber
-                onClicked: { row.toggle("muted", row.muteOn); row.muteToggled(row.index) }
-            }
-            TrackToggleButton {
-                objectName: "soloButton"
-                x: 20
-                label: "S"
-                active: row.soloOn
-                activeColor: row.trackColor
-                onClicked: { row.toggle("soloed", row.soloOn); row.soloToggled(row.index) }
-            }
-            TrackToggleButton {
-                objectName: "aButton"
-                x: 40
-                label: "A"
-                active: row.aOn
-                activeColor: "#FF8C00"
-                onClicked: { row.aOn = !row.aOn; row.aToggled(row.index) }
-            }
-        }
-
-        TrackToggleButton {
-            objectName: "recordButton"
-            x: row.cells[4].pos
-            y: (row.rowHeight - 18) / 2
-            round: true
-            icon: "tracks-record"
-            active: row.recordOn
-            activeColor: Theme.red
-            onClicked: { row.toggle("arm", row.recordOn); row.recordToggled(row.index) }
-        }
+    TrackToggleButton {
+        objectName: "recordButton"
+        x: 10 + row.cells[4].pos
+        y: (row.rowHeight - 18) / 2
+        round: true
+        icon: "tracks-record"
+        active: row.recordOn
+        activeColor: Theme.red
+        onClicked: { row.toggle("arm", row.recordOn); row.recordToggled(row.index) }
     }
 
     TrackRowChip {

@@ -22,6 +22,7 @@ Item {
     readonly property bool dragging: touch.dragging
     readonly property string levelText: NumberText.fixedEven(VolumeLaw.positionToDb(volume), 1, Qt.locale().decimalPoint)
     readonly property alias readout: readout
+    readonly property real bandTop: (height - 32) / 2
     readonly property var readoutSpans: BoxLayout.solve([{ fixed: 44 }, { min: 0, preferred: Math.ceil(unit.implicitWidth) }],
                                                         width, 4, 0, 0, BoxLayout.Center)
 
@@ -40,104 +41,100 @@ Item {
     // Replaces the readout's text, as the accessible set-value action does.
     function setText(text) { readout.text = text }
 
+    // The readout and unit over the fader, a 32 px band centred in the area.
+    TextInput {
+        id: readout
+        objectName: "readout"
+        x: area.readoutSpans[0].pos
+        y: area.bandTop
+        width: 44
+        height: 16
+        visible: area.hasReadout
+        enabled: area.hasReadout
+        text: area.levelText
+        font.pixelSize: 10
+        font.weight: Font.Bold
+        color: Theme.text
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        cursorDelegate: Rectangle { width: 1; color: Theme.text; visible: readout.cursorVisible }
+        selectByMouse: true
+        clip: true
+        Accessible.role: Accessible.EditableText
+        Accessible.name: text
+        // Typed into, the text is the user's until Return or the focus leaves; then it follows again.
+        onActiveFocusChanged: text = activeFocus ? text : Qt.binding(() => area.levelText)
+        onAccepted: {
+            const typed = text
+            const position = VolumeLaw.entryPosition(typed)
+            if (position === position)   // not NaN: anything else changes nothing
+                area.report(Num.f32(position))
+            area.textEntered(typed)
+            focus = false
+        }
+    }
+    Text {
+        id: unit
+        objectName: "unit"
+        x: area.readoutSpans[1].pos
+        y: area.bandTop
+        width: area.readoutSpans[1].size
+        height: 16
+        visible: area.hasReadout
+        text: "dB"
+        font.pixelSize: 9
+        font.weight: Font.DemiBold
+        color: Theme.textMuted
+        verticalAlignment: Text.AlignVCenter
+    }
+
     Item {
-        objectName: "band"
-        y: (area.height - 32) / 2
-        width: area.width
-        height: 32
+        objectName: "fader"
+        x: 10
+        y: area.bandTop + 18
+        width: Math.max(area.faderWidth, 0)
+        height: 16
+        visible: area.hasFader
 
-        TextInput {
-            id: readout
-            objectName: "readout"
-            x: area.readoutSpans[0].pos
-            width: 44
-            height: 16
-            visible: area.hasReadout
-            enabled: area.hasReadout
-            text: area.levelText
-            font.pixelSize: 10
-            font.weight: Font.Bold
-            color: Theme.text
-            horizontalAlignment: TextInput.AlignHCenter
-            verticalAlignment: TextInput.AlignVCenter
-            cursorDelegate: Rectangle { width: 1; color: Theme.text; visible: readout.cursorVisible }
-            selectByMouse: true
-            clip: true
-            Accessible.role: Accessible.EditableText
-            Accessible.name: text
-            // Typed into, the text is the user's until Return or the focus leaves; then it follows again.
-            onActiveFocusChanged: text = activeFocus ? text : Qt.binding(() => area.levelText)
-            onAccepted: {
-                const typed = text
-                const position = VolumeLaw.entryPosition(typed)
-                if (position === position)   // not NaN: anything else changes nothing
-                    area.report(Num.f32(position))
-                area.textEntered(typed)
-                focus = false
+        TrackFaderScale {
+            objectName: "faderTrack"
+            y: 6.5
+            width: parent.width
+            position: area.volume
+        }
+        MouseArea {
+            id: touch
+            objectName: "faderTouch"
+            y: -4
+            width: parent.width
+            height: 24
+            enabled: area.hasFader
+            acceptedButtons: Qt.AllButtons
+            cursorShape: Qt.PointingHandCursor
+            property real pressX: 0
+            property real pressY: 0
+            property bool dragging: false
+            onPressed: (mouse) => { pressX = mouse.x; pressY = mouse.y; dragging = false }
+            onReleased: dragging = false
+            onPositionChanged: (mouse) => {
+                if (!(mouse.buttons & Qt.LeftButton) || !area.hasFader)
+                    return
+                if (!dragging && Math.max(Math.abs(mouse.x - pressX), Math.abs(mouse.y - pressY)) >= 4)
+                    dragging = true
+                if (dragging)
+                    area.report(Num.f32(Math.min(Math.max(mouse.x / area.faderWidth, 0), 1)))
             }
         }
-        Text {
-            id: unit
-            objectName: "unit"
-            x: area.readoutSpans[1].pos
-            width: area.readoutSpans[1].size
-            height: 16
-            visible: area.hasReadout
-            text: "dB"
-            font.pixelSize: 9
-            font.weight: Font.DemiBold
-            color: Theme.textMuted
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        Item {
-            objectName: "fader"
-            x: 10
-            y: 18
-            width: Math.max(area.faderWidth, 0)
-            height: 16
-            visible: area.hasFader
-
-            TrackFaderScale {
-                objectName: "faderTrack"
-                y: 6.5
-                width: parent.width
-                position: area.volume
-            }
-            MouseArea {
-                id: touch
-                objectName: "faderTouch"
-                y: -4
-                width: parent.width
-                height: 24
-                enabled: area.hasFader
-                acceptedButtons: Qt.AllButtons
-                cursorShape: Qt.PointingHandCursor
-                property real pressX: 0
-                property real pressY: 0
-                property bool dragging: false
-                onPressed: (mouse) => { pressX = mouse.x; pressY = mouse.y; dragging = false }
-                onReleased: dragging = false
-                onPositionChanged: (mouse) => {
-                    if (!(mouse.buttons & Qt.LeftButton) || !area.hasFader)
-                        return
-                    if (!dragging && Math.max(Math.abs(mouse.x - pressX), Math.abs(mouse.y - pressY)) >= 4)
-                        dragging = true
-                    if (dragging)
-                        area.report(Num.f32(Math.min(Math.max(mouse.x / area.faderWidth, 0), 1)))
-                }
-            }
-            Rectangle {
-                objectName: "knob"
-                x: area.faderWidth * area.volume - 7
-                y: 1
-                width: 14
-                height: 14
-                radius: 7
-                color: Theme.background
-                border.width: 2
-                border.color: Theme.accent
-            }
+        Rectangle {
+            objectName: "knob"
+            x: area.faderWidth * area.volume - 7
+            y: 1
+            width: 14
+            height: 14
+            radius: 7
+            color: Theme.background
+            border.width: 2
+            border.color: Theme.accent
         }
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick
+import QtQml
 
 // A track row's small toggle (18 × 18): M, S and A show a letter on a square, the record button a
 // tinted dot on a circle. Its look comes from one state: 4 while pressed, else 3 while `active`, else
-// 2 while hovered, else 0. A click only reports: whoever owns the flag flips it.
-Item {
+// 2 while hovered, else 0. A click only reports: whoever owns the flag flips it. The button is its own
+// pointer area, and only the letter or the dot it shows is made: a row holds four of these.
+MouseArea {
     id: button
 
     property string label: ""
@@ -12,12 +14,12 @@ Item {
     property bool active: false
     property color activeColor: Theme.accent
     readonly property color buttonBase: Theme.themeIndex === 6 ? Theme.background : Theme.border
-    readonly property int buttonState: touch.pressed ? 4 : active ? 3 : touch.containsMouse ? 2 : 0
-
-    signal clicked()
+    readonly property int buttonState: pressed ? 4 : active ? 3 : containsMouse ? 2 : 0
 
     width: 18
     height: 18
+    hoverEnabled: true
+    cursorShape: Qt.PointingHandCursor
 
     Rectangle {
         objectName: "face"
@@ -27,13 +29,13 @@ Item {
              : button.buttonState === 3 ? button.activeColor
              : button.round ? Theme.inset : button.buttonBase
     }
-    Loader {
-        objectName: "iconLayer"
+    Instantiator {
         active: button.icon !== ""
-        x: button.round ? 2 : 1
-        y: button.round ? 2 : 1
-        sourceComponent: TintedIcon {
+        TintedIcon {
             objectName: "icon"
+            parent: button
+            x: button.round ? 2 : 1
+            y: button.round ? 2 : 1
             width: button.round ? 14 : 16
             height: button.round ? 14 : 16
             name: button.icon
@@ -42,29 +44,18 @@ Item {
                 : Theme.red
         }
     }
-    Loader {
-        objectName: "letterLayer"
+    Instantiator {
         active: button.icon === ""
-        anchors.fill: parent
-        sourceComponent: Item {
-            Text {
-                objectName: "letter"
-                x: (18 - implicitWidth) / 2
-                y: (18 - implicitHeight) / 2
-                text: button.label
-                font.pixelSize: 11
-                color: button.buttonState === 2 ? Theme.accent : button.buttonState === 3 ? Theme.textOnAccent : Theme.text
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
+        Text {
+            objectName: "letter"
+            parent: button
+            x: (18 - implicitWidth) / 2
+            y: (18 - implicitHeight) / 2
+            text: button.label
+            font.pixelSize: 11
+            color: button.buttonState === 2 ? Theme.accent : button.buttonState === 3 ? Theme.textOnAccent : Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
-    }
-    MouseArea {
-        id: touch
-        objectName: "touch"
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.clicked()
     }
 }

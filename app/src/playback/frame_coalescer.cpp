@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace zorvi {
@@ -10,6 +12,12 @@ std::chrono::milliseconds frame_interval_for(double refresh_hz) {
     if (!(refresh_hz > 0) || !std::isfinite(refresh_hz)) return std::chrono::milliseconds(17);
     const double ms = std::ceil(1000.0 / refresh_hz - 1e-9);
     return std::chrono::milliseconds(static_cast<long>(std::clamp(ms, 4.0, 100.0)));
+}
+
+std::chrono::milliseconds frame_interval_for(double refresh_hz, bool software_renderer) {
+    if (!software_renderer) return frame_interval_for(refresh_hz);
+    const bool known = refresh_hz > 0 && std::isfinite(refresh_hz);
+    return frame_interval_for(known ? std::min(refresh_hz, kSoftwareFrameRate) : kSoftwareFrameRate);
 }
 
 FrameCoalescedView::FrameCoalescedView(std::weak_ptr<TransportView> window, std::chrono::milliseconds frame,
@@ -40,6 +48,11 @@ std::int32_t FrameCoalescedView::step_count() const {
     return window ? window->step_count() : 0;
 }
 
+void FrameCoalescedView::write_with_frame(std::function<void()> write) {
+    others_.push_back(std::move(write));
+    offer();
+}
+
 void FrameCoalescedView::offer() {
     if (timer_->active()) return;  // the frame's write is already due
     const SteadyTime now = now_();
@@ -59,10 +72,52 @@ void FrameCoalescedView::flush() {
     const auto seconds = std::exchange(seconds_, std::nullopt);
     const auto tick = std::exchange(tick_, std::nullopt);
     const auto step = std::exchange(step_, std::nullopt);
+    const auto others = std::exchange(others_, {});
+    for (const auto& write : others) write();
     if (!window) return;
     if (seconds) window->set_playhead_seconds(*seconds);
     if (tick) window->set_playhead_tick(*tick);
     if (step) window->set_playing_step(*step);
+}
+
+namespace {
+
+class FramePacedTimer final : public MainTimer {
+public:
+    FramePacedTimer(std::unique_ptr<MainTimer> inner, std::weak_ptr<FrameCoalescedView> frames)
+        : inner_(std::move(inner)), frames_(std::move(frames)) {}
+    ~FramePacedTimer() override { ++*generation_; }
+
+    void start(std::chrono::milliseconds interval, bool repeating, std::function<void()> tick) override {
+        const std::uint64_t generation = ++*generation_;
+        inner_->start(interval, repeating,
+                      [frames = frames_, tick = std::move(tick), current = generation_, generation] {
+                          const auto view = frames.lock();
+                          if (!view) return tick();
+                          // A tick still waiting when the timer was stopped or started again is dropped.
+                          view->write_with_frame([tick, current, generation] {
+                              if (*current == generation) tick();
+                          });
+                      });
+    }
+    void stop() override {
+        ++*generation_;
+        inner_->stop();
+    }
+    bool active() const override { return inner_->active(); }
+
+private:
+    std::unique_ptr<MainTimer> inner_;
+    std::weak_ptr<FrameCoalescedView> frames_;
+    std::shared_ptr<std::uint64_t> generation_ = std::make_shared<std::uint64_t>(0);
+};
+
+}  // namespace
+
+MainTimerFactory frame_paced_timers(MainTimerFactory make, std::weak_ptr<FrameCoalescedView> frames) {
+    return [make = std::move(make), frames = std::move(frames)]() -> std::unique_ptr<MainTimer> {
+        return std::make_unique<FramePacedTimer>(make(), frames);
+    };
 }
 
 }  // namespace zorvi

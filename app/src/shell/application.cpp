@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
 
@@ -202,7 +203,16 @@ bool Application::build(QString* error) {
         peaks = [meters = engine_parts->meters](std::size_t channel, std::size_t tracks) {
             return daw::take_channel_peak(*meters, channel, tracks);
         };
-    meters_ = start_mixer_meters(project_, std::move(peaks), list_meter_view(levels_), make_timer_);
+    // The window's writes while the song plays: the playhead's at most once a frame, and the meters' ticks
+    // with them rather than in frames of their own.
+    transport_view_ = std::make_shared<MainTransportView>(window);
+    const double refresh_hz = native.screen() ? native.screen()->refreshRate() : 0.0;
+    // The renderer chosen above, or the one the user named (Qt's software renderer is "software").
+    const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+    frame_view_ = std::make_shared<FrameCoalescedView>(transport_view_, frame_interval_for(refresh_hz, software),
+                                                       make_timer_(), [] { return std::chrono::steady_clock::now(); });
+    meters_ = start_mixer_meters(project_, std::move(peaks), list_meter_view(levels_),
+                                 frame_paced_timers(make_timer_, frame_view_));
 
     // 22–24. The piano roll: its session, the grid, its handlers and the clip that opens into it.
     piano_roll_ = std::make_shared<PianoRollHub>(project_, editing_);
@@ -248,10 +258,6 @@ bool Application::build(QString* error) {
     install_mixer_handlers(window, {project_, mixer_, dirty_, refresh_mixers});
 
     // 29–30. Playback and the transport's switches.
-    transport_view_ = std::make_shared<MainTransportView>(window);
-    const double refresh_hz = native.screen() ? native.screen()->refreshRate() : 0.0;
-    frame_view_ = std::make_shared<FrameCoalescedView>(transport_view_, frame_interval_for(refresh_hz), make_timer_(),
-                                                       [] { return std::chrono::steady_clock::now(); });
     PlaybackParts playback_parts;
     playback_parts.project = project_;
     playback_parts.transport = transport_;

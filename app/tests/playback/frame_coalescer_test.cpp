@@ -114,12 +114,74 @@ TEST(FrameCoalescedView, TempoAndStepCountPassStraightThroughAndAClosedWindowTak
     EXPECT_EQ(rig.view.step_count(), 0);
 }
 
+TEST(FrameCoalescedView, OtherWritesJoinTheFrameThatIsDueOrGoAtOnce) {
+    Rig rig;
+    int meters = 0;
+    rig.view.write_with_frame([&] { ++meters; });
+    EXPECT_EQ(meters, 1) << "no frame was due: at once";
+
+    rig.now += 17ms;
+    rig.view.set_playhead_seconds(1.0f);  // a frame's write, shown at once
+    rig.now += 4ms;
+    rig.view.set_playhead_seconds(1.004f);  // held to the frame's end
+    rig.view.write_with_frame([&] { ++meters; });
+    EXPECT_EQ(meters, 1) << "waits for the frame that is due";
+    rig.now += 13ms;
+    ASSERT_TRUE(test::tick_once(rig.timer()));
+    EXPECT_EQ(meters, 2);
+    EXPECT_EQ(rig.window->seconds, 1.004f);
+    EXPECT_EQ(rig.window->seconds_writes, 2) << "one frame for both";
+}
+
+TEST(FramePacedTimers, TicksJoinTheFramesAndAStoppedTimerDropsAWaitingTick) {
+    Rig rig;
+    auto frames = std::make_shared<FrameCoalescedView>(rig.window, 17ms, rig.timers.factory()(), [&] { return rig.now; });
+    test::TimerBank meter_timers;
+    const MainTimerFactory paced = frame_paced_timers(meter_timers.factory(), frames);
+    const std::unique_ptr<MainTimer> meters = paced();
+    int ticks = 0;
+    meters->start(80ms, true, [&] { ++ticks; });
+    EXPECT_TRUE(meters->active());
+    EXPECT_EQ(meter_timers.at(0).interval, 80ms);
+
+    ASSERT_TRUE(meter_timers.tick(0));
+    EXPECT_EQ(ticks, 1) << "no frame due: at once";
+
+    frames->set_playhead_seconds(2.0f);  // within the frame of the tick above: held
+    ASSERT_TRUE(meter_timers.tick(0));
+    EXPECT_EQ(ticks, 1);
+    rig.now += 17ms;
+    ASSERT_TRUE(test::tick_once(rig.timers.at(1)));
+    EXPECT_EQ(ticks, 2) << "with the frame's writes";
+    EXPECT_EQ(rig.window->seconds, 2.0f);
+
+    frames->set_playhead_seconds(3.0f);
+    ASSERT_TRUE(meter_timers.tick(0));
+    meters->stop();
+    rig.now += 17ms;
+    ASSERT_TRUE(test::tick_once(rig.timers.at(1)));
+    EXPECT_EQ(ticks, 2) << "stopped while waiting: dropped";
+    EXPECT_FALSE(meters->active());
+
+    frames.reset();
+    meters->start(80ms, true, [&] { ++ticks; });
+    ASSERT_TRUE(meter_timers.tick(0));
+    EXPECT_EQ(ticks, 3) << "without the window's frames a tick runs by itself";
+}
+
 TEST(FrameInterval, RoundedUpFromTheScreensRate) {
     const struct { double hz; long ms; } cases[] = {
         {60, 17}, {59.94, 17}, {50, 20}, {144, 7}, {240, 5}, {1000, 4}, {5, 100}, {0, 17}, {-60, 17}, {NAN, 17},
         {INFINITY, 17},
     };
     for (const auto& c : cases) EXPECT_EQ(frame_interval_for(c.hz).count(), c.ms) << c.hz;
+}
+
+TEST(FrameInterval, TheSoftwareRendererIsPacedAtThirtyFrames) {
+    const struct { double hz; bool software; long ms; } cases[] = {
+        {60, true, 34}, {144, true, 34}, {24, true, 42}, {0, true, 34}, {NAN, true, 34}, {60, false, 17},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frame_interval_for(c.hz, c.software).count(), c.ms) << c.hz << " " << c.software;
 }
 
 }  // namespace

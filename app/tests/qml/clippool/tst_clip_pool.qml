@@ -234,6 +234,11 @@ Item {
             const rows = rowsOf("clipList")
             compare(rows.length, 20)
             verify(rows[19].mapToItem(pool, 0, 0).y > pool.height, "the last rows lie below the edge")
+            const shown = rows.filter(r => r.visible)
+            verify(shown.length > 0 && shown.length < 20)
+            compare(rows.slice(0, shown.length), shown, "the rows from the top are shown")
+            verify(shown[shown.length - 1].mapToItem(pool, 0, 0).y < pool.height, "up to the last one the card shows")
+            verify(rows[shown.length].mapToItem(pool, 0, 0).y >= pool.height, "and none of those it cuts off")
         }
     }
 }

@@ -44,6 +44,7 @@ Item {
             app.stores = true
             list.rowWidth = 400
             list.zoomY = 1
+            list.scrollY = 0
             list.selectedTrack = 0
             list.trackNames = ["Drums", "Bass", "Vocal"]
             list.trackKinds = [3, 0, 1]
@@ -203,6 +204,20 @@ Item {
             readout.focus = false
             compare(readout.text, NumberText.fixedEven(VolumeLaw.positionToDb(0.3), 1, Qt.locale().decimalPoint))
             compare(edits.count, 0, "only Return enters a level")
+        }
+
+        function test_a_row_scrolled_away_keeps_what_is_typed() {
+            const readout = volumeOf(0).readout
+            readout.forceActiveFocus()
+            readout.remove(0, readout.length)
+            readout.insert(0, "-6")
+            list.scrollY = 100
+            verify(rowAt(0).visible && readout.activeFocus, "the row being typed into stays while out of view")
+            compare(readout.text, "-6")
+            keyClick(Qt.Key_Return)
+            compare([edits.count, edits.signalArguments[0][1]], [1, 0])
+            verify(!rowAt(0).visible, "let go, the row out of view is hidden")
+            verify(rowAt(1).visible, "the row still in view stays")
         }
 
         function test_a_drag_moves_after_four_pixels_and_reports_where_it_moves_to() {

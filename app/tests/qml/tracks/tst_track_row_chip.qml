@@ -41,13 +41,18 @@ Item {
         function test_levels_and_peaks_data() {
             // Travel T = 100 for the 102 px bar.
             return [
-                { tag: "silent", level: 0, peak: 0, fill: 0, marker: false },
-                { tag: "half, peak at half", level: 0.5, peak: 0.5, fill: 50, marker: true, peakY: 102 - 1 - 50 },
-                { tag: "full", level: 1, peak: 1, fill: 100, marker: true, peakY: 1 },
-                { tag: "over: held to 1", level: 1.7, peak: 3, fill: 100, marker: true, peakY: 1 },
-                { tag: "below 0: held to 0", level: -0.4, peak: -1, fill: 0, marker: false },
-                { tag: "peak 0.001 hides the marker", level: 0.2, peak: 0.001, fill: 20, marker: false },
-                { tag: "peak 0.0011 shows it", level: 0.2, peak: 0.0011, fill: 20, marker: true, peakY: 102 - 1 - 0.11 },
+            // `bands`: those the fill reaches (green, amber, red), the others left out.
+                { tag: "silent", level: 0, peak: 0, fill: 0, marker: false, bands: "" },
+                { tag: "half, peak at half", level: 0.5, peak: 0.5, fill: 50, marker: true, peakY: 102 - 1 - 50, bands: "g" },
+                { tag: "at the amber's foot", level: 0.75, peak: 0, fill: 75, marker: false, bands: "g" },
+                { tag: "into the amber", level: 0.76, peak: 0, fill: 76, marker: false, bands: "ga" },
+                { tag: "at the red's foot", level: 0.9, peak: 0, fill: 90, marker: false, bands: "ga" },
+                { tag: "into the red", level: 0.91, peak: 0, fill: 91, marker: false, bands: "gar" },
+                { tag: "full", level: 1, peak: 1, fill: 100, marker: true, peakY: 1, bands: "gar" },
+                { tag: "over: held to 1", level: 1.7, peak: 3, fill: 100, marker: true, peakY: 1, bands: "gar" },
+                { tag: "below 0: held to 0", level: -0.4, peak: -1, fill: 0, marker: false, bands: "" },
+                { tag: "peak 0.001 hides the marker", level: 0.2, peak: 0.001, fill: 20, marker: false, bands: "g" },
+                { tag: "peak 0.0011 shows it", level: 0.2, peak: 0.0011, fill: 20, marker: true, peakY: 102 - 1 - 0.11, bands: "g" },
             ]
         }
         function test_levels_and_peaks(data) {
@@ -56,8 +61,12 @@ Item {
             const window = findChild(part("leftBar"), "fillWindow")
             fuzzyCompare(window.height, data.fill, 1e-4)
             fuzzyCompare(window.y, 102 - data.fill - 1, 1e-4)
-            const scale = findChild(window, "scale")
-            fuzzyCompare(scale.y, data.fill - 100, 1e-4, "the scale stays put: its bottom meets the fill's")
+            compare(window.visible, data.fill > 0)
+            const green = findChild(window, "greenBand")
+            fuzzyCompare(green.y + green.height, data.fill, 1e-4, "the scale stays put: its bottom meets the fill's")
+            const shown = [["greenBand", "g"], ["amberBand", "a"], ["redBand", "r"]]
+                .filter(([name, letter]) => findChild(window, name).visible).map(([name, letter]) => letter).join("")
+            compare(shown, data.bands)
             const marker = findChild(part("leftBar"), "peakMarker")
             compare(marker.visible, data.marker)
             if (data.marker)
@@ -66,9 +75,13 @@ Item {
         }
 
         function test_scale_bands_and_the_over_flag() {
-            const scale = findChild(part("rightBar"), "scale")
-            compare([findChild(scale, "redBand").height, findChild(scale, "amberBand").y, findChild(scale, "amberBand").height,
-                     findChild(scale, "greenBand").y, findChild(scale, "greenBand").height], [10, 10, 15, 25, 75])
+            // The bands against the scale's top, which stands a travel above the fill's bottom.
+            chip.rightLevel = 0.4
+            const window = findChild(part("rightBar"), "fillWindow")
+            const top = window.height - 100
+            const band = (name) => findChild(window, name)
+            compare([band("redBand").y - top, band("redBand").height, band("amberBand").y - top, band("amberBand").height,
+                     band("greenBand").y - top, band("greenBand").height], [0, 10, 10, 15, 25, 75])
             chip.rightPeak = 0.8
             const marker = findChild(part("rightBar"), "peakMarker")
             compare(marker.color, Qt.color("#FFFFFF"))

@@ -83,6 +83,8 @@ Item {
                 compare(row.height, Math.fround(64 * data.zoom))
                 compare(row.width, 200)
                 fuzzyCompare(inPanel(row).y, 25 + i * 64 * data.zoom - data.scroll, 1e-3)
+                const top = inPanel(row).y - 25
+                compare(row.visible, top + row.height > 0 && top < area.height, "row " + i + " shows only where it meets the area")
                 compare(findChild(row, "trackName").text, data.names[i])
             }
         }
