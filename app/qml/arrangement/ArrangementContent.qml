@@ -4,17 +4,18 @@ import QtQuick
 // The canvas's scrolled content, beat 0 at its left edge and the ruler's band at its top: bar
 // columns (each bar's stripe with its beat lines), the track rows, the drop preview and the drag
 // ghost, bottom to top. The columns follow the bar count one by one: a longer song adds bars at the
-// end and leaves the others as they are. Only the bars in or near the view (a quarter of its width
-// beyond each edge) are shown: every shown item is walked by the renderer at each frame, and a long
-// song's bars off screen made each playhead step cost as much as redrawing them all.
+// end and leaves the others as they are. Only the bars in the view are shown: every shown item is
+// walked by the renderer at each frame, and a long song's bars off screen made each playhead step
+// cost as much as redrawing them all.
 Item {
     id: content
 
     property Item canvas: null
 
-    // The part of the content that bars show in, in content coordinates.
-    readonly property real shownLeft: canvas.scrollX - canvas.lanesLeft - canvas.viewWidth / 4
-    readonly property real shownRight: canvas.scrollX - canvas.lanesLeft + canvas.viewWidth * 1.25
+    // The part of the content the canvas shows, in content coordinates: a bar outside it would
+    // draw nothing.
+    readonly property real shownLeft: canvas.scrollX - canvas.lanesLeft
+    readonly property real shownRight: canvas.scrollX - canvas.lanesLeft + canvas.viewWidth
 
     x: canvas.originX
     y: -canvas.scrollY

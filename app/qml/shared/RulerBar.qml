@@ -17,6 +17,7 @@ Rectangle {
     property real beatWidth: 0
     property int beatsPerBar: 0
     property real scrollX: 0
+    property real rulerWidth: 0         // the ruler clips its cells to its width
 
     readonly property int barIndex: Num.toInt(firstVisibleBar + row)
     readonly property bool inRange: barIndex >= 0 && barIndex < barCount
@@ -26,7 +27,8 @@ Rectangle {
     readonly property color ruleColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
     readonly property int tickCount: Math.max(beatsPerBar, 0)
 
-    visible: inRange
+    // A cell past the song's end or clipped away whole (the one left of the view) is not shown.
+    visible: inRange && barX + barWidth > 0 && barX < rulerWidth
     x: barX
     width: barWidth
     color: odd ? Theme.border : Theme.gridLineSoft

@@ -104,6 +104,7 @@ Item {
                 beatWidth: ruler.beatWidth
                 beatsPerBar: ruler.beatsPerBar
                 scrollX: ruler.scrollX
+                rulerWidth: ruler.width
             }
         }
 

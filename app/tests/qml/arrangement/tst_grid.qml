@@ -66,6 +66,21 @@ Item {
             compare(stripes().count, 0)
         }
 
+        function test_only_the_bars_in_view_are_shown() {
+            function shownColumns() {
+                const shown = []
+                for (let i = 0; i < columns().count; ++i) {
+                    if (column(i).visible)
+                        shown.push(i)
+                }
+                return shown
+            }
+            compare(shownColumns(), [0, 1, 2, 3, 4, 5, 6], "1000 px from 0")
+            canvas.scrollX = 500
+            compare(shownColumns(), [3, 4, 5, 6, 7, 8, 9], "500 … 1500")
+            compare(column(3).color, Theme.border, "a shown column draws its stripe")
+        }
+
         function test_more_bars_are_added_at_the_end() {
             const first = column(0)
             const last = column(31)

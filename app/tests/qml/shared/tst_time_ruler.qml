@@ -83,6 +83,13 @@ Item {
             compare(shownLabels(), [])
         }
 
+        function test_cells_clipped_away_whole_are_hidden() {
+            ruler.scrollX = 500         // cells at -180, -20, 140 … 780 on an 800 px ruler
+            compare(shownLabels(), ["4", "5", "6", "7", "8", "9"])
+            ruler.scrollX = 480         // the first cell ends on the left edge
+            compare(shownLabels(), ["4", "5", "6", "7", "8"])
+        }
+
         function test_no_bars_without_a_usable_bar_width_or_beat_count_data() {
             return [
                 { tag: "zero width", barWidth: 0, beats: 4 }, { tag: "negative width", barWidth: -160, beats: 4 },
