@@ -202,6 +202,7 @@ Item {
     // Exists only while a marquee is drawn.
     Repeater {
         objectName: "marquee"
+        visible: false                  // draws nothing itself
         model: ArrangementDrag.marqueeActive ? 1 : 0
         MarqueeRect {
             objectName: "marqueeRect"
@@ -210,8 +211,10 @@ Item {
         }
     }
 
+    // Shown only while it takes the pointer: a disabled overlay sets no cursor and takes no event.
     GlueOverlay {
         objectName: "glueOverlay"
+        visible: enabled
         width: canvas.width
         height: canvas.height
         canvas: canvas

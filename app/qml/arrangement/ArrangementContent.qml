@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The canvas's scrolled content, beat 0 at its left edge and the ruler's band at its top: bar
-// stripes, bar columns with their beat lines, the track rows, the drop preview and the drag ghost,
-// bottom to top. Stripes and columns follow the bar count one by one: a longer song adds bars at the
+// columns (each bar's stripe with its beat lines), the track rows, the drop preview and the drag
+// ghost, bottom to top. The columns follow the bar count one by one: a longer song adds bars at the
 // end and leaves the others as they are. Only the bars in or near the view (a quarter of its width
 // beyond each edge) are shown: every shown item is walked by the renderer at each frame, and a long
 // song's bars off screen made each playhead step cost as much as redrawing them all.
@@ -37,20 +37,11 @@ Item {
     }
     Component.onCompleted: syncBars()
 
-    Repeater {
-        objectName: "stripes"
-        model: bars
-        BarStripe {
-            required property int index
-            bar: index
-            visible: (index + 1) * pxPerBar >= content.shownLeft && index * pxPerBar <= content.shownRight
-            pxPerBar: content.canvas.pxPerBar
-            contentHeight: content.canvas.contentHeight
-        }
-    }
-
+    // No repeater here draws anything itself (what they make are their parents' children): none is
+    // shown. Each column draws its bar's shade under its lines.
     Repeater {
         objectName: "columns"
+        visible: false
         model: bars
         BarColumn {
             required property int index
@@ -72,6 +63,7 @@ Item {
 
         Repeater {
             objectName: "rowRepeater"
+            visible: false
             model: content.canvas.trackNames
             ArrangementTrackRow {
                 canvas: content.canvas
@@ -90,12 +82,14 @@ Item {
 
     Item {
         objectName: "ghostLayer"
+        visible: ArrangementDrag.dragging
         width: content.width
         height: content.height
 
         // Exists only while a clip is dragged.
         Repeater {
             objectName: "ghost"
+            visible: false
             model: ArrangementDrag.dragging ? 1 : 0
             DragGhostClip {
                 objectName: "ghostClip"

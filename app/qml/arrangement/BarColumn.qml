@@ -1,26 +1,18 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import "Num.js" as Num
 
-// One bar of the arrangement's vertical grid, from below the ruler to the bottom of the grid: the
-// bar line at its left edge (full strength on odd bars, fainter on even ones) and the four layers
-// of beat subdivision lines, which show by zoom. It only draws.
-Item {
+// One bar of the arrangement's grid, from below the ruler to the bottom of the grid: the bar's
+// shade, the bar line at its left edge (full strength on odd bars, fainter on even ones) and the
+// four layers of beat subdivision lines, which show by zoom. It only draws. The lines of a bar stay
+// inside it, so no later bar's shade covers them.
+BarStripe {
     id: column
 
-    property int bar: 0
-    property real pxPerBar: 160
     property real zoomX: 1
     property int beatsPerBar: 4
-    property real contentHeight: 0
 
     readonly property color gridColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
     readonly property int beatCount: Math.max(beatsPerBar, 0)
-
-    x: Num.f32(bar * pxPerBar)
-    y: 25
-    width: pxPerBar
-    height: Math.max(contentHeight - 25, 0)
 
     Rectangle {
         objectName: "barLine"
@@ -31,8 +23,10 @@ Item {
                                              column.gridColor.a * 0.55)
     }
 
+    // The repeaters draw nothing themselves (their lines are the column's children): not shown.
     Repeater {
         objectName: "beatLines"
+        visible: false
         model: column.beatCount
         BeatLine {
             required property int index
@@ -44,6 +38,7 @@ Item {
     }
     Repeater {
         objectName: "halfBeatLines"
+        visible: false
         model: column.beatCount
         HalfBeatLine {
             required property int index
@@ -55,6 +50,7 @@ Item {
     }
     Repeater {
         objectName: "quarterBeatLines"
+        visible: false
         model: column.beatCount
         QuarterBeatLine {
             required property int index
@@ -66,6 +62,7 @@ Item {
     }
     Repeater {
         objectName: "threeQuarterBeatLines"
+        visible: false
         model: column.beatCount
         ThreeQuarterBeatLine {
             required property int index

@@ -72,6 +72,7 @@ Rectangle {
         // the strip's child and elides between anchors: a zoom step runs no script for it. The
         // repeater gives it its parent only after making it.
         Repeater {
+            visible: false              // draws nothing itself
             model: body.renaming ? 0 : 1
             Text {
                 objectName: "nameLabel"

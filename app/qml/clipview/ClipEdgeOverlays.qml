@@ -37,6 +37,9 @@ Item {
 
     // The tints, curves and handles stay inside the clip.
     clip: true
+    // Shown only while a part of it is: a clip at rest shows no item here (every shown item costs
+    // the renderer a node at every frame).
+    visible: showFades && (fadeInWidth >= 1 || fadeOutWidth >= 1 || showFadeHandles)
 
     readonly property real bodyHeight: Math.fround(rowHeight - headerHeight - outlineWidth)
     readonly property real shownFadeIn: fadeDragging && dragEdge < 0 ? fadeInPreview : fadeIn

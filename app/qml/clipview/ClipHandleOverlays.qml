@@ -31,6 +31,9 @@ Item {
     readonly property real gainLineY: Math.max(headerHeight, Math.min(Math.fround(gainY - 0.75),
                                                                       Math.fround(headerHeight + bodyHeight - 1.5)))
 
+    // Shown only with its parts: a clip at rest shows no item here.
+    visible: showHandles
+
     Loader {
         active: overlay.showHandles
         sourceComponent: Rectangle {

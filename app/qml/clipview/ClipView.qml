@@ -122,6 +122,7 @@ Rectangle {
 
         Loader {
             active: clipView.renaming
+            visible: active             // no item shown while no rename runs
             sourceComponent: ClipRenameField {
                 objectName: "renameField"
                 x: 5

@@ -17,6 +17,11 @@ Item {
     property bool resizing: false
     property int resizeEdge: 0
 
+    // Shown only while a mark is: a clip at rest shows no item here (every shown item costs the
+    // renderer a node at every frame).
+    visible: (editTool === 0 && (nearLeftEdge || nearRightEdge)) || (editTool === 1 && sliceHover)
+             || (movePending && !beingDragged) || resizing
+
     Loader {
         active: marks.editTool === 0 && marks.nearLeftEdge
         sourceComponent: grip

@@ -38,8 +38,10 @@ Item {
 
     height: rowHeight
 
+    // The repeater draws nothing itself (its clips are the lane's children), so it is not shown.
     Repeater {
         objectName: "clipRepeater"
+        visible: false
         model: lane.clips
         ClipInstance {
             editTool: lane.editTool
@@ -64,9 +66,11 @@ Item {
         }
     }
 
+    // Clear while the track is not selected, and then not shown at all.
     Rectangle {
         objectName: "highlight"
         z: 1
+        visible: lane.highlighted
         width: lane.width
         height: lane.height
         color: lane.highlightColor

@@ -54,7 +54,9 @@ Rectangle {
         Accessible.name: text
     }
 
+    // The repeaters draw nothing themselves (their ticks are the bar's children): not shown.
     Repeater {
+        visible: false
         model: bar.tickCount
         RulerBeatTick {
             required property int index
@@ -65,6 +67,7 @@ Rectangle {
         }
     }
     Repeater {
+        visible: false
         model: bar.tickCount
         RulerHalfBeatTick {
             required property int index
@@ -75,6 +78,7 @@ Rectangle {
         }
     }
     Repeater {
+        visible: false
         model: bar.tickCount
         RulerQuarterBeatTick {
             required property int index
@@ -85,6 +89,7 @@ Rectangle {
         }
     }
     Repeater {
+        visible: false
         model: bar.tickCount
         RulerThreeQuarterBeatTick {
             required property int index

@@ -81,15 +81,18 @@ Item {
         layer.enabled: ruler.GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMask { maskSource: shape }
 
-        RoundedTopRect {
+        // The ruler's face: its bottom corners fall below the content's clip.
+        Rectangle {
             width: ruler.width
-            height: ruler.height
+            height: ruler.height + 6
             radius: 6
             color: Theme.border
         }
 
+        // Neither repeater draws anything itself (their cells are the content's children): not shown.
         Repeater {
             objectName: "bars"
+            visible: false
             model: barRows
             RulerBar {
                 required property int index
@@ -122,6 +125,7 @@ Item {
 
         // The loop band exists only while looping is on, and drops its drag state with it.
         Repeater {
+            visible: false
             model: ruler.loopEnabled && ruler.hasBars ? 1 : 0
             RulerLoopRegion {
                 objectName: "loopRegion"

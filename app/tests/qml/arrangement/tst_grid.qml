@@ -30,7 +30,8 @@ Item {
         }
         function cleanup() { Theme.themeIndex = 0 }
 
-        function stripes() { return findChild(canvas, "stripes") }
+        // A bar's column draws its stripe.
+        function stripes() { return findChild(canvas, "columns") }
         function columns() { return findChild(canvas, "columns") }
         function column(i) { return columns().itemAt(i) }
 

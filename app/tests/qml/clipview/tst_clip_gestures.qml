@@ -315,6 +315,7 @@ Item {
             compare(clip.sliceHover, true)
             compare(clip.sliceX, -100)
             compare(findChild(clip, "sliceMarker").x, -101)
+            verify(findChild(clip, "sliceMarker").visible)
             mouseMove(scene, p.x, p.y)
             compare(clip.sliceX, 33)
             compare(findChild(clip, "sliceMarker").x, 32)
@@ -407,7 +408,7 @@ Item {
                 compare(findChild(clip, "touchArea").enabled, false)
                 wait(0)
                 compare(findChild(clip, "nameLabel"), null)
-                verify(findChild(clip, "renameField"))
+                verify(findChild(clip, "renameField").visible)
             }
             compare(clip.movePending, false)
             compare(ArrangementDrag.dragClipId, -1)

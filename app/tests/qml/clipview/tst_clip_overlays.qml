@@ -43,6 +43,8 @@ Item {
         }
 
         function child(name) { return findChild(clip, name) }
+        // Made and drawn: an item shows only while every item above it does.
+        function shown(name) { const item = child(name); return item !== null && item.visible }
 
         function init() {
             Theme.themeIndex = 0
@@ -124,10 +126,11 @@ Item {
             if (data.hover)
                 hover(80, 40)
             compare(child("fadeInTint") !== null, data.fades, "tint")
-            compare(child("fadeOutCurve") !== null, data.fades, "curve")
-            compare(child("fadeInHandle") !== null, data.handles, "fade handle")
-            compare(child("gainLine") !== null, data.gainLine, "gain line")
-            compare(child("gainHandle") !== null, data.gainHandle, "gain handle")
+            compare(shown("fadeInTint"), data.fades, "tint shown")
+            compare(shown("fadeOutCurve"), data.fades, "curve")
+            compare(shown("fadeInHandle"), data.handles, "fade handle")
+            compare(shown("gainLine"), data.gainLine, "gain line")
+            compare(shown("gainHandle"), data.gainHandle, "gain handle")
         }
 
         function test_a_fade_drag_keeps_the_fades_shown() {
@@ -183,8 +186,8 @@ Item {
         function test_grips(data) {
             makeClip({ length: data.width })
             hover(data.x, 40)
-            compare(child("leftGrip") !== null, data.left)
-            compare(child("rightGrip") !== null, data.right)
+            compare(shown("leftGrip"), data.left)
+            compare(shown("rightGrip"), data.right)
             if (data.left)
                 compare([child("leftGrip").x, child("leftGrip").y, child("leftGrip").width, child("leftGrip").height], [2, 3, 2, 58])
             if (data.right)
@@ -198,6 +201,7 @@ Item {
             mousePress(scene, p.x, p.y)
             const bar = child("pressBar")
             compare([bar.x, bar.y, bar.width, bar.height], [2, 2, 156, 2])
+            verify(bar.visible)
             clip.beingDragged = true
             wait(0)
             compare(child("pressBar"), null)
@@ -210,6 +214,7 @@ Item {
             compare(child("leftGrip").opacity, 1)
             const edge = child("resizeEdgeBar")
             compare([edge.x, edge.y, edge.width, edge.height], [2, 2, 2, 60])
+            verify(edge.visible)
             mouseRelease(scene, p.x, p.y)
 
             hover(158, 40)
