@@ -29,6 +29,9 @@ Item {
     signal volumeEdited(real volume)
     signal textEntered(string text)
 
+    // With no room for a fader there is no room for the readout either: the area shows nothing.
+    visible: hasFader
+
     Behavior on volume {
         NumberAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
     }
