@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 
 // The playhead position as bar, beat and tick ("01:01:00"), in the transport bar; it only displays.
 Rectangle {
@@ -11,11 +12,10 @@ Rectangle {
     radius: 2
     color: Theme.border
 
-    Text {
+    // Drawn from glyphs laid out once: the text changes at every frame while the song plays.
+    RunningText {
         objectName: "positionText"
         anchors.fill: parent
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
         text: readout.text
         font.pixelSize: 12
         font.weight: Font.Bold
