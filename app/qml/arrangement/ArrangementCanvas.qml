@@ -56,7 +56,8 @@ Item {
     readonly property real maxScrollX: Math.max(Num.f32(contentWidth - viewWidth), 0)
     readonly property real maxScrollY: Math.max(Num.f32(rowsHeight + 25 - viewHeight), 0)
     readonly property real originX: Num.f32(lanesLeft - scrollX)
-    readonly property real transportX: Num.f32(pxPerSecond * playheadSeconds + lanesLeft)
+    // Moves at every frame while the song plays: the built-in rounding, not a call into the library.
+    readonly property real transportX: Math.fround(pxPerSecond * playheadSeconds + lanesLeft)
     readonly property real rulerDragX: ruler.seeking ? Num.f32(scrollX + ruler.pointerX - lanesLeft) : -1
     // A ruler seek's place is held while stopped until the transport answers it (or moves elsewhere).
     readonly property bool holdScrub: scrubHeld && rulerDragX < 0 && !playing && Math.abs(transportX - scrubX) > 2
