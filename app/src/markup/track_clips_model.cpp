@@ -74,12 +74,7 @@ void TrackClipsModel::setSource(QAbstractItemModel* model)
       Q_EMIT countChanged();
     });
   }
-  entries_.clear();
-  const int rows = model ? model->rowCount() : 0;
-  for (int row = 0; row < rows; ++row)
-    entries_.push_back(read(row));
-  sorted_ = false;
-  shown_ = wanted_rows();
+  load_source();
   endResetModel();
   Q_EMIT sourceChanged();
   Q_EMIT countChanged();
@@ -320,7 +315,7 @@ void TrackClipsModel::tell_kept_in_view()
   }
 }
 
-void TrackClipsModel::reset_from_source()
+void TrackClipsModel::load_source()
 {
   entries_.clear();
   const int rows = source_ ? source_->rowCount() : 0;
@@ -328,6 +323,11 @@ void TrackClipsModel::reset_from_source()
     entries_.push_back(read(row));
   sorted_ = false;
   shown_ = wanted_rows();
+}
+
+void TrackClipsModel::reset_from_source()
+{
+  load_source();
   endResetModel();
   Q_EMIT countChanged();
 }

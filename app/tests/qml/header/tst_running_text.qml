@@ -67,7 +67,10 @@ Item {
                 const got = inkBox(image, 20)
             if (data.text === "")
                     return want[1] === -1 && got[1] === -1
-                return want[1] > want[0] && [0, 1, 2, 3].every(i => Math.abs(got[i] - want[i]) <= 1)
+                // The reference's ink stands clear of the band's edges: a grab that came back blank or filled
+            // compares nothing.
+            const drawn = want[0] > 0 && want[1] < 95 && want[2] > 0 && want[3] < 17
+            return drawn && [0, 1, 2, 3].every(i => Math.abs(got[i] - want[i]) <= 1)
             }
             tryVerify(near, 5000, "drawn where the Text draws " + data.text)
         }

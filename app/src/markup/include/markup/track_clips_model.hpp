@@ -95,6 +95,8 @@ private:
   // Tells the views of the kept rows' `inView` after a view change (the only rows it can be false for).
   void tell_kept_in_view();
 
+  // Reads every source row again and shows those that pass (inside a reset the caller began).
+  void load_source();
   void reset_from_source();
   void source_rows_inserted(int first, int last);
   void source_rows_removing(int first, int last);
