@@ -3,6 +3,7 @@
 // and releasing the object stops the audio stream and lets everything go in order. Command-line
 // arguments are not read.
 #include "shell/application.hpp"
+#include "window/event_loop.hpp"
 
 #include <QGuiApplication>
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    zorvi::choose_event_loop();
     QGuiApplication app(argc, argv);
     QString error;
     const std::unique_ptr<zorvi::Application> program = zorvi::Application::create(&error);
