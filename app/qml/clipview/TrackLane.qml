@@ -37,6 +37,9 @@ Item {
     readonly property color lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.surface
 
     height: rowHeight
+    // Nothing of a lane is drawn outside it, and clipping lets the window's hover search, which runs at
+    // every frame while anything moves, pass over the lanes the pointer is not in.
+    clip: true
 
     // The repeater draws nothing itself (its clips are the lane's children), so it is not shown.
     Repeater {
