@@ -1,22 +1,24 @@
 #pragma once
 // `RunningText`: one line of text that changes at every frame (the transport's position readout), drawn
-// centred in the item. Each character is laid out once per font and kept, so a new text is drawn from
-// those layouts without laying out the line again or rebuilding its glyphs in the scene: laying out the
-// readout's text anew cost a tenth of the window's work while the song played. The characters stand at
-// their own advances, which for digits and separators is where a laid-out line puts them.
+// centred in the item. Each character is laid out and drawn into a small picture once per font and
+// colour, and the line is a row of those pictures in the scene: a new text only points the row's places
+// at other pictures, so nothing is laid out, painted or rebuilt per frame (laying the line out anew cost
+// a tenth of the window's work while the song played, and painting it afresh a twentieth). The
+// characters stand at their own advances, rounded to whole pixels, which for digits and separators is
+// within a pixel of where a laid-out line puts them.
 
 #include <QColor>
 #include <QFont>
 #include <QHash>
-#include <QQuickPaintedItem>
-#include <QGlyphRun>
-#include <QList>
+#include <QImage>
+#include <QPoint>
+#include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace zorvi {
 
-class RunningTextItem : public QQuickPaintedItem {
+class RunningTextItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(RunningText)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
@@ -33,25 +35,31 @@ public:
     QColor color() const { return color_; }
     void setColor(const QColor& color);
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void textChanged();
     void fontChanged();
     void colorChanged();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
 private:
-    struct Glyphs {
-        QList<QGlyphRun> runs;  // positioned from the character's origin
+    struct Glyph {
+        QImage picture;     // the character's ink in the colour, at the window's pixel ratio
+        QPoint offset;      // the picture's top left from the character's origin on the line's top
         qreal advance = 0;
     };
-    const Glyphs& glyphs(QChar c);
+    const Glyph& glyph(QChar c, qreal pixel_ratio);
+    void pictures_changed();
 
     QString text_;
     QFont font_;
     QColor color_ = Qt::black;
-    QHash<QChar, Glyphs> glyphs_;
+    QHash<QChar, Glyph> glyphs_;
+    qreal glyphs_ratio_ = 0;
     qreal line_height_ = 0;
+    quint64 generation_ = 0;  // counts the font and colour changes; the scene's pictures follow it
 };
 
 }  // namespace zorvi
