@@ -42,13 +42,13 @@ Rectangle {
         border.color: body.rimColor
         radius: 6
 
-        // Clipped square: a rounded clip costs a layer per clip, and the waveform leaves the well's
-        // corners empty. The image's opacity comes on top of the well's.
+        // Square over the rounded well, unclipped: stretched, the image draws only within its own
+        // bounds, and the waveform leaves the well's corners empty (a rounded clip would cost a layer
+        // per clip). The image's opacity comes on top of the well's.
         Image {
             id: waveformImage
             objectName: "waveform"
             anchors.fill: parent
-            clip: true
             opacity: body.dimming
             visible: body.hasWaveform
             source: body.waveform

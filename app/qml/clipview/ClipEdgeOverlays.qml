@@ -39,7 +39,7 @@ Item {
     clip: true
     // Shown only while a part of it is: a clip at rest shows no item here (every shown item costs
     // the renderer a node at every frame).
-    visible: showFades && (fadeInWidth >= 1 || fadeOutWidth >= 1 || showFadeHandles)
+    visible: showFadeIn || showFadeOut || showFadeHandles
 
     readonly property real bodyHeight: Math.fround(rowHeight - headerHeight - outlineWidth)
     readonly property real shownFadeIn: fadeDragging && dragEdge < 0 ? fadeInPreview : fadeIn
@@ -55,6 +55,9 @@ Item {
     readonly property bool showFades: interactive && !isMidi && editTool === 0
                                       && (current || selected || hovered || fadeDragging)
     readonly property bool showFadeHandles: showFades && (hovered || fadeDragging)
+    // Each fade's tint and curve, while it is a pixel wide or more.
+    readonly property bool showFadeIn: showFades && fadeInWidth >= 1
+    readonly property bool showFadeOut: showFades && fadeOutWidth >= 1
     readonly property color tintColor: ClipColors.withAlpha(ClipColors.darker(fillColor, 0.12), 0.92)
 
     function beginFadeDrag(edge: int, windowX: real) {
@@ -91,7 +94,7 @@ Item {
     }
 
     Loader {
-        active: overlay.showFades && overlay.fadeInWidth >= 1
+        active: overlay.showFadeIn
         sourceComponent: Rectangle {
             objectName: "fadeInTint"
             x: overlay.outlineWidth
@@ -106,7 +109,7 @@ Item {
         }
     }
     Loader {
-        active: overlay.showFades && overlay.fadeOutWidth >= 1
+        active: overlay.showFadeOut
         sourceComponent: Rectangle {
             objectName: "fadeOutTint"
             x: Math.fround(overlay.outlineWidth + overlay.fadeOutX())
@@ -121,7 +124,7 @@ Item {
         }
     }
     Loader {
-        active: overlay.showFades && overlay.fadeInWidth >= 1
+        active: overlay.showFadeIn
         sourceComponent: FadeCurve {
             objectName: "fadeInCurve"
             x: overlay.outlineWidth
@@ -132,7 +135,7 @@ Item {
         }
     }
     Loader {
-        active: overlay.showFades && overlay.fadeOutWidth >= 1
+        active: overlay.showFadeOut
         sourceComponent: FadeCurve {
             objectName: "fadeOutCurve"
             falling: true

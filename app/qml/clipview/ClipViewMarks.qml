@@ -17,13 +17,17 @@ Item {
     property bool resizing: false
     property int resizeEdge: 0
 
+    readonly property bool showLeftGrip: editTool === 0 && nearLeftEdge
+    readonly property bool showRightGrip: editTool === 0 && nearRightEdge
+    readonly property bool showSliceMarker: editTool === 1 && sliceHover
+    readonly property bool showPressBar: movePending && !beingDragged
+
     // Shown only while a mark is: a clip at rest shows no item here (every shown item costs the
     // renderer a node at every frame).
-    visible: (editTool === 0 && (nearLeftEdge || nearRightEdge)) || (editTool === 1 && sliceHover)
-             || (movePending && !beingDragged) || resizing
+    visible: showLeftGrip || showRightGrip || showSliceMarker || showPressBar || resizing
 
     Loader {
-        active: marks.editTool === 0 && marks.nearLeftEdge
+        active: marks.showLeftGrip
         sourceComponent: grip
         onLoaded: {
             item.objectName = "leftGrip"
@@ -31,7 +35,7 @@ Item {
         }
     }
     Loader {
-        active: marks.editTool === 0 && marks.nearRightEdge
+        active: marks.showRightGrip
         sourceComponent: grip
         onLoaded: {
             item.objectName = "rightGrip"
@@ -39,7 +43,7 @@ Item {
         }
     }
     Loader {
-        active: marks.editTool === 1 && marks.sliceHover
+        active: marks.showSliceMarker
         sourceComponent: Rectangle {
             objectName: "sliceMarker"
             x: marks.sliceX - 1
@@ -52,7 +56,7 @@ Item {
         }
     }
     Loader {
-        active: marks.movePending && !marks.beingDragged
+        active: marks.showPressBar
         sourceComponent: Rectangle {
             objectName: "pressBar"
             x: marks.outlineWidth

@@ -97,7 +97,6 @@ Item {
         y: area.bandTop + 18
         width: Math.max(area.faderWidth, 0)
         height: 16
-        visible: area.hasFader
 
         TrackFaderScale {
             objectName: "faderTrack"

@@ -90,21 +90,14 @@ void TrackClipsModel::setTrack(int track)
   Q_EMIT trackChanged();
 }
 
-void TrackClipsModel::setViewLeft(double left)
-{
-  if (left == view_left_)
-    return;
-  view_left_ = left;
-  refilter();
-  Q_EMIT viewChanged();
-  tell_kept_in_view();
-}
+void TrackClipsModel::setViewLeft(double left) { move_view(view_left_, left); }
+void TrackClipsModel::setViewWidth(double width) { move_view(view_width_, width); }
 
-void TrackClipsModel::setViewWidth(double width)
+void TrackClipsModel::move_view(double& field, double value)
 {
-  if (width == view_width_)
+  if (value == field)
     return;
-  view_width_ = width;
+  field = value;
   refilter();
   Q_EMIT viewChanged();
   tell_kept_in_view();

@@ -94,6 +94,8 @@ private:
   void tell(int first, int last, const QList<int>& roles);
   // Tells the views of the kept rows' `inView` after a view change (the only rows it can be false for).
   void tell_kept_in_view();
+  // Sets the view's left edge or width (`field`) and follows it.
+  void move_view(double& field, double value);
 
   // Reads every source row again and shows those that pass (inside a reset the caller began).
   void load_source();
