@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+
 namespace zorvi {
 namespace {
 
@@ -10,15 +12,16 @@ class QtMainTimer final : public MainTimer {
 public:
     QtMainTimer() {
         timer_.setTimerType(Qt::PreciseTimer);
-        // The callback is copied per tick: it may restart or stop this timer while it runs.
+        // The running callback is held for the length of its tick: it may restart this timer with another
+        // one while it runs. It is the same callback at every tick, so what it keeps carries over.
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto tick = tick_;
-            if (tick) tick();
+            const std::shared_ptr<std::function<void()>> tick = tick_;
+            if (tick && *tick) (*tick)();
         });
     }
 
     void start(std::chrono::milliseconds interval, bool repeating, std::function<void()> tick) override {
-        tick_ = std::move(tick);
+        tick_ = std::make_shared<std::function<void()>>(std::move(tick));
         timer_.setSingleShot(!repeating);
         timer_.start(interval);
     }
@@ -27,7 +30,7 @@ public:
 
 private:
     QTimer timer_;
-    std::function<void()> tick_;
+    std::shared_ptr<std::function<void()>> tick_;
 };
 
 }  // namespace

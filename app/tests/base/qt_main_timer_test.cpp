@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
+#include <vector>
 #include <chrono>
 #include <thread>
 
@@ -31,6 +33,31 @@ TEST(QtMainTimer, RepeatsOrFiresOnce) {
     test::run_events_for(300);  // a while longer: it does not fire again
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(once->active());
+}
+
+TEST(QtMainTimer, ATickKeepsWhatItsCallbackHeldAtTheTickBefore) {
+    // The playhead's callback keeps the last tick and step it wrote, to write only changes.
+    test::qt_app();
+    auto timer = qt_main_timer_factory()();
+    std::vector<int> seen;
+    timer->start(std::chrono::milliseconds(1), true, [&, count = 0]() mutable {
+        seen.push_back(++count);
+        if (seen.size() == 3) timer->stop();
+    });
+    ASSERT_TRUE(test::wait_until([&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(QtMainTimer, ACallbackThatRestartsItsTimerRunsToItsEnd) {
+    test::qt_app();
+    auto timer = qt_main_timer_factory()();
+    std::vector<std::string> seen;
+    timer->start(std::chrono::milliseconds(1), true, [&, name = std::string("first")] {
+        timer->start(std::chrono::milliseconds(1), false, [&] { seen.push_back("second"); });
+        seen.push_back(name);  // the replaced callback's own state is still there
+    });
+    ASSERT_TRUE(test::wait_until([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST(WaitUntil, OutlastsAWorkerThatALoadedMachineSlowsDown) {
