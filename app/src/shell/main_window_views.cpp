@@ -24,7 +24,14 @@ void MainTransportView::set_bpm(std::int32_t bpm) {
 
 std::int32_t MainTransportView::step_count() const {
     MainWindow* w = live();
-    return w ? w->globals().beat_sequencer_state().property("stepCount").toInt() : 0;
+    if (!w) return 0;
+    // Asked at every playhead tick: the property is looked up by name once per kind of object.
+    const QObject& state = w->globals().beat_sequencer_state();
+    if (step_count_type_ != state.metaObject()) {
+        step_count_type_ = state.metaObject();
+        step_count_index_ = step_count_type_->indexOfProperty("stepCount");
+    }
+    return step_count_index_ < 0 ? 0 : step_count_type_->property(step_count_index_).read(&state).toInt();
 }
 
 void MainTransportView::set_playing_step(std::int32_t step) {

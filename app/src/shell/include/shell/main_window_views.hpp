@@ -29,6 +29,8 @@ private:
     MainWindow* live() const { return alive_ ? window_ : nullptr; }
     MainWindow* window_;
     QPointer<QQuickWindow> alive_;
+    mutable const QMetaObject* step_count_type_ = nullptr;
+    mutable int step_count_index_ = -1;
 };
 
 // The explorer's rows and history as two models that the window shows for the whole run; a new listing
