@@ -177,9 +177,10 @@ TEST(FrameInterval, RoundedUpFromTheScreensRate) {
     for (const auto& c : cases) EXPECT_EQ(frame_interval_for(c.hz).count(), c.ms) << c.hz;
 }
 
-TEST(FrameInterval, TheSoftwareRendererIsPacedAtThirtyFrames) {
+TEST(FrameInterval, TheSoftwareRendererIsPacedAtTwentyFrames) {
     const struct { double hz; bool software; long ms; } cases[] = {
-        {60, true, 34}, {144, true, 34}, {24, true, 42}, {0, true, 34}, {NAN, true, 34}, {60, false, 17},
+        {60, true, 50}, {144, true, 50}, {24, true, 50}, {15, true, 67}, {0, true, 50}, {NAN, true, 50},
+        {60, false, 17},
     };
     for (const auto& c : cases) EXPECT_EQ(frame_interval_for(c.hz, c.software).count(), c.ms) << c.hz << " " << c.software;
 }

@@ -25,8 +25,9 @@ namespace zorvi {
 std::chrono::milliseconds frame_interval_for(double refresh_hz);
 
 // Without a graphics card every frame is drawn by the processor, which also renders the audio: the window's
-// writes are paced at no more than this many frames a second there.
-inline constexpr double kSoftwareFrameRate = 30;
+// writes are paced at no more than this many frames a second there (the playhead moves 4 px a step at the
+// default zoom and tempo).
+inline constexpr double kSoftwareFrameRate = 20;
 
 // The frame interval for the window's writes: the screen's, or the software pace where that is slower.
 std::chrono::milliseconds frame_interval_for(double refresh_hz, bool software_renderer);
