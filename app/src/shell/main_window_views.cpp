@@ -8,7 +8,13 @@ std::function<MainWindow*()> weak_window(MainWindow& window) {
     return [alive, w]() -> MainWindow* { return alive ? w : nullptr; };
 }
 
-MainTransportView::MainTransportView(MainWindow& window) : window_(&window), alive_(&window.window()) {}
+MainTransportView::MainTransportView(MainWindow& window) : window_(&window), alive_(&window.window()) {
+    // The step count is asked at every playhead tick: it is read here and again whenever it changes.
+    QObject& state = window.globals().beat_sequencer_state();
+    const auto read = [this, &state] { step_count_ = state.property("stepCount").toInt(); };
+    read();
+    step_count_watch_ = std::make_unique<PropertyWatch>(state, "stepCount", read);
+}
 
 void MainTransportView::set_playhead_seconds(float seconds) {
     if (MainWindow* w = live()) w->playhead_seconds.set(seconds);
@@ -23,15 +29,7 @@ void MainTransportView::set_bpm(std::int32_t bpm) {
 }
 
 std::int32_t MainTransportView::step_count() const {
-    MainWindow* w = live();
-    if (!w) return 0;
-    // Asked at every playhead tick: the property is looked up by name once per kind of object.
-    const QObject& state = w->globals().beat_sequencer_state();
-    if (step_count_type_ != state.metaObject()) {
-        step_count_type_ = state.metaObject();
-        step_count_index_ = step_count_type_->indexOfProperty("stepCount");
-    }
-    return step_count_index_ < 0 ? 0 : step_count_type_->property(step_count_index_).read(&state).toInt();
+    return live() ? step_count_ : 0;
 }
 
 void MainTransportView::set_playing_step(std::int32_t step) {

@@ -1,37 +1,16 @@
 #include "workspace/floating_panels.hpp"
 
 #include "window/callback_accessors.hpp"
+#include "window/property_watch.hpp"
 #include "import/importer.hpp"
 #include "window/window_events.hpp"
 #include "window/window_icon.hpp"
 #include "window/window_text.hpp"
 
-#include <QMetaProperty>
-
 #include <cmath>
 
 namespace zorvi {
 namespace {
-
-// Runs `changed` whenever a property of `source` changes; lives as long as its parent.
-class PropertyWatch final : public QObject {
-    Q_OBJECT
-
-public:
-    PropertyWatch(QObject& source, const char* property, std::function<void()> changed, QObject* parent)
-        : QObject(parent), changed_(std::move(changed)) {
-        const QMetaObject* meta = source.metaObject();
-        const QMetaProperty p = meta->property(meta->indexOfProperty(property));
-        if (p.hasNotifySignal())
-            connect(&source, p.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("fire()")));
-    }
-
-public Q_SLOTS:
-    void fire() { changed_(); }
-
-private:
-    std::function<void()> changed_;
-};
 
 void resize_to(QQuickWindow& window, WindowSize size) {
     // Logical pixels, truncated; Qt scales them for the window's screen.
@@ -199,4 +178,3 @@ void FloatingPanels::resize(PanelKind kind, float x, float y) {
 
 }  // namespace zorvi
 
-#include "floating_panels.moc"

@@ -211,6 +211,9 @@ TEST(TransportWiring, ThePlayheadReachesTheWindowAndTheStepTheSequencer) {
     EXPECT_EQ(window->playhead_tick.get(), 2880);
     EXPECT_EQ(window->globals().beat_sequencer_state().property("playingStep").toInt(), 3);
     EXPECT_EQ(view.step_count(), 16);
+    // A pattern of another length: the next tick counts its steps.
+    window->globals().beat_sequencer_state().setProperty("stepCount", 12);
+    EXPECT_EQ(view.step_count(), 12);
 }
 
 TEST(TransportWiring, LoopAndMetronomeValuesThatAreNotNumbersAreIgnored) {

@@ -5,6 +5,7 @@
 
 #include "explorer/explorer.hpp"
 #include "window/list_model.hpp"
+#include "window/property_watch.hpp"
 #include "mainwindow/main_window.hpp"
 #include "playback/transport_clock.hpp"
 #include "window/window_text.hpp"
@@ -29,8 +30,8 @@ private:
     MainWindow* live() const { return alive_ ? window_ : nullptr; }
     MainWindow* window_;
     QPointer<QQuickWindow> alive_;
-    mutable const QMetaObject* step_count_type_ = nullptr;
-    mutable int step_count_index_ = -1;
+    std::int32_t step_count_ = 0;
+    std::unique_ptr<PropertyWatch> step_count_watch_;
 };
 
 // The explorer's rows and history as two models that the window shows for the whole run; a new listing
