@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModel>
 #include <QObject>
+#include <QPointer>
 #include <QQmlProperty>
 #include <QVariant>
 #include <QVariantList>
@@ -61,8 +62,18 @@ public:
   using WindowReadOnlyProperty<T>::WindowReadOnlyProperty;
   void set(const T& value) const
   {
-    QQmlProperty::write(&this->root(), QString::fromLatin1(this->name()), QVariant::fromValue(value));
+    // Looked up by name once per root object: some properties are written at every frame.
+    QObject* const root = &this->root();
+    if (property_root_ != root) {
+      property_ = QQmlProperty(root, QString::fromLatin1(this->name()));
+      property_root_ = root;
+    }
+    property_.write(QVariant::fromValue(value));
   }
+
+private:
+  mutable QQmlProperty property_;
+  mutable QPointer<QObject> property_root_;  // empty once that root is gone, whatever comes at its address
 };
 
 // A list the views show: a C++ model, whose rows the application then changes in place (the views
