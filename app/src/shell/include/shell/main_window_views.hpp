@@ -20,6 +20,9 @@ namespace zorvi {
 class MainTransportView final : public TransportView {
 public:
     explicit MainTransportView(MainWindow& window);
+    // Its step-count watch writes into this object: it stays where it was made.
+    MainTransportView(const MainTransportView&) = delete;
+    MainTransportView& operator=(const MainTransportView&) = delete;
     void set_playhead_seconds(float seconds) override;
     void set_playhead_tick(std::int32_t tick) override;
     void set_bpm(std::int32_t bpm) override;
