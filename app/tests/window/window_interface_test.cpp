@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
 namespace zorvi {
 namespace {
@@ -52,6 +53,22 @@ TEST(WindowProperty, WritesReachTheCurrentRootEachTime) {
     seconds.set(7.0f);
     EXPECT_FLOAT_EQ(second->property("inner").toFloat(), 7.0f);
     EXPECT_FLOAT_EQ(seconds.get(), 7.0f);
+}
+
+TEST(WindowProperty, ARootMadeAtAGoneRootsAddressTakesTheNextWrites) {
+    // Built on purpose where the first root stood, as an allocator may do with a new window.
+    test::qt_app();
+    alignas(QObject) unsigned char place[sizeof(QObject)];
+    QObject* root = new (place) QObject;
+    const WindowProperty<QString> name(root, "objectName");
+    name.set(QStringLiteral("first"));
+    EXPECT_EQ(root->objectName(), QStringLiteral("first"));
+
+    root->~QObject();
+    root = new (place) QObject;
+    name.set(QStringLiteral("second"));
+    EXPECT_EQ(root->objectName(), QStringLiteral("second"));
+    root->~QObject();
 }
 
 }  // namespace

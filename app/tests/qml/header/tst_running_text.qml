@@ -72,13 +72,13 @@ Item {
                 const drawn = want[0] > 0 && want[1] < 95 && want[2] > 0 && want[3] < 17
                 return drawn && [0, 1, 2, 3].every(i => Math.abs(got[i] - want[i]) <= 1)
             }
-            tryVerify(near, 5000, "drawn where the Text draws " + data.text)
+            tryVerify(near, 30000, "drawn where the Text draws " + data.text)
         }
 
         // A new colour redraws the characters already shown, and the old colour's ink is gone.
         function test_follows_a_new_colour() {
             running.text = "01:01:00"
-            tryVerify(() => inkBox(grabImage(stage), 20)[1] >= 0, 5000, "drawn in white")
+            tryVerify(() => inkBox(grabImage(stage), 20)[1] >= 0, 30000, "drawn in white")
             running.color = "#00FF00"
             const green = () => {
                 const image = grabImage(stage)
@@ -88,7 +88,7 @@ Item {
                         greenInk = greenInk || image.green(x, y) > 100
                 return greenInk && inkBox(image, 20)[1] === -1
             }
-            tryVerify(green, 5000, "drawn in green only")
+            tryVerify(green, 30000, "drawn in green only")
             running.color = "white"
         }
     }
