@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,8 +53,12 @@ TEST(QtMainTimer, ACallbackThatRestartsItsTimerRunsToItsEnd) {
     test::qt_app();
     auto timer = qt_main_timer_factory()();
     std::vector<std::string> seen;
-    timer->start(std::chrono::milliseconds(1), true, [&, name = std::string("first")] {
+    // Tells when the first callback (which holds it) is destroyed: not while that callback still runs.
+    bool first_gone = false;
+    timer->start(std::chrono::milliseconds(1), true,
+                 [&, name = std::string("first"), probe = std::shared_ptr<void>(nullptr, [&](void*) { first_gone = true; })] {
         timer->start(std::chrono::milliseconds(1), false, [&] { seen.push_back("second"); });
+        EXPECT_FALSE(first_gone) << "the replaced callback was destroyed while it ran";
         seen.push_back(name);  // the replaced callback's own state is still there
     });
     ASSERT_TRUE(test::wait_until([&] { return seen.size() == 2; }));
