@@ -33,10 +33,15 @@ MainWindow::MainWindow()
 {
 }
 
-std::unique_ptr<MainWindow> MainWindow::create(QString* error)
+std::unique_ptr<MainWindow> MainWindow::create(QString* error, const std::function<void(MainWindow&)>& prepare)
 {
   std::unique_ptr<MainWindow> main(new MainWindow);
-  if (!main->load("MainWindow", QStringLiteral("the main window"), error))
+  MainWindow& made = *main;
+  const auto prepare_made = [&made, &prepare] {
+    if (prepare)
+      prepare(made);
+  };
+  if (!main->load("MainWindow", QStringLiteral("the main window"), error, prepare_made))
     return nullptr;
 
   main->clip_at_answer_ = std::make_unique<ClipAtAnswer>();
@@ -58,6 +63,11 @@ int MainWindow::run()
 void MainWindow::focus_key_scope() const
 {
   QMetaObject::invokeMethod(window_.get(), "focusKeyScope");
+}
+
+void MainWindow::report_canvas_rect() const
+{
+  QMetaObject::invokeMethod(window_.get(), "reportCanvasRect");
 }
 
 TrackBeat MainWindow::timeline_position_at(float x, float y) const

@@ -1,5 +1,6 @@
 // Start-up: everything is built on the main thread in a fixed order and the window's handlers are
-// installed; the numbers are the steps of the start-up order.
+// installed, the audio device opening on a thread of its own meanwhile. Each block below says what
+// needs it to come where it does.
 #include "shell/application.hpp"
 
 #include "window/callback_accessors.hpp"
@@ -26,10 +27,13 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <utility>
+#include <variant>
 
 namespace zorvi {
 namespace {
@@ -100,8 +104,19 @@ public:
     }
 };
 
-std::optional<daw::Engine> start_engine(const std::shared_ptr<daw::SharedTransport>& transport) {
-    auto started = daw::engine_start(transport);
+using EngineStart = std::variant<daw::Engine, daw::EngineError>;
+
+// Opening the output device takes tens of milliseconds (more through a sound server) and nothing built
+// before the song needs the engine, so it opens on a thread of its own while the window is built; where
+// no thread can be had it opens on the main thread when it is asked for.
+std::future<EngineStart> open_engine(std::shared_ptr<daw::SharedTransport> transport) {
+    return std::async(std::launch::async | std::launch::deferred,
+                      [transport = std::move(transport)] { return daw::engine_start(transport); });
+}
+
+// The engine once its device is open, and its line, on the main thread; none without a device.
+std::optional<daw::Engine> finish_engine(std::future<EngineStart> opening) {
+    EngineStart started = opening.get();
     if (auto* running = std::get_if<daw::Engine>(&started)) {
         std::cerr << "[audio] " << running->sample_rate << " Hz, " << running->channels << " canais" << std::endl;
         return std::move(*running);
@@ -120,53 +135,92 @@ std::unique_ptr<Application> Application::create(QString* error) {
 }
 
 bool Application::build(QString* error) {
-    // 0. The renderer, before any window exists; the typeface.
+    // The renderer must be chosen before any window exists, and the typeface installed before any text
+    // is laid out.
     choose_scene_renderer();
     install_ui_font();
 
-    // 1–6. The main window, the tool cursors, the close request, the icon and the one-shot timers.
-    window_ = MainWindow::create(error);
+    // The tool cursors are loaded first: the cursor manager ends the program when it cannot find the
+    // program's own folder ("Failed to create CursorManager: …"), and nothing has been shown or opened
+    // yet then. Then the audio device starts opening (see open_engine), to be ready once the window is.
+    cursor_manager_init();
+    transport_ = daw::make_shared_transport();
+    std::future<EngineStart> opening = open_engine(transport_);
+
+    // The song, and what the window shows of it, come before the window: its models, the transport's
+    // tempo, ticks per beat and beats per bar, the bar count the song needs, the mixer's lists and levels.
+    // They are written while the window is being built, before its views are first made from them:
+    // written after, every track row and lane was built for the markup's placeholders first and then
+    // again for the song.
+    project_ = std::make_shared<daw::Project>(daw::project_new());
+    views_ = std::make_shared<ViewModels>();
+    mixer_ = std::make_shared<MixerModels>();
+    levels_ = std::make_shared<ListModel>();
+    levels_->assign_values(QVariantList(static_cast<qsizetype>(project_->tracks.size() + 1), 0.0f));
+    assign_mixer_channels(*mixer_, *project_);
+    const auto show_song = [this](MainWindow& w) {
+        fill_window_models(w, *project_, *views_, *mixer_);
+        std::uint32_t bpm = 120, ticks = 960, beats_per_bar = 4;
+        {
+            std::lock_guard lock(transport_->mutex);
+            bpm = transport_->state.bpm;
+            ticks = transport_->state.ticks_per_quarter;
+            beats_per_bar = transport_->state.beats_per_bar;
+        }
+        w.ticks_per_beat.set(static_cast<int>(ticks));
+        w.beats_per_bar.set(static_cast<int>(beats_per_bar));
+        w.bpm.set(static_cast<int>(bpm));
+        w.bar_count.set(initial_bar_count(*project_, static_cast<int>(beats_per_bar)));
+        show_mixer_models(w, *mixer_);
+        w.mixer_levels.set(levels_.get());
+    };
+
+    // The main window, built hidden on the song; the rest of start-up installs its handlers. The close
+    // request restores the arrow cursor; the icon is set now and again once the window is shown (200 ms),
+    // the tool cursor applied once the native window exists (100 ms). The window raises the canvas
+    // rectangle only when the canvas moves, so the cursor code, which keeps nothing reported before it
+    // was installed, asks for it once then.
+    window_ = MainWindow::create(error, show_song);
     if (!window_) return false;
     MainWindow& window = *window_;
     QQuickWindow& native = window.window();
-    cursor_manager_init();
     native.installEventFilter(new ArrowCursorOnClose(&native));
     set_program_icon(native);
     after(std::chrono::milliseconds(200), native, [](QQuickWindow& w) { set_program_icon(w); });
-    after(std::chrono::milliseconds(100), native, [](QQuickWindow& w) {
+    after(std::chrono::milliseconds(100), native, [&window](QQuickWindow& w) {
         install_cursor_subclass(w);
         set_tool_cursor(0);
+        window.report_canvas_rect();
     });
 
-    // 7–9. The song, the transport and the engine.
-    project_ = std::make_shared<daw::Project>(daw::project_new());
-    transport_ = daw::make_shared_transport();
-    engine_ = start_engine(transport_);
+    // The engine (waiting for its device if it is not open yet): everything below edits the song or hands
+    // work to the engine.
+    engine_ = finish_engine(std::move(opening));
     daw::Engine* engine_parts = engine_ ? &*engine_ : nullptr;
     if (engine_parts) publish_ = [engine_parts](const daw::Project& song) { daw::publish_arrangement(*engine_parts, song); };
 
-    // 10–12. The dirty flag, observer 1 and the republish timer.
+    // The dirty flag and its observer come first of the observers, so that every change record marks the
+    // song for the republish timer, which starts with the flag set: its first tick hands the start-up
+    // song to the engine. Without an engine there is no timer.
     make_timer_ = qt_main_timer_factory();
-    dirty_ = std::make_shared<bool>(true);
+    dirty_ = std::make_shared<DirtyFlag>(true);
     editing_ = std::make_shared<ProjectEditing>();
     daw::subscribe(*project_, [dirty = dirty_](const daw::ChangeRecord&, bool) { mark_project_dirty(*dirty); });
     republish_ = start_republish_timer({project_, dirty_, editing_, publish_}, make_timer_);
 
-    // 13–15. Waveform tiles and the clip cache (the graphics card's renderer starts after the first frame).
+    // The caches the window's models and the arrangement's handlers share. The graphics card's renderer
+    // that fills the tiles starts after the first frame (the last block).
     tiles_ = std::make_shared<WaveformTileCache>(256);
     clip_cache_ = std::make_shared<ClipCache>();
 
-    // 16–17. The window's models from the song, the explorer on the samples folder, and observer 2
-    // (then the waveform tiles' and the piano roll's observers).
-    views_ = std::make_shared<ViewModels>();
-    mixer_ = std::make_shared<MixerModels>();
+    // The observer that keeps the window's models in step with every edit; then the waveform tiles'
+    // observer, which releases what no clip can show any more once the edit is over (a new edit empties
+    // the redo list after its observers ran), on the next turn of the event loop. The explorer is made
+    // here, and lists its folder after the first frame.
     explorer_view_ = std::make_shared<MainExplorerView>(window);
     explorer_ = std::make_shared<Explorer>(explorer_view_, daw::list_drives, daw::default_samples_folder, &std::cerr);
-    fill_window_models(window, *project_, *views_, *mixer_);
     port_ = main_window_port(window);
     daw::subscribe(*project_, make_view_observer(views_, port_));
-    // Sources nothing can show any more are released once the edit is over (a new edit empties the redo
-    // list after its observers ran), on the next turn of the event loop.
     const std::shared_ptr<MainTimer> release_timer = make_timer_();
     daw::subscribe(*project_, [tiles = tiles_, release_timer, song = std::weak_ptr<const daw::Project>(project_)](
                                   const daw::ChangeRecord& record, bool reverse) {
@@ -177,44 +231,34 @@ bool Application::build(QString* error) {
         });
     });
 
-    // 18–19. Tempo and bars.
-    {
-        std::uint32_t bpm = 120, ticks = 960, beats_per_bar = 4;
-        {
-            std::lock_guard lock(transport_->mutex);
-            bpm = transport_->state.bpm;
-            ticks = transport_->state.ticks_per_quarter;
-            beats_per_bar = transport_->state.beats_per_bar;
-        }
-        window.ticks_per_beat.set(static_cast<int>(ticks));
-        window.beats_per_bar.set(static_cast<int>(beats_per_bar));
-        window.bpm.set(static_cast<int>(bpm));
-        window.bar_count.set(initial_bar_count(*project_, static_cast<int>(beats_per_bar)));
-    }
-
-    // 20–21. The mixer's channel lists and the meters.
-    assign_mixer_channels(*mixer_, *project_);
-    show_mixer_models(window, *mixer_);
-    levels_ = std::make_shared<ListModel>();
-    levels_->assign_values(QVariantList(static_cast<qsizetype>(project_->tracks.size() + 1), 0.0f));
-    window.mixer_levels.set(levels_.get());
+    // The meters that fill the levels from the render's peaks. The window's writes while the song plays
+    // pass through one frame-paced view: the playhead's at most once a frame, and the meters' ticks with
+    // them rather than in frames of their own. The meters sleep while nothing sounds; playback and
+    // one-shots wake them (below).
     PeakSource peaks;
     if (engine_parts)
         peaks = [meters = engine_parts->meters](std::size_t channel, std::size_t tracks) {
             return daw::take_channel_peak(*meters, channel, tracks);
         };
-    // The window's writes while the song plays: the playhead's at most once a frame, and the meters' ticks
-    // with them rather than in frames of their own.
     transport_view_ = std::make_shared<MainTransportView>(window);
     const double refresh_hz = native.screen() ? native.screen()->refreshRate() : 0.0;
     // The renderer chosen above, or the one the user named (Qt's software renderer is "software").
     const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
     frame_view_ = std::make_shared<FrameCoalescedView>(transport_view_, frame_interval_for(refresh_hz, software),
                                                        make_timer_(), [] { return std::chrono::steady_clock::now(); });
-    meters_ = start_mixer_meters(project_, std::move(peaks), list_meter_view(levels_),
+    const auto playing = [transport = transport_] {
+        std::lock_guard lock(transport->mutex);
+        return transport->state.playing;
+    };
+    meters_ = start_mixer_meters(project_, std::move(peaks), list_meter_view(levels_), playing,
                                  frame_paced_timers(make_timer_, frame_view_));
+    const std::function<void()> wake_meters = [meters = std::weak_ptr(meters_)] {
+        if (const auto held = meters.lock()) held->wake();
+    };
 
-    // 22–24. The piano roll: its session, the grid, its handlers and the clip that opens into it.
+    // The piano roll's session on the window's PianoRollState, with the editing mark its commits set; its
+    // observer is the last of the song's four; and the clip that opens into it, which shows the dock's
+    // piano-roll page.
     piano_roll_ = std::make_shared<PianoRollHub>(project_, editing_);
     piano_roll_->attach(window.globals());
     daw::subscribe(*project_, [hub = std::weak_ptr(piano_roll_)](const daw::ChangeRecord& record, bool reverse) {
@@ -226,9 +270,10 @@ bool Application::build(QString* error) {
         w->active_panel.set(2);
     });
 
-    // 25–27. Samples for the beat rows and the sampler; the floating panels; the arrangement's handlers,
-    // wheel and waveform images; the explorer's handlers.
-    beat_ = install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_});
+    // The beat rows' and the sampler's samples, then the floating panels, which share the mixer's models
+    // and the piano roll's session; then the arrangement's handlers, which refresh the floating mixers;
+    // the wheel; the waveform requests, held until the renderer exists; the explorer's handlers.
+    beat_ = install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_, wake_meters});
     floating_ = FloatingPanels::setup(window, {project_, mixer_, levels_, dirty_, piano_roll_, nullptr,
                                                std::shared_ptr<ListModel>(views_, &views_->track_names)});
     const std::function<void()> refresh_mixers = [panels = std::weak_ptr(floating_)] {
@@ -254,10 +299,12 @@ bool Application::build(QString* error) {
     const std::shared_ptr<HeldWaveformRequests> held_requests = hold_waveform_requests(window);
     install_explorer_handlers(window, explorer_);
 
-    // 28. Mixer (undo and redo are the arrangement's).
+    // The mixer's handlers: a channel edit marks the song dirty and refreshes the floating mixers made
+    // above (undo and redo are the arrangement's).
     install_mixer_handlers(window, {project_, mixer_, dirty_, refresh_mixers});
 
-    // 29–30. Playback and the transport's switches.
+    // Playback and the transport's switches, on the frame-paced view made with the meters, which a play
+    // or stop request wakes.
     PlaybackParts playback_parts;
     playback_parts.project = project_;
     playback_parts.transport = transport_;
@@ -266,26 +313,28 @@ bool Application::build(QString* error) {
     playback_parts.view = frame_view_;
     playback_parts.make_timer = make_timer_;
     playback_ = std::make_shared<PlaybackController>(std::move(playback_parts));
-    install_transport_handlers(window, playback_, transport_, timeline_);
+    install_transport_handlers(window, playback_, transport_, timeline_, wake_meters);
 
-    // 31–32. Maximised, the header's window buttons.
+    // The header's window buttons; maximised, and asked again 50 ms later (on a display without a window
+    // manager, which ignores the request, the window then takes the screen's area itself).
     install_window_controls(window);
     window.window_drag_moved.on([](float, float) {});
     window.window_drag_ended.on([] {});
     native.setWindowStates(Qt::WindowMaximized);
     after(std::chrono::milliseconds(50), native, maximize_again);
 
-    // 33. Files from other programs.
+    // Files from other programs, once the arrangement's import targets exist.
     install_os_drop_hook(window, {make_import_targets(*timeline_), make_timer_});
 
-    // 34–35. The theme, and the cursor set that goes with it.
+    // The stored theme, with the cursor set that goes with it (the cursors were loaded first), and the
+    // handler that stores a new choice.
     const auto cursor_variant = [](bool dark) { set_cursor_variant(dark); };
     apply_stored_theme(window, theme_cfg_path(), cursor_variant);
     install_theme_handler(window, theme_cfg_path(), cursor_variant);
 
-    // 13, 27 and 17, deferred. What the first frame does not need waits until it is shown: the graphics card's
-    // renderer takes tens of milliseconds to start (and no clip has an image to ask for before the window is on
-    // screen), and listing the samples folder touches the disk. They run in that order, right after it.
+    // What the first frame does not need waits until it is shown: the graphics card's renderer takes tens
+    // of milliseconds to start (and no clip has an image to ask for before the window is on screen), and
+    // listing the samples folder touches the disk. They run in that order, right after it.
     after_first_frame(native, [this, held_requests](QQuickWindow&) {
         if (auto created = init_waveform_gpu(std::cerr))
             renderer_ = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
@@ -297,14 +346,15 @@ bool Application::build(QString* error) {
 }
 
 int Application::run() {
-    // 36. The event loop.
+    // The test and benchmark switches watch the window from the moment the loop starts.
     arm_test_quit(window_->window());
     arm_first_frame_line(window_->window());
     return window_->run();
 }
 
-// 37. The audio stream stops first; the window goes before the models it shows; the members then go in
-// the reverse order of their making.
+// The song stops, the beat loads (whose completions reach the engine) and then the audio stream go
+// first, so no callback runs into what is being released; the window goes before the models it shows;
+// the members then go in the reverse order of their making.
 Application::~Application() {
     if (playback_) playback_->set_playing(false, false);
     beat_.reset();  // its loads' completions reach the engine

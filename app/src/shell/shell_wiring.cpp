@@ -15,9 +15,15 @@ namespace zorvi {
 
 void install_transport_handlers(MainWindow& window, const std::shared_ptr<PlaybackController>& playback,
                                 const std::shared_ptr<daw::SharedTransport>& transport,
-                                const std::shared_ptr<TimelineContext>& timeline) {
-    window.play_toggled.on([playback](bool playing) { playback->set_playing(playing, false); });
-    window.beat_play_toggled.on([playback](bool playing) { playback->set_playing(playing, true); });
+                                const std::shared_ptr<TimelineContext>& timeline, std::function<void()> played) {
+    window.play_toggled.on([playback, played](bool playing) {
+        playback->set_playing(playing, false);
+        if (played) played();
+    });
+    window.beat_play_toggled.on([playback, played](bool playing) {
+        playback->set_playing(playing, true);
+        if (played) played();
+    });
     window.tempo_changed.on([playback](float bpm) { playback->set_bpm(bpm); });
     window.seek.on([playback](float beat) { playback->seek_to(beat); });
     window.loop_toggled.on([transport](bool on) { set_loop_on(*transport, on); });
@@ -44,6 +50,13 @@ void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explore
 std::shared_ptr<BeatSession> install_sample_handlers(MainWindow& window, const SampleHandlers& samples) {
     const std::shared_ptr<BeatSession> session =
         beat_setup(window, {samples.project, samples.dirty, samples.engine, samples.make_timer});
+    if (session->sound.trigger && samples.sounded) {
+        session->sound.trigger = [trigger = session->sound.trigger, sounded = samples.sounded](
+                                     const std::string& path, float gain, float pan) {
+            trigger(path, gain, pan);
+            sounded();
+        };
+    }
     const auto live = weak_window(window);
     window.load_sample.on([live, weak = std::weak_ptr(session)](int row) {
         MainWindow* w = live();

@@ -10,7 +10,7 @@
 
 namespace zorvi {
 
-bool WindowHost::load(const char* type, const QString& what, QString* error)
+bool WindowHost::load(const char* type, const QString& what, QString* error, const std::function<void()>& prepare)
 {
   const auto fail = [error](const QString& why) {
     if (error != nullptr)
@@ -25,15 +25,20 @@ bool WindowHost::load(const char* type, const QString& what, QString* error)
   QQmlComponent component(engine_.get());
   component.setData(QByteArray("import Zorvi\n") + type + " {}\n",
                     QUrl(QStringLiteral("qrc:/zorvi/") + QLatin1String(type) + QStringLiteral(".qml")));
-  std::unique_ptr<QObject> root(component.create());
+  std::unique_ptr<QObject> root(component.beginCreate(engine_->rootContext()));
   if (!root)
     return fail(what + QStringLiteral("'s markup failed to load: ") + component.errorString());
   auto* window = qobject_cast<QQuickWindow*>(root.get());
-  if (window == nullptr)
+  if (window == nullptr) {
+    component.completeCreate();
     return fail(what + QStringLiteral("'s markup is not a window"));
+  }
   root.release();
   window_.reset(window);
   root_ = window;
+  if (prepare)
+    prepare();
+  component.completeCreate();
   return true;
 }
 

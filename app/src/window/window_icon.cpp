@@ -7,7 +7,8 @@
 namespace zorvi {
 
 void set_program_icon(QWindow& window) {
-    const QImage image(QStringLiteral(":/zorvi/icon/zorvi-icon.png"));  // decoded afresh each time
+    // Decoded afresh each time. The format is named, so no image plugin is loaded to find out.
+    const QImage image(QStringLiteral(":/zorvi/icon/zorvi-icon.png"), "PNG");
     if (image.isNull()) return;
     window.setIcon(QIcon(QPixmap::fromImage(image)));
 }

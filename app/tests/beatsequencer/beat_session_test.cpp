@@ -53,7 +53,7 @@ struct SessionRig {
 
     explicit SessionRig(bool engine = true) {
         session->project = std::make_shared<daw::Project>(daw::project_new());
-        session->dirty = std::make_shared<bool>(false);
+        session->dirty = std::make_shared<DirtyFlag>(false);
         session->view = view;
         session->loader = std::make_shared<SampleLoaderState>();
         session->loader->make_timer = clock.factory();

@@ -113,7 +113,6 @@ TEST_F(Shortcuts, FitSendsTheCurrentView)
 TEST_F(Shortcuts, SpaceFlipsThePlayStateFirst)
 {
   QObject* body = find_item(*main, "workspace");
-  QObject* panel = find_item(*main, "beatPopup");
   bool playing_when_raised = false;
   main->play_toggled.on([&](bool playing) {
     raised.push_back(playing ? "play true" : "play false");
@@ -121,8 +120,12 @@ TEST_F(Shortcuts, SpaceFlipsThePlayStateFirst)
   });
   EXPECT_TRUE(press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
   EXPECT_TRUE(body->property("playing").toBool());
-  EXPECT_TRUE(panel->property("playing").toBool());
   EXPECT_TRUE(playing_when_raised);
+  main->window().setProperty("beatOpen", true);  // the beat panel, built now, plays too
+  QObject* panel = find_item(*main, "beatPopup");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->property("playing").toBool());
+  main->window().setProperty("beatOpen", false);
   EXPECT_TRUE(press(Qt::Key_Space, control, QStringLiteral(" ")));
   EXPECT_FALSE(body->property("playing").toBool());
   EXPECT_EQ(raised, (std::vector<std::string>{"play true", "play false"}));

@@ -65,14 +65,14 @@ TEST(MixerMeters, TheTimerShowsTheRendersPeaksRowByRow) {
     std::size_t rows = 0;
     std::vector<std::pair<std::size_t, float>> written;
     test::ManualClock clock;
-    const auto timer = start_mixer_meters(
+    const auto meters = start_mixer_meters(
         project,
         [&](std::size_t channel, std::size_t tracks) {
             asked_tracks.push_back(tracks);
             return channel < peaks.size() ? std::exchange(peaks[channel], 0.0f) : 0.0f;
         },
         MeterView{[&](std::size_t n) { rows = n; }, [&](std::size_t row, float level) { written.emplace_back(row, level); }},
-        clock.factory());
+        {}, clock.factory());
     ASSERT_TRUE(clock.state->active);
     EXPECT_TRUE(clock.state->repeating);
     EXPECT_EQ(clock.state->interval, kMeterInterval);
@@ -101,6 +101,39 @@ TEST(MixerMeters, TheTimerShowsTheRendersPeaksRowByRow) {
     for (const auto& [row, level] : written) shown.at(row) = level;
     EXPECT_EQ(shown[10], 0.0f) << "the new track does not inherit the master's level";
     EXPECT_FLOAT_EQ(shown[11], 0.4f * 0.82f * 0.82f) << "the master's level moved to its new row, falling on";
+}
+
+// At rest and stopped the meters sleep; playback keeps them awake through silence, and a wake (a
+// one-shot asked for, playback starting) starts them again.
+TEST(MixerMeters, TheTimerSleepsAtRestAndWakesForSound) {
+    auto project = std::make_shared<daw::Project>(daw::project_new());
+    float master = 0.0f;
+    bool playing = false;
+    test::ManualClock clock;
+    const auto meters = start_mixer_meters(
+        project, [&](std::size_t channel, std::size_t tracks) { return channel == tracks ? std::exchange(master, 0.0f) : 0.0f; },
+        MeterView{}, [&] { return playing; }, clock.factory());
+    const auto ticks_until_asleep = [&] {
+        int ticks = 0;
+        while (test::tick_once(*clock.state) && ticks < 1000) ++ticks;
+        return ticks;
+    };
+    EXPECT_EQ(ticks_until_asleep(), kMeterRestTicks) << "the start-up meters rest at once";
+    EXPECT_FALSE(meters->running());
+
+    meters->wake();
+    EXPECT_TRUE(meters->running());
+    EXPECT_EQ(clock.state->interval, kMeterInterval);
+    test::tick_once(*clock.state);  // the one-shot's first buffer is still in the device
+    master = 1.0f;
+    EXPECT_EQ(ticks_until_asleep(), 1 + 35 + kMeterRestTicks - 1) << "its peak, its fall to rest (the last of the 35 a resting tick), the rest";
+
+    playing = true;
+    meters->wake();
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(test::tick_once(*clock.state)) << "a silent bar of a playing song";
+    playing = false;
+    EXPECT_EQ(ticks_until_asleep(), kMeterRestTicks);
+    EXPECT_EQ(clock.state->starts, 3);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ struct MixerWindow {
         QVariantList names;
         for (const daw::Track& track : project->tracks) names.append(QString::fromStdString(track.name));
         window->track_names.set(names);
+        // The mixer page, shown: its panel is built the first time it shows.
+        window->active_panel.set(0);
+        window->panel_open.set(true);
     }
 
     // The items named `name` under `item`, by the visual tree (a repeater's items are not its QObject
@@ -50,7 +53,7 @@ struct MixerWindow {
     std::unique_ptr<MainWindow> window = test::make_main_window();
     std::shared_ptr<daw::Project> project = std::make_shared<daw::Project>(daw::project_new());
     std::shared_ptr<MixerModels> models = std::make_shared<MixerModels>();
-    std::shared_ptr<bool> dirty = std::make_shared<bool>(false);
+    std::shared_ptr<DirtyFlag> dirty = std::make_shared<DirtyFlag>(false);
     MixerContext context{project, models, dirty, [this] { assign_mixer_inserts(*models, *project); }};
 };
 

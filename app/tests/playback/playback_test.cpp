@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 struct Rig {
     std::shared_ptr<daw::Project> project = std::make_shared<daw::Project>(daw::project_new());
     std::shared_ptr<daw::SharedTransport> transport = daw::make_shared_transport();
-    std::shared_ptr<bool> dirty = std::make_shared<bool>(true);
+    std::shared_ptr<DirtyFlag> dirty = std::make_shared<DirtyFlag>(true);
     std::shared_ptr<test::FakeTransportView> view = std::make_shared<test::FakeTransportView>();
     test::TimerBank timers;
     SteadyTime now{};

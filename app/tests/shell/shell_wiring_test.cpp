@@ -84,7 +84,7 @@ TEST(MixerWiring, ChannelEditsReachTheSongAndOneRow) {
     auto window = make_window();
     auto project = std::make_shared<daw::Project>(daw::project_new());
     auto models = std::make_shared<MixerModels>();
-    auto dirty = std::make_shared<bool>(false);
+    auto dirty = std::make_shared<DirtyFlag>(false);
     assign_mixer_channels(*models, *project);
     assign_mixer_inserts(*models, *project);
     show_mixer_models(*window, *models);
@@ -224,7 +224,7 @@ TEST(TransportWiring, LoopAndMetronomeValuesThatAreNotNumbersAreIgnored) {
     PlaybackParts parts;
     parts.project = std::make_shared<daw::Project>(daw::project_new());
     parts.transport = transport;
-    parts.dirty = std::make_shared<bool>(false);
+    parts.dirty = std::make_shared<DirtyFlag>(false);
     test::TimerBank timers;
     parts.make_timer = timers.factory();
     install_transport_handlers(*window, std::make_shared<PlaybackController>(parts), transport, timeline);

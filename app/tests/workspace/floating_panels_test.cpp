@@ -29,7 +29,7 @@ struct Rig {
         test::qt_app();
         main = MainWindow::create();
         auto hub = std::make_shared<PianoRollHub>(project, std::make_shared<ProjectEditing>());
-        panels = FloatingPanels::setup(*main, {project, mixer, levels, std::make_shared<bool>(false), hub, [this] {
+        panels = FloatingPanels::setup(*main, {project, mixer, levels, std::make_shared<DirtyFlag>(false), hub, [this] {
                                                    ++made;
                                                    return FloatingToolWindow::create();
                                                },
@@ -152,8 +152,12 @@ TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts) {
     Rig rig;
     rig.main->sampler_sample_name.set("kick");
     rig.main->sampler_has_sample.set(true);
+    rig.main->active_panel.set(1);  // the main sampler is built once its page shows
+    rig.main->panel_open.set(true);
     rig.main->detach_panel.raise(1);
     FloatingToolWindow& floating = *rig.panels->window(PanelKind::Sampler);
+    // The floating window builds its panel once the window system shows it.
+    ASSERT_TRUE(test::wait_until([&] { return floating.window().isExposed(); }));
     QQuickItem* name_line = item_named(floating.window().contentItem(), "nameLine");
     QQuickItem* own_panel = item_named(floating.window().contentItem(), "samplerPanel");
     QQuickItem* main_panel = item_named(rig.main->window().contentItem(), "samplerPanel");

@@ -79,7 +79,12 @@ TEST(FloatingToolWindow, PropertiesAreReadAndWrittenTyped)
   floating->mixer_volumes.set(QVariantList{0.5, 0.25});
   EXPECT_EQ(floating->mixer_volumes.get().toList(), (QVariantList{0.5, 0.25}));
   floating->file_drag_over.set(true);
-  EXPECT_TRUE(find_item(*floating, "samplerContainer")->property("dragOver").toBool());
+  EXPECT_EQ(find_item(*floating, "samplerContainer"), nullptr) << "no panel before the window shows";
+  show(floating->window());
+  QQuickItem* sampler = find_item(*floating, "samplerContainer");
+  ASSERT_NE(sampler, nullptr);
+  EXPECT_TRUE(sampler->property("dragOver").toBool());
+  EXPECT_EQ(find_item(*floating, "mixerPanel"), nullptr) << "only the panel of its kind";
 }
 
 // Each window has an engine of its own, so no singleton is shared with the main window or another
@@ -96,6 +101,8 @@ TEST(FloatingToolWindow, KeepsSingletonsOfItsOwn)
 
   floating->globals().theme().setProperty("themeIndex", 6);
   floating->globals().sampler_info().setProperty("sampleName", QStringLiteral("kick.wav"));
+  floating->kind.set(1);
+  show(floating->window());
   EXPECT_EQ(main->globals().theme().property("themeIndex").toInt(), 0);
   EXPECT_EQ(other->globals().sampler_info().property("sampleName").toString(), QStringLiteral("No Sample"));
   EXPECT_EQ(find_item(*floating, "samplerContainer")->property("sampleName").toString(), QStringLiteral("kick.wav"))
@@ -114,6 +121,7 @@ TEST(FloatingToolWindow, CallbacksReachTheirHandlers)
   floating->resize_dragged.on([&](float x, float y) {
     seen.push_back("resize " + std::to_string(x) + " " + std::to_string(y));
   });
+  show(floating->window());
   QQuickItem* mixer = find_item(*floating, "mixerPanel");
   ASSERT_NE(mixer, nullptr);
   QMetaObject::invokeMethod(mixer, "mixerChannelChanged", Q_ARG(QString, QStringLiteral("pan")), Q_ARG(int, 2),

@@ -6,6 +6,7 @@
 // Main thread only; the window is reached through BeatView, the engine through BeatSound.
 #pragma once
 
+#include "base/dirty_flag.hpp"
 #include "beatsequencer/beat_edits.hpp"
 #include "beatsequencer/beat_loader.hpp"
 #include "beatsequencer/beat_model.hpp"
@@ -54,7 +55,7 @@ using SampleDescriber = std::function<void(const std::string& path, std::functio
 
 struct BeatSession {
     std::shared_ptr<daw::Project> project;
-    std::shared_ptr<bool> dirty;
+    std::shared_ptr<DirtyFlag> dirty;
     BeatSound sound;
     std::shared_ptr<BeatView> view;
     std::shared_ptr<SampleLoaderState> loader;

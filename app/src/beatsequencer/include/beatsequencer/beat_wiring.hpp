@@ -3,6 +3,7 @@
 // session, and the selected row's sample shown in the sampler texts. Main thread only.
 #pragma once
 
+#include "base/dirty_flag.hpp"
 #include "beatsequencer/beat_session.hpp"
 #include "mainwindow/main_window.hpp"
 
@@ -12,7 +13,7 @@ namespace zorvi {
 
 struct BeatSetup {
     std::shared_ptr<daw::Project> project;
-    std::shared_ptr<bool> dirty;
+    std::shared_ptr<DirtyFlag> dirty;
     daw::Engine* engine = nullptr;  // null without an output device; must outlive the window's handlers
     MainTimerFactory make_timer;
 };

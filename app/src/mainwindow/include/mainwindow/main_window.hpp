@@ -35,8 +35,10 @@ public:
   using ClipAtHandler = std::function<int(float track, float x, float scroll, float px_per_beat)>;
 
   // Null, with the reason in `error`, when no window can be built: there is no QGuiApplication yet
-  // (no windowing back end), or the markup fails to load.
-  static std::unique_ptr<MainWindow> create(QString* error = nullptr);
+  // (no windowing back end), or the markup fails to load. `prepare` may write the window's properties
+  // before its parts are first built from them (see WindowHost::load); nothing else may be used then.
+  static std::unique_ptr<MainWindow> create(QString* error = nullptr,
+                                            const std::function<void(MainWindow&)>& prepare = {});
 
   ~MainWindow();
 
@@ -46,6 +48,10 @@ public:
   // Hands the keyboard focus back to the window's shortcuts; the application calls it whenever the
   // window gains the focus from the window system.
   void focus_key_scope() const;
+
+  // Raises canvas-rect-changed with the arrangement canvas as it stands. The window raises it only when
+  // the canvas moves; a listener installed later asks for it once.
+  void report_canvas_rect() const;
 
   // The track and the (unsnapped) beat under a window point, in logical pixels.
   TrackBeat timeline_position_at(float x, float y) const;

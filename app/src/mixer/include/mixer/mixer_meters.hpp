@@ -41,10 +41,42 @@ struct MeterView {
 // the last call; the engine's meters, or nothing without an engine.
 using PeakSource = std::function<float(std::size_t channel, std::size_t tracks)>;
 
-// The meter tick, started at once and repeating every 80 ms for the timer's life, whether the song
-// plays or not: one-shots move the meters too, and a stopped song's meters fall back to rest. Each
-// tick the view gets one row per channel of the song as it is then (a track added adds a row).
-std::unique_ptr<MainTimer> start_mixer_meters(std::shared_ptr<const daw::Project> project, PeakSource take_peak,
-                                              MeterView view, const MainTimerFactory& make_timer);
+// Ticks at rest in a row after which the meters sleep: every level at 0 with the song stopped, for a
+// third of a second, so that a one-shot's first peak (a device buffer or so after it was asked for)
+// still finds them awake.
+inline constexpr int kMeterRestTicks = 4;
+
+// The meter tick, every 80 ms while anything sounds or falls: one-shots move the meters too, and a
+// stopped song's meters fall back to rest. Each tick the view gets one row per channel of the song as
+// it is then (a track added adds a row). Once the levels have rested for kMeterRestTicks ticks while
+// `playing()` says no, the timer stops: a silent, stopped program wakes for nothing. `wake()` starts it
+// again: call it when playback starts and whenever a one-shot is asked for. Releasing the object stops
+// it for good.
+class MixerMeters {
+public:
+    MixerMeters(std::shared_ptr<const daw::Project> project, PeakSource take_peak, MeterView view,
+                std::function<bool()> playing, std::unique_ptr<MainTimer> timer);
+    MixerMeters(const MixerMeters&) = delete;
+    MixerMeters& operator=(const MixerMeters&) = delete;
+
+    void wake();  // starts the tick unless it runs; the rest count starts again in any case
+    bool running() const { return timer_->active(); }
+
+private:
+    void tick();
+
+    std::shared_ptr<const daw::Project> project_;
+    PeakSource take_peak_;
+    MeterView view_;
+    std::function<bool()> playing_;  // the song (or the beat pattern) plays; never, when empty
+    std::unique_ptr<MainTimer> timer_;
+    std::vector<float> levels_;
+    int resting_ = 0;  // ticks in a row at rest
+};
+
+// The meters, awake from the start.
+std::shared_ptr<MixerMeters> start_mixer_meters(std::shared_ptr<const daw::Project> project, PeakSource take_peak,
+                                                MeterView view, std::function<bool()> playing,
+                                                const MainTimerFactory& make_timer);
 
 }  // namespace zorvi

@@ -3,6 +3,7 @@
 // four mixer callbacks. Main thread only.
 #pragma once
 
+#include "base/dirty_flag.hpp"
 #include "window/list_model.hpp"
 #include "window/window_mixer.hpp"
 #include "mixer/mixer.hpp"
@@ -46,7 +47,7 @@ MeterView list_meter_view(std::shared_ptr<ListModel> levels);
 struct MixerContext {
     std::shared_ptr<daw::Project> project;
     std::shared_ptr<MixerModels> models;
-    std::shared_ptr<bool> dirty;
+    std::shared_ptr<DirtyFlag> dirty;
     std::function<void()> refresh;
 };
 

@@ -5,6 +5,7 @@
 // Main thread only; the transport is locked waiting (the audio thread holds it only for a few reads).
 #pragma once
 
+#include "base/dirty_flag.hpp"
 #include "base/main_timer.hpp"
 #include "playback/transport_clock.hpp"
 
@@ -28,7 +29,7 @@ inline constexpr std::string_view kStopLine = "[STOP] stopping transport + timer
 struct PlaybackParts {
     std::shared_ptr<daw::Project> project;
     std::shared_ptr<daw::SharedTransport> transport;
-    std::shared_ptr<bool> dirty;                       // the project's dirty flag
+    std::shared_ptr<DirtyFlag> dirty;                       // the project's dirty flag
     std::function<void(const daw::Project&)> publish;  // publishes an arrangement; empty without an engine
     std::weak_ptr<TransportView> view;                 // the main window
     MainTimerFactory make_timer;

@@ -66,9 +66,9 @@ private:
     std::optional<daw::Engine> engine_;
     std::function<void(const daw::Project&)> publish_;  // empty without an engine
     MainTimerFactory make_timer_;
-    std::shared_ptr<bool> dirty_;
+    std::shared_ptr<DirtyFlag> dirty_;
     std::shared_ptr<ProjectEditing> editing_;
-    std::unique_ptr<MainTimer> republish_;
+    std::shared_ptr<RepublishTimer> republish_;
     std::shared_ptr<WaveformTileCache> tiles_;
     std::shared_ptr<const WaveformGpuRenderer> renderer_;  // none without a graphics device
     std::shared_ptr<ClipCache> clip_cache_;
@@ -78,7 +78,7 @@ private:
     std::shared_ptr<Explorer> explorer_;
     std::shared_ptr<TimelineWindow> port_;
     std::shared_ptr<ListModel> levels_;
-    std::unique_ptr<MainTimer> meters_;  // the 80 ms meter tick, from the render's peaks into levels_
+    std::shared_ptr<MixerMeters> meters_;  // the 80 ms meter tick, from the render's peaks into levels_
     std::shared_ptr<PianoRollHub> piano_roll_;
     std::shared_ptr<BeatSession> beat_;
     std::shared_ptr<FloatingPanels> floating_;

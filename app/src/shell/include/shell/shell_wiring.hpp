@@ -24,18 +24,21 @@ namespace zorvi {
 
 // Play, beat play, tempo and seek through the controller; the loop and metronome switches straight
 // into the transport; the loop region and the metronome's sound and volume through the arrangement's
-// handlers, with values that are not finite ignored.
+// handlers, with values that are not finite ignored. `played` hears every play or stop request once the
+// controller has acted on it (the meters wake for it).
 void install_transport_handlers(MainWindow& window, const std::shared_ptr<PlaybackController>& playback,
                                 const std::shared_ptr<daw::SharedTransport>& transport,
-                                const std::shared_ptr<TimelineContext>& timeline);
+                                const std::shared_ptr<TimelineContext>& timeline,
+                                std::function<void()> played = {});
 
 void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explorer>& explorer);
 
 struct SampleHandlers {
     std::shared_ptr<daw::Project> project;
-    std::shared_ptr<bool> dirty;
+    std::shared_ptr<DirtyFlag> dirty;
     daw::Engine* engine = nullptr;  // none without an output device
     MainTimerFactory make_timer;
+    std::function<void()> sounded;  // after each one-shot asked of the engine (the meters wake for it)
 };
 
 // The beat sequencer's handlers with its two sample drops (on a beat row, on the sampler), the sampler's

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace zorvi {
@@ -31,8 +32,11 @@ protected:
 
   // Builds the module's top-level window `type` in an engine of its own. False, with the reason in
   // `error`, when there is no QGuiApplication yet (no windowing back end) or the markup fails to
-  // load; `what` names the window in that reason ("the main window").
-  bool load(const char* type, const QString& what, QString* error);
+  // load; `what` names the window in that reason ("the main window"). `prepare` runs once the window's
+  // objects exist and `root_` is set, before their bindings first run and before they are completed:
+  // what it writes replaces the markup's defaults from the start, so that no view (a repeater's rows)
+  // is built for a default first and again for the value written.
+  bool load(const char* type, const QString& what, QString* error, const std::function<void()>& prepare = {});
 
   std::unique_ptr<QQmlEngine> engine_;
   std::unique_ptr<SharedGlobals> globals_;

@@ -6,6 +6,7 @@
 // audio file dropped on it becomes the sampler's sample. Main thread only.
 #pragma once
 
+#include "base/dirty_flag.hpp"
 #include "workspace/floating_tool_window.hpp"
 #include "workspace/floats.hpp"
 #include "window/list_model.hpp"
@@ -25,7 +26,7 @@ struct FloatingParts {
     std::shared_ptr<daw::Project> project;
     std::shared_ptr<MixerModels> mixer;
     std::shared_ptr<ListModel> levels;  // the meters the main window shows
-    std::shared_ptr<bool> dirty;
+    std::shared_ptr<DirtyFlag> dirty;
     std::shared_ptr<PianoRollHub> piano_roll;
     // Makes a window; the program's FloatingToolWindow::create unless a test gives another.
     std::function<std::unique_ptr<FloatingToolWindow>()> make_window;
