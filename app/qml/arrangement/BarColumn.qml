@@ -4,7 +4,8 @@ import QtQuick
 // One bar of the arrangement's grid, from below the ruler to the bottom of the grid: the bar's
 // shade, the bar line at its left edge (full strength on odd bars, fainter on even ones) and the
 // four layers of beat subdivision lines, which show by zoom. It only draws. The lines of a bar stay
-// inside it, so no later bar's shade covers them.
+// inside it, so no later bar's shade covers them. They are made the first time the column is shown
+// and kept from then on: a song's bars beyond the view cost nothing until the view reaches them.
 BarStripe {
     id: column
 
@@ -13,6 +14,11 @@ BarStripe {
 
     readonly property color gridColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
     readonly property int beatCount: Math.max(beatsPerBar, 0)
+    property bool linesMade: false
+    readonly property int lineCount: linesMade ? beatCount : 0
+
+    onVisibleChanged: if (visible) linesMade = true
+    Component.onCompleted: if (visible) linesMade = true
 
     Rectangle {
         objectName: "barLine"
@@ -27,7 +33,7 @@ BarStripe {
     Repeater {
         objectName: "beatLines"
         visible: false
-        model: column.beatCount
+        model: column.lineCount
         BeatLine {
             required property int index
             beat: index
@@ -39,7 +45,7 @@ BarStripe {
     Repeater {
         objectName: "halfBeatLines"
         visible: false
-        model: column.beatCount
+        model: column.lineCount
         HalfBeatLine {
             required property int index
             beat: index
@@ -51,7 +57,7 @@ BarStripe {
     Repeater {
         objectName: "quarterBeatLines"
         visible: false
-        model: column.beatCount
+        model: column.lineCount
         QuarterBeatLine {
             required property int index
             beat: index
@@ -63,7 +69,7 @@ BarStripe {
     Repeater {
         objectName: "threeQuarterBeatLines"
         visible: false
-        model: column.beatCount
+        model: column.lineCount
         ThreeQuarterBeatLine {
             required property int index
             beat: index

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import "Num.js" as Num
 
 // The clip context menu, drawn over everything while ClipMenuState.open: the clip view writes the
@@ -23,15 +22,12 @@ Item {
         }
     }
 
-    DropShadow {
+    // The panel's shadow, where shaders run (see ClipMenuShadow.qml).
+    Loader {
         anchors.fill: panel
-        source: panel
-        verticalOffset: 3
-        radius: 12
-        samples: 25
-        color: "#66000000"
-        transparentBorder: true
-        visible: GraphicsInfo.api !== GraphicsInfo.Software
+        active: GraphicsInfo.api !== GraphicsInfo.Software
+        source: "ClipMenuShadow.qml"
+        onLoaded: item.source = panel
     }
 
     Rectangle {

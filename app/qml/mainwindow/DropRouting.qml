@@ -10,7 +10,18 @@ import "Models.js" as Models
 // publish; a release raises at most one outcome: a beat row's sample, the sampler's sample or a
 // clip on the timeline. Positions are the window's logical pixels.
 QtObject {
+    id: routing
+
     required property Window window
+    // Below these the lean is at rest: a hundredth of a degree turns the card's corners by a fiftieth of
+    // a pixel, and a speed of a hundredth of a pixel leans it by less.
+    readonly property real restLean: 0.01
+    readonly property real restSpeed: 0.01
+    // What BeatMetrics is made of: published again, once the current event is over, when one changes.
+    readonly property var beatRows: [window.beatAnchor, window.beatOpen, Models.watchedCount(BeatSequencerState.rowNames)]
+
+    onBeatRowsChanged: Qt.callLater(routing.publishBeatMetrics)
+    Component.onCompleted: publishBeatMetrics()
 
     function begin(name: string, path: string, caption: string, detail: string, color: color, fromPool: bool) {
         const w = window
@@ -25,6 +36,7 @@ QtObject {
         w.dragTilt = 0
         w.dragShownTilt = 0
         w.dragSpeed = 0
+        w.dragSettling = false
     }
 
     function move(x: real, y: real) {
@@ -41,6 +53,7 @@ QtObject {
         }
         w.dragLastX = Num.f32(x)
         w.dragInited = true
+        w.dragSettling = w.dragTilt !== 0 || w.dragSpeed !== 0 || w.dragShownTilt !== 0
 
         const tm = TimelineMetrics
         // Only the lanes on screen count as the timeline: not the dock below them, nor what the open
@@ -51,12 +64,19 @@ QtObject {
         w.dragTrack = DragMath.trackAt(tm.scrollY + y - tm.y, tm.rowHeight, tm.trackCount)
     }
 
-    // One tick of the 8 ms settle timer: the lean decays and the shown lean eases after it.
+    // One tick of the 8 ms settle timer: the lean decays and the shown lean eases after it. Once all three
+    // are too small to see they are set to rest, and the timer stops until a move leans the card again.
     function settle() {
         const w = window
         w.dragTilt = Num.f32(w.dragTilt * 0.8)
         w.dragSpeed = Num.f32(w.dragSpeed * 0.8)
         w.dragShownTilt = Num.f32(w.dragShownTilt + (w.dragTilt - w.dragShownTilt) * 0.7)
+        if (Math.abs(w.dragTilt) < restLean && Math.abs(w.dragShownTilt) < restLean && Math.abs(w.dragSpeed) < restSpeed) {
+            w.dragTilt = 0
+            w.dragSpeed = 0
+            w.dragShownTilt = 0
+            w.dragSettling = false
+        }
     }
 
     function end() {
@@ -69,6 +89,7 @@ QtObject {
         w.dragTilt = 0
         w.dragShownTilt = 0
         w.dragSpeed = 0
+        w.dragSettling = false
         w.dragPath = ""
         w.dragClipId = -1
     }
@@ -102,7 +123,8 @@ QtObject {
     }
 
     // Where the beat pop-up's rows are, for the application's routing of files from other programs:
-    // the panel's rectangle, and rows of 30 px under its 96 px of header and captions.
+    // the panel's rectangle, and rows of 30 px under its 96 px of header and captions. The row count
+    // is read as a binding sees it, so that rows added or removed publish again.
     function publishBeatMetrics() {
         const anchor = window.beatAnchor
         BeatMetrics.x = anchor.x
@@ -111,7 +133,7 @@ QtObject {
         BeatMetrics.h = 396
         BeatMetrics.rowsY = Num.f32(anchor.y + 63 + 33)
         BeatMetrics.rowH = 30
-        BeatMetrics.n = Models.count(BeatSequencerState.rowNames)
+        BeatMetrics.n = Models.watchedCount(BeatSequencerState.rowNames)
         BeatMetrics.visible = window.beatOpen
     }
 

@@ -65,7 +65,7 @@ MainWindowCallbacks {
     property alias samplerHasSample: workspace.samplerHasSample
     property alias samplerSamplePath: workspace.samplerSamplePath
     property alias samplerSampleDetail: workspace.samplerSampleDetail
-    property alias selectedBeatRow: beatPopup.selectedBeatRow
+    property int selectedBeatRow: 0         // one value with the beat panel's (see the links)
     // --- Explorer
     property alias explorerSearchText: workspace.explorerSearchText
     property alias explorerPath: workspace.explorerPath
@@ -79,8 +79,9 @@ MainWindowCallbacks {
     property real beatPopupX: 24
     property real beatPopupY: 80
     readonly property point beatAnchor: Qt.point(beatPopupX, beatPopupY + 24)
-    readonly property int hoverTrack: beatPopup.hoverTrack
-    property alias playing: beatPopup.playing       // one flag with the transport bar's (see the links)
+    // The beat row under a drag; −1 while the beat panel has not been built (it never was shown).
+    readonly property int hoverTrack: beatPanel.item ? beatPanel.item.hoverTrack : -1
+    property alias playing: workspace.playing       // one flag with the transport bar's and the beat panel's
     // --- Private: the arrangement as the drops and the F key see it
     readonly property point timelineOrigin: workspace.timelineOrigin
     readonly property real arrangementWidth: workspace.arrangementWidth
@@ -104,6 +105,7 @@ MainWindowCallbacks {
     property real dragLastX: 0
     property real dragSpeed: 0
     property real dragTilt: 0
+    property bool dragSettling: false       // the lean is still easing toward rest
     // --- Private: the clip context menu's entries
     readonly property var clipMenuEntries: [
         { id: "copy", label: "Copy" },
@@ -126,6 +128,10 @@ MainWindowCallbacks {
     // { track, beat } under a window point: where a file from another program lands on the timeline.
     function timelinePositionAt(x: real, y: real): var {
         return drops.positionAt(x, y)
+    }
+    // Raises canvasRectChanged with the canvas as it stands, for a listener that came after it last moved.
+    function reportCanvasRect() {
+        workspace.reportCanvasRect()
     }
     function focusKeyScope() {
         keyScope.forceActiveFocus(Qt.OtherFocusReason)
@@ -164,57 +170,72 @@ MainWindowCallbacks {
         visible: root.beatOpen
         frameX: root.beatPopupX
         frameY: root.beatPopupY
-        title: beatPopup.title
+        title: beatPanel.item ? beatPanel.item.title : ""
         onDragged: (dx, dy) => root.moveBeatPopup(dx, dy)
 
-        BeatSequencerPanel {
-            id: beatPopup
-            objectName: "beatPopup"
+        // Built the first time the pop-up opens; its links and relays come with it.
+        BuiltWhenShown {
+            id: beatPanel
+            shown: root.beatOpen
             x: 0
             y: 24
             width: 800
             height: 396
-            title: "BEAT SEQUENCER"
-            stepCountOptions: [8, 16, 32, 64]
-            selectedBeatRow: 0
-            dragActive: root.dragActive
-            dragX: root.dragX
-            dragY: root.dragY
-            onClose: {
-                root.beatOpen = false
-                root.beatClosed()
-            }
-            onPlayToggled: (playing) => root.beatPlayRequested(playing)
-            // The grid shows the toggle at once; the application hears of it in any case.
-            onToggleStep: (flatIndex, on) => {
-                const patterns = Steps.withStep(BeatSequencerState.patternSteps, BeatSequencerState.currentPattern,
-                                                flatIndex, on)
-                if (patterns)
-                    BeatSequencerState.patternSteps = patterns
-                root.beatToggleStep(flatIndex, on)
+            sourceComponent: BeatSequencerPanel {
+                id: beatPopup
+                objectName: "beatPopup"
+                title: "BEAT SEQUENCER"
+                stepCountOptions: [8, 16, 32, 64]
+                dragActive: root.dragActive
+                dragX: root.dragX
+                dragY: root.dragY
+                onClose: {
+                    root.beatOpen = false
+                    root.beatClosed()
+                }
+                onPlayToggled: (playing) => root.beatPlayRequested(playing)
+                // The grid shows the toggle at once; the application hears of it in any case.
+                onToggleStep: (flatIndex, on) => {
+                    const patterns = Steps.withStep(BeatSequencerState.patternSteps, BeatSequencerState.currentPattern,
+                                                    flatIndex, on)
+                    if (patterns)
+                        BeatSequencerState.patternSteps = patterns
+                    root.beatToggleStep(flatIndex, on)
+                }
+                Component.onCompleted: {
+                    for (const [panelName, windowName] of Relays.beat) {
+                        if (panelName)
+                            beatPopup[panelName].connect(root[windowName])
+                    }
+                }
+
+                PropertyLink {
+                    source: BeatSequencerState
+                    target: beatPopup
+                    names: ["currentPattern", "stepCount", "humanize", "swing", "playingStep", "patternSteps",
+                            "patternNames", "rowNames", "rowActive", "rowChannels", "rowPans", "rowSampleNames",
+                            "rowSolo", "rowVolumes"]
+                }
+                // One play state for the transport bar and the beat sequencer (the Space key flips it),
+                // and one selected row for the panel and the application.
+                PropertyLink {
+                    source: root
+                    target: beatPopup
+                    names: ["playing", "selectedBeatRow"]
+                }
             }
         }
     }
 
-    ClipMenuLayer {
+    // Built the first time the menu opens.
+    BuiltWhenShown {
         objectName: "clipMenuLayer"
         anchors.fill: parent
-        visible: ClipMenuState.open
-        entries: root.clipMenuEntries
-        onActivated: (entryId) => root.clipMenuActivated(entryId)
-    }
-
-    PropertyLink {
-        source: BeatSequencerState
-        target: beatPopup
-        names: ["currentPattern", "stepCount", "humanize", "swing", "playingStep", "patternSteps", "patternNames", "rowNames",
-                "rowActive", "rowChannels", "rowPans", "rowSampleNames", "rowSolo", "rowVolumes"]
-    }
-    // One play state for the transport bar and the beat sequencer (the Space key flips it).
-    PropertyLink {
-        source: workspace
-        target: beatPopup
-        names: ["playing"]
+        shown: ClipMenuState.open
+        sourceComponent: ClipMenuLayer {
+            entries: root.clipMenuEntries
+            onActivated: (entryId) => root.clipMenuActivated(entryId)
+        }
     }
 
     DropRouting {
@@ -222,15 +243,11 @@ MainWindowCallbacks {
         window: root
     }
 
+    // Runs while a moving drag's lean has not yet come to rest.
     Timer {
-        interval: 50
-        running: true
-        repeat: true
-        onTriggered: root.beatMetricsTick()
-    }
-    Timer {
+        objectName: "dragSettleTimer"
         interval: 8
-        running: root.dragActive && root.dragInited
+        running: root.dragActive && root.dragInited && root.dragSettling
         repeat: true
         onTriggered: root.dragSettleTick()
     }
@@ -239,7 +256,6 @@ MainWindowCallbacks {
     onDragMoved: (x, y) => drops.move(x, y)
     onDragEnded: drops.end()
     onDragSettleTick: drops.settle()
-    onBeatMetricsTick: drops.publishBeatMetrics()
     onBeatPlayRequested: (playing) => root.beatPlayToggled(playing)
     onClipMenuActivated: (entry) => root.runClipMenuEntry(entry)
     onThemeIndexChanged: Qt.callLater(root.copyThemeIndex)
@@ -251,11 +267,9 @@ MainWindowCallbacks {
     Component.onCompleted: {
         for (const name of Relays.workspace)
             workspace[name].connect(root[name])
-        for (const [panelName, windowName, stateName] of Relays.beat) {
-            if (panelName)
-                beatPopup[panelName].connect(root[windowName])
+        // The beat panel's own relays are connected when it is built.
+        for (const [, windowName, stateName] of Relays.beat)
             root[windowName].connect(BeatSequencerState[stateName])
-        }
         themeIndexSeen = themeIndex
         keyScope.forceActiveFocus()
     }

@@ -71,8 +71,7 @@ Window {
     signal mixerChannelChanged(string parameter, int channel, real value)
     signal deleteSelectedClips()
 
-    // Private: the two timers' ticks.
-    signal beatMetricsTick()
+    // Private: the drag lean's settle timer ticked.
     signal dragSettleTick()
 
     signal addMidiClip(real startBeat, int track, real length)

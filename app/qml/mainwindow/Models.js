@@ -12,6 +12,14 @@ function count(model) {
     return model.count !== undefined ? model.count : 0
 }
 
+// The number of rows, read so that a binding calling this is evaluated again when rows come or go: a
+// model tells of that through its count property, never through rowCount().
+function watchedCount(model) {
+    if (model && model.length === undefined && model.count !== undefined)
+        return model.count
+    return count(model)
+}
+
 // Whether the list is a C++ model (rows reached through index() and data()).
 function isItemModel(model) {
     return !!model && model.length === undefined && typeof model.rowCount === "function"

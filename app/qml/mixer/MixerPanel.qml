@@ -1,4 +1,5 @@
 import QtQuick
+import "MixerSizes.js" as MixerSizes
 
 // The mixer: an optional header and, below it, a sideways-scrolling row of 100 px strips, one per row
 // of `mixerMuted` (the tracks in order, then the master). It holds no mixer state: the host hands in
@@ -21,10 +22,9 @@ Item {
     property bool showHeader: true
     property bool detached: false
 
-    readonly property real headerHeight: showHeader ? 26 : 0
-    // A strip's own need: its eight insert rows are always there, whatever the largest insert count.
-    readonly property real stripNeeds: 501
-    readonly property real contentHeight: stripNeeds + headerHeight
+    readonly property real headerHeight: showHeader ? MixerSizes.headerHeight : 0
+    readonly property real stripNeeds: MixerSizes.stripNeeds
+    readonly property real contentHeight: MixerSizes.contentHeight(showHeader)
     readonly property int channelCount: channels.count
     readonly property real rowWidth: Math.max(105 * channelCount, area.width)
     readonly property real stripHeight: Math.max(stripNeeds, area.height)

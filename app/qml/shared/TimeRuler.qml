@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "Num.js" as Num
-import Qt5Compat.GraphicalEffects
 
 // The strip of numbered bars above a timeline (the arrangement's and the piano roll's). It only
 // draws and reports: a left press, the drag that follows (at most one seek per 33 ms) and the
@@ -62,24 +61,17 @@ Item {
     onVisibleBarCountChanged: syncBarRows()
     Component.onCompleted: syncBarRows()
 
-    // The ruler's rounded top corners clip what it holds. Without shaders (the software
-    // renderer) the mask cannot run and the corners stay square.
-    RoundedTopRect {
-        id: shape
-        width: ruler.width
-        height: ruler.height
-        radius: 6
-        color: "black"
-        visible: false
-    }
+    // The ruler's rounded top corners clip what it holds. Without shaders (the software renderer) the
+    // mask cannot run and the corners stay square; the mask is then never made.
+    readonly property bool cornersMasked: GraphicsInfo.api !== GraphicsInfo.Software
 
     Item {
         id: content
         width: ruler.width
         height: ruler.height
         clip: true
-        layer.enabled: ruler.GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMask { maskSource: shape }
+        layer.enabled: ruler.cornersMasked
+        layer.effect: ruler.cornersMasked ? Qt.createComponent("RulerCornerMask.qml") : null
 
         // The ruler's face: its bottom corners fall below the content's clip.
         Rectangle {

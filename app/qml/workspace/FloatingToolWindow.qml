@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import "MixerSizes.js" as MixerSizes
 
 // The detachable tool window: a frameless top-level window with its own singletons that hosts the
 // mixer, the sampler or the piano roll (`kind` 0, 1, 2), under a title bar of its own with a close
@@ -12,8 +13,9 @@ Window {
 
     property int kind: 0
     readonly property string heading: kind === 0 ? "Mixer" : kind === 1 ? "Sampler" : "Piano Roll"
-    // The title bar and the mixer whole: the height a floating mixer is sized to.
-    readonly property real contentHeight: 28 + mixer.contentHeight
+    // The title bar and the mixer whole (its header hidden): the height a floating mixer is sized to,
+    // whatever the kind, and whether or not a mixer was built.
+    readonly property real contentHeight: 28 + MixerSizes.contentHeight(false)
     property bool fileDragOver: false       // a file from another program hovers over the window
     readonly property int closeButtonState: titleBar.closeButton.buttonState
 
@@ -53,8 +55,8 @@ Window {
         onCloseClicked: root.closeRequested()
     }
 
-    // The three panels exist for the window's whole life; the one of `kind` shows, the others keep
-    // their state hidden.
+    // Only the panel of `kind` is built, when the window is first shown (the application sets the kind
+    // before); one of another kind is built if the kind changes, and a panel once built keeps its state.
     Item {
         objectName: "content"
         y: 28
@@ -62,53 +64,59 @@ Window {
         height: Math.max(root.height - 28, 0)
         clip: true
 
-        MixerPanel {
-            id: mixer
-            objectName: "mixerPanel"
-            visible: root.kind === 0
+        BuiltWhenShown {
+            shown: root.visible && root.kind === 0
             anchors.fill: parent
-            showHeader: false
-            maxInsertCount: root.maxInsertCount
-            mixerMuted: root.mixerMuted
-            mixerSoloed: root.mixerSoloed
-            mixerArmed: root.mixerArmed
-            mixerVolumes: root.mixerVolumes
-            mixerPans: root.mixerPans
-            mixerLevels: root.mixerLevels
-            mixerInsertCounts: root.mixerInsertCounts
-            mixerInsertNames: root.mixerInsertNames
-            mixerInsertEnabled: root.mixerInsertEnabled
-            trackNames: root.trackNames
-            onAddInsert: (channel) => root.addInsert(channel)
-            onRemoveInsert: (channel, slot) => root.removeInsert(channel, slot)
-            onToggleInsert: (channel, slot) => root.toggleInsert(channel, slot)
-            onMixerChannelChanged: (parameter, channel, value) => root.mixerChannelChanged(parameter, channel, value)
+            sourceComponent: MixerPanel {
+                objectName: "mixerPanel"
+                showHeader: false
+                maxInsertCount: root.maxInsertCount
+                mixerMuted: root.mixerMuted
+                mixerSoloed: root.mixerSoloed
+                mixerArmed: root.mixerArmed
+                mixerVolumes: root.mixerVolumes
+                mixerPans: root.mixerPans
+                mixerLevels: root.mixerLevels
+                mixerInsertCounts: root.mixerInsertCounts
+                mixerInsertNames: root.mixerInsertNames
+                mixerInsertEnabled: root.mixerInsertEnabled
+                trackNames: root.trackNames
+                onAddInsert: (channel) => root.addInsert(channel)
+                onRemoveInsert: (channel, slot) => root.removeInsert(channel, slot)
+                onToggleInsert: (channel, slot) => root.toggleInsert(channel, slot)
+                onMixerChannelChanged: (parameter, channel, value) => root.mixerChannelChanged(parameter, channel, value)
+            }
         }
-        SamplerContainer {
-            id: sampler
-            objectName: "samplerContainer"
-            visible: root.kind === 1
+        BuiltWhenShown {
+            shown: root.visible && root.kind === 1
             anchors.fill: parent
-            showHeader: false
-            dragOver: root.fileDragOver
+            sourceComponent: SamplerContainer {
+                id: sampler
+                objectName: "samplerContainer"
+                showHeader: false
+                dragOver: root.fileDragOver
+
+                // This window's SamplerInfo and the hosted sampler's texts are one value each.
+                PropertyLink {
+                    source: SamplerInfo
+                    target: sampler
+                    names: ["sampleName", "hasSample", "samplePath", "sampleDetail"]
+                }
+            }
         }
-        PianoRollPanel {
-            objectName: "pianoRollPanel"
-            visible: root.kind === 2
+        BuiltWhenShown {
+            shown: root.visible && root.kind === 2
             anchors.fill: parent
-            showHeader: false
+            sourceComponent: PianoRollPanel {
+                objectName: "pianoRollPanel"
+                showHeader: false
+            }
         }
         RoundedBottomCorners {
             anchors.fill: parent
             radius: 6
             color: root.color
         }
-    }
-    // This window's SamplerInfo and the hosted sampler's texts are one value each.
-    PropertyLink {
-        source: SamplerInfo
-        target: sampler
-        names: ["sampleName", "hasSample", "samplePath", "sampleDetail"]
     }
 
     ResizeGrip {

@@ -7,8 +7,8 @@ import "WorkspaceMetrics.js" as WorkspaceMetrics
 // The main window's body: header bar, sound strip, the body with every panel, and the status bar.
 // It holds most of the window's public state, which the main window aliases, and passes each value
 // to the panel that shows it (a panel that also writes one is linked both ways); the panels' actions
-// leave as its callbacks (WorkspaceCallbacks.qml), routed in WorkspaceRouting.js. Its 50 ms timer
-// publishes where things are for the drops and the cursors. Lengths are logical pixels.
+// leave as its callbacks (WorkspaceCallbacks.qml), routed in WorkspaceRouting.js. Where things are, for
+// the drops and the cursors, is published whenever it changes. Lengths are logical pixels.
 WorkspaceCallbacks {
     id: workspace
 
@@ -130,7 +130,7 @@ WorkspaceCallbacks {
     readonly property real dockY: bodyHeight - dockHeight
     readonly property real explorerX: bodyWidth - explorerWidth - 5
     readonly property real canvasWidth: Math.max(mainWidth - tracksWidth - 5, 0)
-    // The Workspace's top-left in the window, kept by moves and by every tick.
+    // The Workspace's top-left in the window, kept by moves.
     property point windowOrigin: Qt.point(0, 0)
     readonly property point bodyOrigin: Qt.point(windowOrigin.x, windowOrigin.y + 66)
     readonly property point canvasOrigin: Qt.point(bodyOrigin.x + mainX + tracksWidth + 5, bodyOrigin.y)
@@ -203,15 +203,25 @@ WorkspaceCallbacks {
         names: ["activePanel", "panelOpen"]
     }
 
-    Timer {
-        objectName: "metricsTimer"
-        interval: 50
-        running: true
-        repeat: true
-        onTriggered: {
-            workspace.findWindowOrigin()
-            WorkspaceMetrics.publish(workspace, TimelineMetrics, SamplerMetrics, SamplerInfo)
-        }
+    // What the drop routing, the tool cursors and the sampler's window read of the layout. Measured
+    // again whenever one of its inputs changes, and published once the current event is over, so that
+    // a resize, which moves many values at once, publishes once.
+    readonly property var metrics: WorkspaceMetrics.measure(workspace)
+    property var canvasRectShown: null      // the rectangle canvasRectChanged last carried
+    onMetricsChanged: Qt.callLater(workspace.publishMetrics)
+
+    function publishMetrics() {
+        WorkspaceMetrics.publish(metrics, TimelineMetrics, SamplerMetrics, SamplerInfo)
+        if (!WorkspaceMetrics.sameRect(metrics.canvasRect, canvasRectShown))
+            reportCanvasRect()
+    }
+
+    // Raises canvasRectChanged with the canvas as it stands, whether or not it moved: for a listener
+    // that was not there when it last moved.
+    function reportCanvasRect() {
+        const rect = metrics.canvasRect
+        canvasRectShown = rect
+        canvasRectChanged(rect[0], rect[1], rect[2], rect[3])
     }
 
     function findWindowOrigin() {
@@ -226,10 +236,11 @@ WorkspaceCallbacks {
 
     Component.onCompleted: {
         findWindowOrigin()
+        publishMetrics()
+        // The dock's panels and the floating clip-pool box are connected when they are first shown.
         Routing.install(workspace, {
             header: header, soundPanel: soundPanel, canvas: body.canvas, tracksPanel: body.tracksPanel,
-            mixer: body.mixer, sampler: body.sampler, pianoRoll: body.pianoRoll, explorer: body.explorer,
-            pools: [body.dockedPool, body.floatingPool], poolBox: body.poolBox
+            explorer: body.explorer, pool: body.dockedPool
         })
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick
+import "WorkspaceRouting.js" as Routing
 
 // The body between the sound strip and the status bar, its seven regions placed by the Workspace's
 // layout values, later ones over earlier ones: the docked clip pool, the tracks row, the bottom dock,
 // the explorer column, the dock's splitter, the drag card and the floating clip-pool box. A hidden
-// region is neither drawn nor reached by the pointer.
+// region is neither drawn nor reached by the pointer; the clip-pool box is built the first time it is
+// shown, and its actions connected then.
 Item {
     id: body
 
@@ -19,8 +21,7 @@ Item {
     readonly property alias pianoRoll: dock.pianoRoll
     readonly property alias explorer: explorerColumn.explorer
     readonly property alias dockedPool: dockedPool
-    readonly property alias floatingPool: poolBox.pool
-    readonly property alias poolBox: poolBox
+    readonly property Item poolBox: poolBoxPart.item      // null until first shown
 
     ClipPool {
         id: dockedPool
@@ -92,12 +93,18 @@ Item {
         accent: body.ws.dragColor
     }
 
-    ClipPoolBox {
-        id: poolBox
-        objectName: "clipPoolBox"
-        visible: body.ws.poolOpen && body.ws.poolFloating
-        x: 260
-        y: 80
-        clips: body.ws.clips
+    BuiltWhenShown {
+        id: poolBoxPart
+        shown: body.ws.poolOpen && body.ws.poolFloating
+        onLoaded: {
+            Routing.connect(body.ws, "poolBox", item)
+            Routing.connect(body.ws, "pool", item.pool)
+        }
+        sourceComponent: ClipPoolBox {
+            objectName: "clipPoolBox"
+            x: 260
+            y: 80
+            clips: body.ws.clips
+        }
     }
 }

@@ -2,37 +2,57 @@
 .import "Num.js" as Num
 .import "Models.js" as Models
 
-// One tick of the body's 50 ms timer: where the arrangement, its lanes and the sampler's drop zone
-// are in the window, for the drop routing and the tool cursors, and the sampler's texts for its
-// window. Written on every tick, whether anything moved or not; the whole canvas's rectangle (ruler
-// included, where the tool cursors apply) is raised as canvasRectChanged every time too. The snap switch needs no copy here: the arrangement canvas binds
-// it into ArrangementDrag at once.
-function publish(ws, timeline, sampler, samplerInfo) {
+// Where the arrangement, its lanes and the sampler's drop zone are in the window, for the drop routing
+// and the tool cursors, and the sampler's texts for its window. `measure` reads every input the
+// published values come from, so a binding on it is re-evaluated whenever one of them changes, and
+// only then: nothing is published while nothing moves. The snap switch needs no copy here: the
+// arrangement canvas binds it into ArrangementDrag at once.
+
+function measure(ws) {
     const canvas = ws.canvasOrigin
-    const lanesHeight = Num.f32(ws.mainHeight - 25)
+    return {
+        timeline: {
+            x: canvas.x,
+            y: Num.f32(canvas.y + 25),
+            w: ws.canvasWidth,
+            h: Num.f32(ws.mainHeight - 25),      // the lanes' visible height, for the drop routing
+            scrollX: ws.scrollX,
+            scrollY: ws.scrollY,
+            pixelsPerBeat: Num.f32(ws.zoomX * 40),
+            rulerHeight: 25,
+            canvasY: canvas.y,
+            rowHeight: Num.f32(ws.zoomY * 64),
+            trackCount: Models.watchedCount(ws.trackNames)
+        },
+        sampler: {
+            x: Num.f32(ws.bodyOrigin.x + ws.dockX),
+            y: Num.f32(ws.bodyOrigin.y + ws.dockY),
+            w: ws.mainWidth,
+            h: ws.dockHeight,
+            visible: ws.panelOpen && ws.activePanel === 1
+        },
+        samplerInfo: {
+            sampleName: ws.samplerSampleName,
+            hasSample: ws.samplerHasSample,
+            samplePath: ws.samplerSamplePath,
+            sampleDetail: ws.samplerSampleDetail
+        },
+        // The whole canvas, ruler included: the tool cursors apply over all of it.
+        canvasRect: [canvas.x, canvas.y, ws.canvasWidth, ws.mainHeight]
+    }
+}
 
-    timeline.x = canvas.x
-    timeline.y = Num.f32(canvas.y + 25)
-    timeline.w = ws.canvasWidth
-    timeline.h = lanesHeight
-    timeline.scrollX = ws.scrollX
-    timeline.scrollY = ws.scrollY
-    timeline.pixelsPerBeat = Num.f32(ws.zoomX * 40)
-    timeline.rulerHeight = 25
-    timeline.canvasY = canvas.y
-    timeline.rowHeight = Num.f32(ws.zoomY * 64)
-    timeline.trackCount = Models.count(ws.trackNames)
+// Writes what `measure` found, in this order: TimelineMetrics, SamplerMetrics, SamplerInfo. A value
+// a singleton already holds raises no change there.
+function publish(measured, timeline, sampler, samplerInfo) {
+    for (const [target, values] of [[timeline, measured.timeline], [sampler, measured.sampler],
+                                    [samplerInfo, measured.samplerInfo]]) {
+        for (const name in values)
+            target[name] = values[name]
+    }
+}
 
-    sampler.x = Num.f32(ws.bodyOrigin.x + ws.dockX)
-    sampler.y = Num.f32(ws.bodyOrigin.y + ws.dockY)
-    sampler.w = ws.mainWidth
-    sampler.h = ws.dockHeight
-    sampler.visible = ws.panelOpen && ws.activePanel === 1
-
-    samplerInfo.sampleName = ws.samplerSampleName
-    samplerInfo.hasSample = ws.samplerHasSample
-    samplerInfo.samplePath = ws.samplerSamplePath
-    samplerInfo.sampleDetail = ws.samplerSampleDetail
-
-    ws.canvasRectChanged(canvas.x, canvas.y, ws.canvasWidth, ws.mainHeight)
+// Whether two canvas rectangles differ.
+function sameRect(a, b) {
+    return !!a && !!b && a.every((v, i) => v === b[i])
 }

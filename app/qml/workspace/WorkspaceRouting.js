@@ -53,48 +53,48 @@ var relays = [
     ["explorer", "searchChanged", "explorerSearchChanged"]
 ]
 
-// `parts` names the body's panels: header, soundPanel, canvas, tracksPanel, mixer, sampler,
-// pianoRoll, explorer, pools (the docked and the floating clip pool) and poolBox.
-function install(ws, parts) {
-    for (const [panel, signal, callback] of relays)
-        parts[panel][signal].connect(ws[callback])
-
-    // The loop switch is stored first, so the arrangement shows the loop whoever handles the callback.
-    parts.header.loopToggled.connect(on => {
-        ws.loopEnabled = on
-        ws.loopToggled(on)
-    })
-    // The tool palette's choice drives the arrangement's tool and, through the window, the cursor.
-    parts.header.toolChanged.connect(tool => {
-        ws.currentTool = tool
-        ws.toolChanged(tool)
-    })
-
-    // The master volume is the mixer's last row. Without rows there is no master: nothing to write.
-    parts.soundPanel.volumeEdited.connect(value => {
-        const rows = Models.count(ws.mixerVolumes)
-        if (rows <= 0)
-            return
-        const list = Models.withRow(ws.mixerVolumes, rows - 1, value)
-        if (list !== ws.mixerVolumes)
-            ws.mixerVolumes = list
-        ws.mixerChannelChanged("volume", Num.toInt(rows - 1), value)
-    })
-
-    parts.canvas.clipSelected.connect(clipId => ws.selectedClip = clipId)
-    parts.canvas.selectClipsInRect.connect((x0, x1, track0, track1) =>
-        ws.selectClipsInRect(x0, x1, Num.toInt(track0), Num.toInt(track1)))
-
-    parts.tracksPanel.trackClicked.connect(index => ws.selectedTrack = index)
-    parts.tracksPanel.zoomYRequested.connect(zoom => ws.zoomY = zoom)
-
-    parts.mixer.detachClicked.connect(() => ws.detachPanel(0))
-    parts.sampler.detachClicked.connect(() => ws.detachPanel(1))
-    parts.pianoRoll.detach.connect(() => ws.detachPanel(2))
-
+// What a panel's actions do beyond a relay, by the panel's name in `relays`; the clip pools are "pool"
+// (the docked one and the floating box's), the floating box itself "poolBox".
+var wiring = {
+    header: (ws, header) => {
+        // The loop switch is stored first, so the arrangement shows the loop whoever handles the callback.
+        header.loopToggled.connect(on => {
+            ws.loopEnabled = on
+            ws.loopToggled(on)
+        })
+        // The tool palette's choice drives the arrangement's tool and, through the window, the cursor.
+        header.toolChanged.connect(tool => {
+            ws.currentTool = tool
+            ws.toolChanged(tool)
+        })
+    },
+    soundPanel: (ws, soundPanel) => {
+        // The master volume is the mixer's last row. Without rows there is no master: nothing to write.
+        soundPanel.volumeEdited.connect(value => {
+            const rows = Models.count(ws.mixerVolumes)
+            if (rows <= 0)
+                return
+            const list = Models.withRow(ws.mixerVolumes, rows - 1, value)
+            if (list !== ws.mixerVolumes)
+                ws.mixerVolumes = list
+            ws.mixerChannelChanged("volume", Num.toInt(rows - 1), value)
+        })
+    },
+    canvas: (ws, canvas) => {
+        canvas.clipSelected.connect(clipId => ws.selectedClip = clipId)
+        canvas.selectClipsInRect.connect((x0, x1, track0, track1) =>
+            ws.selectClipsInRect(x0, x1, Num.toInt(track0), Num.toInt(track1)))
+    },
+    tracksPanel: (ws, tracksPanel) => {
+        tracksPanel.trackClicked.connect(index => ws.selectedTrack = index)
+        tracksPanel.zoomYRequested.connect(zoom => ws.zoomY = zoom)
+    },
+    mixer: (ws, mixer) => mixer.detachClicked.connect(() => ws.detachPanel(0)),
+    sampler: (ws, sampler) => sampler.detachClicked.connect(() => ws.detachPanel(1)),
+    pianoRoll: (ws, pianoRoll) => pianoRoll.detach.connect(() => ws.detachPanel(2)),
     // A pool entry is no file: its path is empty, and its card shows its position and length. A clip's
     // id goes with it (−1 for a pattern), so that the drop can place a copy of that very clip.
-    for (const pool of parts.pools) {
+    pool: (ws, pool) => {
         pool.clipClicked.connect(clipId => ws.selectedClip = clipId)
         pool.dragStarted.connect((name, positionText, lengthText, color, isMidi) => {
             ws.dragClipId = pool.dragClipId
@@ -102,12 +102,32 @@ function install(ws, parts) {
         })
         pool.dragMoved.connect(ws.dragMoved)
         pool.dragEnded.connect(ws.dragEnded)
-    }
+    },
     // A file's card shows its name alone; its kind stays behind.
-    parts.explorer.beginDrag.connect((name, path, kind, color, flag) => {
-        ws.dragClipId = -1
-        ws.beginDrag(name, path, "", "", color, flag)
-    })
+    explorer: (ws, explorer) => {
+        explorer.beginDrag.connect((name, path, kind, color, flag) => {
+            ws.dragClipId = -1
+            ws.beginDrag(name, path, "", "", color, flag)
+        })
+    },
+    poolBox: (ws, poolBox) => poolBox.closed.connect(() => ws.poolFloating = false)
+}
 
-    parts.poolBox.closed.connect(() => ws.poolFloating = false)
+// Connects the actions of the body's panel `item`, named as in `relays` and `wiring`. The panels that
+// exist with the body are connected at once (`install`); one built the first time it is shown is
+// connected then, once.
+function connect(ws, name, item) {
+    for (const [panel, signal, callback] of relays) {
+        if (panel === name)
+            item[signal].connect(ws[callback])
+    }
+    if (wiring[name])
+        wiring[name](ws, item)
+}
+
+// `parts` names the panels that exist with the body: header, soundPanel, canvas, tracksPanel, explorer
+// and the docked clip pool (pool).
+function install(ws, parts) {
+    for (const name in parts)
+        connect(ws, name, parts[name])
 }

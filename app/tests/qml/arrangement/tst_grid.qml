@@ -81,6 +81,17 @@ Item {
             compare(column(3).color, Theme.border, "a shown column draws its stripe")
         }
 
+        // A column's lines are made when it first comes into view, and stay when it leaves it.
+        function test_lines_are_made_when_a_bar_is_first_shown() {
+            const lines = i => findChild(column(i), "beatLines").count
+            compare([lines(6), lines(7), lines(9), lines(31)], [4, 0, 0, 0])
+            canvas.scrollX = 500
+            compare([lines(7), lines(9), lines(10)], [4, 4, 0])
+            canvas.scrollX = 0
+            compare(lines(9), 4, "kept out of view")
+            compare(findChild(column(9), "halfBeatLines").count, 4)
+        }
+
         function test_more_bars_are_added_at_the_end() {
             const first = column(0)
             const last = column(31)

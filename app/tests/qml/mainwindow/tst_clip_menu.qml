@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import Zorvi
 
-// The clip context menu: where it stands near the window's edges, what each entry raises, what closes
-// it, and the colours of its rows.
+// The clip context menu: built when it first opens, where it stands near the window's edges, what each
+// entry raises, what closes it, and the colours of its rows.
 TestCase {
     id: testCase
     name: "ClipMenu"
@@ -36,8 +36,7 @@ TestCase {
         verify(win)
         win.show()
         waitForRendering(win.contentItem)
-        panel = findChild(win.contentItem, "clipMenuPanel")
-        verify(panel)
+        panel = null
     }
 
     function cleanup() {
@@ -60,6 +59,20 @@ TestCase {
         ClipMenuState.x = x
         ClipMenuState.y = y
         ClipMenuState.open = true
+        panel = findChild(win.contentItem, "clipMenuPanel")
+        verify(panel)
+    }
+
+    // Nothing of the menu exists before it first opens; closed, it stays, hidden, for the next opening.
+    function test_built_when_first_opened() {
+        compare(findChild(win.contentItem, "clipMenuPanel"), null)
+        openAt(1, 10, 10)
+        const first = panel
+        ClipMenuState.open = false
+        compare(findChild(win.contentItem, "clipMenuLayer").visible, false)
+        openAt(2, 300, 200)
+        verify(panel === first, "the same menu opens again")
+        compare([panel.x, panel.y], [300, 200])
     }
 
     function test_placement_data() {

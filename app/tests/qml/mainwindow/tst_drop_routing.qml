@@ -19,8 +19,13 @@ TestCase {
 
     property var win: null
 
-    // The lanes: x 200 … 1000, rows from y 125 down to 525, 40 px per beat, 64 px per row, 4 tracks.
+    // The lanes: x 200 … 1000, rows from y 125 down to 525, 40 px per beat, 64 px per row, 4 tracks. The
+    // window publishes its own layout when it changes: these are written once its publishes are over,
+    // and no test lets the event loop run between them and its drags.
     function init() {
+        win = createTemporaryObject(windowComponent, testCase)
+        verify(win)
+        wait(0)
         TimelineMetrics.x = 200
         TimelineMetrics.y = 125
         TimelineMetrics.w = 800
@@ -31,8 +36,6 @@ TestCase {
         TimelineMetrics.scrollX = 0
         TimelineMetrics.scrollY = 0
         SamplerMetrics.visible = false
-        win = createTemporaryObject(windowComponent, testCase)
-        verify(win)
         for (const spy of [beatSpy, samplerSpy, timelineSpy, debugSpy]) {
             spy.target = win
             spy.clear()
@@ -50,8 +53,9 @@ TestCase {
         win.beginDrag(name, path, "", "", "#00c853", fromPool)
         for (const [x, y] of points)
             win.dragMoved(x, y)
-        if (hover !== undefined)
-            findChild(win.contentItem, "beatPopup").hoverTrack = hover
+        const panel = findChild(win.contentItem, "beatPopup")  // built once the pop-up was open
+        if (hover !== undefined && panel)
+            panel.hoverTrack = hover
         win.dragEnded()
     }
 
@@ -214,6 +218,26 @@ TestCase {
         const settled = win.dragShownTilt
         wait(30)
         compare(win.dragShownTilt, settled, "no settling once the drag ended")
+    }
+
+    // Once the lean has come to rest the settle timer stops, while the drag goes on; a move that leans the
+    // card starts it again, one that does not leaves it asleep.
+    function test_the_lean_comes_to_rest_and_the_timer_sleeps() {
+        const timer = findChild(win, "dragSettleTimer")
+        verify(timer)
+        win.beginDrag("kick", "", "", "", "#00c853", true)
+        win.dragMoved(100, 300)
+        compare(timer.running, false, "the first move leans nothing")
+        win.dragMoved(140, 300)
+        compare(timer.running, true)
+        tryCompare(timer, "running", false, 5000)
+        compare([win.dragTilt, win.dragSpeed, win.dragShownTilt, win.dragActive], [0, 0, 0, true])
+        win.dragMoved(140, 360)
+        compare(timer.running, false, "straight down: no lean")
+        win.dragMoved(100, 360)
+        compare(timer.running, true)
+        win.dragEnded()
+        compare(timer.running, false)
     }
 
     function test_a_new_drag_replaces_the_payload() {

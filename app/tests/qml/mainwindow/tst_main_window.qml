@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Zorvi
 
-// The main window as a whole: its defaults, the theme index it hands to Theme, the beat pop-up (its
-// frame, its links to BeatSequencerState, its relays and BeatMetrics) and the layers' input blocking.
+// The main window as a whole: its defaults, the theme index it hands to Theme, the beat pop-up (built
+// when it first opens; its frame, its links to BeatSequencerState, its relays and BeatMetrics) and the
+// layers' input blocking.
 TestCase {
     id: testCase
     name: "MainWindow"
@@ -41,6 +42,12 @@ TestCase {
             waitForRendering(win.contentItem)
         }
         return win
+    }
+
+    // The beat panel, built by opening its pop-up.
+    function openBeatPanel(win) {
+        win.beatOpen = true
+        return part(win, "beatPopup")
     }
 
     function calls(spy) {
@@ -119,8 +126,28 @@ TestCase {
         win.beatPopupY = 50
         tryCompare(BeatMetrics, "x", 100, 30000)
         compare(BeatMetrics.rowsY, 170)
+        BeatSequencerState.rowNames = ["Kick", "Snare", "Clap", "Tom"]
+        tryCompare(BeatMetrics, "n", 4, 30000)
         win.beatOpen = false
         tryCompare(BeatMetrics, "visible", false, 30000)
+    }
+
+    // Nothing of the beat panel exists until its pop-up first opens; from then on it stays, hidden while
+    // the pop-up is closed, with what it holds. The selected row is the window's from the start.
+    function test_the_beat_panel_is_built_when_first_opened() {
+        BeatSequencerState.rowNames = ["A", "B", "C"]
+        const win = makeWindow(false)
+        compare(findChild(win.contentItem, "beatPopup"), null)
+        compare(win.hoverTrack, -1)
+        win.selectedBeatRow = 2
+        const panel = openBeatPanel(win)
+        compare([panel.selectedBeatRow, panel.rowNames], [2, ["A", "B", "C"]])
+        panel.selectedBeatRow = 1
+        compare(win.selectedBeatRow, 1, "the panel's choice is the window's")
+        win.beatOpen = false
+        compare(part(win, "beatLayer").visible, false)
+        win.beatOpen = true
+        verify(part(win, "beatPopup") === panel, "the same panel shows again")
     }
 
     function test_title_bar_drag_data() {
@@ -165,7 +192,7 @@ TestCase {
     function test_panel_and_global_are_linked() {
         BeatSequencerState.rowNames = ["A", "B"]
         const win = makeWindow(false)
-        const panel = part(win, "beatPopup")
+        const panel = openBeatPanel(win)
         compare(panel.rowNames, ["A", "B"], "the global's value wins when linked")
         BeatSequencerState.stepCount = 32
         compare(panel.stepCount, 32)
@@ -210,7 +237,7 @@ TestCase {
 
     function test_panel_requests_reach_the_global(data) {
         const win = makeWindow(false)
-        const panel = part(win, "beatPopup")
+        const panel = openBeatPanel(win)
         stateSpy.signalName = data.state
         stateSpy.clear()
         panel[data.panel](...data.args)
@@ -222,7 +249,7 @@ TestCase {
 
     function test_close_and_play_of_the_panel() {
         const win = makeWindow(false)
-        const panel = part(win, "beatPopup")
+        const panel = openBeatPanel(win)
         win.beatOpen = true
         panel.close()
         compare(win.beatOpen, false, "closes although beatClosed has no handler")
@@ -248,7 +275,7 @@ TestCase {
     function test_a_toggled_step_shows_at_once(data) {
         BeatSequencerState.patternSteps = data.steps
         const win = makeWindow(false)
-        const panel = part(win, "beatPopup")
+        const panel = openBeatPanel(win)
         BeatSequencerState.currentPattern = data.pattern
         stateSpy.signalName = "toggleStep"
         stateSpy.clear()

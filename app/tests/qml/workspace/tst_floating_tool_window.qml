@@ -2,9 +2,9 @@ import QtQuick
 import QtTest
 import Zorvi
 
-// The floating tool window: the panel and title of each kind, the mixer's lists and events passed
-// through, the sampler's drop highlight and texts, the close button and the resize grip, and a layout
-// that follows the window's real size.
+// The floating tool window: the panel and title of each kind (only that panel is built, once the window
+// shows), the mixer's lists and events passed through, the sampler's drop highlight and texts, the close
+// button and the resize grip, and a layout that follows the window's real size.
 TestCase {
     id: testCase
     name: "FloatingToolWindow"
@@ -61,15 +61,20 @@ TestCase {
 
     function test_kinds(data) {
         const win = make({ kind: data.kind })
+        const panels = () => ["mixerPanel", "samplerContainer", "pianoRollPanel"].map(n => findChild(win.contentItem, n))
+        compare(panels(), [null, null, null], "nothing is built before the window shows")
+        win.show()
+        waitForRendering(win.contentItem)
         compare(win.heading, data.heading)
         compare(part(win, "heading").text, data.heading)
-        compare(["mixerPanel", "samplerContainer", "pianoRollPanel"].map(n => part(win, n).visible), data.shown)
+        compare(panels().map(p => p !== null), data.shown, "only the panel of its kind")
+        for (const panel of panels().filter(p => p !== null))
+            compare([panel.visible, panel.showHeader], [true, false])
         compare(part(win, "gripArea").cursorShape, data.cursor)
-        compare(["mixerPanel", "samplerContainer", "pianoRollPanel"].map(n => part(win, n).showHeader), [false, false, false])
     }
 
     function test_a_new_window() {
-        const win = make({})
+        const win = make({}, true)
         compare([win.title, win.width, win.height, win.kind], ["Floating Tool", 640, 400, 0])
         verify(win.flags & Qt.FramelessWindowHint)
         compare(win.color, Theme.background)
@@ -124,17 +129,17 @@ TestCase {
     function test_content_height(data) {
         for (const kind of [0, 1, 2]) {
             const win = make({ kind: kind, maxInsertCount: data.rows })
-            compare(win.contentHeight, 28 + 501, "kind " + kind)
+            compare(win.contentHeight, 28 + 501, "kind " + kind + ", no mixer built")
         }
-        const win = make({ kind: 0, maxInsertCount: data.rows })
+        const win = make({ kind: 0, maxInsertCount: data.rows }, true)
         win.height = win.contentHeight
         const area = findChild(part(win, "mixerPanel"), "channelArea")
-        compare(area.height, 501, "the whole strip is in view")
+        tryCompare(area, "height", 501, 30000, "the whole strip is in view")
         compare(area.contentHeight, 501)
     }
 
     function test_the_mixer_passes_through() {
-        const win = make({ kind: 0 })
+        const win = make({ kind: 0 }, true)
         const mixer = part(win, "mixerPanel")
         win.mixerMuted = [true, false]
         win.mixerVolumes = [0.25, 1]
@@ -154,10 +159,12 @@ TestCase {
     }
 
     function test_the_sampler() {
-        const win = make({ kind: 0 })
+        SamplerInfo.sampleName = "kick.wav"
+        const win = make({ kind: 1 }, true)
         const sampler = part(win, "samplerContainer")
+        compare(sampler.sampleName, "kick.wav", "built with its window's texts")
         win.fileDragOver = true
-        compare([sampler.dragOver, sampler.visible], [true, false], "hidden in a mixer window, so nothing shows")
+        compare(sampler.dragOver, true)
         SamplerInfo.sampleName = "snare.wav"
         compare(sampler.sampleName, "snare.wav")
         sampler.hasSample = true

@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Zorvi
 
-// Where the body puts every region for each combination of its view switches, which dock page shows,
-// what the children are fed, the status bar, the floating clip-pool box and the drag card.
+// Where the body puts every region for each combination of its view switches, which dock page shows
+// (each built when it first shows), what the children are fed, the status bar, the floating clip-pool
+// box and the drag card.
 Item {
     id: scene
     width: 1400
@@ -43,6 +44,16 @@ Item {
             return [item.x, item.y, item.width, item.height]
         }
 
+        // Shows each dock page once, so that all three are built, and leaves the dock as it was.
+        function visitPages(ws) {
+            const [open, active] = [ws.panelOpen, ws.activePanel]
+            ws.panelOpen = true
+            for (const page of [0, 1, 2])
+                ws.activePanel = page
+            ws.panelOpen = open
+            ws.activePanel = active
+        }
+
         function test_regions_data() {
             return [
                 { tag: "pool docked, explorer and dock open", pool: true, floating: false, explorer: true, dock: true,
@@ -66,7 +77,10 @@ Item {
             compare(rect(part(ws, "mainArea")), data.main)
             compare(part(ws, "dockedClipPool").visible, data.poolShown)
             compare(rect(part(ws, "dockedClipPool")), [5, 0, 220, bodyH])
-            compare(part(ws, "clipPoolBox").visible, data.pool && data.floating)
+            const box = findChild(ws, "clipPoolBox")
+            compare(box !== null, data.pool && data.floating, "the floating box is built only once shown")
+            if (box)
+                verify(box.visible)
             const dock = part(ws, "dock")
             const splitter = part(ws, "dockSplitter")
             compare([dock.visible, splitter.visible], [data.dock, data.dock])
@@ -107,16 +121,35 @@ Item {
 
         function test_dock_pages(data) {
             const ws = make({ panelOpen: true, activePanel: data.panel })
-            const pages = ["mixerPanel", "samplerContainer", "pianoRollPanel", "assistantPage"].map(n => part(ws, n))
-            compare(pages.map(p => p.visible), data.shown)
+            const pages = ["mixerPanel", "samplerContainer", "pianoRollPanel", "assistantPage"].map(n => findChild(ws, n))
+            compare(pages.map(p => p !== null && p.visible), data.shown)
+            compare(pages.slice(0, 3).map(p => p !== null), data.shown.slice(0, 3), "only the shown panel is built")
             verify(part(ws, "dock").visible, "the dock shows, with or without a page")
-            for (const page of pages)
+            for (const page of pages.filter(p => p !== null))
                 compare([page.width, page.height], [bodyW - 540, 215])
             compare(pages[3].color, Theme.background)
         }
 
+        // A dock panel is built the first time its page shows, not with the body (the dock starts closed),
+        // and stays, hidden, with what it holds, when another page or none shows.
+        function test_a_dock_panel_is_built_when_first_shown() {
+            const ws = make({ panelOpen: false, activePanel: 1 })
+            compare(["mixerPanel", "samplerContainer", "pianoRollPanel"].map(n => findChild(ws, n)), [null, null, null])
+            ws.panelOpen = true
+            const sampler = part(ws, "samplerContainer")
+            sampler.sampleName = "kick.wav"
+            ws.activePanel = 0
+            compare([findChild(ws, "pianoRollPanel"), sampler.visible, part(ws, "mixerPanel").visible], [null, false, true])
+            ws.panelOpen = false
+            ws.activePanel = 1
+            ws.panelOpen = true
+            verify(part(ws, "samplerContainer") === sampler, "the same sampler shows again")
+            compare([sampler.visible, sampler.sampleName, ws.samplerSampleName], [true, "kick.wav", "kick.wav"])
+        }
+
         function test_the_dock_splitter_resizes_every_page() {
             const ws = make({ panelOpen: true, activePanel: 0 })
+            visitPages(ws)
             ws.dockHeight = 400
             for (const name of ["mixerPanel", "samplerContainer", "pianoRollPanel"])
                 compare(part(ws, name).height, 400, name)
@@ -134,12 +167,15 @@ Item {
 
         function test_detached_flags(data) {
             const ws = make({ detachedPanels: data.rows })
+            visitPages(ws)
             compare(["mixerPanel", "samplerContainer", "pianoRollPanel"].map(n => part(ws, n).detached), data.flags)
         }
 
         function test_feeds() {
             const ws = make({ panelOpen: true, activePanel: 0, maxInsertCount: 3, trackNames: ["A", "B"],
                               trackColors: [4, 5], zoomY: 2, scrollY: 30 })
+            visitPages(ws)
+            ws.poolFloating = true
             const tracks = part(ws, "tracksPanel")
             compare([tracks.trackNames, tracks.trackColors, tracks.zoomY, tracks.scrollY], [["A", "B"], [4, 5], 2, 30])
             compare([tracks.meterLeftClips, tracks.meterRightClips, tracks.meterLeftPeaks, tracks.meterRightPeaks],

@@ -32,6 +32,22 @@ TestCase {
         return item
     }
 
+    // A part as the user reaches it: a dock panel is built the first time its page shows (shown here,
+    // left and shown again, so a panel connected twice would say so) and the floating pool's box when
+    // the pool floats.
+    function reach(name) {
+        const page = ["mixerPanel", "samplerContainer", "pianoRollPanel"].indexOf(name)
+        if (page >= 0) {
+            win.panelOpen = true
+            win.activePanel = page
+            win.activePanel = (page + 1) % 3
+            win.activePanel = page
+        } else if (name === "floatingClipPool") {
+            part("workspace").poolFloating = true
+        }
+        return part(name)
+    }
+
     function listen(signalName) {
         spy.clear()
         spy.signalName = signalName
@@ -47,8 +63,10 @@ TestCase {
         compare([win.activePanel, win.panelOpen, part("panelSwitcher").activePanel], [0, false, 0])
         compare(findChild(part("panelSwitcher"), "tab0").tabState, 3, "the Mixer tab is lit over a closed dock")
         compare([part("dock").visible, part("dockSplitter").visible], [false, false])
-        compare([part("explorerColumn").visible, part("dockedClipPool").visible, part("clipPoolBox").visible],
-                [true, true, false])
+        compare([part("explorerColumn").visible, part("dockedClipPool").visible], [true, true])
+        compare(["clipPoolBox", "mixerPanel", "samplerContainer", "pianoRollPanel", "beatPopup", "clipMenuPanel"]
+                    .map(n => findChild(win.contentItem, n)), [null, null, null, null, null, null],
+                "nothing the window does not show is built")
         compare([body.tracksWidth, body.explorerWidth, body.dockHeight, body.poolWidth], [200, 300, 215, 230])
         compare([body.loopStart, body.loopEnd, body.loopEnabled, body.currentTool], [0, 16, false, 0])
         compare([body.metronomeOn, body.metronomeSound, body.metronomeVolume], [false, 0, 0.7])
@@ -124,7 +142,7 @@ TestCase {
 
     function test_relays(data) {
         listen(data.to)
-        const panel = part(data.from)
+        const panel = reach(data.from)
         panel[data.signal](...data.args)
         compare(calls(spy), [data.got])
     }
@@ -186,7 +204,7 @@ TestCase {
         compare(win.selectedClip, 5)
         part("dockedClipPool").clipClicked(7)
         compare(win.selectedClip, 7)
-        part("floatingClipPool").clipClicked(2)
+        reach("floatingClipPool").clipClicked(2)
         compare(win.selectedClip, 2)
         part("tracksPanel").trackClicked(2)
         compare([part("workspace").selectedTrack, part("arrangementCanvas").selectedTrack], [2, 2])
@@ -199,7 +217,7 @@ TestCase {
     function test_load_carries_the_selected_beat_row() {
         win.selectedBeatRow = 5
         listen("loadSample")
-        part("samplerContainer").loadClicked()
+        reach("samplerContainer").loadClicked()
         compare(calls(spy), [[5]])
     }
 

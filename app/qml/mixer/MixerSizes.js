@@ -1,0 +1,13 @@
+.pragma library
+
+// The mixer's heights, which a host needs before (or without) building a mixer: the floating tool window
+// sizes a floating mixer by them whatever it hosts. Logical pixels.
+
+// A strip's own need: its eight insert rows are always there, whatever the largest insert count.
+var stripNeeds = 501
+var headerHeight = 26
+
+// What a host must give the mixer, its header shown or not: the content is never shorter.
+function contentHeight(showHeader) {
+    return stripNeeds + (showHeader ? headerHeight : 0)
+}
