@@ -165,6 +165,7 @@ MainWindowCallbacks {
         frameX: root.beatPopupX
         frameY: root.beatPopupY
         title: beatPopup.title
+        passThrough: workspace.beatToggle
         onDragged: (dx, dy) => root.moveBeatPopup(dx, dy)
 
         BeatSequencerPanel {
