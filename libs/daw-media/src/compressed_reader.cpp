@@ -14,6 +14,8 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/avstring.h>
+#include <libavutil/dict.h>
 #include <libavutil/log.h>
 }
 
@@ -74,6 +76,12 @@ std::int64_t seek_source(void* opaque, std::int64_t offset, int whence)
     const off_t at = ::lseek(src->fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
     return at < 0 ? AVERROR(errno) : at;
 }
+
+// The containers of the formats we read, by the framework's names for their readers. The probe knows many more,
+// and some of them act on what a file says: an SDP description binds UDP ports and waits for packets, HLS and
+// concat playlists open the paths and addresses they list, image readers take any file of the right shape. Such
+// a reader never runs on an audio file, whatever its content.
+constexpr const char* kAudioContainers = "wav,mp3,flac,ogg";
 
 // A container must never reach past the file it came in: playlists and reference movies would otherwise open
 // whatever paths or addresses the file names.
@@ -143,13 +151,22 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
     const AVInputFormat* format = nullptr;
     int rc = av_probe_input_buffer2(io.get(), &format, ext ? hint.c_str() : nullptr, nullptr, 0, 0);
     if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
+    if (av_match_list(format->name, kAudioContainers, ',') <= 0) {
+        return MediaError{MediaErrorKind::Probe, std::string("unsupported container: ") + format->name};
+    }
 
     AVFormatContext* raw = avformat_alloc_context();
     if (raw == nullptr) return MediaError{MediaErrorKind::Probe, "out of memory"};
     raw->pb = io.get();
     raw->flags |= AVFMT_FLAG_CUSTOM_IO;
     raw->io_open = refuse_nested_open;
-    rc = avformat_open_input(&raw, hint.c_str(), format, nullptr);  // frees the context itself on failure
+    // The framework's own guards as well: only the file itself may be read (nested opens are refused above), and
+    // only by the readers of our formats.
+    AVDictionary* guards = nullptr;
+    av_dict_set(&guards, "protocol_whitelist", "file", 0);
+    av_dict_set(&guards, "format_whitelist", kAudioContainers, 0);
+    rc = avformat_open_input(&raw, hint.c_str(), format, &guards);  // frees the context itself on failure
+    av_dict_free(&guards);
     if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
     std::unique_ptr<AVFormatContext, FormatCloser> container(raw);
     // Fills in what headers leave out (an MP3's channel count comes from its first frames); a failure only

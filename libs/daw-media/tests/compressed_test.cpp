@@ -174,9 +174,14 @@ TEST(DecodeAudioFile, AFileWithoutAudioFramesGivesAnEmptyResult)
 TEST(DecodeCompressed, ReportsTheFailuresOfContainerTrackAndCodec)
 {
     const test::TempDir dir;
-    // A subtitle file: a container the framework reads, holding no audio.
-    const std::string srt = "1\n00:00:00,000 --> 00:00:01,000\nhello\n\n2\n00:00:02,000 --> 00:00:03,000\nagain\n";
-    test::write_bytes(dir / "subtitles.ogg", {srt.begin(), srt.end()});
+    // An Ogg file holding one VP8 video stream: a container we read, without an audio track.
+    std::vector<std::uint8_t> header = {'O', 'V', 'P', '8', '0', 1, 1, 0, 0, 16, 0, 16, 0, 0, 1, 0, 0, 1};
+    test::put_le(header, 0x19000000, 4);  // 25 frames a second, big-endian
+    test::put_le(header, 0x01000000, 4);
+    auto video = test::ogg_page(2, 0, 0, header);
+    const auto frame = test::ogg_page(4, 1, 1, {0x10, 0x02, 0x00, 0x9D, 0x01, 0x2A, 0x10, 0x00, 0x10, 0x00});
+    video.insert(video.end(), frame.begin(), frame.end());
+    test::write_bytes(dir / "video.ogg", video);
     // A WAV whose format tag names no codec at all.
     test::WavBytes unknown{0x7A7A, 1, 8000, 16, std::vector<std::uint8_t>(400, 0x11)};
     test::write_bytes(dir / "unknown.wav", test::wav_file_bytes(unknown));
@@ -187,7 +192,7 @@ TEST(DecodeCompressed, ReportsTheFailuresOfContainerTrackAndCodec)
         MediaErrorKind kind;
         const char* message;  // empty: the framework's own text
     } cases[] = {
-        {"subtitles.ogg", MediaErrorKind::NoAudioTrack, "no supported audio track found"},
+        {"video.ogg", MediaErrorKind::NoAudioTrack, "no supported audio track found"},
         {"unknown.wav", MediaErrorKind::Unsupported, "unsupported feature: core (codec): unsupported audio codec"},
         {"text", MediaErrorKind::Probe, ""},  // no extension to hint with, and no container in it
     };

@@ -55,6 +55,20 @@ std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path);
 // Little-endian sample bytes for the builder.
 void put_le(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes);
 
+// One Ogg page holding one whole packet (at most 255 bytes), with its checksum. `flags`: 2 first page, 4 last.
+std::vector<std::uint8_t> ogg_page(std::uint8_t flags, std::uint32_t sequence, std::uint64_t granule,
+                                   const std::vector<std::uint8_t>& packet);
+
+// Files that the framework's probe takes for a container other than an audio file's, whatever their extension:
+// an SDP description (its reader binds UDP ports and waits for RTP packets), playlists that name addresses to
+// open, an image, subtitles.
+struct ForeignFile {
+    std::string what;
+    std::string container;  // the framework's name for the reader the probe picks
+    std::vector<std::uint8_t> bytes;
+};
+const std::vector<ForeignFile>& foreign_files();
+
 // The formats the readers are tested with, each a small file with a known content.
 struct FixtureFormat {
     std::string name;       // "wav16", "flac", ...

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +45,9 @@ void* counted_allocation(std::size_t size)
     throw std::bad_alloc();
 }
 
+// Sockets asked for since the last reset. A decoder has no business with the network.
+std::atomic<int> sockets_asked{0};
+
 // Allocations above `bytes` fail while the scope lasts.
 class AllocationLimit {
 public:
@@ -60,6 +65,15 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+// Every socket is counted and refused, so a decoder that tries to open one fails at once instead of binding a
+// port on this machine and waiting on it.
+extern "C" int socket(int, int, int) noexcept
+{
+    sockets_asked.fetch_add(1, std::memory_order_relaxed);
+    errno = EACCES;
+    return -1;
+}
 
 namespace daw {
 namespace {
@@ -183,6 +197,24 @@ TEST(HostileInput, AChunkClaimingMoreThanTheFileFailsAtOnceOnBothRoads)
             EXPECT_EQ(result.error().kind, MediaErrorKind::InvalidHeader) << name;
             EXPECT_EQ(result.error().message.rfind("invalid audio header: 'LIST' claims 2147483632 bytes where ", 0), 0u)
                 << result.error().message;
+        }
+    }
+}
+
+TEST(HostileInput, AFileOfAnotherContainerIsRefusedBeforeItsReaderActsOnIt)
+{
+    // A 70-byte SDP description named kick.wav made the framework bind UDP ports and wait 20 s for RTP packets,
+    // which it then decoded as the file's audio; a playlist would have its reader open what it lists.
+    const test::TempDir dir;
+    for (const auto& file : test::foreign_files()) {
+        for (const char* name : {"kick.wav", "kick.ogg", "kick.mp3", "kick.flac"}) {
+            test::write_bytes(dir / name, file.bytes);
+            sockets_asked = 0;
+            const auto result = decode_audio_file(dir / name);
+            EXPECT_EQ(sockets_asked.load(), 0) << file.what << " as " << name;
+            ASSERT_FALSE(result.ok()) << file.what << " as " << name << " decoded";
+            EXPECT_EQ(result.error().kind, MediaErrorKind::Probe) << file.what << " as " << name;
+            EXPECT_EQ(result.error().message, "unsupported container: " + file.container) << name;
         }
     }
 }
