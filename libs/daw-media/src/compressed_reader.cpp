@@ -23,6 +23,7 @@ extern "C" {
 #include <cerrno>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unistd.h>
 
 namespace daw {
@@ -88,6 +89,50 @@ constexpr const char* kAudioContainers = "wav,mp3,flac,ogg";
 int refuse_nested_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**)
 {
     return AVERROR(EPERM);
+}
+
+// The PCM codec of plain samples in containers of `pcm.bytes`; AV_CODEC_ID_NONE for a size no PCM codec has.
+AVCodecID pcm_codec(const WavePcm& pcm)
+{
+    if (pcm.is_float) {
+        return pcm.bytes == 4 ? AV_CODEC_ID_PCM_F32LE : pcm.bytes == 8 ? AV_CODEC_ID_PCM_F64LE : AV_CODEC_ID_NONE;
+    }
+    switch (pcm.bytes) {
+    case 1: return AV_CODEC_ID_PCM_U8;
+    case 2: return AV_CODEC_ID_PCM_S16LE;
+    case 3: return AV_CODEC_ID_PCM_S24LE;
+    case 4: return AV_CODEC_ID_PCM_S32LE;
+    case 8: return AV_CODEC_ID_PCM_S64LE;
+    default: return AV_CODEC_ID_NONE;
+    }
+}
+
+// A codec FFmpeg's WAV reader may derive from a plain PCM header: PCM of some size, or none at all.
+bool is_plain_pcm(AVCodecID id)
+{
+    switch (id) {
+    case AV_CODEC_ID_NONE:
+    case AV_CODEC_ID_PCM_U8: case AV_CODEC_ID_PCM_S16LE: case AV_CODEC_ID_PCM_S24LE: case AV_CODEC_ID_PCM_S32LE:
+    case AV_CODEC_ID_PCM_S64LE: case AV_CODEC_ID_PCM_F16LE: case AV_CODEC_ID_PCM_F24LE: case AV_CODEC_ID_PCM_F32LE:
+    case AV_CODEC_ID_PCM_F64LE: return true;
+    default: return false;
+    }
+}
+
+// FFmpeg's WAV reader picks an extensible header's PCM codec by its valid bits rather than by its container
+// size: 24 valid bits in 32-bit containers decode as 24-bit floats (peaks of 4e31), 16 in 24 as 16-bit samples
+// (half again as many frames of noise), 24-bit floats in 32 as no codec at all. The containers are what the data
+// holds, so their size picks the codec. A PCM header the reader took for something else (S/PDIF-wrapped AC-3 in
+// 16-bit samples) keeps its codec.
+void take_pcm_codec_from_container(AVFormatContext& ctx, const RiffScan& riff)
+{
+    if (!riff.pcm || std::string_view(ctx.iformat->name) != "wav") return;
+    const AVCodecID codec = pcm_codec(*riff.pcm);
+    if (codec == AV_CODEC_ID_NONE) return;
+    for (unsigned i = 0; i < ctx.nb_streams; ++i) {
+        AVCodecParameters& params = *ctx.streams[i]->codecpar;
+        if (params.codec_type == AVMEDIA_TYPE_AUDIO && is_plain_pcm(params.codec_id)) params.codec_id = codec;
+    }
 }
 
 std::string framework_text(int code)
@@ -169,6 +214,7 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
     av_dict_free(&guards);
     if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
     std::unique_ptr<AVFormatContext, FormatCloser> container(raw);
+    take_pcm_codec_from_container(*container, riff);
     // Fills in what headers leave out (an MP3's channel count comes from its first frames); a failure only
     // leaves the parameters as the header gave them.
     avformat_find_stream_info(container.get(), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
-// A look at a WAV file's chunk list before either reader sees it: is it RIFF/WAVE, how long does its header
-// say the data chunk is, and does any other chunk claim more bytes than the file holds.
+// A look at a WAV file's chunk list before either reader sees it: is it RIFF/WAVE, what samples does its format
+// chunk describe, how long does its header say the data chunk is, and does any other chunk claim more bytes than
+// the file holds.
 
 #include <daw/media/media_result.hpp>
 
@@ -10,8 +11,16 @@
 
 namespace daw {
 
+// Plain samples as the format chunk describes them: integers or IEEE floats, each in a container of `bytes`
+// (an extensible header's container size, whatever number of its bits it calls valid).
+struct WavePcm {
+    bool is_float = false;
+    std::uint16_t bytes = 0;
+};
+
 struct RiffScan {
     bool is_riff_wave = false;
+    std::optional<WavePcm> pcm;  // absent for compressed formats (ADPCM, µ-law, ...) or no format chunk
     std::optional<std::uint64_t> data_size;  // the data chunk's size field, when a data chunk was found
     // The first chunk other than the data chunk whose size field runs past the end of the file, as
     // "'LIST' claims 2147483647 bytes where 28 remain". Readers allocate what such a field claims, so the

@@ -106,9 +106,10 @@ std::vector<std::uint8_t> wav_file_bytes(const WavBytes& wav)
         put_le(fmt, 22, 2);
         put_le(fmt, wav.valid_bits != 0 ? wav.valid_bits : wav.bits, 2);
         put_le(fmt, 0, 4);         // channel mask
-        // KSDATAFORMAT_SUBTYPE_PCM
-        const std::uint8_t guid[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
-        fmt.insert(fmt.end(), std::begin(guid), std::end(guid));
+        // KSDATAFORMAT_SUBTYPE_PCM, or another tag's GUID of the same tail
+        put_le(fmt, wav.sub_format, 4);
+        const std::uint8_t tail[12] = {0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+        fmt.insert(fmt.end(), std::begin(tail), std::end(tail));
     }
     std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F'};
     put_le(out, 4 + 8 + fmt.size() + 8 + wav.data.size(), 4);

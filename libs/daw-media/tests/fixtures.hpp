@@ -46,6 +46,7 @@ struct WavBytes {
     std::vector<std::uint8_t> data;
     std::int64_t declared_data_size = -1;  // the data chunk's size field; -1 for data.size()
     std::uint16_t valid_bits = 0;          // extensible only: bits in use of each sample; 0 for all of them
+    std::uint16_t sub_format = 1;          // extensible only: the sub-format GUID's tag, 1 PCM, 3 IEEE float
 };
 std::vector<std::uint8_t> wav_file_bytes(const WavBytes& wav);
 
