@@ -21,6 +21,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -54,28 +55,43 @@ struct FrameCloser {
     void operator()(AVFrame* f) const { av_frame_free(&f); }
 };
 
+// The file as the framework sees it: its first `size` bytes, which may end before the file does.
 struct FileSource {
     int fd;
     std::int64_t size;
+    std::int64_t position = 0;
 };
 
 int read_source(void* opaque, std::uint8_t* buf, int size)
 {
-    const auto* src = static_cast<FileSource*>(opaque);
+    auto* src = static_cast<FileSource*>(opaque);
+    const std::int64_t left = std::max<std::int64_t>(src->size - src->position, 0);
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size, left));
+    if (want == 0) return AVERROR_EOF;
     ssize_t got = 0;
     do {
-        got = ::read(src->fd, buf, static_cast<std::size_t>(size));
+        got = ::pread(src->fd, buf, want, static_cast<off_t>(src->position));
     } while (got < 0 && errno == EINTR);
     if (got < 0) return AVERROR(errno);
-    return got == 0 ? AVERROR_EOF : static_cast<int>(got);
+    if (got == 0) return AVERROR_EOF;
+    src->position += got;
+    return static_cast<int>(got);
 }
 
 std::int64_t seek_source(void* opaque, std::int64_t offset, int whence)
 {
-    const auto* src = static_cast<FileSource*>(opaque);
+    auto* src = static_cast<FileSource*>(opaque);
     if ((whence & AVSEEK_SIZE) != 0) return src->size;
-    const off_t at = ::lseek(src->fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
-    return at < 0 ? AVERROR(errno) : at;
+    std::int64_t base = 0;
+    switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET: break;
+    case SEEK_CUR: base = src->position; break;
+    case SEEK_END: base = src->size; break;
+    default: return AVERROR(EINVAL);
+    }
+    if (offset < -base || offset > INT64_MAX - base) return AVERROR(EINVAL);
+    src->position = base + offset;
+    return src->position;
 }
 
 // The containers of the formats we read, by the framework's names for their readers. The probe knows many more,
@@ -175,11 +191,12 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
     quiet_framework();
     const auto opened = open_regular_file(path);
     if (!opened) return opened.error();
-    FileSource source{opened->fd.get(), static_cast<std::int64_t>(opened->size)};
     // Whatever its name, a RIFF/WAVE file goes to the framework's WAV demuxer, which allocates what a chunk's
-    // size field claims: such claims are checked against the file first.
-    const RiffScan riff = scan_riff_wave(source.fd, opened->size);
+    // size field claims: such claims are checked against the file first, and a lying chunk after the audio is
+    // cut off from what the demuxer sees.
+    const RiffScan riff = scan_riff_wave(opened->fd.get(), opened->size);
     if (riff.lying_chunk) return lying_chunk_error(*riff.lying_chunk);
+    FileSource source{opened->fd.get(), static_cast<std::int64_t>(riff.usable_size)};
 
     auto* buffer = static_cast<unsigned char*>(av_malloc(kStreamBuffer));
     if (buffer == nullptr) return MediaError{MediaErrorKind::Io, "out of memory"};

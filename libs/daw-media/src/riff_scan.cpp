@@ -96,6 +96,7 @@ std::string chunk_name(const unsigned char* id)
 RiffScan scan_riff_wave(int fd, std::uint64_t file_size)
 {
     RiffScan scan;
+    scan.usable_size = file_size;
     ChunkReader reader(fd, file_size, scan.reads);
     const unsigned char* header = reader.at(0, 12);
     if (header == nullptr) return scan;
@@ -112,7 +113,10 @@ RiffScan scan_riff_wave(int fd, std::uint64_t file_size)
         const bool is_data = std::memcmp(chunk, "data", 4) == 0;
         if (is_data && !scan.data_size) scan.data_size = size;
         if (size > remaining) {
-            if (!is_data) {
+            // A data chunk cut short is read up to the cut; a chunk after the audio ends what the readers see.
+            if (scan.data_size && !is_data) {
+                scan.usable_size = offset;
+            } else if (!is_data) {
                 // Appended piece by piece: GCC 12 at -O3 misreads `"'" + name + …` as an overlapping copy.
                 std::string what = "'";
                 what.append(chunk_name(chunk)).append("' claims ").append(std::to_string(size));

@@ -22,15 +22,20 @@ struct RiffScan {
     bool is_riff_wave = false;
     std::optional<WavePcm> pcm;  // absent for compressed formats (ADPCM, µ-law, ...) or no format chunk
     std::optional<std::uint64_t> data_size;  // the data chunk's size field, when a data chunk was found
-    // The first chunk other than the data chunk whose size field runs past the end of the file, as
-    // "'LIST' claims 2147483647 bytes where 28 remain". Readers allocate what such a field claims, so the
-    // file is refused before either of them sees it. (A data chunk cut short is read up to the cut.)
+    // A chunk before the data chunk whose size field runs past the end of the file, as "'LIST' claims
+    // 2147483647 bytes where 28 remain". Readers allocate what such a field claims, and the audio cannot be
+    // found past it, so the file is refused before either of them sees it. (A data chunk cut short is read up to
+    // the cut.)
     std::optional<std::string> lying_chunk;
+    // How much of the file the readers are shown: all of it, or up to a chunk after the data chunk that claims
+    // more than remains. Such a chunk (metadata written wrongly) leaves the audio whole; it is left out rather
+    // than handed to a reader that would allocate what it claims.
+    std::uint64_t usable_size = 0;
     std::uint64_t reads = 0;  // read calls made: one per buffer of chunk headers, not one per chunk
 };
 
-// Reads only chunk headers, through a buffer; walks at most to the end of the file, whatever the size fields
-// claim.
+// Reads only chunk headers (and the format chunk), through a buffer; walks at most to the end of the file,
+// whatever the size fields claim.
 RiffScan scan_riff_wave(int fd, std::uint64_t file_size);
 
 // The error both readers give for a file with a lying chunk: "invalid audio header: <lying_chunk>".

@@ -67,23 +67,27 @@ TEST(RiffScan, FindsTheDataSizeAndChunksThatClaimMoreThanTheFile)
         std::vector<Chunk> chunks;
         std::optional<std::uint64_t> data_size;
         std::optional<std::string> lying;
+        std::optional<std::uint64_t> usable_size;  // empty: the whole file
     } cases[] = {
-        {"plain", {{"fmt ", 16}, {"data", 8}}, 8, std::nullopt},
-        {"odd chunk padded", {{"fmt ", 16}, {"junk", 3}, {"data", 8}}, 8, std::nullopt},
-        {"data cut short is read up to the cut", {{"fmt ", 16}, {"data", 8, 1000}}, 1000, std::nullopt},
+        {"plain", {{"fmt ", 16}, {"data", 8}}, 8, std::nullopt, std::nullopt},
+        {"odd chunk padded", {{"fmt ", 16}, {"junk", 3}, {"data", 8}}, 8, std::nullopt, std::nullopt},
+        {"data cut short is read up to the cut", {{"fmt ", 16}, {"data", 8, 1000}}, 1000, std::nullopt, std::nullopt},
         {"metadata before the data", {{"fmt ", 16}, {"LIST", 20, 0x7FFFFFF0}}, std::nullopt,
-         "'LIST' claims 2147483632 bytes where 20 remain"},
-        {"metadata after the data", {{"fmt ", 16}, {"data", 8}, {"id3 ", 4, 4096}}, 8,
-         "'id3 ' claims 4096 bytes where 4 remain"},
-        {"an unprintable id", {{"fmt ", 16}, {"\x01""abc", 2, 10}}, std::nullopt, "'?abc' claims 10 bytes where 2 remain"},
+         "'LIST' claims 2147483632 bytes where 20 remain", std::nullopt},
+        // The audio is whole: the readers see the file end where the lying chunk starts (12 + 24 + 16 bytes).
+        {"metadata after the data", {{"fmt ", 16}, {"data", 8}, {"id3 ", 4, 4096}}, 8, std::nullopt, 52},
+        {"an unprintable id", {{"fmt ", 16}, {"\x01""abc", 2, 10}}, std::nullopt, "'?abc' claims 10 bytes where 2 remain",
+         std::nullopt},
     };
     const test::TempDir dir;
     for (const auto& c : cases) {
-        test::write_bytes(dir / "x.wav", riff_of(c.chunks));
+        const auto bytes = riff_of(c.chunks);
+        test::write_bytes(dir / "x.wav", bytes);
         const RiffScan scan = scan_file(dir / "x.wav");
         EXPECT_TRUE(scan.is_riff_wave) << c.what;
         EXPECT_EQ(scan.data_size, c.data_size) << c.what;
         EXPECT_EQ(scan.lying_chunk, c.lying) << c.what;
+        EXPECT_EQ(scan.usable_size, c.usable_size.value_or(bytes.size())) << c.what;
     }
 }
 
