@@ -4,7 +4,7 @@
 #include "frame_convert.hpp"
 #include "large_buffer.hpp"
 #include "out_of_memory.hpp"
-#include "rate_follow.hpp"
+#include "part_follow.hpp"
 #include "regular_file.hpp"
 #include "riff_scan.hpp"
 
@@ -177,7 +177,7 @@ std::size_t reserve_estimate(const AVFormatContext& ctx, const AVStream& stream,
     return static_cast<std::size_t>(std::max(0.0, std::min(claimed, bound)));
 }
 
-void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, RateFollow& follow)
+void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, PartFollow& follow)
 {
     // Any error here (including a decoding error reported late) just ends this packet's frames.
     while (avcodec_receive_frame(&codec, &frame) >= 0) {
@@ -269,7 +269,7 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
         // The estimate is only a claim; without its room the buffer grows as it fills, up to what the file holds.
     }
     // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
-    RateFollow follow(rate, channels);
+    PartFollow follow(rate, params.ch_layout, channels);
     std::uint64_t track_bytes = 0;
     while (av_read_frame(container.get(), packet.get()) >= 0) {
         if (packet->stream_index == track) {
