@@ -94,6 +94,7 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
             const bool first_look = ctx.last_start_tick == std::numeric_limits<std::uint64_t>::max();
             ctx.position = samples_at_tick(start_tick, sr, ctx.transport_seen);
             ctx.next_step = kStepUnset;
+            ctx.next_click_beat = kStepUnset;
             if (!first_look) release_all_voices(ctx);
             ctx.last_start_tick = start_tick;
             placed = true;
@@ -113,7 +114,8 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
             release_all_voices(ctx);
         } else {
             ctx.next_step = kStepUnset;
-            ctx.last_click_beat = -1;  // a restart inside the beat that clicked last clicks again
+            ctx.next_click_beat = kStepUnset;
+            ctx.last_click_beat = -1;  // a restart on the line of the beat that clicked last clicks again
         }
         ctx.was_playing = t.playing;
     }
@@ -296,9 +298,12 @@ void write_back_position(RenderContext& ctx, std::size_t frames, std::uint32_t s
         if (s.loop_on && s.loop_end_tick > s.loop_start_tick && tick >= s.loop_end_tick) {
             const std::uint64_t wrapped = s.loop_start_tick + (tick - s.loop_start_tick) % (s.loop_end_tick - s.loop_start_tick);
             if (wrapped != tick) {
+                // Back by whole loop lengths: the part of a tick the position had reached stays, so the beats
+                // after the wrap keep their distance from those before it to the sample.
+                ctx.position -= static_cast<double>(tick - wrapped) / ticks_per_sample;
                 tick = wrapped;
-                ctx.position = static_cast<double>(tick) / ticks_per_sample;
                 ctx.next_step = kStepUnset;
+                ctx.next_click_beat = kStepUnset;
             }
         }
         s.start_tick = tick;
@@ -325,7 +330,7 @@ void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channe
     const bool timeline = t.playing && !t.beat_only;
 
     const MetronomeReading metronome = read_metronome(ctx);
-    update_metronome(ctx, metronome, timeline, spb, sr);
+    update_metronome(ctx, metronome, timeline, spb);
     if (t.playing) step_pattern(ctx, snapshot, step, frames);
 
     const std::size_t metered = ctx.meters ? std::min(snapshot.tracks.size(), kMeteredTracks) : 0;
@@ -341,7 +346,7 @@ void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channe
         if (timeline)
             mix_clips(snapshot, ctx.position, first, count, spb, ctx.mix_l.data(), ctx.mix_r.data(), track_peaks);
         mix_voices(ctx, count, ctx.mix_l.data(), ctx.mix_r.data());
-        mix_click(ctx, metronome, sr, count, ctx.mix_l.data(), ctx.mix_r.data());
+        mix_click(ctx, metronome, sr, spb, first, count, ctx.mix_l.data(), ctx.mix_r.data());
         const float peak = apply_master(master, count, ctx.mix_l.data(), ctx.mix_r.data(), ctx.meters != nullptr);
         master_peak = std::max(master_peak, peak);
         write_frames(ctx, out, first, count, static_cast<std::uint16_t>(c));

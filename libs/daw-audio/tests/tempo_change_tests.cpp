@@ -74,8 +74,8 @@ void expect_ticks_follow_the_beat(const Played& p, std::uint32_t to)
 
 TEST(TempoChange, ClicksAndTicksStayOnTheBeat)
 {
-    // From 120 bpm (24000 frames a beat) to another tempo before buffer `at`. Clicks start at the first buffer
-    // beginning in a new beat; every run ends before the next click is due.
+    // From 120 bpm (24000 frames a beat) to another tempo before buffer `at`. Each click starts on its beat's own
+    // frame; every run ends before the next click is due.
     const struct {
         std::uint32_t to;
         std::size_t at;  // buffer
@@ -85,8 +85,8 @@ TEST(TempoChange, ClicksAndTicksStayOnTheBeat)
         {180, 72, 160, {0, 24000, 44000, 60000, 76000}},  // at beat 1.5: beat 2 is 8000 frames on, then 16000 each
         {60, 72, 200, {0, 24000, 60000}},                 // at beat 1.5: beat 2 is 24000 frames on
         // Right on beat 3: carried to 22 bpm by plain arithmetic the position lands a hair inside beat 2, and
-        // beat 3 would click a buffer late. Beat 4 is 130909.09 frames on, in the buffer starting at 203000.
-        {22, 144, 420, {0, 24000, 48000, 72000, 203000}},
+        // beat 3 would click a buffer late. Beat 4 is 130909.09 frames on: frame 202909.09.
+        {22, 144, 420, {0, 24000, 48000, 72000, 202909}},
     };
     for (const auto& c : cases) {
         Rig rig;
@@ -100,7 +100,7 @@ TEST(TempoChange, ClicksAndTicksStayOnTheBeat)
 TEST(TempoChange, RaisingTheTempoStepByStepNeverClicksEarly)
 {
     // One bpm more every 10 buffers (about 0.1 s), from 120 to 150: each beat lasts between a beat at 150 bpm and
-    // one at 120, give or take the buffer the click waits for.
+    // one at 120, give or take the frame a click's beat line is rounded down to.
     Rig rig;
     rig.edit([](Transport& t) { t.playing = true; t.metronome_on = true; });
     const auto bpm_of = [](std::size_t n) { return static_cast<std::uint32_t>(std::min<std::size_t>(120 + n / 10, 150)); };
@@ -109,8 +109,8 @@ TEST(TempoChange, RaisingTheTempoStepByStepNeverClicksEarly)
     ASSERT_GE(clicks.size(), 8u);
     for (std::size_t i = 1; i < clicks.size(); ++i) {
         const std::size_t gap = clicks[i] - clicks[i - 1];
-        EXPECT_GE(gap, 19200 - kFrames) << "click " << i;
-        EXPECT_LE(gap, 24000 + kFrames) << "click " << i;
+        EXPECT_GE(gap, 19200 - 1) << "click " << i;
+        EXPECT_LE(gap, 24000 + 1) << "click " << i;
     }
     expect_ticks_follow_the_beat(p, 150);
 }

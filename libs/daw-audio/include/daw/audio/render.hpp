@@ -118,6 +118,10 @@ struct RenderContext {
     std::int64_t next_step = 0;
     std::size_t steal_cursor = 0;
     std::int64_t last_click_beat = -1;
+    // The beat whose line the next click waits for, kStepUnset when none is due (outside timeline playback,
+    // metronome off) or when it is to be found again from the position (a start, a seek, a loop wrap). Like
+    // `next_step`, it is carried over a tempo change rather than searched for again.
+    std::int64_t next_click_beat = kStepUnset;
     std::uint32_t click_left = 0;
     float click_played = 0.0f;
     bool was_playing = false;
