@@ -96,7 +96,7 @@ int bench_render()
         bare = std::min(bare, seconds_since(t));
         sum += out[static_cast<std::size_t>(round) % out.size()];
         t = Clock::now();
-        for (int i = 0; i < kPerRound; ++i) daw::audio_callback_f32(*ctx, out);
+        for (int i = 0; i < kPerRound; ++i) daw::audio_callback_f32(*ctx, out, daw::OutputTiming{});
         guarded = std::min(guarded, seconds_since(t));
         sum += out[static_cast<std::size_t>(round) % out.size()];
     }

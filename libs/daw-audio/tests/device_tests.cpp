@@ -159,12 +159,12 @@ TEST(DataCallbacks, SixteenBitDevicesGetConvertedSamples)
         const float mono = soft_clip(0.25f);
         if (format == SampleFormat::I16) {
             std::vector<std::int16_t> out(n, 1);
-            std::get<1>(host.stream->callbacks.data)(out);
+            std::get<1>(host.stream->callbacks.data)(out, OutputTiming{});
             EXPECT_EQ(out.front(), sample_to_i16(mono));
             EXPECT_EQ(out.back(), sample_to_i16(mono));
         } else {
             std::vector<std::uint16_t> out(n, 1);
-            std::get<2>(host.stream->callbacks.data)(out);
+            std::get<2>(host.stream->callbacks.data)(out, OutputTiming{});
             EXPECT_EQ(out.front(), sample_to_u16(mono));
             EXPECT_EQ(out.back(), sample_to_u16(mono));
         }

@@ -3,6 +3,7 @@
 // that the render, the channel mapping and the sample-format conversions are exercised without any device.
 // `make_portaudio_host` is the real one.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,10 +27,18 @@ struct DeviceError {
     std::string message;
 };
 
+// When the stream asks for a buffer: the frames it still holds ahead of that buffer's first frame (what the
+// speaker plays before it), measured at `at`.
+struct OutputTiming {
+    std::uint32_t frames_queued = 0;
+    std::chrono::steady_clock::time_point at{};
+};
+
 // One data callback per accepted format; the stream calls the one that matches the format it was built for,
-// on the device's audio thread, with n interleaved samples to fill.
-using DataCallback = std::variant<std::function<void(std::span<float>)>, std::function<void(std::span<std::int16_t>)>,
-                                  std::function<void(std::span<std::uint16_t>)>>;
+// on the device's audio thread, with n interleaved samples to fill and the timing of that buffer.
+using DataCallback = std::variant<std::function<void(std::span<float>, const OutputTiming&)>,
+                                  std::function<void(std::span<std::int16_t>, const OutputTiming&)>,
+                                  std::function<void(std::span<std::uint16_t>, const OutputTiming&)>>;
 
 struct StreamCallbacks {
     DataCallback data;
