@@ -116,7 +116,8 @@ TEST(OutputLatency, TheDevicesHighDefaultOrTheFloorWhicheverIsLarger)
         {INFINITY, kOutputLatencyFloor},
     };
     for (const auto& c : cases) EXPECT_EQ(robust_output_latency(c.device_high), c.asked) << c.device_high;
-    EXPECT_GE(kOutputLatencyFloor, 0.02);  // tens of milliseconds at the least
+    // More than a stop of the whole machine (a tenth of a second, seen on a loaded virtual machine) and a period.
+    EXPECT_GE(kOutputLatencyFloor, 0.2);
 }
 
 TEST(OutputLatency, FramesAtTheStreamsRate)

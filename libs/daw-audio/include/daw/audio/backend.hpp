@@ -55,10 +55,13 @@ public:
     virtual std::uint32_t buffer_frames() const = 0;
 };
 
-// The smallest output latency a stream is opened with, in seconds. A busy machine (a build, a second audio client)
-// delays the audio thread by tens of milliseconds; a buffer shorter than that runs dry and the sound server drops
-// and re-creates the stream, which the user hears as a hole of a second or more.
-inline constexpr double kOutputLatencyFloor = 0.1;
+// The smallest output latency a stream is opened with, in seconds. A busy machine (a build, a second audio client,
+// a virtual machine over its share of the host) stops every thread now and then, real-time ones and the sound
+// server's included, for up to a tenth of a second at a time; when the stream holds less than that and a period
+// more, the sound server finds it empty, the ALSA pulse plugin reports an underrun, and restarting the stream
+// costs a hole of nearly two seconds. What the device holds is reported with every buffer, so the playhead
+// shows what is heard whatever this is.
+inline constexpr double kOutputLatencyFloor = 0.2;
 
 // The latency asked of the device: its own default for robust output ("high" latency) or the floor, whichever is
 // larger. A figure that is not a positive number counts as absent.
