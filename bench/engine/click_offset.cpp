@@ -7,6 +7,7 @@
 
 #include "click_offset.hpp"
 
+#include "support/onsets.hpp"
 #include "support/rig.hpp"
 
 #include <algorithm>
@@ -28,23 +29,6 @@ struct Run {
     std::vector<std::size_t> onsets;  // frames where a click begins
     std::vector<double> beat_lines;   // frames where a beat line falls, unrounded
 };
-
-// Frames where a click begins: its first sample is 0 (phase 0) after at least 32 silent frames, and the next one
-// sounds.
-std::vector<std::size_t> click_onsets(const std::vector<float>& left)
-{
-    std::vector<std::size_t> found;
-    std::size_t silent = 32;
-    for (std::size_t f = 0; f + 1 < left.size(); ++f) {
-        if (left[f] != 0.0f) {
-            silent = 0;
-            continue;
-        }
-        if (silent >= 32 && left[f + 1] != 0.0f) found.push_back(f);
-        ++silent;
-    }
-    return found;
-}
 
 Run play(std::size_t buffer, std::uint32_t bpm, std::uint32_t changed_bpm)
 {
@@ -81,7 +65,7 @@ Run play(std::size_t buffer, std::uint32_t bpm, std::uint32_t changed_bpm)
         if (beats * kTicks >= static_cast<double>(kLoopEnd) && written < kLoopEnd)
             beats -= static_cast<double>(kLoopEnd - kLoopStart) / kTicks;
     }
-    run.onsets = click_onsets(left);
+    run.onsets = daw::testing::sound_onsets(left);
     // A click must have a sounding frame after its first to be seen.
     while (!run.beat_lines.empty() && run.beat_lines.back() + 2.0 > static_cast<double>(left.size())) run.beat_lines.pop_back();
     return run;

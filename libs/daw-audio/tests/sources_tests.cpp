@@ -1,5 +1,6 @@
 // Pattern stepping, clip playback and the metronome.
 
+#include "support/onsets.hpp"
 #include "support/rig.hpp"
 
 #include <daw/audio/sources.hpp>
@@ -14,6 +15,7 @@ namespace {
 
 using testing::constant;
 using testing::Rig;
+using testing::sound_onsets;
 using testing::staircase;
 
 constexpr double kStep = 6000.0;  // a sixteenth at 48000 Hz and 120 bpm
@@ -297,23 +299,6 @@ TEST(Metronome, ToneAndLengthByRateAndSound)
     EXPECT_NEAR(l / 0.18f, 0.99973f, 1e-5f);
 }
 
-// The frames where a click begins: it starts at phase 0, so on a silent frame after at least 32 silent ones,
-// followed by a sounding one.
-std::vector<std::size_t> onsets(const std::vector<float>& left)
-{
-    std::vector<std::size_t> found;
-    std::size_t silent = 32;
-    for (std::size_t f = 0; f + 1 < left.size(); ++f) {
-        if (left[f] != 0.0f) {
-            silent = 0;
-            continue;
-        }
-        if (silent >= 32 && left[f + 1] != 0.0f) found.push_back(f);
-        ++silent;
-    }
-    return found;
-}
-
 // Plays `frames` frames in buffers of `buffer`, the left channel of the whole run; `before(n)` edits the transport
 // before buffer n.
 template <typename Edit>
@@ -348,10 +333,10 @@ TEST(Metronome, EachClickStartsOnItsBeatsFrameAsTheStepOnThatBeatDoes)
             const auto start = [&](bool metronome) {
                 return [=](std::size_t, Transport& t) { t.bpm = bpm, t.playing = true, t.metronome_on = metronome; };
             };
-            EXPECT_EQ(onsets(play_left(clicks, buffer, frames, start(true))), expected) << buffer << " at " << bpm;
+            EXPECT_EQ(sound_onsets(play_left(clicks, buffer, frames, start(true))), expected) << buffer << " at " << bpm;
             Rig steps;
             steps.publish(pattern({row_with(beats, hit)}));
-            EXPECT_EQ(onsets(play_left(steps, buffer, frames, start(false))), expected) << buffer << " at " << bpm;
+            EXPECT_EQ(sound_onsets(play_left(steps, buffer, frames, start(false))), expected) << buffer << " at " << bpm;
         }
     }
 }
@@ -377,7 +362,7 @@ TEST(Metronome, AfterASeekALoopWrapOrSwitchingOnTheNextBeatLineClicks)
             t.metronome_on = !c.switch_on || n >= 10;
             if (n == 10 && c.seek != UINT64_MAX) t.start_tick = c.seek;
         });
-        EXPECT_EQ(onsets(left), c.clicks) << c.what;
+        EXPECT_EQ(sound_onsets(left), c.clicks) << c.what;
     }
 
     // A loop of four beats at 137 bpm, wrapped at buffer ends that fall inside ticks: the beats after each wrap
@@ -391,7 +376,7 @@ TEST(Metronome, AfterASeekALoopWrapOrSwitchingOnTheNextBeatLineClicks)
     });
     std::vector<std::size_t> expected;
     for (int b = 0; b <= 10; ++b) expected.push_back(static_cast<std::size_t>(std::floor(b * spb)));
-    EXPECT_EQ(onsets(left), expected);
+    EXPECT_EQ(sound_onsets(left), expected);
 }
 
 TEST(Metronome, ClicksOnEachNewBeatOfTimelinePlayback)
