@@ -28,8 +28,6 @@ public:
   Q_INVOKABLE double dbToPosition(double db) const;
   // The level in dB at a fader position (held within 0 … 1): -60 … +6.
   Q_INVOKABLE double positionToDb(double position) const;
-  // The linear gain the render applies at a fader position: 0 at the bottom.
-  Q_INVOKABLE double gain(double position) const;
   // The fader position of typed decibels, read as every typed number is (`typed_number`: a point or a
   // comma, whatever the locale); NaN for text that is no number, which must change nothing.
   Q_INVOKABLE double entryPosition(const QString& text) const;
