@@ -2,6 +2,8 @@
 
 #include "widgets/number_text.hpp"
 
+#include <limits>
+
 namespace zorvi {
 namespace {
 QString text(const std::string& s) { return QString::fromStdString(s); }
@@ -15,6 +17,10 @@ QString NumberTextFormatter::shortest(double value, const QString& separator) co
 
 QString NumberTextFormatter::fixedEven(double value, int decimals, const QString& separator) const {
     return text(fixed_text(value, decimals, Ties::Even, separator.toStdString()));
+}
+
+double NumberTextFormatter::typed(const QString& text) const {
+    return typed_number(text.toStdString()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 }  // namespace zorvi

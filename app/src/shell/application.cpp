@@ -264,6 +264,7 @@ bool Application::build(QString* error) {
     playback_parts.dirty = dirty_;
     playback_parts.publish = publish_;
     playback_parts.view = frame_view_;
+    playback_parts.heard_reports = engine_parts != nullptr;
     playback_parts.make_timer = make_timer_;
     playback_ = std::make_shared<PlaybackController>(std::move(playback_parts));
     install_transport_handlers(window, playback_, transport_, timeline_);

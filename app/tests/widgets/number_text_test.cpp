@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,23 @@ TEST(NumberText, WritesFixedDecimalsRoundedFromTheExactValue) {
     EXPECT_EQ(fixed_text(-3.75, 1, Ties::Even, ","), "-3,8");
     EXPECT_EQ(fixed_text(4, 0, Ties::Even, ","), "4");
     EXPECT_EQ(fixed_text(1e300, 0, Ties::Even).size(), 301u);
+}
+
+TEST(NumberText, ReadsTypedNumbersInDecimalWithEitherSeparator) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const std::string huge(400, '9');  // beyond every finite double
+    const std::vector<Case> cases = {
+        {"95", 95},        {"95,5", 95.5},      {"95.5", 95.5},   {" -6,5 ", -6.5}, {"+3", 3},
+        {"12.", 12},       {",5", 0.5},         {"-0", -0.0},     {"007", 7},       {"\t120\n", 120},
+        {"", {}},          {"  ", {}},          {"-", {}},        {".", {}},        {"0x20", {}},
+        {"1e2", {}},       {"1.000,5", {}},     {"9 5", {}},      {"inf", {}},      {"nan", {}},
+        {"Infinity", {}},  {"--1", {}},         {"1-", {}},       {"abc", {}},      {"½", {}},
+        {huge.c_str(), {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed_number(c.text), c.value) << "'" << c.text << "'";
 }
 
 }  // namespace

@@ -19,9 +19,12 @@ namespace {
 std::optional<DataCallback> data_callback_for(SampleFormat format, std::shared_ptr<RenderContext> ctx)
 {
     switch (format) {
-    case SampleFormat::F32: return [ctx](std::span<float> out) { audio_callback_f32(*ctx, out); };
-    case SampleFormat::I16: return [ctx](std::span<std::int16_t> out) { audio_callback_i16(*ctx, out); };
-    case SampleFormat::U16: return [ctx](std::span<std::uint16_t> out) { audio_callback_u16(*ctx, out); };
+    case SampleFormat::F32:
+        return [ctx](std::span<float> out, const OutputTiming& timing) { audio_callback_f32(*ctx, out, timing); };
+    case SampleFormat::I16:
+        return [ctx](std::span<std::int16_t> out, const OutputTiming& timing) { audio_callback_i16(*ctx, out, timing); };
+    case SampleFormat::U16:
+        return [ctx](std::span<std::uint16_t> out, const OutputTiming& timing) { audio_callback_u16(*ctx, out, timing); };
     default: return std::nullopt;
     }
 }

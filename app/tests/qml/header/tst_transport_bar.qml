@@ -139,7 +139,8 @@ Item {
 
         function test_tempo_entry() {
             const field = findChild(part("tempoBox"), "tempoField")
-            const cases = [["95", [95]], ["", []], ["abc", []], ["  ", []], ["120.4", [120.4]]]
+            const cases = [["95", [95]], ["", []], ["abc", []], ["  ", []], ["120.4", [120.4]], ["95,5", [95.5]],
+                           ["0x20", []], ["1e2", []], ["Infinity", []]]
             for (const [typed, asked] of cases) {
                 tempos.clear()
                 field.forceActiveFocus()

@@ -162,6 +162,8 @@ Item {
                 { tag: "3", text: "3", position: 0.875 },
                 { tag: "12", text: "12", position: 1 },
                 { tag: "a point", text: "-6.5", position: 0.75 * 53.5 / 60 },
+                { tag: "a comma", text: "-6,5", position: 0.75 * 53.5 / 60 },
+                { tag: "an exponent", text: "-1e1", position: undefined },
                 { tag: "spaces", text: " -30 ", position: 0.375 },
                 { tag: "not a number", text: "abc", position: undefined },
                 { tag: "empty", text: "", position: undefined },

@@ -2,7 +2,7 @@
 // `NumberText`, the markup's face of the readout number rules (widgets/number_text.hpp): one instance per
 // window engine, stateless. Readouts call these instead of Math.round, toFixed or String(). The texts
 // take a point unless a separator is passed (a readout that follows the locale passes
-// Qt.locale().decimalPoint).
+// Qt.locale().decimalPoint). Typed fields read their text with `typed`.
 
 #include <QObject>
 #include <QString>
@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE QString shortest(double value, const QString& separator = QStringLiteral(".")) const;
     // Exactly `decimals` decimals rounded from the exact value; an exact half goes to the even digit.
     Q_INVOKABLE QString fixedEven(double value, int decimals, const QString& separator = QStringLiteral(".")) const;
+    // The number typed in a field (decimal, a point or a comma as the separator); NaN for any other text.
+    Q_INVOKABLE double typed(const QString& text) const;
 };
 
 }  // namespace zorvi
