@@ -242,7 +242,7 @@ struct Visit {
 };
 
 // What could not be listed or examined, and why. The log names it by its whole path, the panel by its
-// name, which the line under a narrow list can show whole.
+// name, which the panel's narrow message line can show whole.
 struct Unavailable {
     std::string what;
     std::string why;
