@@ -73,6 +73,7 @@ MainWindowCallbacks {
     property alias explorerEntries: workspace.explorerEntries
     property alias explorerHistory: workspace.explorerHistory
     property alias explorerHistoryIndex: workspace.explorerHistoryIndex
+    property alias explorerMessage: workspace.explorerMessage
 
     // --- Private: the beat pop-up (its frame's top-left; the panel stands 24 lower)
     property alias beatOpen: workspace.beatOpen

@@ -97,6 +97,7 @@ WorkspaceCallbacks {
     property var explorerEntries: []
     property var explorerHistory: []
     property int explorerHistoryIndex: -1
+    property string explorerMessage: ""
 
     // --- The in-window drag, which the main window routes; the body draws its card.
     property bool dragActive: false

@@ -50,7 +50,8 @@ var relays = [
     ["explorer", "folderUp", "folderUp"],
     ["explorer", "goToHistory", "explorerGoToHistory"],
     ["explorer", "openPath", "openPath"],
-    ["explorer", "searchChanged", "explorerSearchChanged"]
+    ["explorer", "searchChanged", "explorerSearchChanged"],
+    ["explorer", "fileChosen", "explorerFileChosen"]
 ]
 
 // `parts` names the body's panels: header, soundPanel, canvas, tracksPanel, mixer, sampler,

@@ -161,7 +161,8 @@ bool Application::build(QString* error) {
     views_ = std::make_shared<ViewModels>();
     mixer_ = std::make_shared<MixerModels>();
     explorer_view_ = std::make_shared<MainExplorerView>(window);
-    explorer_ = std::make_shared<Explorer>(explorer_view_, daw::list_drives, daw::default_samples_folder, &std::cerr);
+    explorer_ = std::make_shared<Explorer>(explorer_view_, qt_main_thread_post(), daw::list_drives,
+                                           daw::default_samples_folder, &std::cerr);
     fill_window_models(window, *project_, *views_, *mixer_);
     port_ = main_window_port(window);
     daw::subscribe(*project_, make_view_observer(views_, port_));
@@ -292,7 +293,7 @@ bool Application::build(QString* error) {
             renderer_ = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
         redraw_ = install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr,
                                                  *held_requests);
-        explorer_->open_initial_folder(std::cerr);
+        explorer_->open_initial_folder();
     });
     return true;
 }
