@@ -1,5 +1,7 @@
 #include "beatsequencer/beat_edits.hpp"
 
+#include <daw/media/file_extension.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -23,23 +25,6 @@ std::optional<std::size_t> row_index(const daw::BeatPattern& pattern, std::int64
         static_cast<std::uint64_t>(row) >= pattern.steps.size())
         return std::nullopt;
     return static_cast<std::size_t>(row);
-}
-
-bool is_separator(char c) { return c == '/' || c == '\\'; }
-
-// The path without a drive ("C:") or network ("\\host\share") prefix.
-std::string_view without_prefix(std::string_view path) {
-    if (path.size() >= 2 && is_separator(path[0]) && is_separator(path[1])) {
-        std::size_t at = 2;
-        for (int parts = 0; parts < 2 && at < path.size(); ++parts) {
-            while (at < path.size() && !is_separator(path[at])) ++at;
-            if (parts == 0 && at < path.size()) ++at;
-        }
-        return path.substr(at);
-    }
-    if (path.size() >= 2 && path[1] == ':' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')))
-        return path.substr(2);
-    return path;
 }
 
 }  // namespace
@@ -194,30 +179,11 @@ bool set_beat_row_sample(daw::Project& project, BeatRowPlace at, const std::stri
     target->sample_path = path;
     if (name && !name->empty())
         target->name = *name;
-    else if (auto stem = beat_path_stem(path))
+    else if (auto stem = daw::file_stem(path))
         target->name = std::move(*stem);
     return true;
 }
 
-std::optional<std::string> beat_path_stem(std::string_view path) {
-    std::string_view rest = without_prefix(path);
-    // Drop trailing separators and "." components, from the end.
-    for (;;) {
-        while (!rest.empty() && is_separator(rest.back())) rest.remove_suffix(1);
-        std::size_t start = rest.size();
-        while (start > 0 && !is_separator(rest[start - 1])) --start;
-        const std::string_view last = rest.substr(start);
-        if (last == ".") {
-            rest = rest.substr(0, start);
-            continue;
-        }
-        if (last.empty() || last == "..") return std::nullopt;
-        const std::size_t dot = last.rfind('.');
-        if (dot == std::string_view::npos || dot == 0) return std::string(last);
-        return std::string(last.substr(0, dot));
-    }
-}
-
-std::string beat_sample_name(std::string_view path) { return beat_path_stem(path).value_or(std::string(path)); }
+std::string beat_sample_name(std::string_view path) { return daw::file_stem(path).value_or(std::string(path)); }
 
 }  // namespace zorvi

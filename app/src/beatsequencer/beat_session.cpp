@@ -1,5 +1,7 @@
 #include "beatsequencer/beat_session.hpp"
 
+#include <daw/media/file_extension.hpp>
+
 #include <algorithm>
 #include <iostream>
 
@@ -30,7 +32,7 @@ std::optional<std::string> row_sample_path(const daw::Project& project, std::int
 
 std::string load_name(const std::string& given, const std::string& path) {
     if (!given.empty()) return given;
-    return beat_path_stem(path).value_or("Sample");
+    return daw::file_stem(path).value_or("Sample");
 }
 
 // The key of row `row` of the current pattern, or nothing when there is no such row.

@@ -143,18 +143,28 @@ bool Application::build(QString* error) {
     transport_ = daw::make_shared_transport();
     engine_ = start_engine(transport_);
     daw::Engine* engine_parts = engine_ ? &*engine_ : nullptr;
-    if (engine_parts) publish_ = [engine_parts](const daw::Project& song) { daw::publish_arrangement(*engine_parts, song); };
 
-    // 10–12. The dirty flag, observer 1 and the republish timer.
+    // 10–12. The dirty flag, observer 1 and the republish timer. Each publish lets go of the audio nothing
+    // uses any more (the clip cache's and the engine's), which beat-row edits change as well as clip edits.
     make_timer_ = qt_main_timer_factory();
     dirty_ = std::make_shared<bool>(true);
     editing_ = std::make_shared<ProjectEditing>();
     daw::subscribe(*project_, [dirty = dirty_](const daw::ChangeRecord&, bool) { mark_project_dirty(*dirty); });
+    clip_cache_ = std::make_shared<ClipCache>();
+    if (engine_parts) clip_cache_connect_engine(*clip_cache_, *engine_parts);
+    clipboard_ = std::make_shared<ClipClipboard>();
+    audio_release_ = std::make_shared<AudioRelease>(
+        AudioReleaseParts{project_, clip_cache_, std::shared_ptr<const std::optional<daw::Clip>>(clipboard_, &clipboard_->clip),
+                          editing_, engine_parts, make_timer_});
+    if (engine_parts)
+        publish_ = [engine_parts, release = audio_release_](const daw::Project& song) {
+            daw::publish_arrangement(*engine_parts, song);
+            release->run();
+        };
     republish_ = start_republish_timer({project_, dirty_, editing_, publish_}, make_timer_);
 
-    // 13–15. Waveform tiles and the clip cache (the graphics card's renderer starts after the first frame).
+    // 13–15. Waveform tiles (the graphics card's renderer starts after the first frame).
     tiles_ = std::make_shared<WaveformTileCache>(256);
-    clip_cache_ = std::make_shared<ClipCache>();
 
     // 16–17. The window's models from the song, the explorer on the samples folder, and observer 2
     // (then the waveform tiles' and the piano roll's observers).
@@ -169,12 +179,14 @@ bool Application::build(QString* error) {
     // Sources nothing can show any more are released once the edit is over (a new edit empties the redo
     // list after its observers ran), on the next turn of the event loop.
     const std::shared_ptr<MainTimer> release_timer = make_timer_();
-    daw::subscribe(*project_, [tiles = tiles_, release_timer, song = std::weak_ptr<const daw::Project>(project_)](
-                                  const daw::ChangeRecord& record, bool reverse) {
+    daw::subscribe(*project_, [tiles = tiles_, release_timer, audio = audio_release_,
+                               song = std::weak_ptr<const daw::Project>(project_)](const daw::ChangeRecord& record,
+                                                                                  bool reverse) {
         follow_clip_edit(*tiles, record, reverse);
         if (release_timer->active()) return;
-        release_timer->start(std::chrono::milliseconds(0), false, [tiles, song] {
+        release_timer->start(std::chrono::milliseconds(0), false, [tiles, audio, song] {
             if (const auto project = song.lock()) release_unreachable_sources(*tiles, *project);
+            audio->run();
         });
     });
 
@@ -243,6 +255,7 @@ bool Application::build(QString* error) {
     timeline_->models = views_;
     timeline_->tiles = tiles_;
     timeline_->clip_cache = clip_cache_;
+    timeline_->clipboard = clipboard_;
     timeline_->import_context = std::make_shared<ImportContext>(new_import_context(make_timer_));
     timeline_->transport = transport_;
     timeline_->window = port_;

@@ -218,28 +218,18 @@ TEST(BeatModel, FlattensEveryPatternAndListsTheCurrentRows) {
     EXPECT_FALSE(beat_model_of(project).rows);
 }
 
-TEST(BeatPathStem, NamesTheRowAfterItsFile) {
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"C:\\s\\kick.wav", "kick"},        {"C:\\s\\loop.take2.wav", "loop.take2"},
-        {"C:\\s\\.hidden", ".hidden"},      {"C:\\s\\noext", "noext"},
-        {"D:/x/snare.WAV", "snare"},        {"/home/u/snare 02.wav", "snare 02"},
-        {"/home/u/samples/", "samples"},    {"/home/u/samples/./", "samples"},
-        {"\\\\host\\share\\hat.flac", "hat"}, {"a.", "a"},
-        {"", std::nullopt},                 {"C:", std::nullopt},
-        {"/", std::nullopt},                {"C:\\", std::nullopt},
-        {"/home/..", std::nullopt},         {"\\\\host\\share", std::nullopt},
-    };
-    for (const auto& [path, stem] : cases) EXPECT_EQ(beat_path_stem(path), stem) << path;
+// The stem is the media library's one rule (tested there); without one the row shows the whole path.
+TEST(BeatSampleName, TheStemOrThePath) {
+    EXPECT_EQ(beat_sample_name("/s/loop.take2.wav"), "loop.take2");
     EXPECT_EQ(beat_sample_name("/home/.."), "/home/..");
-    EXPECT_EQ(beat_sample_name("/s/kick.wav"), "kick");
 }
 
 TEST(BeatRowSample, StoresThePathAndRenamesTheRow) {
     daw::Project project = daw::project_new();
     project.patterns.push_back(daw::beat_pattern_new("B", 2, 16));
-    EXPECT_TRUE(set_beat_row_sample(project, {0, 1}, "C:\\s\\snare 02.wav"));
+    EXPECT_TRUE(set_beat_row_sample(project, {0, 1}, "/s/snare 02.wav"));
     EXPECT_EQ(project.patterns[0].rows[1].name, "snare 02");
-    EXPECT_EQ(project.patterns[0].rows[1].sample_path, "C:\\s\\snare 02.wav");
+    EXPECT_EQ(project.patterns[0].rows[1].sample_path, "/s/snare 02.wav");
     EXPECT_TRUE(set_beat_row_sample(project, {0, 1}, "/s/clap.wav", "Big Clap"));
     EXPECT_EQ(project.patterns[0].rows[1].name, "Big Clap");
     EXPECT_TRUE(set_beat_row_sample(project, {0, 1}, ""));

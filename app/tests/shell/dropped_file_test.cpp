@@ -212,5 +212,23 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
     EXPECT_TRUE(app->views().clips.find(static_cast<int>(last)));
 }
 
+// A file dragged over the window and taken away again: decoded ahead while it hovers, and nothing of it
+// is kept once the drag has left.
+TEST_F(DroppedFile, HoveredAndTakenAwayKeepsNothingDecoded) {
+    const std::string path = test::write_audio(files.path("passing.wav"), swell(), 2, 44100);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDragEnterEvent enter(QPoint(600, 400), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&app->window().window(), &enter);
+    ClipCache& cache = app->clip_cache();
+    ASSERT_TRUE(test::wait_until([&] { return clip_cache_lookup(cache, path); }));
+    EXPECT_GT(clip_cache_bytes(cache), 0u);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&app->window().window(), &leave);
+    EXPECT_FALSE(clip_cache_lookup(cache, path));
+    EXPECT_EQ(clip_cache_bytes(cache), 0u);
+    EXPECT_TRUE(app->project().clips.empty());
+}
+
 }  // namespace
 }  // namespace zorvi

@@ -166,4 +166,34 @@ bool adopt_sample(Engine& engine, std::string_view path, SampleHandle sample)
     return sample_cache_adopt(engine.sample_cache->cache, path, std::move(sample));
 }
 
+SampleHandle share_sample(Engine& engine, std::string_view path, SampleHandle sample)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    return sample_cache_share(engine.sample_cache->cache, path, std::move(sample));
+}
+
+void release_unused_samples(Engine& engine, const std::function<bool(const std::string&)>& in_use)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    sample_cache_release(engine.sample_cache->cache, in_use);
+}
+
+std::size_t collect_released_samples(Engine& engine)
+{
+    SnapshotRef retired;
+    {
+        std::lock_guard lock(engine.snapshot_slot->mutex);
+        retired = std::move(engine.snapshot_slot->retired);
+    }
+    retired.reset();  // outside the lock, on the main thread: it may hold a released sample's last reference
+    std::lock_guard lock(engine.sample_cache->mutex);
+    return sample_cache_collect(engine.sample_cache->cache);
+}
+
+std::size_t sample_cache_bytes(Engine& engine)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    return sample_cache_bytes(engine.sample_cache->cache);
+}
+
 }  // namespace daw

@@ -123,6 +123,7 @@ TEST(RealTime, TheRenderNeitherAllocatesNorFrees)
         }
         auto started = engine_start(transport, host);
         Engine& engine = std::get<Engine>(started);
+        for (const std::string& path : song.paths) ASSERT_TRUE(preload_sample(engine, path));
         publish_arrangement(engine, song.project);
 
         auto& counts = testing::alloc_counts();

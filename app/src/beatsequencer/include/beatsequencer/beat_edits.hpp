@@ -87,12 +87,7 @@ std::optional<daw::BeatPattern> copy_beat_pattern(const daw::Project& project);
 bool set_beat_row_sample(daw::Project& project, BeatRowPlace at, const std::string& path,
                          const std::optional<std::string>& name = std::nullopt);
 
-// The last component of a path, "\" and "/" both separators, a drive ("C:") or network ("\\host\share")
-// prefix skipped, trailing separators and "." components ignored, without its extension: "kick" for
-// C:\s\kick.wav, "loop.take2" for loop.take2.wav, ".hidden" stays, ".." stays whole. Without a last
-// ordinary component (empty, a bare drive or root, ending in "..") nothing.
-std::optional<std::string> beat_path_stem(std::string_view path);
-// The stem, or the whole path text when there is none.
+// The file's stem (daw::file_stem), or the whole path text when there is none.
 std::string beat_sample_name(std::string_view path);
 
 }  // namespace zorvi

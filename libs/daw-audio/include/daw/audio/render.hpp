@@ -6,7 +6,8 @@
 // the transport once more in a playing buffer, each released before the next), never allocates, never frees,
 // never logs. It never drops the last reference to a snapshot: a replaced one is parked in the slot's `retired`
 // field for the main thread to release. Samples reach the render only through the engine's sample cache, which
-// holds every buffer for the engine's whole life, so a voice letting go of its sample never frees it either.
+// keeps a reference to every buffer until nothing else holds one, so a voice letting go of its sample never frees
+// it either.
 
 #include <daw/audio/buffer.hpp>
 #include <daw/audio/snapshot.hpp>
