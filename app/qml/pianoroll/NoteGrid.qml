@@ -74,8 +74,9 @@ Rectangle {
             const p = grid.panel
             const d = p.wheelDelta(wheel)
             if (wheel.modifiers & Qt.ControlModifier) {
-                if (Math.abs(d.y) >= 0.000001)
-                    p.zoom(d.y > 0 ? 0.9 : 1.1)
+                const factor = PianoRollRules.zoomFactor(d.y)
+                if (factor !== 1)
+                    p.zoom(factor)
             } else if (wheel.modifiers & Qt.ShiftModifier) {
                 p.scrollX = PianoRollRules.clampUpperFirst(p.scrollX - PianoRollRules.wheelStep(d.x), 0, p.maxScrollX)
             } else {
