@@ -109,6 +109,7 @@ Window {
             visible: root.kind === 2
             anchors.fill: parent
             showHeader: false
+            onFocusReleased: keyScope.forceActiveFocus(Qt.OtherFocusReason)
         }
         RoundedBottomCorners {
             anchors.fill: parent
