@@ -3,8 +3,9 @@ import Zorvi
 import "Models.js" as Models
 
 // The strip under the note grid: one bar per note in or near the view (and the selected note's), as
-// wide as the note and as tall as its velocity, on the grid's horizontal scale and scroll. A left press on a bar selects its note and sets the
-// velocity from the pointer's height; dragging goes on setting it until the release.
+// wide as the note and as tall as its velocity, on the grid's horizontal scale and scroll. A left press
+// on a bar selects its note and sets the velocity from the pointer's height; dragging goes on setting it
+// until the release.
 Rectangle {
     id: velocityLane
 
