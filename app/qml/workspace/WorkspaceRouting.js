@@ -38,6 +38,7 @@ var relays = [
     ["canvas", "timelineWheel", "timelineWheel"],
     ["canvas", "seek", "seek"],
     ["canvas", "canvasPressed", "focusRequested"],
+    ["pianoRoll", "focusReleased", "focusRequested"],
     ["mixer", "addInsert", "addInsert"],
     ["mixer", "removeInsert", "removeInsert"],
     ["mixer", "toggleInsert", "toggleInsert"],
