@@ -56,11 +56,16 @@ void after_first_frame(QQuickWindow& window, std::function<void(QQuickWindow&)> 
 }
 
 // The second maximise request. A display without a window manager (a bare X server) ignores
-// maximising; the window then takes the screen's available area itself.
+// maximising; the window then takes the screen's available area itself. Only a window still meant to be
+// maximised: on a busy machine the timers can fire after the window was given a state or a size of its
+// own, which they must not undo.
 void maximize_again(QQuickWindow& window) {
+    if (!window.windowStates().testFlag(Qt::WindowMaximized)) return;
     window.showMaximized();
     QTimer::singleShot(50, &window, [w = QPointer<QQuickWindow>(&window)] {
-        if (!w || !w->screen() || w->geometry().size() == w->screen()->availableGeometry().size()) return;
+        if (!w || !w->windowStates().testFlag(Qt::WindowMaximized) || !w->screen() ||
+            w->geometry().size() == w->screen()->availableGeometry().size())
+            return;
         w->setGeometry(w->screen()->availableGeometry());
     });
 }
