@@ -81,10 +81,10 @@ Item {
         function test_extra_width_is_shared_by_palette_and_transport() {
             const preferred = header.layout.along.preferred
             header.width = preferred
-            compare(part("toolPalette").width, 0)
+            compare(part("toolPalette").width, 126, "the palette's cell holds its buttons")
             const transportX = at("transportBar").x, dotsX = at("minimizeDot").x, keyX = at("keyDropdown").x
             header.width = preferred + 200
-            compare(part("toolPalette").width, 100)
+            compare(part("toolPalette").width, 226)
             compare(at("transportBar").x, transportX + 100)
             compare(at("minimizeDot").x, dotsX + 200)
             compare(at("keyDropdown").x, keyX)
