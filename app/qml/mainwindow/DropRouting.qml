@@ -102,7 +102,8 @@ QtObject {
     }
 
     // Where the beat pop-up's rows are, for the application's routing of files from other programs:
-    // the panel's rectangle, and rows of 30 px under its 96 px of header and captions.
+    // the panel's rectangle, and rows of 30 px under its 96 px of header and captions, as far as they
+    // are scrolled and shown.
     function publishBeatMetrics() {
         const anchor = window.beatAnchor
         BeatMetrics.x = anchor.x
@@ -112,6 +113,8 @@ QtObject {
         BeatMetrics.rowsY = Num.f32(anchor.y + 63 + 33)
         BeatMetrics.rowH = 30
         BeatMetrics.n = Models.count(BeatSequencerState.rowNames)
+        BeatMetrics.rowsScroll = window.beatRowsScroll
+        BeatMetrics.rowsShown = window.beatRowsShown
         BeatMetrics.visible = window.beatOpen
     }
 

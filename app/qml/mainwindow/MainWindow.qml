@@ -80,6 +80,8 @@ MainWindowCallbacks {
     property real beatPopupY: 80
     readonly property point beatAnchor: Qt.point(beatPopupX, beatPopupY + 24)
     readonly property int hoverTrack: beatPopup.hoverTrack
+    readonly property real beatRowsScroll: beatPopup.rowsScroll   // the rows scrolled under the captions
+    readonly property real beatRowsShown: beatPopup.rowsShown     // the height of rows the panel shows
     property alias playing: beatPopup.playing       // one flag with the transport bar's (see the links)
     // --- Private: the arrangement as the drops and the F key see it
     readonly property point timelineOrigin: workspace.timelineOrigin
@@ -165,6 +167,7 @@ MainWindowCallbacks {
         frameX: root.beatPopupX
         frameY: root.beatPopupY
         title: beatPopup.title
+        passThrough: workspace.beatToggle
         onDragged: (dx, dy) => root.moveBeatPopup(dx, dy)
 
         BeatSequencerPanel {

@@ -61,7 +61,6 @@ Item {
     signal volumeTextEntered(string text)
 
     function number(value) { return typeof value === "number" ? value : 0 }
-    function setVolumeText(text) { volumeArea.setText(text) }
 
     // The mixer's flags: the opposite of what the row shows is asked for, and the row follows the
     // mixer's list when the application has stored it.

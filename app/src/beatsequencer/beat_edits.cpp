@@ -62,6 +62,11 @@ const daw::BeatRow* current_beat_row(const daw::Project& project, std::int64_t r
     return current_beat_row(const_cast<daw::Project&>(project), row);
 }
 
+daw::BeatRow* beat_row_at(daw::Project& project, BeatRowPlace at) {
+    if (at.pattern >= project.patterns.size() || at.row >= project.patterns[at.pattern].rows.size()) return nullptr;
+    return &project.patterns[at.pattern].rows[at.row];
+}
+
 FlatStep decode_flat_step(std::int32_t flat_index, std::uint32_t step_count) {
     const std::uint64_t stride = step_count == 0 ? 1 : step_count;
     // Widened as a signed number first, then read as unsigned: −1 is 2^64 − 1, far past every row.
@@ -102,19 +107,6 @@ bool remove_current_beat_row(daw::Project& project, std::int64_t row) {
 void duplicate_current_beat_row(daw::Project& project, std::int64_t row) {
     daw::BeatPattern* pattern = current_beat_pattern(project);
     if (pattern && row >= 0) daw::duplicate_beat_row(*pattern, static_cast<std::size_t>(row));
-}
-
-void add_beat_row(daw::Project& project) {
-    daw::BeatPattern* pattern = current_beat_pattern(project);
-    if (!pattern) return;
-    const std::size_t n = pattern->rows.size();
-    pattern->rows.push_back(daw::default_beat_rows(n, n + 1).front());
-    fit_rows(*pattern, pattern->step_count);
-}
-
-void add_beat_pattern(daw::Project& project) {
-    project.patterns.push_back(
-        daw::beat_pattern_new("Pattern " + std::to_string(project.patterns.size() + 1), 8, 16));
 }
 
 bool delete_current_beat_pattern(daw::Project& project) {
@@ -191,9 +183,9 @@ std::optional<daw::BeatPattern> copy_beat_pattern(const daw::Project& project) {
     return *pattern;
 }
 
-bool set_beat_row_sample(daw::Project& project, std::int64_t row, const std::string& path,
+bool set_beat_row_sample(daw::Project& project, BeatRowPlace at, const std::string& path,
                          const std::optional<std::string>& name) {
-    daw::BeatRow* target = current_beat_row(project, row);
+    daw::BeatRow* target = beat_row_at(project, at);
     if (!target) return false;
     if (path.empty()) {
         target->sample_path.reset();

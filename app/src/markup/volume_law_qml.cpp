@@ -13,10 +13,6 @@ double VolumeLawQml::dbToPosition(double db) const { return daw::volume_db_to_po
 
 double VolumeLawQml::positionToDb(double position) const { return daw::volume_position_to_db(position); }
 
-double VolumeLawQml::gain(double position) const {
-  return daw::volume_position_to_gain(static_cast<float>(position));
-}
-
 double VolumeLawQml::entryPosition(const QString& text) const {
   const QString trimmed = text.trimmed();
   bool ok = false;

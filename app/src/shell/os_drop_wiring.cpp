@@ -19,7 +19,8 @@ SamplerZone sampler_zone(const QObject& m) {
 BeatZone beat_zone(const QObject& m) {
     return {m.property("x").toFloat(),     m.property("y").toFloat(),    m.property("w").toFloat(),
             m.property("h").toFloat(),     m.property("rowsY").toFloat(), m.property("rowH").toFloat(),
-            m.property("n").toInt(),       m.property("visible").toBool()};
+            m.property("n").toInt(),       m.property("visible").toBool(), m.property("rowsScroll").toFloat(),
+            m.property("rowsShown").toFloat()};
 }
 
 void write_line(const std::string& line) {

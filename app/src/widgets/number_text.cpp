@@ -58,11 +58,6 @@ bool exact_tie(double value, int decimals) {
 
 double round_half_away(double value) { return std::round(value); }
 
-double round_half_even(double value) {
-    if (std::fabs(value - std::trunc(value)) == 0.5) return 2.0 * std::round(value / 2.0);
-    return std::round(value);
-}
-
 std::string whole_text(double value, NegativeZero negative_zero) {
     const double whole = round_half_away(value);
     if (!std::isfinite(whole)) return not_a_figure(whole);

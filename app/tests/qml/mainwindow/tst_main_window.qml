@@ -162,6 +162,23 @@ TestCase {
         verify(win.beatOpen, "a press outside does not close it")
     }
 
+    function test_the_sound_panels_switch_opens_and_closes_the_pop_up() {
+        const win = makeWindow(true)
+        const toggle = part(win, "beatToggle")
+        mouseClick(toggle)
+        verify(win.beatOpen)
+        mouseClick(toggle)
+        verify(!win.beatOpen, "the second click reaches the switch under the open layer")
+        // Under the frame the switch is covered: the press is the frame's.
+        win.beatOpen = true
+        const at = toggle.mapToItem(null, 9, 9)
+        win.beatPopupX = win.width - 800
+        win.beatPopupY = at.y - 12  // the title bar over the switch
+        verify(at.x > win.beatPopupX && at.y >= 0)
+        mouseClick(win.contentItem, at.x, at.y)
+        verify(win.beatOpen)
+    }
+
     function test_panel_and_global_are_linked() {
         BeatSequencerState.rowNames = ["A", "B"]
         const win = makeWindow(false)

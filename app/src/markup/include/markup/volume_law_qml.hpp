@@ -28,8 +28,6 @@ public:
   Q_INVOKABLE double dbToPosition(double db) const;
   // The level in dB at a fader position (held within 0 … 1): -60 … +6.
   Q_INVOKABLE double positionToDb(double position) const;
-  // The linear gain the render applies at a fader position: 0 at the bottom.
-  Q_INVOKABLE double gain(double position) const;
   // The fader position of typed decibels: the text trimmed and read in the user's number format, or
   // with a point; NaN for text that is not a number or not a finite one, which must change nothing.
   Q_INVOKABLE double entryPosition(const QString& text) const;

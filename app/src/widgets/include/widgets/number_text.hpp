@@ -30,9 +30,6 @@ enum class Ties { AwayFromZero, Even };
 // To the nearest whole number, halves away from zero; the sign of a zero result is kept.
 double round_half_away(double value);
 
-// To the nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4, −0.5 → −0).
-double round_half_even(double value);
-
 // `value` rounded halves away from zero, written as plain decimal digits without a point: "12", "-3".
 // With NegativeZero::Keep a negative value that rounds to zero reads "-0".
 std::string whole_text(double value, NegativeZero negative_zero);
