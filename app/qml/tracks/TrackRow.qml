@@ -68,13 +68,14 @@ Item {
         body.mixerChannelChanged(parameter, index, on ? 0.0 : 1.0)
     }
 
-    // Alt + wheel: every 24 units of travel make one 9 % step, positive travel zooming out.
+    // Alt + wheel: every 24 units of travel make one 9 % step, positive travel (away from the user)
+    // zooming in, as over the lanes.
     function wheelZoom(delta) {
         wheelRest = Num.f32(wheelRest + delta)
         const steps = Math.floor(Math.abs(wheelRest) / 24)
         if (steps === 0)
             return
-        const factor = wheelRest > 0 ? 1 / 1.09 : 1.09
+        const factor = wheelRest > 0 ? 1.09 : 1 / 1.09
         const zoom = Math.min(Math.max(body.zoomY * Math.pow(factor, steps), 0.25), 6)
         zoomRequested(Num.f32(zoom))
         wheelRest = Num.f32(Math.sign(wheelRest) * (Math.abs(wheelRest) % 24))

@@ -56,11 +56,20 @@ void after_first_frame(QQuickWindow& window, std::function<void(QQuickWindow&)> 
 }
 
 // The second maximise request. A display without a window manager (a bare X server) ignores
-// maximising; the window then takes the screen's available area itself.
-void maximize_again(QQuickWindow& window) {
+// maximising (and then reports the window as not maximised); the window takes the screen's available
+// area itself. A window that has meanwhile been given a size of its own, neither the one it was made with
+// nor the screen's, is left as it is: a busy machine runs these timers late, after the user (or a test)
+// may have sized it.
+void maximize_again(QQuickWindow& window, QSize made) {
+    const auto sized_elsewhere = [made](const QQuickWindow& w) {
+        return w.size() != made && (!w.screen() || w.size() != w.screen()->availableGeometry().size());
+    };
+    if (sized_elsewhere(window)) return;
     window.showMaximized();
-    QTimer::singleShot(50, &window, [w = QPointer<QQuickWindow>(&window)] {
-        if (!w || !w->screen() || w->geometry().size() == w->screen()->availableGeometry().size()) return;
+    QTimer::singleShot(50, &window, [w = QPointer<QQuickWindow>(&window), sized_elsewhere] {
+        if (!w || !w->screen() || w->geometry().size() == w->screen()->availableGeometry().size() ||
+            sized_elsewhere(*w))
+            return;
         w->setGeometry(w->screen()->availableGeometry());
     });
 }
@@ -288,7 +297,7 @@ bool Application::build(QString* error) {
     window.window_drag_moved.on([](float, float) {});
     window.window_drag_ended.on([] {});
     native.setWindowStates(Qt::WindowMaximized);
-    after(std::chrono::milliseconds(50), native, maximize_again);
+    after(std::chrono::milliseconds(50), native, [made = native.size()](QQuickWindow& w) { maximize_again(w, made); });
 
     // 33. Files from other programs.
     install_os_drop_hook(window, {make_import_targets(*timeline_), make_timer_});

@@ -322,6 +322,22 @@ TestCase {
         TextInput { width: 100; height: 20 }
     }
 
+    function test_a_track_pop_up_closed_by_escape_hands_the_keys_back_data() {
+        return [{ tag: "add-track chooser", button: "addButton" }, { tag: "colour pop-up", button: "paletteButton" }]
+    }
+    function test_a_track_pop_up_closed_by_escape_hands_the_keys_back(data) {
+        const win = makeWindow(true)
+        const keyScope = part(win, "keyScope")
+        tryVerify(() => keyScope.activeFocus, 1000)
+        mouseClick(part(win, data.button))
+        const body = part(win, "trackListBody")
+        const popup = data.button === "addButton" ? body.addTrackPopup : body.colorPopup
+        tryCompare(popup, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => popup.visible !== true, 30000, "closed (and gone)")
+        verify(keyScope.activeFocus, "Space and the other shortcuts work again")
+    }
+
     function test_the_arrangement_hands_the_focus_back() {
         const win = makeWindow(true)
         const keyScope = part(win, "keyScope")
