@@ -7,7 +7,9 @@
 //                                      rounds; 1.00 means the guard costs nothing measurable
 //   bench resample speedup=<ratio>     60 s of stereo at 44.1 kHz and at 96 kHz to 48 kHz: the direct formula's
 //                                      time over ours (the outputs must be bit-identical)
+//   bench click-offset samples=<n>     the metronome's clicks against their beats (click_offset.cpp)
 
+#include "click_offset.hpp"
 #include "support/resample_direct.hpp"
 #include "support/rig.hpp"
 
@@ -94,7 +96,7 @@ int bench_render()
         bare = std::min(bare, seconds_since(t));
         sum += out[static_cast<std::size_t>(round) % out.size()];
         t = Clock::now();
-        for (int i = 0; i < kPerRound; ++i) daw::audio_callback_f32(*ctx, out);
+        for (int i = 0; i < kPerRound; ++i) daw::audio_callback_f32(*ctx, out, daw::OutputTiming{});
         guarded = std::min(guarded, seconds_since(t));
         sum += out[static_cast<std::size_t>(round) % out.size()];
     }
@@ -150,5 +152,6 @@ int main()
 {
     const int render = bench_render();
     const int resample = bench_resample();
-    return render | resample;
+    const int clicks = bench_click_offset();
+    return render | resample | clicks;
 }

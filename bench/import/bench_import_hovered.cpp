@@ -1,9 +1,8 @@
 // Drop-to-placed-clip on the main thread for a 5-minute stereo FLAC that was prefetched while it hovered,
 // against decoding the same file (what the drop would wait for without the prefetch).
+#include "bench_audio_file.hpp"
 #include "bench_clock.hpp"
 #include "import/importer.hpp"
-
-#include <sndfile.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,31 +13,6 @@
 namespace zorvi::bench {
 namespace {
 
-std::string write_flac(const std::filesystem::path& path) {
-    constexpr int rate = 44100, channels = 2;
-    constexpr std::size_t frames = std::size_t{rate} * 300;
-    constexpr std::size_t lead = rate / 4;  // a quarter second of silence, so the drop trims
-    std::vector<float> block(std::size_t{rate} * channels);
-    SF_INFO info{};
-    info.channels = channels;
-    info.samplerate = rate;
-    info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file) return {};
-    std::uint32_t noise = 12345;
-    for (std::size_t done = 0; done < frames; done += rate) {
-        for (std::size_t f = 0; f < static_cast<std::size_t>(rate); ++f) {
-            noise = noise * 1664525u + 1013904223u;
-            const float v = done + f < lead ? 0.0f : (static_cast<float>(noise >> 8) / 16777216.0f - 0.5f) * 0.8f;
-            block[2 * f] = v;
-            block[2 * f + 1] = -v;
-        }
-        sf_writef_float(file, block.data(), rate);
-    }
-    sf_close(file);
-    return path.string();
-}
-
 std::unique_ptr<MainTimer> no_timer() { return nullptr; }  // the cached road never starts one
 
 }  // namespace
@@ -46,7 +20,7 @@ std::unique_ptr<MainTimer> no_timer() { return nullptr; }  // the cached road ne
 void bench_import_hovered() {
     const auto folder = std::filesystem::temp_directory_path() / ("zorvi-bench-import-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    const std::string path = write_flac(folder / "five-minutes.flac");
+    const std::string path = write_long_audio(folder / "five-minutes.flac", 300, SF_FORMAT_FLAC);
     if (path.empty()) {
         std::printf("bench import-hovered skipped=cannot-write-flac\n");
         return;

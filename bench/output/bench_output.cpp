@@ -1,9 +1,9 @@
-// bench output-underruns count=<gaps in 60 s of tone> captured=<seconds of tone recorded>
+// bench output-underruns count=<gaps in three runs of 60 s of tone> captured=<seconds of tone recorded in all>
 //
 // The engine plays a 60 s tone through a real sound server (with-sound-server: PulseAudio with a null sink,
-// reached through ALSA's pulse plugin, as on a desktop) while a second process spins one thread per core.
-// Every stretch of at least 5 ms of silence between the tone's first and last sound is a gap: an underrun the
-// user hears. Without the sound server the line says why and the figure is absent.
+// reached through ALSA's pulse plugin, as on a desktop) while a second process spins one thread per core, three
+// times in a row. Every stretch of at least 5 ms of silence between the tone's first and last sound is a gap: an
+// underrun the user hears. Without the sound server the line says why and the figure is absent.
 
 #include "support/wav_file.hpp"
 
@@ -145,22 +145,31 @@ int main(int argc, char** argv)
         daw::testing::write_float_wav(wav, 1, kFileRate, tone);
     }
 
-    const pid_t load = start_load();
+    constexpr int kRuns = 3;
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const std::string command = "'" + tool + "' '" + raw + "' " + std::to_string(static_cast<int>(kToneSeconds) + 15) +
                                 " -- '" + self + "' --play '" + wav + "' >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ::kill(load, SIGKILL);
-    ::waitpid(load, nullptr, 0);
-    if (status != 0) {
-        std::printf("bench output-underruns failed: the recording did not run\n");
-        return 1;
+    std::size_t gaps = 0;
+    double captured = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const pid_t load = start_load();
+        const int status = std::system(command.c_str());
+        ::kill(load, SIGKILL);
+        ::waitpid(load, nullptr, 0);
+        if (status != 0) {
+            std::printf("bench output-underruns failed: the recording did not run\n");
+            return 1;
+        }
+        const Capture capture = count_gaps(raw);
+        if (!capture.heard) {
+            std::printf("bench output-underruns failed: no tone was recorded\n");
+            return 1;
+        }
+        std::printf("# output-underruns: run %d, %zu gaps in %.2f s of tone\n", run + 1, capture.gaps, capture.tone_seconds);
+        std::fflush(stdout);
+        gaps += capture.gaps;
+        captured += capture.tone_seconds;
     }
-    const Capture capture = count_gaps(raw);
-    if (!capture.heard) {
-        std::printf("bench output-underruns failed: no tone was recorded\n");
-        return 1;
-    }
-    std::printf("bench output-underruns count=%zu captured=%.2f\n", capture.gaps, capture.tone_seconds);
+    std::printf("bench output-underruns count=%zu captured=%.2f\n", gaps, captured);
     return 0;
 }

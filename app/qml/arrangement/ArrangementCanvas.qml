@@ -128,6 +128,13 @@ Item {
             return
         scrollX = Math.min(next, maxScrollX)
     }
+    // The vertical scroll stays within the rows: a zoom, fewer tracks or a taller view that lowers the
+    // limit takes the scroll down with it, so no empty band opens below the last track in the lanes or
+    // in the track list beside them.
+    onMaxScrollYChanged: {
+        if (scrollY > maxScrollY)
+            scrollY = maxScrollY
+    }
     onRulerDragXChanged: {
         if (rulerDragX >= 0) {
             scrubX = rulerDragX

@@ -1,8 +1,8 @@
 import QtQuick
 
 // The panel's overlay layer, present while a pop-up is open: the step-count chooser under the step
-// box, the pattern list under the menu button, the track menu above its row. Each is made afresh
-// when it opens and closes itself after an action.
+// box, the pattern list under the menu button, the track menu above its row (below it where the
+// window has no room above). Each is made afresh when it opens and closes itself after an action.
 Item {
     id: overlay
 
@@ -13,6 +13,15 @@ Item {
     width: host.width
     height: host.height
     visible: host.popupOpen
+
+    // The window's top and bottom edges in the layer's coordinates, as the layer stands when asked.
+    function windowEdges() {
+        const shown = Window.window
+        if (!shown)
+            return { top: -Infinity, bottom: Infinity }
+        const top = mapFromItem(null, 0, 0).y
+        return { top: top, bottom: top + shown.height }
+    }
 
     Loader {
         active: overlay.host.stepsOpen
@@ -46,6 +55,10 @@ Item {
         sourceComponent: TrackContextMenu {
             objectName: "trackMenu"
             row: overlay.rowList.menuRow
+            rowTop: 96 + 30 * row - overlay.host.rowsScroll
+            readonly property var edges: overlay.windowEdges(row, rowTop)
+            roomTop: edges.top
+            roomBottom: edges.bottom
             rowName: row < overlay.host.rowNames.length ? overlay.host.rowNames[row] : ""
             swatchColors: overlay.host.rowColors.slice(0, 8)
             rowColor: row < overlay.host.rowColors.length ? overlay.host.rowColors[row] : "#00000000"

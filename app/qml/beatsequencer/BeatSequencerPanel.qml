@@ -5,7 +5,8 @@ import "BeatSteps.js" as BeatSteps
 // three pop-ups (step-count chooser, pattern list, track menu) in one overlay layer. It owns no
 // sequencer data: its lists are linked to BeatSequencerState, every action leaves as one of its
 // callbacks, and it marks the row under a sample dragged inside the window (`hoverTrack`). Rows and
-// steps follow the current pattern: one row per row name, one step number per step.
+// steps follow the current pattern: one row per row name, one step number per step. Rows that the
+// panel's height cannot hold scroll up and down inside the lists (`rowsScroll`).
 Item {
     id: panel
 
@@ -46,15 +47,23 @@ Item {
     readonly property int stepsPerRow: Math.max(stepCount, 1)
     property int chosenStepCount: stepCount
     readonly property bool popupOpen: stepsOpen || patternListOpen || trackList.menuRow >= 0
-    readonly property real listsHeight: 30 * rowCount + 45
+    // The lists are as high as their rows (33 px of captions, 30 a row, 12 below) as far as the panel
+    // holds them; the rows' band between the captions and the 12 px below shows `rowsShown` of them.
+    readonly property real listsHeight: Math.max(Math.min(30 * rowCount + 45, height - 75), 45)
+    readonly property real rowsShown: listsHeight - 45
+    property real rowsScroll: 0
 
     // Eight row colours, the first five the theme's; a row past them takes them again. A colour
-    // picked in the track menu holds for its row while the panel lives.
+    // picked in the track menu holds for its row while the panel lives. `pickedColors` holds, by row, a
+    // picked colour or the number of the default colour a row keeps after it moved (which still
+    // follows the theme); a row without an entry shows the default of its place.
     readonly property var defaultRowColors: [Theme.accent, Theme.greenAlt, Theme.amber, Theme.red, Theme.accentVivid,
                                              "#FF4895EF", "#FFE76F51", "#FFB08D57"]
     property var pickedColors: ({})
-    readonly property var rowColors: BeatSteps.range(Math.max(rowCount, 8)).map(
-        (i) => pickedColors[i] !== undefined ? pickedColors[i] : defaultRowColors[i % 8])
+    readonly property var rowColors: BeatSteps.range(Math.max(rowCount, 8)).map((i) => {
+        const kept = pickedColors[i]
+        return kept === undefined ? defaultRowColors[i % 8] : typeof kept === "number" ? defaultRowColors[kept] : kept
+    })
 
     signal clearPattern()
     signal clearRow(int row)
@@ -152,6 +161,8 @@ Item {
         soloFlags: panel.rowSolo
         volumes: panel.rowVolumes
         dropRow: panel.hoverTrack
+        rowsScroll: panel.rowsScroll
+        onScrollRequested: (y) => panel.scrollRows(y)
         onOpenRowInSampler: (row) => panel.openRowInSampler(row)
         onRowParamChanged: (key, row, value) => panel.rowParamChanged(key, row, value)
         onPreviewRow: (row) => panel.previewRow(row)
@@ -174,6 +185,8 @@ Item {
         rowStride: panel.stepsPerRow
         rowActive: panel.rowActive
         rowColors: panel.rowColors
+        rowsScroll: panel.rowsScroll
+        onScrollRequested: (y) => panel.scrollRows(y)
         onStepToggled: (flat, on) => panel.toggleStep(flat, on)
     }
 
@@ -191,7 +204,8 @@ Item {
 
     function updateHover() {
         const origin = panel.mapToItem(null, 0, 0)
-        hoverTrack = BeatSteps.hoverRow(dragX, dragY, origin.x + 12, origin.x + 268, origin.y + 63, width - 280, rowCount)
+        hoverTrack = BeatSteps.hoverRow(dragX, dragY, origin.x + 12, origin.x + 268, origin.y + 63, width - 280, rowCount,
+                                        rowsScroll, rowsShown)
     }
 
     function chooseStepCount(steps) {
@@ -205,17 +219,26 @@ Item {
         pickedColors = colors
     }
 
-    // A removed row takes its picked colour with it, and the rows below keep theirs as they move up (a
-    // pattern's last row is never removed).
+    // A removed row takes its colour with it, and the rows below keep the colours they show, picked or
+    // not, as they move up (a pattern's last row is never removed).
     function removeRowAndItsColor(row) {
         if (rowCount > 1) {
             const colors = {}
             for (const key in pickedColors) {
                 const i = Number(key)
-                if (i !== row) colors[i > row ? i - 1 : i] = pickedColors[key]
+                if (i < row) colors[i] = pickedColors[key]
             }
+            for (let i = row + 1; i < rowCount; ++i)
+                colors[i - 1] = pickedColors[i] !== undefined ? pickedColors[i] : i % 8
             pickedColors = colors
         }
         removeRow(row)
     }
+
+    function scrollRows(y) {
+        rowsScroll = BeatSteps.rowsScrollWithin(y, rowCount, rowsShown)
+    }
+    // Fewer rows or a taller band leave less to scroll.
+    onRowCountChanged: scrollRows(rowsScroll)
+    onRowsShownChanged: scrollRows(rowsScroll)
 }

@@ -25,13 +25,22 @@ function cellAt(x, y, lanesLeft, rowCount, stepCount, stride) {
 
 // The row under a drag pointer (px, py) in window coordinates, or -1: the rows' band runs from 33
 // below the lists' top to the last row's bottom, across from the track list's left edge to the grid's
-// right edge.
-function hoverRow(px, py, listX, gridX, gridY, gridWidth, rowCount) {
+// right edge. Rows scrolled up by `scroll` are hit where they are shown, and only within the `shown`
+// height of the band that the lists show (no limit when it is not given).
+function hoverRow(px, py, listX, gridX, gridY, gridWidth, rowCount, scroll, shown) {
+    const up = scroll || 0
+    const visible = shown === undefined ? Infinity : shown
     const inside = px >= listX && px <= gridX + gridWidth
-    const r = Math.floor((py - gridY - 33) / 30)
-    if (inside && py >= gridY + 33 && py <= gridY + 33 + 30 * rowCount && r >= 0 && r < rowCount)
+    const r = Math.floor((py - gridY - 33 + up) / 30)
+    if (inside && py >= gridY + 33 && py <= gridY + 33 + 30 * rowCount - up && py < gridY + 33 + visible
+            && r >= 0 && r < rowCount)
         return r
     return -1
+}
+
+// The scroll of rows (30 px each) that keeps `y` within 0 … the part of them a band `shown` high hides.
+function rowsScrollWithin(y, rowCount, shown) {
+    return Math.min(Math.max(y, 0), Math.max(30 * rowCount - shown, 0))
 }
 
 function range(n) {

@@ -2,7 +2,9 @@ import QtQuick
 
 // The actions on one track row, opening upwards from the row's top edge: copy, duplicate, clear or
 // delete the row, insert 2, 4, 8 or 16 empty steps, and the row's colour. Every entry reports with the
-// row and closes the menu; a swatch only recolours the row in the panel.
+// row and closes the menu; a swatch only recolours the row in the panel. Where the window leaves no
+// room above the row, the menu opens downwards from the row's lower edge instead (the row's name, which
+// closes it, stays uncovered), and it is held inside the window in any case.
 Rectangle {
     id: menu
 
@@ -10,6 +12,10 @@ Rectangle {
     property string rowName: ""
     property var swatchColors: []
     property color rowColor: "#00000000"
+    // In the parent's coordinates: the row's top edge, and the window's top and bottom edges.
+    property real rowTop: 30 * row + 96
+    property real roomTop: -Infinity
+    property real roomBottom: Infinity
 
     signal copyRowClicked(int row)
     signal duplicateRowClicked(int row)
@@ -20,7 +26,11 @@ Rectangle {
     signal done()
 
     x: 20
-    y: 30 * row + 96 - height
+    y: {
+        const above = rowTop - height
+        const at = above >= roomTop ? above : rowTop + 30
+        return Math.max(Math.min(at, roomBottom - height), roomTop)
+    }
     width: 160
     height: 259
     radius: 4

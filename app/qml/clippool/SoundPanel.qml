@@ -24,6 +24,8 @@ Item {
     property real volume: 0.8           // the master channel's, 0 … 1
     property alias phaseInverted: strip.phaseInverted
     property alias reverse: strip.reverse
+    // The beat sequencer's switch, which the window leaves usable while the sequencer's frame is open.
+    readonly property Item beatToggle: toolBlock.beatToggle
 
     // The knob was turned to `value` (volumeChanged is the change signal of `volume`). The panel does
     // not store it: the host writes the master's volume, and `volume` follows.
@@ -54,6 +56,7 @@ Item {
     }
     SoundDivider { objectName: "rightDivider"; x: panel.spans[3].pos; y: 6 }
     SoundToolBlock {
+        id: toolBlock
         objectName: "toolBlock"
         panel: panel
         x: panel.spans[4].pos

@@ -11,6 +11,7 @@ Item {
     id: block
 
     required property Item panel        // the sound panel, whose flags and volume these are
+    readonly property Item beatToggle: drumToggle
 
     readonly property var cells: [{ fixed: 26 }, { fixed: 1 }, { fixed: 18 }, { fixed: 18 }, { fixed: 18 }]
     readonly property var spans: BoxLayout.solve(cells, width, 2, 0, 0, BoxLayout.End)
@@ -31,6 +32,7 @@ Item {
     }
     SoundDivider { x: block.spans[1].pos; y: 3 }
     IconToggle {
+        id: drumToggle
         objectName: "beatToggle"
         x: block.spans[2].pos
         y: 4

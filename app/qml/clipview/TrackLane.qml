@@ -37,35 +37,44 @@ Item {
     readonly property color lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.surface
 
     height: rowHeight
-    // Nothing of a lane is drawn outside it, and clipping lets the window's hover search, which runs at
-    // every frame while anything moves, pass over the lanes the pointer is not in.
-    clip: true
 
-    // The repeater draws nothing itself (its clips are the lane's children), so it is not shown.
-    Repeater {
-        objectName: "clipRepeater"
-        visible: false
-        model: lane.clips
-        ClipInstance {
-            editTool: lane.editTool
-            pixelsPerBeat: lane.pixelsPerBeat
-            rowHeight: lane.rowHeight
-            rowsTop: lane.rowsTop
-            current: lane.currentClip === clipId
-            trackCount: lane.trackCount
-            trackIndex: lane.trackIndex
-            viewLeft: lane.viewLeft
-            viewWidth: lane.viewWidth
-            onClicked: (clipId) => lane.clicked(clipId)
-            onGlueRequested: (clipId) => lane.glueRequested(clipId)
-            onFadesChanged: (clipId, fadeIn, fadeOut) => lane.fadesChanged(clipId, fadeIn, fadeOut)
-            onGainChanged: (clipId, gainDb) => lane.gainChanged(clipId, gainDb)
-            onMoved: (clipId, track, start) => lane.moved(clipId, track, start)
-            onRenameCommitted: (clipId, name) => lane.renameCommitted(clipId, name)
-            onResized: (clipId, edge, length, start) => lane.resized(clipId, edge, length, start)
-            onMarqueeSelected: (beat0, beat1, row0, row1) => lane.marqueeSelected(beat0, beat1, row0, row1)
-            onOpenRequested: (clipId) => lane.openRequested(clipId)
-            onSplitRequested: (clipId, beat) => lane.splitRequested(clipId, beat)
+    // The clips, clipped to the lane: nothing of them is drawn outside it, and clipping lets the window's
+    // hover search, which runs at every frame while anything moves, pass over the lanes the pointer is
+    // not in. The bottom line stays outside the clip: the software renderer rounds a clip's top and
+    // height each on its own, so at a height with a fraction the rounded clip ended a pixel above the
+    // line in every other lane and cut it away.
+    Item {
+        objectName: "clipArea"
+        width: lane.width
+        height: lane.height
+        clip: true
+
+        // The repeater draws nothing itself (its clips are the clip area's children), so it is not shown.
+        Repeater {
+            objectName: "clipRepeater"
+            visible: false
+            model: lane.clips
+            ClipInstance {
+                editTool: lane.editTool
+                pixelsPerBeat: lane.pixelsPerBeat
+                rowHeight: lane.rowHeight
+                rowsTop: lane.rowsTop
+                current: lane.currentClip === clipId
+                trackCount: lane.trackCount
+                trackIndex: lane.trackIndex
+                viewLeft: lane.viewLeft
+                viewWidth: lane.viewWidth
+                onClicked: (clipId) => lane.clicked(clipId)
+                onGlueRequested: (clipId) => lane.glueRequested(clipId)
+                onFadesChanged: (clipId, fadeIn, fadeOut) => lane.fadesChanged(clipId, fadeIn, fadeOut)
+                onGainChanged: (clipId, gainDb) => lane.gainChanged(clipId, gainDb)
+                onMoved: (clipId, track, start) => lane.moved(clipId, track, start)
+                onRenameCommitted: (clipId, name) => lane.renameCommitted(clipId, name)
+                onResized: (clipId, edge, length, start) => lane.resized(clipId, edge, length, start)
+                onMarqueeSelected: (beat0, beat1, row0, row1) => lane.marqueeSelected(beat0, beat1, row0, row1)
+                onOpenRequested: (clipId) => lane.openRequested(clipId)
+                onSplitRequested: (clipId, beat) => lane.splitRequested(clipId, beat)
+            }
         }
     }
 

@@ -46,10 +46,10 @@ Item {
         {min: 0, preferred: Math.ceil(dateColumn.implicitWidth), stretch: 2}
     ]
     readonly property var spans: BoxLayout.solve(cells, width, 8, 8, 8, BoxLayout.Stretch)
-    readonly property var widthInfo: BoxLayout.info(cells, 8, 8, 8, BoxLayout.Stretch)
 
     height: 28
-    implicitWidth: widthInfo.preferred
+    // The cells' preferred widths, with the padding and the gaps.
+    implicitWidth: cells[0].preferred + cells[1].preferred + cells[2].preferred + cells[3].preferred + cells[4].preferred + 48
     implicitHeight: 28
 
     Rectangle {

@@ -1,8 +1,9 @@
 import QtQuick
 
 // The Files page: the file table over the panel's browsing state, its requests passed on as the
-// panel's, and a chosen file shown in the preview texts. Made afresh each time the tab is chosen, so
-// no selection or scroll position outlives it.
+// panel's, and a chosen file shown in the preview texts and handed to the application, which says
+// when it is gone. Made afresh each time the tab is chosen, so no selection or scroll position
+// outlives it.
 FileTable {
     id: page
 
@@ -14,6 +15,7 @@ FileTable {
     entries: explorer.entries
     history: explorer.history
     historyIndex: explorer.historyIndex
+    message: explorer.message
     Component.onCompleted: selectedIndex = -1
 
     onHistoryStep: delta => explorer.goToHistory(delta)
@@ -23,8 +25,12 @@ FileTable {
     onFileClicked: (name, kind, path) => {
         explorer.previewName = name
         explorer.previewInfo = kind + " | " + path
+        explorer.fileChosen(path)
     }
-    onDragStarted: (name, path, kind, color, fromPool) => explorer.beginDrag(name, path, kind, color, fromPool)
+    onDragStarted: (name, path, kind, color, fromPool) => {
+        explorer.beginDrag(name, path, kind, color, fromPool)
+        explorer.fileChosen(path)
+    }
     onDragMoved: (x, y) => explorer.dragMoved(x, y)
     onDragEnded: explorer.dragEnded()
 }

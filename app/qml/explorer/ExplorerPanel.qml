@@ -5,7 +5,7 @@ import Zorvi
 // the preview card, stacked 6 px apart inside 6 px of padding. Only the current tab's page exists;
 // choosing another tab destroys it with its state (selection, scroll, filters) and builds the new one.
 //
-// The browsing state is the window's (the workspace binds path … historyIndex and links searchText);
+// The browsing state is the window's (the workspace binds path … message and links searchText);
 // the panel passes its pages' requests on as its own signals and keeps the preview texts.
 //
 // Search: the text is watched once per pass of the event loop, so several edits give one
@@ -20,6 +20,7 @@ Rectangle {
     property var entries: null          // rows of ExplorerEntry
     property var history: null          // paths
     property int historyIndex: -1
+    property string message: ""         // what the application met with the last request; "" for nothing
     property alias searchText: searchBox.text
     property string previewName: "Zorvi Studio"
     property string previewInfo: "Folder"
@@ -35,6 +36,7 @@ Rectangle {
     signal goToHistory(int step)
     signal openPath(string path)
     signal searchChanged(string text)
+    signal fileChosen(string path)      // a file row was clicked or dragged: the application looks whether it is still there
 
     // The text the Files listing was last asked to apply.
     property string appliedSearch: ""

@@ -5,11 +5,17 @@ import QtQuick.Controls
 // The Files page: the navigation toolbar, the column headings and the scrolling list of the
 // application's listing, one row per folder, file or drive, or "Pasta vazia" when it has none. The
 // table lists nothing itself: its requests go up as signals and the application answers with a new
-// listing.
+// listing. While the application has something to say about the last request (a folder that cannot be
+// read, a file that is gone), a line over the foot of the list says it.
+//
+// The list is a ListView: only the rows in or near the view exist, and a row scrolled away is reused
+// for the next, so a folder of any size costs the same to show and to scroll. A new listing, or a new
+// search's rows, starts at the top.
 //
 // A new listing clears the selection: the application writes each listing into the one entries
 // model, so the row at the clicked index would otherwise be drawn selected in a listing where it is
-// some other entry. The selection goes as soon as the selected row changes, goes away or moves.
+// some other entry. The selection goes as soon as the selected row becomes another entry (another
+// path), goes away or moves; a row that only gains its size and date keeps it.
 Item {
     id: table
 
@@ -19,11 +25,15 @@ Item {
     property var history: null          // the visited folders; only their number counts here
     property int historyIndex: -1
     property int selectedIndex: -1
+    property string message: ""
 
     readonly property int historyCount: !history ? 0
         : history.length !== undefined ? history.length : (history.count !== undefined ? history.count : 0)
     readonly property bool canGoForward: historyIndex < historyCount - 1
-    readonly property int rowCount: rows.count
+    // The listing's rows; an absent listing has none. Read from the model itself: the view counts its
+    // rows only when it lays them out.
+    readonly property int rowCount: !entries ? 0 : entries.count !== undefined ? entries.count
+                                               : (entries.length !== undefined ? entries.length : 0)
 
     signal historyStep(int delta)
     signal folderUp()
@@ -34,12 +44,26 @@ Item {
     signal dragMoved(real x, real y)
     signal dragEnded()
 
-    onEntriesChanged: selectedIndex = -1
+    // The path of the selected row's entry, to tell a changed row from another entry at its place.
+    property string selectedPath: ""
+    function pathAt(i) {
+        if (!entries || i < 0 || i >= rowCount)
+            return ""
+        const entry = typeof entries.get === "function" ? entries.get(i) : entries[i]
+        return entry && entry.path !== undefined ? String(entry.path) : ""
+    }
+    onSelectedIndexChanged: selectedPath = pathAt(selectedIndex)
+
+    onEntriesChanged: {
+        selectedIndex = -1
+        view.contentY = 0
+    }
     Connections {
         target: table.entries && typeof table.entries.rowCount === "function" ? table.entries : null
         ignoreUnknownSignals: true
         function onDataChanged(first, last) {
-            if (table.selectedIndex >= first.row && table.selectedIndex <= last.row)
+            if (table.selectedIndex >= first.row && table.selectedIndex <= last.row
+                    && table.pathAt(table.selectedIndex) !== table.selectedPath)
                 table.selectedIndex = -1
         }
         function onRowsInserted(parent, first, last) {
@@ -50,7 +74,12 @@ Item {
             if (table.selectedIndex >= first)
                 table.selectedIndex = -1
         }
-        function onModelReset() { table.selectedIndex = -1 }
+        function onModelReset() {
+            table.selectedIndex = -1
+            view.contentY = 0
+        }
+        // The explorer's rows: another folder, or another search's rows, starts at the top.
+        function onReplaced() { view.contentY = 0 }
     }
 
     // Toolbar 32, headings 24 and the list taking the rest, 5 px apart.
@@ -81,16 +110,21 @@ Item {
 
         // The standard scroll view without pointer panning: the wheel and the bars scroll, a press
         // and drag on the rows is theirs (a file row drags its file out).
-        Flickable {
+        ListView {
             id: view
             objectName: "listView"
             anchors.fill: parent
             clip: true
             interactive: false
-            contentWidth: Math.max(width, rowsLayout.minWidth)
-            contentHeight: Math.max(height, rowsLayout.minHeight)
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-            ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+            boundsBehavior: Flickable.StopAtBounds
+            model: table.entries
+            spacing: 1
+            reuseItems: true
+            // Every row asks for at least its name cell's 22 px and 48 px of padding and gaps.
+            contentWidth: Math.max(width, table.rowCount > 0 ? 70 : 0)
+            flickableDirection: Flickable.HorizontalAndVerticalFlick
+            ScrollBar.vertical: ScrollBar { objectName: "verticalBar"; policy: ScrollBar.AsNeeded }
+            ScrollBar.horizontal: ScrollBar { objectName: "horizontalBar"; policy: ScrollBar.AsNeeded }
 
             WheelHandler {
                 acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
@@ -100,30 +134,45 @@ Item {
                 }
             }
 
-            Item {
-                id: rowsLayout
-                objectName: "rowsLayout"
-                readonly property real minHeight: rows.count > 0 ? 29 * rows.count - 1 : 40
-                // Every row asks for at least its name cell's 22 px and 48 px of padding and gaps.
-                readonly property real minWidth: rows.count > 0 ? 70 : 0
+            delegate: FileRow {
+                fileTable: table
                 width: view.contentWidth
-                height: view.contentHeight
+            }
+        }
+        Loader {
+            objectName: "emptyHintLoader"
+            active: table.rowCount === 0
+            width: listArea.width
+            sourceComponent: Component {
+                EmptyFolderHint { objectName: "emptyFolderHint" }
+            }
+        }
+        // Over the foot of the list, so that no row moves from under the pointer when it comes.
+        Loader {
+            objectName: "messageLoader"
+            active: table.message !== ""
+            y: listArea.height - 22
+            width: listArea.width
+            sourceComponent: Component {
+                Rectangle {
+                    objectName: "messageLine"
+                    height: 22
+                    radius: 3
+                    color: Theme.background
+                    border.width: 1
+                    border.color: Theme.surface
 
-                Repeater {
-                    id: rows
-                    model: table.entries
-                    delegate: FileRow {
-                        fileTable: table
-                        y: 29 * index
-                        width: rowsLayout.width
-                    }
-                }
-                Loader {
-                    objectName: "emptyHintLoader"
-                    active: rows.count === 0
-                    width: rowsLayout.width
-                    sourceComponent: Component {
-                        EmptyFolderHint { objectName: "emptyFolderHint" }
+                    Text {
+                        objectName: "messageText"
+                        x: 8
+                        width: parent.width - 16
+                        height: 22
+                        text: table.message
+                        font.pixelSize: 9
+                        color: Theme.danger
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideMiddle
+                        Accessible.name: text
                     }
                 }
             }

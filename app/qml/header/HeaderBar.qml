@@ -32,6 +32,8 @@ Item {
     property real dragPressX: 0
     property real dragPressY: 0
     property bool windowDragging: false
+    // What the bar stands on, as it paints no background of its own: the window's background.
+    property color backdrop: Theme.background
 
     readonly property var menuLabels: ["File", "Edit", "New", "Save", "Save As", "Settings", "Help"]
     readonly property var labelWidths: Array.from(menuMeasures.children).filter(t => t.text !== undefined).map(t => Math.ceil(t.implicitWidth))
@@ -60,6 +62,17 @@ Item {
     signal focusReleased()
 
     implicitHeight: 34
+
+    // White, or black at 90 %, whichever stands out more from `under` (by the contrast of their relative
+    // luminances, the black seen through over `under`): the title reads on the bar in every theme,
+    // whatever the desktop's own palette is.
+    function titleColorOn(under: color): color {
+        const linear = (v) => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const luminance = (r, g, b) => 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+        const back = luminance(under.r, under.g, under.b) + 0.05
+        const black = luminance(0.1 * under.r, 0.1 * under.g, 0.1 * under.b) + 0.05
+        return (1.05 / back) >= (back / black) ? "#FFFFFF" : "#E6000000"
+    }
 
     // Beneath everything: a press that moves 4 px or more (along either axis) drags the window.
     MouseArea {
@@ -121,12 +134,11 @@ Item {
             font.pixelSize: 12
             font.letterSpacing: 1
             horizontalAlignment: Text.AlignHCenter
-            color: systemPalette.window.hslLightness < 0.5 ? "#FFFFFF" : "#E6000000"
+            color: header.titleColorOn(header.backdrop)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
     }
-    SystemPalette { id: systemPalette }
 
     // Menu group: text buttons without an action.
     Item {

@@ -67,8 +67,7 @@ Rectangle {
     }
 
     function commit() {
-        const typed = field.text.trim()
-        const value = typed === "" ? NaN : Number(typed)
+        const value = NumberText.typed(field.text)  // a point or a comma, never a hexadecimal or an exponent
         field.text = Qt.binding(() => NumberText.whole(box.bpm))
         field.focus = false
         if (isFinite(value))

@@ -24,14 +24,17 @@ Item {
     readonly property int beat: place.beat
     readonly property int tick: place.tick
 
-    // Buttons 78, readout 96, the right group; 20 between them and 8 at each end.
+    // Buttons 78, readout 96, the right group; 20 between them and 8 at each end. The spaces are cells of
+    // their own that give way, down to 2 between the groups and none at the ends, when the header is short
+    // of width (the window at its narrowest), so the bar shrinks instead of running into the tool palette.
     readonly property real rightGroupWidth: 18 + 2 + tempo.implicitWidth + 2 + 36
-    readonly property var cells: [{ fixed: 78 }, { fixed: 96 }, { fixed: rightGroupWidth }]
+    readonly property var cells: [{ min: 0, preferred: 8 }, { fixed: 78 }, { min: 2, preferred: 20 }, { fixed: 96 },
+                                  { min: 2, preferred: 20 }, { fixed: rightGroupWidth }, { min: 0, preferred: 8 }]
     readonly property var layoutInfo: {
-        const info = BoxLayout.info(cells, 20, 8, 8, BoxLayout.Center)
+        const info = BoxLayout.info(cells, 0, 0, 0, BoxLayout.Center)
         return { min: info.min, preferred: info.preferred, stretch: 1 }
     }
-    readonly property var spans: BoxLayout.solve(cells, width, 20, 8, 8, BoxLayout.Center)
+    readonly property var spans: BoxLayout.solve(cells, width, 0, 0, 0, BoxLayout.Center)
     property var popup: null
 
     TransportPosition {
@@ -55,7 +58,7 @@ Item {
 
     Row {
         objectName: "transportButtons"
-        x: bar.spans[0].pos
+        x: bar.spans[1].pos
         y: 0.5
         spacing: 2
         IconButton {
@@ -100,13 +103,13 @@ Item {
 
     PositionReadout {
         objectName: "positionReadout"
-        x: bar.spans[1].pos
+        x: bar.spans[3].pos
         y: 0.5
         text: place.text
     }
 
     Row {
-        x: bar.spans[2].pos
+        x: bar.spans[5].pos
         y: 0.5
         spacing: 2
         MetronomeButton {

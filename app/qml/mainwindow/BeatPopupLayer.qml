@@ -2,21 +2,35 @@ import QtQuick
 
 // The floating frame of the beat sequencer over the window's body: a modal layer that swallows every
 // press the panel does not take (the frame stays open), and an 800 × 420 frame that its 24 px title
-// bar moves. The panel goes in as the layer's content, at (0, 24) in the frame.
+// bar moves. The panel goes in as the layer's content, at (0, 24) in the frame. One control of the
+// body stays usable under the layer (`passThrough`, the switch that opens and closes the frame): a press
+// on it outside the frame goes through to it.
 Item {
     id: popupLayer
 
     property real frameX: 24
     property real frameY: 80
     property string title: ""
+    property Item passThrough: null
     default property alias content: frame.data
 
     // The title bar was dragged (dx, dy) from where it was pressed.
     signal dragged(real dx, real dy)
 
     MouseArea {
+        objectName: "blocker"
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
+        onPressed: (mouse) => mouse.accepted = !popupLayer.passesThrough(mouse.x, mouse.y)
+    }
+
+    function passesThrough(x: real, y: real): bool {
+        const target = passThrough
+        if (!target || !target.visible || !target.enabled)
+            return false
+        if (x >= frame.x && x < frame.x + frame.width && y >= frame.y && y < frame.y + frame.height)
+            return false
+        return target.contains(target.mapFromItem(popupLayer, x, y))
     }
 
     Rectangle {

@@ -18,7 +18,8 @@ QtObject {
     readonly property real restLean: 0.01
     readonly property real restSpeed: 0.01
     // What BeatMetrics is made of: published again, once the current event is over, when one changes.
-    readonly property var beatRows: [window.beatAnchor, window.beatOpen, Models.watchedCount(BeatSequencerState.rowNames)]
+    readonly property var beatRows: [window.beatAnchor, window.beatOpen, Models.watchedCount(BeatSequencerState.rowNames),
+                                     window.beatRowsScroll, window.beatRowsShown]
 
     onBeatRowsChanged: Qt.callLater(routing.publishBeatMetrics)
     Component.onCompleted: publishBeatMetrics()
@@ -123,8 +124,9 @@ QtObject {
     }
 
     // Where the beat pop-up's rows are, for the application's routing of files from other programs:
-    // the panel's rectangle, and rows of 30 px under its 96 px of header and captions. The row count
-    // is read as a binding sees it, so that rows added or removed publish again.
+    // the panel's rectangle, and rows of 30 px under its 96 px of header and captions, as far as they
+    // are scrolled and shown. The row count is read as a binding sees it, so that rows added or removed
+    // publish again.
     function publishBeatMetrics() {
         const anchor = window.beatAnchor
         BeatMetrics.x = anchor.x
@@ -134,6 +136,8 @@ QtObject {
         BeatMetrics.rowsY = Num.f32(anchor.y + 63 + 33)
         BeatMetrics.rowH = 30
         BeatMetrics.n = Models.watchedCount(BeatSequencerState.rowNames)
+        BeatMetrics.rowsScroll = window.beatRowsScroll
+        BeatMetrics.rowsShown = window.beatRowsShown
         BeatMetrics.visible = window.beatOpen
     }
 

@@ -73,6 +73,7 @@ MainWindowCallbacks {
     property alias explorerEntries: workspace.explorerEntries
     property alias explorerHistory: workspace.explorerHistory
     property alias explorerHistoryIndex: workspace.explorerHistoryIndex
+    property alias explorerMessage: workspace.explorerMessage
 
     // --- Private: the beat pop-up (its frame's top-left; the panel stands 24 lower)
     property alias beatOpen: workspace.beatOpen
@@ -81,6 +82,10 @@ MainWindowCallbacks {
     readonly property point beatAnchor: Qt.point(beatPopupX, beatPopupY + 24)
     // The beat row under a drag; −1 while the beat panel has not been built (it never was shown).
     readonly property int hoverTrack: beatPanel.item ? beatPanel.item.hoverTrack : -1
+    // The rows scrolled under the captions, and the height of rows the panel shows (before the panel is
+    // built, none scrolled and no limit, as BeatMetrics has them).
+    readonly property real beatRowsScroll: beatPanel.item ? beatPanel.item.rowsScroll : 0
+    readonly property real beatRowsShown: beatPanel.item ? beatPanel.item.rowsShown : Infinity
     property alias playing: workspace.playing       // one flag with the transport bar's and the beat panel's
     // --- Private: the arrangement as the drops and the F key see it
     readonly property point timelineOrigin: workspace.timelineOrigin
@@ -171,6 +176,7 @@ MainWindowCallbacks {
         frameX: root.beatPopupX
         frameY: root.beatPopupY
         title: beatPanel.item ? beatPanel.item.title : ""
+        passThrough: workspace.beatToggle
         onDragged: (dx, dy) => root.moveBeatPopup(dx, dy)
 
         // Built the first time the pop-up opens; its links and relays come with it.

@@ -56,6 +56,7 @@ Window {
     signal explorerGoToHistory(int index)
     signal openPath(string path)
     signal explorerSearchChanged(string text)
+    signal explorerFileChosen(string path)
     signal detachPanel(int kind)
     signal fitTimeline(int clipId, real zoomX, real scrollX, real scrollY, real viewWidth)
     signal loopRegionChanged(real startBeat, real endBeat)

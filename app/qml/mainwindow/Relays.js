@@ -12,6 +12,7 @@ var workspace = [
     "windowDragMoved", "windowDragEnded",
     "beginDrag", "dragMoved", "dragEnded",
     "openFolder", "showComputer", "folderUp", "explorerGoToHistory", "openPath", "explorerSearchChanged",
+    "explorerFileChosen",
     "addInsert", "removeInsert", "toggleInsert", "mixerChannelChanged",
     "detachPanel", "loopRegionChanged", "canvasRectChanged",
     "clipGainChanged", "toolChanged", "samplerSampleDropped"

@@ -1,12 +1,11 @@
 import QtQuick
+import "ShortcutKeys.js" as ShortcutKeys
 
 // The window's keyboard shortcuts live on this invisible focus scope, the window's first child. Keys
 // reach it only while it holds the focus, so a text field of the body keeps its own keys; the window
 // hands the focus back after a press on the arrangement or when it becomes active again. A shortcut
-// only raises the window's callback; the application's handler does the work.
-//
-// Keys are matched by key code and modifiers, never by the text they produce: on Linux Control+C
-// arrives as the control character U+0003. Alt, Meta and auto-repeat are never looked at.
+// only raises the window's callback; the application's handler does the work. Which key is which
+// shortcut is ShortcutKeys.js's rule, shared with the floating windows.
 FocusScope {
     id: scope
 
@@ -14,28 +13,7 @@ FocusScope {
 
     activeFocusOnTab: true
     // A key that is no shortcut goes on (Tab then moves the focus as usual).
-    Keys.onPressed: (event) => { event.accepted = run(actionFor(event.key, event.modifiers)) }
-
-    // The first rule that matches decides; "" is no shortcut.
-    function actionFor(key: int, modifiers: int): string {
-        const control = (modifiers & Qt.ControlModifier) !== 0
-        const shift = (modifiers & Qt.ShiftModifier) !== 0
-        if (control && !shift && key === Qt.Key_Z)
-            return "undo"
-        if (control && ((!shift && key === Qt.Key_Y) || (shift && key === Qt.Key_Z)))
-            return "redo"
-        if (control && !shift && key === Qt.Key_C)
-            return "copy"
-        if (control && key === Qt.Key_D)
-            return "duplicate"
-        if (key === Qt.Key_Delete || key === Qt.Key_Backspace)
-            return "delete"
-        if (key === Qt.Key_Space)
-            return "play"
-        if (key === Qt.Key_F)
-            return "fit"
-        return ""
-    }
+    Keys.onPressed: (event) => { event.accepted = run(ShortcutKeys.actionFor(event.key, event.modifiers)) }
 
     // Raises the shortcut's callback; false (nothing to copy or duplicate, no shortcut) rejects the key.
     function run(action: string): bool {

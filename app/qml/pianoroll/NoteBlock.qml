@@ -99,8 +99,10 @@ Item {
         onWheel: (wheel) => {
             const d = block.panel.wheelDelta(wheel)
             if (wheel.modifiers & Qt.ControlModifier) {
-                if (Math.abs(d.y) >= 0.000001)
-                    block.zoomRequested(d.y > 0 ? Math.fround(0.9) : Math.fround(1.1))
+                // The request carries the factor in single precision.
+                const factor = PianoRollRules.zoomFactor(d.y)
+                if (factor !== 1)
+                    block.zoomRequested(Math.fround(factor))
             } else if (wheel.modifiers & Qt.ShiftModifier) {
                 block.scrollRequested(PianoRollRules.wheelStep(d.x), 0)
             } else {

@@ -1,9 +1,10 @@
 import QtQuick
 import Zorvi
 
-// The piano roll's note grid: the lanes and one block per note in a content layer scrolled by the
-// panel, over a touch area that paints notes (a plain left drag, one per grid cell entered) and draws
-// the marquee (a Control or Shift drag), and the wheel that scrolls and zooms.
+// The piano roll's note grid: the lanes and one block per note in or near the view (the selected note's
+// wherever it is) in a content layer scrolled by the panel, over a touch area that paints notes (a plain
+// left drag, one per grid cell entered) and draws the marquee (a Control or Shift drag), and the wheel
+// that scrolls and zooms.
 Rectangle {
     id: grid
 
@@ -74,8 +75,9 @@ Rectangle {
             const p = grid.panel
             const d = p.wheelDelta(wheel)
             if (wheel.modifiers & Qt.ControlModifier) {
-                if (Math.abs(d.y) >= 0.000001)
-                    p.zoom(d.y > 0 ? 0.9 : 1.1)
+                const factor = PianoRollRules.zoomFactor(d.y)
+                if (factor !== 1)
+                    p.zoom(factor)
             } else if (wheel.modifiers & Qt.ShiftModifier) {
                 p.scrollX = PianoRollRules.clampUpperFirst(p.scrollX - PianoRollRules.wheelStep(d.x), 0, p.maxScrollX)
             } else {
@@ -83,6 +85,19 @@ Rectangle {
             }
             wheel.accepted = true
         }
+    }
+    // The notes on screen, in beats across and pitches up: the row of pitch p lies between p and p + 1,
+    // the top of the content at highestNote + 1.
+    NoteWindow {
+        id: shownNotes
+        objectName: "shownNotes"
+        notes: PianoRollState.notes
+        area: {
+            const p = grid.panel
+            return Qt.rect(p.scrollX / p.beatWidth, PianoRollState.highestNote + 1 - (p.scrollY + grid.height) / p.rowHeight,
+                           grid.width / p.beatWidth, grid.height / p.rowHeight)
+        }
+        pinnedNote: PianoRollState.selectedNote     // a block under a drag keeps its delegate out of view
     }
     Item {
         objectName: "content"
@@ -102,7 +117,7 @@ Rectangle {
         }
         Repeater {
             objectName: "noteBlocks"
-            model: PianoRollState.notes
+            model: shownNotes
             NoteBlock {
                 required property var model
                 panel: grid.panel

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi
 import "Models.js" as Models
 
 // The note properties column: a hint while nothing is selected, a summary with a delete button while
@@ -47,26 +48,26 @@ Rectangle {
             count: Models.count(PianoRollState.selectedNotes)
         }
     }
-    // The editor exists for the selected note's row only; the row follows its note by id, so a
-    // velocity drag in the editor lives on while the notes are republished.
+    // The editor is made for the selected note's row alone (a window of no area that shows only its
+    // pinned note); the row follows its note by id, so a velocity drag in the editor lives on while
+    // the notes are republished.
     Repeater {
         objectName: "editorRows"
-        model: PianoRollState.notes
-        Loader {
+        model: NoteWindow {
+            notes: PianoRollState.notes
+            pinnedNote: inspector.multiSelected ? -1 : inspector.selectedNote
+        }
+        NoteEditor {
             required property var model
-            readonly property int noteId: model.id
-            active: noteId === inspector.selectedNote && !inspector.multiSelected
-            sourceComponent: NoteEditor {
-                x: 12
-                y: 42
-                width: inspector.width - 24
-                height: inspector.height - 42 - 12   // the column ends 12 px above the inspector's bottom
-                noteId: model.id
-                pitch: model.pitch
-                start: model.start
-                length: model.length
-                velocity: model.velocity
-            }
+            x: 12
+            y: 42
+            width: inspector.width - 24
+            height: inspector.height - 42 - 12   // the column ends 12 px above the inspector's bottom
+            noteId: model.id
+            pitch: model.pitch
+            start: model.start
+            length: model.length
+            velocity: model.velocity
         }
     }
 }

@@ -2,14 +2,21 @@ import QtQuick
 import QtQuick.Controls
 
 // The drop-down chooser of the piano roll's toolbar and scale assistant, in the theme's colours; it
-// reports the chosen text through `chosen` and shows whatever its owner binds to `currentIndex`.
+// reports the chosen text through `chosen` and shows whatever its owner binds to `currentIndex`. A
+// choice gives up the keyboard (`focusReleased`, which the window answers by handing it to its
+// shortcuts), so Space and the undo keys work again at once instead of reopening the list.
 ComboBox {
     id: chooser
 
     signal chosen(string text)
+    signal focusReleased()
 
     font.pixelSize: 11
-    onActivated: (row) => chosen(textAt(row))
+    onActivated: (row) => {
+        chosen(textAt(row))
+        focus = false
+        focusReleased()
+    }
 
     background: Rectangle {
         radius: 3

@@ -12,6 +12,9 @@ Rectangle {
     property bool showHeader: true
     property bool detached: false
     signal detach()
+    // A chooser of the toolbar or the scale assistant gave up the keyboard after a choice: the window
+    // hands it to its shortcuts.
+    signal focusReleased()
 
     property real beatWidth: 80
     property real rowHeight: 20
@@ -127,6 +130,7 @@ Rectangle {
         onSnapToggled: panel.snapEnabled = !panel.snapEnabled
         onDivisionChosen: (label) => panel.chooseDivision(label)
         onQuantizeClicked: PianoRollActions.quantizeNotes(panel.snapDivision)
+        onFocusReleased: panel.focusReleased()
     }
     KeyboardColumn {
         objectName: "keyboardColumn"
@@ -185,5 +189,6 @@ Rectangle {
         y: Math.min(panel.showHeader ? 32 : 8, panel.height - 400 - 8)
         onApplied: panel.applyScale()
         onCancelled: panel.cancelScale()
+        onFocusReleased: panel.focusReleased()
     }
 }

@@ -11,6 +11,7 @@ Rectangle {
     signal snapToggled()
     signal divisionChosen(string label)
     signal quantizeClicked()
+    signal focusReleased()              // after a division is chosen
 
     height: 28
     color: Theme.inset
@@ -35,6 +36,7 @@ Rectangle {
         model: toolbar.snapOptions
         currentIndex: toolbar.snapOptionIndex
         onChosen: (label) => toolbar.divisionChosen(label)
+        onFocusReleased: toolbar.focusReleased()
     }
     Rectangle {
         x: 200

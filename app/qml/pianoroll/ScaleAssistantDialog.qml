@@ -17,6 +17,7 @@ Rectangle {
 
     signal applied()
     signal cancelled()
+    signal focusReleased()              // after a tonic or a scale is chosen
 
     width: 260
     height: 400
@@ -69,6 +70,7 @@ Rectangle {
                     model: dialog.tonicNames
                     currentIndex: dialog.tonicNames.indexOf(dialog.scaleTonic)
                     onChosen: (text) => dialog.scaleTonic = text
+                    onFocusReleased: dialog.focusReleased()
                 }
             }
             Column {
@@ -81,6 +83,7 @@ Rectangle {
                     model: dialog.scaleNames
                     currentIndex: dialog.scaleNames.indexOf(dialog.scaleName)
                     onChosen: (text) => dialog.scaleName = text
+                    onFocusReleased: dialog.focusReleased()
                 }
             }
         }

@@ -1,7 +1,8 @@
 import QtQuick
 
-// A labelled check box of the scale assistant: a click anywhere on the row flips it and reports the
-// new value; the owner's binding has the last word.
+// A labelled check box of the scale assistant: it shows its owner's value and a click anywhere on the
+// row reports the flipped value, which the owner stores. The box never writes `checked` itself: that
+// would cut the owner's binding, and a value the owner puts back (a cancel) would no longer show.
 Item {
     id: box
 
@@ -52,9 +53,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            box.checked = !box.checked
-            box.toggled(box.checked)
-        }
+        onClicked: box.toggled(!box.checked)
     }
 }

@@ -2,9 +2,10 @@ import QtQuick
 import Zorvi
 import "Models.js" as Models
 
-// The strip under the note grid: one bar per note, as wide as the note and as tall as its velocity,
-// on the grid's horizontal scale and scroll. A left press on a bar selects its note and sets the
-// velocity from the pointer's height; dragging goes on setting it until the release.
+// The strip under the note grid: one bar per note in or near the view (and the selected note's), as
+// wide as the note and as tall as its velocity, on the grid's horizontal scale and scroll. A left press
+// on a bar selects its note and sets the velocity from the pointer's height; dragging goes on setting it
+// until the release.
 Rectangle {
     id: velocityLane
 
@@ -42,7 +43,15 @@ Rectangle {
             width: velocityLane.contentWidth
             height: velocityLane.height
             Repeater {
-                model: PianoRollState.notes
+                objectName: "velocityBars"
+                model: NoteWindow {
+                    notes: PianoRollState.notes
+                    // Every pitch, the beats on screen.
+                    area: Qt.rect(velocityLane.scrollX / velocityLane.beatWidth, PianoRollState.lowestNote,
+                                  velocityLane.width / velocityLane.beatWidth,
+                                  PianoRollState.highestNote - PianoRollState.lowestNote + 1)
+                    pinnedNote: PianoRollState.selectedNote
+                }
                 VelocityBar {
                     required property var model
                     lane: velocityLane

@@ -61,7 +61,6 @@ Item {
     signal volumeTextEntered(string text)
 
     function number(value) { return typeof value === "number" ? value : 0 }
-    function setVolumeText(text) { volumeArea.setText(text) }
 
     // The mixer's flags: the opposite of what the row shows is asked for, and the row follows the
     // mixer's list when the application has stored it.
@@ -69,13 +68,14 @@ Item {
         body.mixerChannelChanged(parameter, index, on ? 0.0 : 1.0)
     }
 
-    // Alt + wheel: every 24 units of travel make one 9 % step, positive travel zooming out.
+    // Alt + wheel: every 24 units of travel make one 9 % step, positive travel (away from the user)
+    // zooming in, as over the lanes.
     function wheelZoom(delta) {
         wheelRest = Num.f32(wheelRest + delta)
         const steps = Math.floor(Math.abs(wheelRest) / 24)
         if (steps === 0)
             return
-        const factor = wheelRest > 0 ? 1 / 1.09 : 1.09
+        const factor = wheelRest > 0 ? 1.09 : 1 / 1.09
         const zoom = Math.min(Math.max(body.zoomY * Math.pow(factor, steps), 0.25), 6)
         zoomRequested(Num.f32(zoom))
         wheelRest = Num.f32(Math.sign(wheelRest) * (Math.abs(wheelRest) % 24))

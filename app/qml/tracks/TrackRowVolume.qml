@@ -41,8 +41,6 @@ Item {
         volumeEdited(position)
         volume = Qt.binding(() => area.channelVolume)
     }
-    // Replaces the readout's text, as the accessible set-value action does.
-    function setText(text) { readout.text = text }
 
     // The readout and unit over the fader, a 32 px band centred in the area.
     TextInput {

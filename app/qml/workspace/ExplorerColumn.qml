@@ -33,6 +33,7 @@ Item {
         entries: column.ws.explorerEntries
         history: column.ws.explorerHistory
         historyIndex: column.ws.explorerHistoryIndex
+        message: column.ws.explorerMessage
     }
     PropertyLink { source: column.ws; target: searchText; names: ["explorerSearchText"] }
     // The search box's text under the window's name.

@@ -7,7 +7,8 @@ import "MixerSizes.js" as MixerSizes
 // button, and with a resize grip in its bottom-right corner. It lays its content out by its real size
 // but moves and sizes nothing itself: the close button and the grip report to the application, which
 // hides or sizes the window. The application's mixer lists pass through to the hosted mixer and the
-// mixer's events come back out; C++ drives it through zorvi::FloatingToolWindow.
+// mixer's events come back out, and so do the undo and redo keys; C++ drives it through
+// zorvi::FloatingToolWindow.
 Window {
     id: root
 
@@ -40,12 +41,23 @@ Window {
     signal resizeDragStarted()
     signal resizeDragged(real x, real y)    // the pointer in the window's logical coordinates
     signal resizeDragEnded()
+    // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, while this window has the keyboard.
+    signal undo()
+    signal redo()
 
     title: "Floating Tool"
     flags: Qt.Window | Qt.FramelessWindowHint
     width: 640
     height: 400
     color: Theme.background
+
+    FloatingKeyScope {
+        id: keyScope
+        objectName: "keyScope"
+        anchors.fill: parent
+        focus: true
+        window: root
+    }
 
     FloatingTitleBar {
         id: titleBar
@@ -110,6 +122,7 @@ Window {
             sourceComponent: PianoRollPanel {
                 objectName: "pianoRollPanel"
                 showHeader: false
+                onFocusReleased: keyScope.forceActiveFocus(Qt.OtherFocusReason)
             }
         }
         RoundedBottomCorners {

@@ -63,6 +63,7 @@ WorkspaceCallbacks {
     property bool panelOpen: true
     property var detachedPanels: [false, false, false]
     property bool beatOpen: false           // the sound panel's beat toggle
+    readonly property Item beatToggle: soundPanel.beatToggle
     property bool poolOpen: true
     property bool poolFloating: false       // the pool as the box over the body instead of its column
     property real poolWidth: 230
@@ -96,6 +97,7 @@ WorkspaceCallbacks {
     property var explorerEntries: []
     property var explorerHistory: []
     property int explorerHistoryIndex: -1
+    property string explorerMessage: ""
 
     // --- The in-window drag, which the main window routes; the body draws its card.
     property bool dragActive: false

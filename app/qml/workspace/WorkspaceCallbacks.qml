@@ -50,6 +50,7 @@ Item {
     signal explorerGoToHistory(int index)
     signal openPath(string path)
     signal explorerSearchChanged(string text)
+    signal explorerFileChosen(string path)
     // Mixer and sound panel
     signal addInsert(int channel)
     signal removeInsert(int channel, int slot)

@@ -38,6 +38,7 @@ var relays = [
     ["canvas", "timelineWheel", "timelineWheel"],
     ["canvas", "seek", "seek"],
     ["canvas", "canvasPressed", "focusRequested"],
+    ["pianoRoll", "focusReleased", "focusRequested"],
     ["mixer", "addInsert", "addInsert"],
     ["mixer", "removeInsert", "removeInsert"],
     ["mixer", "toggleInsert", "toggleInsert"],
@@ -50,7 +51,8 @@ var relays = [
     ["explorer", "folderUp", "folderUp"],
     ["explorer", "goToHistory", "explorerGoToHistory"],
     ["explorer", "openPath", "openPath"],
-    ["explorer", "searchChanged", "explorerSearchChanged"]
+    ["explorer", "searchChanged", "explorerSearchChanged"],
+    ["explorer", "fileChosen", "explorerFileChosen"]
 ]
 
 // What a panel's actions do beyond a relay, by the panel's name in `relays`; the clip pools are "pool"

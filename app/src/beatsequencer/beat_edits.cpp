@@ -1,5 +1,7 @@
 #include "beatsequencer/beat_edits.hpp"
 
+#include <daw/media/file_extension.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -25,23 +27,6 @@ std::optional<std::size_t> row_index(const daw::BeatPattern& pattern, std::int64
     return static_cast<std::size_t>(row);
 }
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
-
-// The path without a drive ("C:") or network ("\\host\share") prefix.
-std::string_view without_prefix(std::string_view path) {
-    if (path.size() >= 2 && is_separator(path[0]) && is_separator(path[1])) {
-        std::size_t at = 2;
-        for (int parts = 0; parts < 2 && at < path.size(); ++parts) {
-            while (at < path.size() && !is_separator(path[at])) ++at;
-            if (parts == 0 && at < path.size()) ++at;
-        }
-        return path.substr(at);
-    }
-    if (path.size() >= 2 && path[1] == ':' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')))
-        return path.substr(2);
-    return path;
-}
-
 }  // namespace
 
 daw::BeatPattern* current_beat_pattern(daw::Project& project) {
@@ -60,6 +45,11 @@ daw::BeatRow* current_beat_row(daw::Project& project, std::int64_t row) {
 
 const daw::BeatRow* current_beat_row(const daw::Project& project, std::int64_t row) {
     return current_beat_row(const_cast<daw::Project&>(project), row);
+}
+
+daw::BeatRow* beat_row_at(daw::Project& project, BeatRowPlace at) {
+    if (at.pattern >= project.patterns.size() || at.row >= project.patterns[at.pattern].rows.size()) return nullptr;
+    return &project.patterns[at.pattern].rows[at.row];
 }
 
 FlatStep decode_flat_step(std::int32_t flat_index, std::uint32_t step_count) {
@@ -102,19 +92,6 @@ bool remove_current_beat_row(daw::Project& project, std::int64_t row) {
 void duplicate_current_beat_row(daw::Project& project, std::int64_t row) {
     daw::BeatPattern* pattern = current_beat_pattern(project);
     if (pattern && row >= 0) daw::duplicate_beat_row(*pattern, static_cast<std::size_t>(row));
-}
-
-void add_beat_row(daw::Project& project) {
-    daw::BeatPattern* pattern = current_beat_pattern(project);
-    if (!pattern) return;
-    const std::size_t n = pattern->rows.size();
-    pattern->rows.push_back(daw::default_beat_rows(n, n + 1).front());
-    fit_rows(*pattern, pattern->step_count);
-}
-
-void add_beat_pattern(daw::Project& project) {
-    project.patterns.push_back(
-        daw::beat_pattern_new("Pattern " + std::to_string(project.patterns.size() + 1), 8, 16));
 }
 
 bool delete_current_beat_pattern(daw::Project& project) {
@@ -191,9 +168,9 @@ std::optional<daw::BeatPattern> copy_beat_pattern(const daw::Project& project) {
     return *pattern;
 }
 
-bool set_beat_row_sample(daw::Project& project, std::int64_t row, const std::string& path,
+bool set_beat_row_sample(daw::Project& project, BeatRowPlace at, const std::string& path,
                          const std::optional<std::string>& name) {
-    daw::BeatRow* target = current_beat_row(project, row);
+    daw::BeatRow* target = beat_row_at(project, at);
     if (!target) return false;
     if (path.empty()) {
         target->sample_path.reset();
@@ -202,30 +179,11 @@ bool set_beat_row_sample(daw::Project& project, std::int64_t row, const std::str
     target->sample_path = path;
     if (name && !name->empty())
         target->name = *name;
-    else if (auto stem = beat_path_stem(path))
+    else if (auto stem = daw::file_stem(path))
         target->name = std::move(*stem);
     return true;
 }
 
-std::optional<std::string> beat_path_stem(std::string_view path) {
-    std::string_view rest = without_prefix(path);
-    // Drop trailing separators and "." components, from the end.
-    for (;;) {
-        while (!rest.empty() && is_separator(rest.back())) rest.remove_suffix(1);
-        std::size_t start = rest.size();
-        while (start > 0 && !is_separator(rest[start - 1])) --start;
-        const std::string_view last = rest.substr(start);
-        if (last == ".") {
-            rest = rest.substr(0, start);
-            continue;
-        }
-        if (last.empty() || last == "..") return std::nullopt;
-        const std::size_t dot = last.rfind('.');
-        if (dot == std::string_view::npos || dot == 0) return std::string(last);
-        return std::string(last.substr(0, dot));
-    }
-}
-
-std::string beat_sample_name(std::string_view path) { return beat_path_stem(path).value_or(std::string(path)); }
+std::string beat_sample_name(std::string_view path) { return daw::file_stem(path).value_or(std::string(path)); }
 
 }  // namespace zorvi

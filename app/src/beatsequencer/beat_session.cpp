@@ -1,5 +1,7 @@
 #include "beatsequencer/beat_session.hpp"
 
+#include <daw/media/file_extension.hpp>
+
 #include <algorithm>
 #include <iostream>
 
@@ -12,10 +14,12 @@ std::ostream& log_of(const BeatSession& session) { return session.log ? *session
 
 bool view_alive(const BeatSession& session) { return session.view && session.view->alive(); }
 
-// A structural edit: applied, the song dirty, the model shown again.
+// A structural edit: applied, the song dirty, the model shown again. The row keys take up the rows and
+// patterns it appended; the edits that remove rows tell the keys themselves.
 template <typename Edit>
 void edit_and_rebuild(BeatSession& session, Edit&& edit) {
     edit(*session.project);
+    session.row_keys.follow(*session.project);
     *session.dirty = true;
     rebuild_beat_model(session);
 }
@@ -28,7 +32,53 @@ std::optional<std::string> row_sample_path(const daw::Project& project, std::int
 
 std::string load_name(const std::string& given, const std::string& path) {
     if (!given.empty()) return given;
-    return beat_path_stem(path).value_or("Sample");
+    return daw::file_stem(path).value_or("Sample");
+}
+
+// The key of row `row` of the current pattern, or nothing when there is no such row.
+std::optional<std::uint64_t> current_row_key(BeatSession& session, std::int64_t row) {
+    if (row < 0) return std::nullopt;
+    return session.row_keys.key_at(*session.project,
+                                   BeatRowPlace{session.project->current_pattern, static_cast<std::size_t>(row)});
+}
+
+// Plays a row's sample once at the row's volume and pan; silent without a sample or an engine.
+void sound_row(const std::shared_ptr<BeatSession>& session, const daw::BeatRow& row) {
+    if (!session->sound.present() || !row.sample_path || row.sample_path->empty()) return;
+    play_beat_sample(session, *row.sample_path, row.volume, row.pan);
+}
+
+// A load of the sampler's (its file dialog, a drop on it) into the row of `key`, or into the row
+// selected when the file is ready when there is no key. It is stored unless the row already took a newer
+// load; then the model is shown again, the song marked dirty and the sample sounded at gain 0.9, centred.
+// A keyed row that is gone by then takes nothing and nothing sounds; the selected row of the current
+// pattern may not exist, and then only the sound remains.
+void load_into_row(const std::shared_ptr<BeatSession>& session, std::optional<std::uint64_t> key, std::string path,
+                   std::string name) {
+    const std::uint64_t ticket = ++session->load_tickets;
+    load_sample_async(
+        session->loader, std::move(path), session->sound.rate,
+        [weak = std::weak_ptr(session), key, name, ticket](const std::string& loaded_path, const LoadedSample& loaded) {
+            const auto held = weak.lock();
+            if (!held || !view_alive(*held)) return;
+            std::optional<BeatRowPlace> at;
+            std::optional<std::uint64_t> target = key;
+            if (key) {
+                at = held->row_keys.place_of(*key);
+                if (!at) return;
+            } else {
+                at = BeatRowPlace{held->project->current_pattern,
+                                  static_cast<std::size_t>(std::max(held->view->selected_row(), 0))};
+                target = held->row_keys.key_at(*held->project, *at);
+            }
+            if (target && !held->row_keys.take(*target, ticket)) return;
+            set_beat_row_sample(*held->project, *at, loaded_path, name);
+            rebuild_beat_model(*held);
+            *held->dirty = true;
+            if (!held->sound.present()) return;
+            held->sound.adopt(loaded_path, loaded.sample);
+            if (held->sound.cached(loaded_path).value_or(false)) held->sound.trigger(loaded_path, kLoadedSampleGain, 0.0f);
+        });
 }
 
 }  // namespace
@@ -84,10 +134,6 @@ void on_clear_row(BeatSession& session, std::int64_t row) {
     edit_and_rebuild(session, [row](daw::Project& p) { clear_beat_row(p, row); });
 }
 
-void on_add_row(BeatSession& session) { edit_and_rebuild(session, add_beat_row); }
-
-void on_add_pattern(BeatSession& session) { edit_and_rebuild(session, add_beat_pattern); }
-
 void on_duplicate_row(BeatSession& session, std::int64_t row) {
     if (row < 0) return;
     edit_and_rebuild(session, [row](daw::Project& p) { duplicate_current_beat_row(p, row); });
@@ -95,10 +141,20 @@ void on_duplicate_row(BeatSession& session, std::int64_t row) {
 
 void on_remove_row(BeatSession& session, std::int64_t row) {
     if (row < 0) return;
-    edit_and_rebuild(session, [row](daw::Project& p) { remove_current_beat_row(p, row); });
+    session.row_keys.follow(*session.project);
+    edit_and_rebuild(session, [&session, row](daw::Project& p) {
+        const std::size_t pattern = p.current_pattern;
+        if (remove_current_beat_row(p, row)) session.row_keys.remove_row(pattern, static_cast<std::size_t>(row));
+    });
 }
 
-void on_delete_pattern(BeatSession& session) { edit_and_rebuild(session, delete_current_beat_pattern); }
+void on_delete_pattern(BeatSession& session) {
+    session.row_keys.follow(*session.project);
+    edit_and_rebuild(session, [&session](daw::Project& p) {
+        const std::size_t pattern = p.current_pattern;
+        if (delete_current_beat_pattern(p)) session.row_keys.remove_pattern(pattern);
+    });
+}
 
 void on_duplicate_pattern(BeatSession& session) {
     edit_and_rebuild(session, [](daw::Project& p) { daw::duplicate_current_pattern(p.patterns, p.current_pattern); });
@@ -164,11 +220,7 @@ void on_open_row_in_sampler(BeatSession& session, std::int32_t row) {
 }
 
 void preview_beat_row(const std::shared_ptr<BeatSession>& session, std::int64_t row) {
-    if (row < 0 || !session->sound.present()) return;
-    const std::optional<std::string> path = row_sample_path(*session->project, row);
-    if (!path) return;
-    const daw::BeatRow& target = *current_beat_row(*session->project, row);
-    play_beat_sample(session, *path, target.volume, target.pan);
+    if (const daw::BeatRow* target = current_beat_row(*session->project, row)) sound_row(session, *target);
 }
 
 void play_beat_sample(const std::shared_ptr<BeatSession>& session, const std::string& path, float gain, float pan) {
@@ -193,19 +245,28 @@ void on_beat_sample_dropped(const std::shared_ptr<BeatSession>& session, std::in
     log_of(*session) << "[drop] beat-sample-dropped track=" << track << " path=" << path << std::endl;
     if (track < 0) return;
     if (view_alive(*session)) session->view->set_selected_row(track);
+    const std::optional<std::uint64_t> key = current_row_key(*session, track);
+    const std::uint64_t ticket = ++session->load_tickets;
     if (path.empty()) {
-        edit_and_rebuild(*session, [track](daw::Project& p) { set_beat_row_sample(p, track, {}); });
+        // Cleared at once: a load still running for the row is older and no longer lands.
+        if (key) session->row_keys.take(*key, ticket);
+        const BeatRowPlace at{session->project->current_pattern, static_cast<std::size_t>(track)};
+        edit_and_rebuild(*session, [at](daw::Project& p) { set_beat_row_sample(p, at, {}); });
         return;
     }
     // Shown (as the row's texts in the sampler) before the file has even decoded: the row is selected.
     show_beat_row_in_sampler(*session);
+    if (!key) return;
     load_sample_async(session->loader, path, session->sound.rate,
-                      [weak = std::weak_ptr(session), track](const std::string& loaded_path, const LoadedSample& loaded) {
+                      [weak = std::weak_ptr(session), key = *key, ticket](const std::string& loaded_path,
+                                                                          const LoadedSample& loaded) {
                           const auto held = weak.lock();
                           if (!held) return;
+                          const std::optional<BeatRowPlace> at = held->row_keys.place_of(key);
+                          if (!at || !held->row_keys.take(key, ticket)) return;
                           if (held->sound.present()) held->sound.adopt(loaded_path, loaded.sample);
-                          edit_and_rebuild(*held, [&](daw::Project& p) { set_beat_row_sample(p, track, loaded_path); });
-                          preview_beat_row(held, track);
+                          edit_and_rebuild(*held, [&](daw::Project& p) { set_beat_row_sample(p, *at, loaded_path); });
+                          if (const daw::BeatRow* row = beat_row_at(*held->project, *at)) sound_row(held, *row);
                       });
 }
 
@@ -213,41 +274,22 @@ void on_sampler_sample_dropped(const std::shared_ptr<BeatSession>& session, cons
                                const std::string& path) {
     log_of(*session) << "[drop] sampler-sample-dropped name=" << name << " path=" << path << std::endl;
     if (path.empty()) return;
-    load_sample_into_row(session, -1, true, path, load_name(name, path));
+    load_into_row(session, std::nullopt, path, load_name(name, path));
 }
 
 void on_sampler_file_chosen(const std::shared_ptr<BeatSession>& session, std::int32_t row, const std::string& path) {
     if (path.empty()) return;
-    const std::optional<std::string> current = row_sample_path(*session->project, std::max(row, 0));
+    const std::optional<std::uint64_t> key = current_row_key(*session, std::max(row, 0));
+    if (!key) return;
     // The row already plays it: nothing to load, but its texts are shown again, since after the sampler's
-    // CLEAR they are gone and this is the only way to bring them back.
-    if (current == path) {
+    // CLEAR they are gone and this is the only way to bring them back. It is the row's newest choice, so
+    // a load still running for the row no longer lands. With no row selected there is nothing to compare.
+    if (row >= 0 && row_sample_path(*session->project, row) == path) {
+        session->row_keys.take(*key, ++session->load_tickets);
         show_beat_row_in_sampler(*session);
         return;
     }
-    load_sample_into_row(session, row, false, path, load_name({}, path));
-}
-
-void load_sample_into_row(const std::shared_ptr<BeatSession>& session, std::int32_t row, bool use_selected_row,
-                          std::string path, std::string name) {
-    const std::uint64_t ticket = ++session->sampler_loads;
-    load_sample_async(
-        session->loader, std::move(path), session->sound.rate,
-        [weak = std::weak_ptr(session), row, use_selected_row, name, ticket](const std::string& loaded_path,
-                                                                              const LoadedSample& loaded) {
-            const auto held = weak.lock();
-            if (!held || !view_alive(*held) || ticket != held->sampler_loads) return;
-            const std::int32_t target = std::max(use_selected_row ? held->view->selected_row() : row, 0);
-            if (daw::BeatRow* beat_row = current_beat_row(*held->project, target)) {
-                beat_row->sample_path = loaded_path;
-                beat_row->name = name;
-            }
-            rebuild_beat_model(*held);
-            *held->dirty = true;
-            if (!held->sound.present()) return;
-            held->sound.adopt(loaded_path, loaded.sample);
-            if (held->sound.cached(loaded_path).value_or(false)) held->sound.trigger(loaded_path, kLoadedSampleGain, 0.0f);
-        });
+    load_into_row(session, key, path, load_name({}, path));
 }
 
 }  // namespace zorvi

@@ -126,8 +126,6 @@ std::shared_ptr<BeatSession> beat_setup(MainWindow& window, const BeatSetup& set
     on_state(state, "clearRow", with([](const Session& s, const Args& a) { on_clear_row(*s, int_arg(a, 0)); }));
     on_state(state, "copyPattern", with([](const Session& s, const Args&) { on_copy_pattern(*s); }));
     on_state(state, "copyRow", with([](const Session& s, const Args& a) { on_copy_row(*s, int_arg(a, 0)); }));
-    on_state(state, "addRow", with([](const Session& s, const Args&) { on_add_row(*s); }));
-    on_state(state, "addPattern", with([](const Session& s, const Args&) { on_add_pattern(*s); }));
     on_state(state, "deletePattern", with([](const Session& s, const Args&) { on_delete_pattern(*s); }));
     on_state(state, "removeRow", with([](const Session& s, const Args& a) { on_remove_row(*s, int_arg(a, 0)); }));
     on_state(state, "duplicatePattern", with([](const Session& s, const Args&) { on_duplicate_pattern(*s); }));

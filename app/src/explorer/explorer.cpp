@@ -1,36 +1,45 @@
 #include "explorer/explorer.hpp"
 
-#include "import/importer.hpp"
+#include "base/channel.hpp"
 #include "base/text_rules.hpp"
+#include "import/importer.hpp"
 
 #include <daw/core/utf8_lower.hpp>
 #include <daw/media/file_extension.hpp>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <numeric>
 #include <ostream>
-#include <system_error>
+#include <thread>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace fs = std::filesystem;
 
 namespace zorvi {
 namespace {
 
-std::string lower_extension(const fs::path& path) {
-    const std::optional<std::string> ext = daw::file_extension(path);
+std::string lower_extension(const fs::path& name) {
+    const std::optional<std::string> ext = daw::file_extension(name);
     return ext ? daw::utf8_to_lower(*ext) : std::string();
 }
 
-std::string kind_of_file(const fs::path& path) {
-    return is_supported_audio_file(path.native()) ? daw::upper_extension(path) : "File";
+std::string kind_of_file(const fs::path& name) {
+    return is_supported_audio_file(name.native()) ? daw::upper_extension(name) : "File";
 }
 
 std::string needle_of(const std::string& search) { return daw::utf8_to_lower(trim_unicode_space(search)); }
-
-bool name_matches(const std::string& name, const std::string& needle) {
-    return needle.empty() || daw::utf8_to_lower(name).find(needle) != std::string::npos;
-}
 
 // A name that ends in separators ("/music/") names the folder before them.
 fs::path without_trailing_separators(fs::path path) {
@@ -38,88 +47,167 @@ fs::path without_trailing_separators(fs::path path) {
     return path;
 }
 
+bool parent_exists(const fs::path& folder) {
+    const std::optional<fs::path> parent = parent_folder(folder);
+    std::error_code ec;
+    return parent && fs::is_directory(*parent, ec);
+}
+
+// The entry's size and date from what it names (a link's target): one look at the entry, a second
+// only for a link. False for an entry that cannot be examined.
+bool examine(int folder_fd, const std::string& name, ExplorerItem& item) {
+    struct stat own {};
+    if (::fstatat(folder_fd, name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) return false;  // removed since listed
+    struct stat target = own;
+    if (S_ISLNK(own.st_mode) && ::fstatat(folder_fd, name.c_str(), &target, 0) != 0) return false;  // dangling
+    item.size = !item.is_dir && S_ISREG(target.st_mode) ? static_cast<std::uint64_t>(target.st_size) : 0;
+    item.modified = static_cast<std::int64_t>(target.st_mtim.tv_sec);
+    item.dated = true;
+    return true;
+}
+
+// Asked every this many entries whether to stop.
+constexpr std::size_t kStopEvery = 256;
+
 }  // namespace
 
-std::vector<daw::BrowserEntry> list_folder_items(const fs::path& folder, std::error_code* why) {
-    std::vector<daw::BrowserEntry> items;
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (why) *why = ec;
-    if (ec) return items;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;  // the listing itself failed: keep what was read
-        const fs::directory_entry& entry = *it;
-        std::error_code entry_error;
-        const fs::file_status own = entry.symlink_status(entry_error);
-        if (entry_error) continue;
-        daw::BrowserEntry item;
-        item.name = entry.path().filename().native();
-        item.path = entry.path();
-        item.ext = lower_extension(item.path.filename());
-        item.is_dir = fs::is_directory(own);  // a link is shown as a file, as it is no folder of its own
-        if (!item.is_dir) {
-            const fs::file_status target = entry.status(entry_error);
-            if (entry_error) continue;  // a dangling link
-            if (fs::is_regular_file(target)) {
-                item.size = entry.file_size(entry_error);
-                if (entry_error) continue;
-            }
+ExplorerListing read_folder_names(const fs::path& folder, std::error_code* why, const std::function<bool()>& stop) {
+    if (why) why->clear();
+    ExplorerListing read;
+    read.folder = folder.native();
+    read.examined = false;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        if (why) *why = std::error_code(errno, std::generic_category());
+        return read;
+    }
+    const int fd = ::dirfd(dir);
+    for (std::size_t count = 0;; ++count) {
+        if (stop && count % kStopEvery == 0 && stop()) break;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) break;  // the end, or the listing itself failed: keep what was read
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        ExplorerItem item;
+        if (entry->d_type == DT_UNKNOWN) {  // a file system whose list does not tell
+            struct stat own {};
+            if (::fstatat(fd, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0) continue;  // removed since listed
+            item.is_dir = S_ISDIR(own.st_mode);
+        } else {
+            item.is_dir = entry->d_type == DT_DIR;  // a link is shown as a file, as it is no folder of its own
         }
-        const auto modified = entry.last_write_time(entry_error);
-        if (entry_error) continue;
-        item.modified = modified;
-        items.push_back(std::move(item));
+        const std::string key = daw::utf8_to_lower(name);
+        item.name_at = read.names.size();
+        item.name_size = name.size();
+        item.key_at = read.keys.size();
+        item.key_size = key.size();
+        read.names += name;
+        read.keys += key;
+        read.items.push_back(item);
     }
-    return items;
-}
+    ::closedir(dir);
 
-std::vector<ExplorerEntry> read_folder(const fs::path& folder, const std::string& search, std::error_code* why) {
-    struct Keyed {
-        std::string key;
-        daw::BrowserEntry item;
+    // Folders first, then by key; equal keys keep the listing's order. A string_view compares its
+    // bytes as unsigned char: UTF-8 byte order, a prefix first.
+    struct Place {
+        std::string_view key;
+        std::uint32_t index;
+        bool is_dir;
     };
-    std::vector<Keyed> keyed;
-    for (daw::BrowserEntry& item : list_folder_items(folder, why)) {
-        std::string key = daw::utf8_to_lower(item.name);
-        keyed.push_back({std::move(key), std::move(item)});
-    }
-    // std::string compares its bytes as unsigned char: UTF-8 byte order, a prefix first.
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.item.is_dir != b.item.is_dir) return a.item.is_dir;
-        return a.key < b.key;
+    std::vector<Place> order;
+    order.reserve(read.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        order.push_back({read.key(i), static_cast<std::uint32_t>(i), read.items[i].is_dir});
+    std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
+        if (a.is_dir != b.is_dir) return a.is_dir;
+        if (const int c = a.key.compare(b.key); c != 0) return c < 0;
+        return a.index < b.index;
     });
-    const std::string needle = needle_of(search);
-    std::vector<ExplorerEntry> rows;
-    for (const Keyed& k : keyed)
-        if (needle.empty() || k.key.find(needle) != std::string::npos) rows.push_back(make_explorer_entry(k.item));
-    return rows;
+    std::vector<ExplorerItem> sorted;
+    sorted.reserve(order.size());
+    for (const Place& place : order) sorted.push_back(read.items[place.index]);
+    read.items = std::move(sorted);
+    return read;
 }
 
-ExplorerEntry make_explorer_entry(const daw::BrowserEntry& item) {
+std::optional<ExplorerListing> examine_entries(const ExplorerListing& names, const std::function<bool()>& stop) {
+    ExplorerListing examined;
+    examined.folder = names.folder;
+    examined.names = names.names;
+    examined.keys = names.keys;
+    const int fd = ::open(names.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return examined;  // the folder went since it was listed: no entry can be examined
+    examined.items.reserve(names.size());
+    std::string name;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (stop && i % kStopEvery == 0 && stop()) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        ExplorerItem item = names.items[i];
+        name.assign(names.name(i));
+        if (examine(fd, name, item)) examined.items.push_back(item);
+    }
+    ::close(fd);
+    return examined;
+}
+
+ExplorerListing read_folder(const fs::path& folder, std::error_code* why, const std::function<bool()>& stop) {
+    ExplorerListing names = read_folder_names(folder, why, stop);
+    std::optional<ExplorerListing> examined = examine_entries(names, stop);
+    return examined ? std::move(*examined) : std::move(names);
+}
+
+ExplorerEntry explorer_entry(const ExplorerListing& listing, std::size_t i) {
+    const ExplorerItem& item = listing.items[i];
     ExplorerEntry row;
-    row.name = item.name;
-    row.path = item.path.native();
-    row.ext = item.ext;
-    row.size = item.is_dir ? 0 : item.size;
+    row.name = listing.name(i);
     row.is_dir = item.is_dir;
-    row.kind = item.is_dir ? "Folder" : kind_of_file(item.path.filename());
-    row.modified = explorer_date_text(item.modified);
+    if (item.drive) {
+        row.kind = "Drive";
+        row.path = listing.root(i);
+        return row;
+    }
+    const fs::path name = row.name;
+    row.path = (fs::path(listing.folder) / name).native();
+    row.ext = lower_extension(name);
+    row.kind = item.is_dir ? "Folder" : kind_of_file(name);
+    row.size = item.is_dir ? 0 : item.size;
+    row.modified = item.dated ? explorer_date_text(item.modified) : std::string();
     return row;
 }
 
-std::vector<ExplorerEntry> drive_entries(const std::vector<daw::BrowserEntry>& drives, const std::string& search) {
-    const std::string needle = needle_of(search);
-    std::vector<ExplorerEntry> rows;
+ExplorerListing drive_listing(const std::vector<daw::BrowserEntry>& drives) {
+    ExplorerListing listing;
     for (const daw::BrowserEntry& drive : drives) {
-        if (!name_matches(drive.name, needle)) continue;
-        ExplorerEntry row;
-        row.name = drive.name;
-        row.kind = "Drive";
-        row.path = drive.path.native();
-        row.is_dir = true;
-        rows.push_back(std::move(row));
+        ExplorerItem item;
+        const std::string key = daw::utf8_to_lower(drive.name);
+        item.name_at = listing.names.size();
+        item.name_size = drive.name.size();
+        item.root_size = drive.path.native().size();
+        item.key_at = listing.keys.size();
+        item.key_size = key.size();
+        item.is_dir = true;
+        item.drive = true;
+        listing.names += drive.name;
+        listing.names += drive.path.native();
+        listing.keys += key;
+        listing.items.push_back(item);
     }
-    return rows;
+    return listing;
+}
+
+std::vector<std::uint32_t> rows_matching(const ExplorerListing& listing, const std::string& search) {
+    const std::string needle = needle_of(search);
+    std::vector<std::uint32_t> shown;
+    if (needle.empty()) {
+        shown.resize(listing.size());
+        std::iota(shown.begin(), shown.end(), std::uint32_t{0});
+        return shown;
+    }
+    for (std::size_t i = 0; i < listing.size(); ++i)
+        if (listing.key(i).find(needle) != std::string_view::npos) shown.push_back(static_cast<std::uint32_t>(i));
+    return shown;
 }
 
 std::string explorer_date_text(std::int64_t unix_seconds) {
@@ -135,14 +223,6 @@ std::string explorer_date_text(std::int64_t unix_seconds) {
     return text;
 }
 
-std::string explorer_date_text(const std::optional<fs::file_time_type>& time) {
-    if (!time) return {};
-    using namespace std::chrono;
-    const auto since_epoch = file_clock::to_sys(*time).time_since_epoch();
-    if (since_epoch < decltype(since_epoch)::zero()) return {};
-    return explorer_date_text(static_cast<std::int64_t>(duration_cast<seconds>(since_epoch).count()));
-}
-
 std::optional<fs::path> parent_folder(const fs::path& path) {
     const fs::path folder = without_trailing_separators(path);
     if (!folder.has_relative_path()) return std::nullopt;  // "/" or ""
@@ -151,118 +231,388 @@ std::optional<fs::path> parent_folder(const fs::path& path) {
     return parent;
 }
 
-Explorer::Explorer(std::weak_ptr<ExplorerView> view, DriveLister list_drives,
-                   std::function<fs::path()> samples_folder, std::ostream* log)
-    : view_(std::move(view)),
-      list_drives_(std::move(list_drives)),
-      samples_folder_(std::move(samples_folder)),
-      log_(log) {}
-
-void Explorer::log_unavailable(const std::string& what, const std::string& why) const {
-    if (log_) *log_ << "[explorer] " << what << " indisponível: " << why << '\n' << std::flush;
-}
+// --- The explorer's requests and answers --------------------------------------------------------
 
 namespace {
 
-bool parent_exists(const fs::path& folder) {
-    const std::optional<fs::path> parent = parent_folder(folder);
-    std::error_code ec;
-    return parent && fs::is_directory(*parent, ec);
+// How a listed folder enters the history once it is shown.
+struct Visit {
+    enum Kind { Initial, Add, Step, Drives } kind = Add;
+    std::int32_t target = 0;  // Step: the history's place of the folder
+};
+
+// What could not be listed or examined, and why. The log names it by its whole path, the panel by its
+// name, which the panel's narrow message line can show whole.
+struct Unavailable {
+    std::string what;
+    std::string why;
+
+    std::string log_line() const { return "[explorer] " + what + " indisponível: " + why; }
+    std::string message() const {
+        const fs::path name = without_trailing_separators(what).filename();
+        return (name.empty() ? what : name.native()) + " indisponível: " + why;
+    }
+};
+
+// A navigation's answer: a folder or the drive list to show, or why it cannot be.
+struct Listed {
+    std::uint64_t navigation = 0;
+    Visit visit;
+    std::string search;  // the text the rows were filtered by
+    std::string path;
+    bool can_go_up = false;
+    ExplorerRows rows;
+    std::optional<Unavailable> failure;  // none when the rows came
+    std::string log_line;  // a line to log beside the answer (the samples folder that could not be made)
+};
+
+// A large folder's entries examined: the listing `names` (whose rows went out first) with sizes and dates.
+struct Examined {
+    std::uint64_t navigation = 0;
+    std::shared_ptr<const ExplorerListing> names;
+    std::shared_ptr<const ExplorerListing> listing;
+};
+
+struct Filtered {
+    std::string search;
+    ExplorerRows rows;
+};
+
+struct Checked {
+    std::optional<Unavailable> failure;  // none: the file is there
+};
+
+struct ListJob {
+    std::uint64_t navigation = 0;
+    std::string path;  // empty for the initial folder, which the lister finds
+    std::string search;
+    Visit visit;
+};
+struct FilterJob {
+    std::uint64_t filter = 0;
+    std::shared_ptr<const ExplorerListing> listing;
+    std::string search;
+};
+struct CheckJob {
+    std::string path;
+};
+// Listings the window no longer shows, let go on the explorer's thread: freeing a large folder's
+// entries takes time that grows with the folder.
+struct ReleaseJob {
+    std::vector<std::shared_ptr<const ExplorerListing>> listings;
+};
+using Job = std::variant<ListJob, FilterJob, CheckJob, ReleaseJob>;
+
+// A folder of more entries shows their names before their sizes and dates. Below it, examining the
+// entries adds a few milliseconds at most, and the rows come whole, in one frame.
+constexpr std::size_t kNamesFirstAbove = 1000;
+
+Unavailable unavailable(const std::string& what, const std::error_code& why) { return {what, why.message()}; }
+
+}  // namespace
+
+struct Explorer::Shared {
+    std::weak_ptr<ExplorerView> view;
+    std::ostream* log = nullptr;
+    std::uint64_t navigation = 0;  // the newest navigation asked for
+    std::uint64_t filter = 0;      // the newest filter asked for
+    std::string search;            // the newest search text
+    std::string applied_search;    // the text the rows in the view were filtered by
+    std::shared_ptr<const ExplorerListing> shown;  // the listing the view shows, or will once filtered
+    std::vector<std::shared_ptr<const ExplorerListing>> retired;  // to let go of on the explorer's thread
+    std::function<void(FilterJob)> send_filter;
+    std::function<void(ReleaseJob)> send_release;
+
+    void show(std::shared_ptr<const ExplorerListing> listing) { retired.push_back(std::exchange(shown, std::move(listing))); }
+
+    // After an answer: whatever listings it still holds, and those it replaced, go to the explorer's
+    // thread, which lets go of them there (the view has let go of its own by now).
+    template <typename Answer>
+    void retire(Answer& answer) {
+        if constexpr (std::is_same_v<Answer, Examined>) {
+            retired.push_back(std::move(answer.names));
+            retired.push_back(std::move(answer.listing));
+        } else if constexpr (!std::is_same_v<Answer, Checked>) {
+            retired.push_back(std::move(answer.rows.listing));
+        }
+        std::erase(retired, nullptr);
+        if (!retired.empty()) send_release(ReleaseJob{std::exchange(retired, {})});
+    }
+
+    void log_line(const std::string& line) const {
+        if (log) *log << line << '\n' << std::flush;
+    }
+
+    void refilter() {
+        if (!shown) return;
+        send_filter(FilterJob{++filter, shown, search});
+    }
+
+    void apply(Listed& listed) {
+        if (listed.navigation != navigation) return;  // a newer navigation was asked for
+        const auto view_held = view.lock();
+        if (!view_held) return;
+        ExplorerView& v = *view_held;
+        if (!listed.log_line.empty()) log_line(listed.log_line);
+        if (listed.failure) {
+            log_line(listed.failure->log_line());
+            v.set_message(listed.failure->message());
+            return;
+        }
+        switch (listed.visit.kind) {
+        case Visit::Initial:
+            v.set_history({listed.path});
+            v.set_history_index(0);
+            break;
+        case Visit::Add: {
+            std::vector<std::string> history = v.history();
+            const std::int32_t index = v.history_index();
+            const std::size_t kept = index < 0 ? 0 : std::min(history.size(), static_cast<std::size_t>(index) + 1);
+            history.resize(kept);
+            history.push_back(listed.path);
+            v.set_history_index(static_cast<std::int32_t>(kept));
+            v.set_history(std::move(history));
+            break;
+        }
+        case Visit::Step:
+            if (listed.visit.target >= 0 && static_cast<std::size_t>(listed.visit.target) < v.history().size())
+                v.set_history_index(listed.visit.target);
+            break;
+        case Visit::Drives:
+            v.set_history({});
+            v.set_history_index(-1);
+            break;
+        }
+        v.set_path(listed.visit.kind == Visit::Drives ? std::string(kDriveListPath) : listed.path);
+        v.set_can_go_up(listed.can_go_up);
+        show(listed.rows.listing);
+        applied_search = listed.search;
+        v.set_entries(std::move(listed.rows));
+        v.set_message({});
+        if (listed.search != search) refilter();  // the text changed while the folder was listed
+    }
+
+    void apply(Examined& examined) {
+        if (examined.navigation != navigation || examined.names != shown) return;  // another listing is shown
+        const auto v = view.lock();
+        if (!v) return;
+        show(examined.listing);
+        if (examined.listing->size() != examined.names->size()) {
+            refilter();  // entries that could not be examined went: the rows' places change
+            return;
+        }
+        v->set_examined(examined.listing);
+        if (applied_search != search) refilter();  // a search of the names alone is overtaken
+    }
+
+    void apply(Filtered& filtered) {
+        if (filtered.rows.listing != shown || filtered.search != search) return;  // overtaken
+        applied_search = filtered.search;
+        if (const auto v = view.lock()) v->set_entries(std::move(filtered.rows));
+    }
+
+    void apply(Checked& checked) {
+        const auto v = view.lock();
+        if (!v) return;
+        if (checked.failure) log_line(checked.failure->log_line());
+        v->set_message(checked.failure ? checked.failure->message() : std::string());
+    }
+};
+
+// The explorer's thread: it takes the jobs in the order they were sent and posts each answer to the
+// main thread, where it finds the explorer's main-thread side while that lives.
+struct Explorer::Lister {
+    MainThreadPost post;
+    DriveLister list_drives;
+    std::function<fs::path()> samples_folder;
+    std::weak_ptr<Shared> shared;
+    std::atomic<std::uint64_t> newest_navigation{0};
+    std::atomic<std::uint64_t> newest_filter{0};
+    std::atomic<bool> closing{false};
+    std::optional<Sender<Job>> jobs;
+    std::thread thread;
+
+    void send(Job job) {
+        if (!jobs) {
+            auto [sender, receiver] = make_channel<Job>();
+            jobs.emplace(std::move(sender));
+            thread = std::thread([this, receiver = std::move(receiver)]() mutable { run(receiver); });
+            pthread_setname_np(thread.native_handle(), "zorvi-explorer");
+        }
+        jobs->send(std::move(job));
+    }
+
+    ~Lister() {
+        closing = true;
+        jobs.reset();  // the thread ends once it has seen the last job
+        if (thread.joinable()) thread.join();
+    }
+
+    template <typename Answer>
+    void answer(Answer answer) {
+        if (closing) return;
+        post([shared = shared, answer = std::move(answer)]() mutable {
+            if (const auto held = shared.lock()) {
+                held->apply(answer);
+                held->retire(answer);
+            }
+        });
+    }
+
+    bool overtaken(std::uint64_t navigation) const { return closing || navigation < newest_navigation.load(); }
+
+    void run(Receiver<Job>& receiver) {
+        while (std::optional<Job> job = receiver.receive()) {
+            if (closing) continue;
+            std::visit([this](auto& j) { handle(j); }, *job);
+        }
+    }
+
+    void handle(ListJob& job) {
+        if (overtaken(job.navigation)) return;
+        Listed listed;
+        listed.navigation = job.navigation;
+        listed.visit = job.visit;
+        listed.search = job.search;
+        if (job.visit.kind == Visit::Drives) {
+            auto drives = list_drives();
+            if (!drives) {
+                listed.failure = Unavailable{kDriveListPath, drives.error().message};
+            } else {
+                auto listing = std::make_shared<const ExplorerListing>(drive_listing(*drives));
+                listed.rows = {listing, rows_matching(*listing, job.search)};
+            }
+            return answer(std::move(listed));
+        }
+        fs::path folder = job.path;
+        if (job.visit.kind == Visit::Initial) {
+            folder = samples_folder();
+            std::error_code ec;
+            fs::create_directories(folder, ec);
+            if (ec || !fs::is_directory(folder)) {
+                const std::string reason = ec ? ec.message() : "not a folder";
+                listed.log_line = "[explorer] " + folder.native() + " indisponível: " + reason;
+                std::error_code cwd_error;
+                folder = fs::current_path(cwd_error);
+                if (cwd_error) folder = ".";
+            }
+        }
+        const auto stop = [&] { return overtaken(job.navigation); };
+        std::error_code why;
+        ExplorerListing names = read_folder_names(folder, &why, stop);
+        if (overtaken(job.navigation)) return;  // it may have stopped part way
+        if (why) {
+            listed.failure = unavailable(folder.native(), why);
+            return answer(std::move(listed));
+        }
+        listed.path = folder.native();
+        listed.can_go_up = parent_exists(folder);
+        if (names.size() <= kNamesFirstAbove) {
+            std::optional<ExplorerListing> examined = examine_entries(names, stop);
+            if (!examined) return;
+            auto listing = std::make_shared<const ExplorerListing>(std::move(*examined));
+            listed.rows = {listing, rows_matching(*listing, job.search)};
+            return answer(std::move(listed));
+        }
+        // Examining every entry of a large folder takes a look at each: its names show first.
+        auto first = std::make_shared<const ExplorerListing>(std::move(names));
+        listed.rows = {first, rows_matching(*first, job.search)};
+        answer(std::move(listed));
+        std::optional<ExplorerListing> examined = examine_entries(*first, stop);
+        if (!examined) return;
+        answer(Examined{job.navigation, first, std::make_shared<const ExplorerListing>(std::move(*examined))});
+    }
+
+    void handle(FilterJob& job) {
+        if (job.filter < newest_filter.load()) return;  // a newer search follows
+        answer(Filtered{job.search, {job.listing, rows_matching(*job.listing, job.search)}});
+    }
+
+    void handle(ReleaseJob&) {}  // the listings go with the job, here
+
+    void handle(CheckJob& job) {
+        struct stat status {};
+        Checked checked;
+        if (::stat(job.path.c_str(), &status) != 0)
+            checked.failure = unavailable(job.path, std::error_code(errno, std::generic_category()));
+        answer(std::move(checked));
+    }
+};
+
+Explorer::Explorer(std::weak_ptr<ExplorerView> view, MainThreadPost post, DriveLister list_drives,
+                   std::function<fs::path()> samples_folder, std::ostream* log)
+    : shared_(std::make_shared<Shared>()), lister_(std::make_unique<Lister>()) {
+    shared_->view = std::move(view);
+    shared_->log = log;
+    lister_->post = std::move(post);
+    lister_->list_drives = std::move(list_drives);
+    lister_->samples_folder = std::move(samples_folder);
+    lister_->shared = shared_;
+    shared_->send_release = [lister = lister_.get()](ReleaseJob job) { lister->send(std::move(job)); };
+    shared_->send_filter = [lister = lister_.get()](FilterJob job) {
+        lister->newest_filter = job.filter;
+        lister->send(std::move(job));
+    };
+}
+
+Explorer::~Explorer() = default;
+
+namespace {
+
+void send_navigation(Explorer::Shared& shared, Explorer::Lister& lister, std::string path, std::string search,
+                     Visit visit) {
+    const std::uint64_t navigation = ++shared.navigation;
+    lister.newest_navigation = navigation;
+    lister.send(ListJob{navigation, std::move(path), std::move(search), visit});
 }
 
 }  // namespace
 
-void Explorer::open_initial_folder(std::ostream& log) {
-    const auto view = view_.lock();
-    if (!view) return;
-    fs::path folder = samples_folder_();
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder)) {
-        const std::string reason = ec ? ec.message() : "not a folder";
-        log << "[explorer] " << folder.native() << " indisponível: " << reason << '\n' << std::flush;
-        std::error_code cwd_error;
-        folder = fs::current_path(cwd_error);
-        if (cwd_error) folder = ".";
-    }
-    drives_shown_ = false;
-    view->set_path(folder.native());
-    view->set_history({folder.native()});
-    view->set_history_index(0);
-    view->set_can_go_up(parent_exists(folder));
-    view->set_entries(read_folder(folder, {}));  // the search box is not consulted at start-up
+void Explorer::open_initial_folder() {
+    if (shared_->view.expired()) return;
+    send_navigation(*shared_, *lister_, {}, {}, {Visit::Initial});  // the search box is not consulted at start-up
 }
 
-bool Explorer::list_folder(const std::string& path, bool add_to_history) {
-    const auto view = view_.lock();
-    if (!view) return false;
-    std::error_code ec;
-    if (path.empty() || !fs::is_directory(path, ec)) return false;
-    std::vector<ExplorerEntry> rows = read_folder(path, view->search_text(), &ec);
-    if (ec) {  // a folder that exists but cannot be opened (no permission): stay where we are
-        log_unavailable(path, ec.message());
-        return false;
-    }
-    if (add_to_history) {
-        std::vector<std::string> history = view->history();
-        const std::int32_t index = view->history_index();
-        const std::size_t kept = index < 0 ? 0 : std::min(history.size(), static_cast<std::size_t>(index) + 1);
-        history.resize(kept);
-        history.push_back(path);
-        view->set_history_index(static_cast<std::int32_t>(kept));
-        view->set_history(std::move(history));
-    }
-    drives_shown_ = false;
-    view->set_path(path);
-    view->set_can_go_up(parent_exists(path));
-    view->set_entries(std::move(rows));
-    return true;
+void Explorer::list_folder(const std::string& path, bool add_to_history) {
+    const auto view = shared_->view.lock();
+    if (!view) return;
+    shared_->search = view->search_text();
+    send_navigation(*shared_, *lister_, path, shared_->search, {add_to_history ? Visit::Add : Visit::Step, view->history_index()});
 }
 
 void Explorer::go_up() {
-    const auto view = view_.lock();
+    const auto view = shared_->view.lock();
     if (!view) return;
     if (const std::optional<fs::path> parent = parent_folder(view->path())) list_folder(parent->native(), true);
 }
 
 void Explorer::go_to_history(std::int32_t step) {
-    const auto view = view_.lock();
+    const auto view = shared_->view.lock();
     if (!view) return;
     const std::vector<std::string> history = view->history();
     const std::int64_t target = std::int64_t{view->history_index()} + step;
     if (target < 0 || target >= static_cast<std::int64_t>(history.size())) return;
-    if (list_folder(history[static_cast<std::size_t>(target)], false))
-        view->set_history_index(static_cast<std::int32_t>(target));
+    shared_->search = view->search_text();
+    send_navigation(*shared_, *lister_, history[static_cast<std::size_t>(target)], shared_->search,
+                    {Visit::Step, static_cast<std::int32_t>(target)});
 }
 
 void Explorer::search(const std::string& text) {
-    const auto view = view_.lock();
-    if (!view) return;
-    if (drives_shown_) {
-        // The path reads the drive list's title here, never a folder of that name.
-        auto drives = list_drives_();
-        if (!drives) return log_unavailable(kDriveListPath, drives.error().message);
-        view->set_entries(drive_entries(*drives, text));
-        return;
-    }
-    const std::string path = view->path();
-    std::error_code why;
-    std::vector<ExplorerEntry> rows = read_folder(path, text, &why);
-    if (why) return log_unavailable(path, why.message());  // the rows shown stay
-    view->set_entries(std::move(rows));
+    if (shared_->view.expired()) return;
+    shared_->search = text;
+    shared_->refilter();
 }
 
 void Explorer::show_drive_list() {
-    const auto view = view_.lock();
+    const auto view = shared_->view.lock();
     if (!view) return;
-    auto drives = list_drives_();
-    if (!drives) return log_unavailable(kDriveListPath, drives.error().message);
-    drives_shown_ = true;
-    view->set_entries(drive_entries(*drives, view->search_text()));
-    view->set_path(kDriveListPath);
-    view->set_can_go_up(false);
-    view->set_history({});
-    view->set_history_index(-1);
+    shared_->search = view->search_text();
+    send_navigation(*shared_, *lister_, {}, shared_->search, {Visit::Drives});
+}
+
+void Explorer::check_file(const std::string& path) {
+    if (shared_->view.expired()) return;
+    lister_->send(CheckJob{path});
 }
 
 }  // namespace zorvi

@@ -19,6 +19,9 @@ constexpr float kThemeBoxWidth = 92;
 constexpr float kDot = 14;
 constexpr float kDotGap = 4;
 constexpr float kPaletteHeight = 20;
+// The tool palette's six 18 px buttons 2 apart with its paddings of 4: its cell never gets less, or the
+// last tools would stand under the transport bar's play and stop.
+constexpr float kPaletteWidth = 4 + 6 * 18 + 5 * 2 + 4;
 constexpr float kTransportHeight = 19;
 
 template <std::size_t N>
@@ -72,7 +75,7 @@ std::array<BoxCell, 6> header_main_cells(const HeaderMeasures& m) {
     BoxCell menu = box_layout_info(menu_cells(m), kMenuGap, 0, 0, BoxAlignment::Stretch);
     BoxCell edit = box_layout_info(edit_cells(), kEditGap, 0, 0, BoxAlignment::Center);
     edit.stretch = 0;
-    BoxCell palette{0, 0, kBoxUnbounded, 1};
+    BoxCell palette{kPaletteWidth, kPaletteWidth, kBoxUnbounded, 1};
     return {logo, menu, edit, palette, header_transport_cell(m.transport),
             box_layout_info(dot_cells(), kDotGap, 0, 0, BoxAlignment::Stretch)};
 }

@@ -1,22 +1,25 @@
 #include "import/clip_cache.hpp"
 
-#include "import/decode_worker.hpp"
+#include <daw/audio/engine.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
+#include <vector>
 
 namespace zorvi {
 namespace {
 
-// Finished prefetches and the keys still being decoded, behind one mutex. Process-wide; never held while
-// another lock is taken.
+// Finished prefetches, the keys still being decoded and those of them whose drag has ended, behind one
+// mutex. Process-wide; never held while another lock is taken.
 struct Inbox {
     std::mutex mutex;
     std::unordered_map<std::string, ClipCacheEntry> ready;
     std::unordered_set<std::string> in_flight;
+    std::unordered_set<std::string> abandoned;  // in flight, and nobody wants them any more
 };
 
 Inbox& inbox() {
@@ -24,48 +27,95 @@ Inbox& inbox() {
     return box;
 }
 
-// The entry a prefetch thread builds: nothing when decoding fails.
-std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path) {
+// The entry a prefetch thread builds: nothing when decoding fails. The decoded file itself goes with the
+// thread; the entry keeps what placing a clip needs, the file's audio converted for the engine among it.
+std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path, std::uint32_t engine_rate) {
     auto audio = daw::decode_audio_file(path);
     if (!audio) return std::nullopt;
     ClipCacheEntry entry;
     entry.name = clip_name_of_path(path);
     entry.tiles = std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(audio->mono), audio->mono.size()});
+    entry.span = file_span_of(*audio);
+    if (entry.span) entry.sample = engine_audio_of(*audio, engine_rate);
     entry.duration = audio->duration_s;
-    entry.audio = std::make_shared<const daw::DecodedAudio>(std::move(*audio));
     return entry;
 }
 
-void prefetch_thread(std::string path, std::string key) {
-    std::optional<ClipCacheEntry> entry = build_clip_cache_entry(path);
+void prefetch_thread(std::string path, std::string key, std::uint32_t engine_rate) {
+    std::optional<ClipCacheEntry> entry = build_clip_cache_entry(path, engine_rate);
     Inbox& box = inbox();
-    std::lock_guard lock(box.mutex);
+    std::unique_lock lock(box.mutex);
     box.in_flight.erase(key);
-    if (!entry) return;  // the drop will take the worker road, which reports the failure
-    box.ready.insert_or_assign(std::move(key), std::move(*entry));
+    const bool wanted = box.abandoned.erase(key) == 0;
+    // A failure leaves nothing: the drop will take the worker road, which reports it.
+    if (entry && wanted) {
+        box.ready.insert_or_assign(std::move(key), std::move(*entry));
+        return;
+    }
+    lock.unlock();
+    entry.reset();  // an abandoned file's audio is freed here, off the main thread
+}
+
+std::size_t tiles_bytes(const WaveformTiles& tiles) {
+    std::size_t bytes = 0;
+    for (const PeakLevel& level : tiles.levels) bytes += (level.minima.size() + level.maxima.size()) * sizeof(float);
+    return bytes;
+}
+
+std::size_t sample_bytes(const daw::SampleHandle& sample) {
+    return sample ? (sample->left.size() + sample->right.size()) * sizeof(float) : 0;
+}
+
+// Oldest first, the spares beyond the bound go.
+void bound_spares(ClipCache& cache) {
+    std::vector<std::pair<std::uint64_t, std::string>> spares;
+    for (const auto& [key, entry] : cache.entries)
+        if (!entry.placed) spares.emplace_back(entry.arrival, key);
+    if (spares.size() <= kSparePrefetches) return;
+    std::sort(spares.begin(), spares.end());
+    for (std::size_t i = 0; i + kSparePrefetches < spares.size(); ++i) cache.entries.erase(spares[i].second);
 }
 
 }  // namespace
 
+void clip_cache_connect_engine(ClipCache& cache, daw::Engine& engine) {
+    cache.engine_rate = engine.sample_rate;
+    cache.hand_to_engine = [&engine](const std::string& path, daw::SampleHandle sample) {
+        return daw::share_sample(engine, path, std::move(sample));
+    };
+}
+
 std::string clip_cache_key(const std::string& path) { return path; }
 
 void clip_cache_drain_inbox(ClipCache& cache) {
-    Inbox& box = inbox();
-    std::lock_guard lock(box.mutex);
-    for (auto& [key, entry] : box.ready) cache.entries.insert_or_assign(key, std::move(entry));
-    box.ready.clear();
+    std::unordered_map<std::string, ClipCacheEntry> ready;
+    {
+        Inbox& box = inbox();
+        std::lock_guard lock(box.mutex);
+        if (box.ready.empty()) return;
+        ready.swap(box.ready);
+    }
+    for (auto& [key, entry] : ready) {
+        // An entry already here (a placed file, whose audio the engine plays) wins over a second decode of it.
+        if (cache.entries.contains(key)) continue;
+        entry.arrival = ++cache.arrivals;
+        cache.entries.emplace(key, std::move(entry));
+    }
+    bound_spares(cache);
 }
 
-bool clip_cache_lookup(ClipCache& cache, const std::string& path) {
-    clip_cache_drain_inbox(cache);
-    return cache.entries.contains(clip_cache_key(path));
-}
+bool clip_cache_lookup(ClipCache& cache, const std::string& path) { return clip_cache_find(cache, path) != nullptr; }
 
 std::optional<ClipCacheEntry> clip_cache_get(ClipCache& cache, const std::string& path) {
+    const ClipCacheEntry* entry = clip_cache_find(cache, path);
+    if (!entry) return std::nullopt;
+    return *entry;
+}
+
+ClipCacheEntry* clip_cache_find(ClipCache& cache, const std::string& path) {
     clip_cache_drain_inbox(cache);
     const auto it = cache.entries.find(clip_cache_key(path));
-    if (it == cache.entries.end()) return std::nullopt;
-    return it->second;
+    return it == cache.entries.end() ? nullptr : &it->second;
 }
 
 void clip_cache_prefetch(ClipCache& cache, const std::string& path) {
@@ -74,17 +124,56 @@ void clip_cache_prefetch(ClipCache& cache, const std::string& path) {
     Inbox& box = inbox();
     {
         std::lock_guard lock(box.mutex);
-        // However many hover events arrive, one decode per file at a time.
+        // However many hover events arrive, one decode per file at a time; hovering again wants it again.
+        if (box.in_flight.contains(key)) box.abandoned.erase(key);
         if (box.ready.contains(key) || box.in_flight.contains(key)) return;
         box.in_flight.insert(key);
     }
     try {
-        std::thread(prefetch_thread, path, key).detach();
+        std::thread(prefetch_thread, path, key, cache.engine_rate).detach();
     } catch (const std::system_error& e) {
         std::fprintf(stderr, "[import] prefetch de %s não iniciou: %s\n", clip_name_of_path(path).c_str(), e.what());
         std::lock_guard lock(box.mutex);
         box.in_flight.erase(key);
     }
+}
+
+void clip_cache_keep_placed(ClipCache& cache, const std::string& path, ClipCacheEntry entry) {
+    entry.placed = true;
+    entry.arrival = ++cache.arrivals;
+    const std::string key = clip_cache_key(path);
+    const auto it = cache.entries.find(key);
+    if (it != cache.entries.end() && it->second.placed) return;
+    cache.entries.insert_or_assign(key, std::move(entry));
+}
+
+void clip_cache_release_spares(ClipCache& cache) {
+    std::erase_if(cache.entries, [](const auto& item) { return !item.second.placed; });
+    std::unordered_map<std::string, ClipCacheEntry> ready;
+    {
+        Inbox& box = inbox();
+        std::lock_guard lock(box.mutex);
+        ready.swap(box.ready);
+        box.abandoned.insert(box.in_flight.begin(), box.in_flight.end());
+    }
+    // `ready` goes here, outside the lock.
+}
+
+std::size_t clip_cache_release_unused(ClipCache& cache, const std::function<bool(const std::string&)>& in_use) {
+    return std::erase_if(cache.entries, [&](const auto& item) { return item.second.placed && !in_use(item.first); });
+}
+
+std::size_t clip_cache_bytes(const ClipCache& cache) {
+    std::size_t bytes = 0;
+    const auto add = [&](const ClipCacheEntry& entry) {
+        if (!entry.placed) bytes += sample_bytes(entry.sample);  // a placed file's audio is the engine's
+        if (entry.tiles) bytes += tiles_bytes(*entry.tiles);
+    };
+    for (const auto& [key, entry] : cache.entries) add(entry);
+    Inbox& box = inbox();
+    std::lock_guard lock(box.mutex);
+    for (const auto& [key, entry] : box.ready) add(entry);
+    return bytes;
 }
 
 std::size_t clip_cache_prefetches_in_flight() {

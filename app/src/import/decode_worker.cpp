@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -77,10 +78,11 @@ const Sender<DecodeJob>& decode_worker_init() {
     return *sender;
 }
 
-void request_clip_decode(ImportContext& context, std::string path, float tempo, ClipDecodeCallback callback) {
+void request_clip_decode(ImportContext& context, std::string path, float tempo, std::uint32_t engine_rate,
+                         ClipDecodeCallback callback) {
     auto [tx, rx] = make_channel<std::optional<DecodeResult>>();
     // A job the worker cannot take leaves the reply channel closed: the drain drops it without a word.
-    decode_worker_init().send(DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo}});
+    decode_worker_init().send(DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo, engine_rate}});
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Clip{std::move(rx), std::move(callback)}});
 }
 
@@ -137,7 +139,8 @@ void drain_decode_results(ImportContext& context) {
 void process_decode_job(DecodeJob job) {
     if (auto* clip = std::get_if<DecodeJob::Clip>(&job.job)) {
         std::optional<DecodeResult> result;
-        if (auto audio = daw::decode_audio_file(clip->path)) result = clip_result_from_audio(clip->path, *audio, clip->tempo);
+        if (auto audio = daw::decode_audio_file(clip->path))
+            result = clip_result_from_audio(clip->path, *audio, clip->tempo, clip->engine_rate);
         clip->reply.send(std::move(result));  // a requester that left drops it
         return;
     }
@@ -149,12 +152,16 @@ void process_decode_job(DecodeJob job) {
     sample.reply.send(std::move(result));
 }
 
-std::optional<KeptSpan> kept_span_of(const daw::DecodedAudio& audio, float tempo) {
+std::optional<FileSpan> file_span_of(const daw::DecodedAudio& audio) {
     const std::size_t channels = std::max<std::size_t>(audio.channels, 1);
     if (audio.samples.size() < channels || audio.sample_rate == 0) return std::nullopt;
+    return FileSpan{trim_silence(audio.samples, audio.channels, audio.sample_rate), audio.sample_rate};
+}
+
+KeptSpan kept_span_at(const FileSpan& file, float tempo) {
     KeptSpan span;
-    span.frames = trim_silence(audio.samples, audio.channels, audio.sample_rate);
-    const auto rate = static_cast<float>(audio.sample_rate);
+    span.frames = file.frames;
+    const auto rate = static_cast<float>(file.sample_rate);
     const float offset_s = span.frames.trimmed ? static_cast<float>(span.frames.first) / rate : 0.0f;
     const float duration_s = static_cast<float>(span.frames.end - span.frames.first) / rate;
     const float bpm = tempo_or_default(tempo);
@@ -163,18 +170,38 @@ std::optional<KeptSpan> kept_span_of(const daw::DecodedAudio& audio, float tempo
     return span;
 }
 
-std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo) {
-    const std::optional<KeptSpan> kept = kept_span_of(audio, tempo);
-    if (!kept) return std::nullopt;
-    const std::size_t end = std::min(kept->frames.end, audio.mono.size());
-    const std::size_t first = std::min(kept->frames.first, end);
+std::optional<KeptSpan> kept_span_of(const daw::DecodedAudio& audio, float tempo) {
+    const std::optional<FileSpan> file = file_span_of(audio);
+    if (!file) return std::nullopt;
+    return kept_span_at(*file, tempo);
+}
+
+daw::SampleHandle engine_audio_of(const daw::DecodedAudio& audio, std::uint32_t rate) {
+    if (rate == 0) return {};
+    try {
+        return daw::make_sample_buffer(audio.samples, audio.channels, audio.sample_rate, rate);
+    } catch (const std::exception&) {
+        return {};  // a conversion that does not fit in memory: the clip is placed, and stays silent
+    }
+}
+
+std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo,
+                                                   std::uint32_t engine_rate) {
+    const std::optional<FileSpan> file = file_span_of(audio);
+    if (!file) return std::nullopt;
+    const KeptSpan kept = kept_span_at(*file, tempo);
+    const std::size_t end = std::min(kept.frames.end, audio.mono.size());
+    const std::size_t first = std::min(kept.frames.first, end);
     const std::span<const float> mono(audio.mono.data() + first, end - first);
 
     DecodeResult result;
     result.name = clip_name_of_path(path);
     result.tiles = WaveformTiles{peaks_for_clip(mono), mono.size()};
-    result.length = kept->length;
-    result.source_offset = kept->source_offset;
+    result.length = kept.length;
+    result.source_offset = kept.source_offset;
+    result.sample = engine_audio_of(audio, engine_rate);
+    result.span = *file;
+    result.duration = audio.duration_s;
     return result;
 }
 

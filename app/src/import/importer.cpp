@@ -11,46 +11,60 @@ namespace {
 
 void log_not_decoded(const std::string& name) { std::cerr << "[import] " << name << " não decodificou\n" << std::flush; }
 
-// The cache road: the entry's file trimmed of its silence, placed at once.
-void place_cached(const ImportTargets& targets, const std::string& path, const ClipCacheEntry& entry, int track,
+// The placed file's audio goes to the engine, which plays it from then on; answers the buffer it plays
+// (its own when it had the file already), for the cache entry to share.
+daw::SampleHandle hand_to_engine(const ImportTargets& targets, const std::string& path, daw::SampleHandle sample) {
+    if (!sample || !targets.clip_cache || !targets.clip_cache->hand_to_engine) return sample;
+    return targets.clip_cache->hand_to_engine(path, std::move(sample));
+}
+
+// The cache road: the entry's file, already trimmed of its silence where it was decoded, placed at once.
+bool place_cached(const ImportTargets& targets, const std::string& path, const ClipCacheEntry& entry, int track,
                   float beat, float tempo) {
     // Refused as the worker road refuses it: a file without one complete frame, or without a rate.
-    const std::optional<KeptSpan> kept = kept_span_of(*entry.audio, tempo);
-    if (!kept) {
+    if (!entry.span) {
         log_not_decoded(entry.name);
-        return;
+        return false;
     }
+    const KeptSpan kept = kept_span_at(*entry.span, tempo);
     ClipPlacement placement;
     placement.name = entry.name;
-    placement.length = kept->length;
-    placement.source_offset = kept->source_offset;
+    placement.length = kept.length;
+    placement.source_offset = kept.source_offset;
     placement.source_path = path;
     placement.track = track;
     placement.beat = beat;
-    // The clip's tiles are the kept span of the whole file's tiles, which the cache already holds: no pass
-    // over the samples on the main thread.
-    const float whole_beats = std::max(entry.duration * tempo_or_default(tempo) / 60.0f, 0.01f);
-    placement.source = WaveformSource{entry.tiles, 0.0, whole_beats};
-    place_clip(targets, std::move(placement));
+    // The clip's tiles are the kept span of the tiles the cache already holds: no pass over the samples on
+    // the main thread.
+    const float bpm = tempo_or_default(tempo);
+    const auto rate = static_cast<float>(entry.span->sample_rate);
+    const float origin = entry.tiles_from == 0 ? 0.0f : static_cast<float>(entry.tiles_from) / rate * bpm / 60.0f;
+    const float span = std::max(static_cast<float>(entry.tiles->sample_count) / rate * bpm / 60.0f, 0.01f);
+    placement.source = WaveformSource{entry.tiles, origin, span};
+    return place_clip(targets, std::move(placement)).has_value();
 }
 
 }  // namespace
 
 void import_audio_file(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,
                        ImportContext& context) {
-    // One look into the cache: a miss, or an entry without audio, takes the worker road.
-    const std::optional<ClipCacheEntry> entry = clip_cache_get(*targets.clip_cache, path);
-    if (!entry || !entry->audio || !entry->tiles) {
+    // One look into the cache: a miss, or an entry without tiles, takes the worker road.
+    const ClipCacheEntry* found = clip_cache_find(*targets.clip_cache, path);
+    if (!found || !found->tiles) {
         request_decode(path, track, beat, tempo, targets, context);
         return;
     }
-    place_cached(targets, path, *entry, track, beat, tempo);
+    ClipCacheEntry entry = *found;  // placing runs the project's observers: the cache's own may move meanwhile
+    if (!place_cached(targets, path, entry, track, beat, tempo)) return;
+    entry.sample = hand_to_engine(targets, path, std::move(entry.sample));
+    clip_cache_keep_placed(*targets.clip_cache, path, std::move(entry));
 }
 
 void request_decode(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,
                     ImportContext& context) {
     std::string name = clip_name_of_path(path);
-    request_clip_decode(context, path, tempo,
+    const std::uint32_t engine_rate = targets.clip_cache ? targets.clip_cache->engine_rate : 0;
+    request_clip_decode(context, path, tempo, engine_rate,
                         [targets, name = std::move(name), path, track, beat](std::optional<DecodeResult> reply) {
                             place_decoded_clip(targets, name, path, track, beat, std::move(reply));
                         });
@@ -62,16 +76,25 @@ void place_decoded_clip(const ImportTargets& targets, const std::string& name, c
         log_not_decoded(name);
         return;
     }
+    ClipCacheEntry entry;
+    entry.name = reply->name;
+    entry.tiles = std::make_shared<const WaveformTiles>(std::move(reply->tiles));
+    entry.tiles_from = reply->span.frames.first;
+    entry.span = reply->span;
+    entry.duration = reply->duration;
     ClipPlacement placement;
     placement.name = std::move(reply->name);
     placement.length = reply->length;
     placement.source_offset = reply->source_offset;
-    placement.source = WaveformSource{std::make_shared<const WaveformTiles>(std::move(reply->tiles)),
-                                      reply->source_offset, reply->length};
+    placement.source = WaveformSource{entry.tiles, reply->source_offset, reply->length};
     placement.source_path = path;
     placement.track = track;
     placement.beat = beat;
-    place_clip(targets, std::move(placement));
+    if (!place_clip(targets, std::move(placement))) return;
+    // The file is kept like a prefetched one that was dropped: a second drop of it, or a copy of its clip,
+    // finds it and decodes nothing.
+    entry.sample = hand_to_engine(targets, path, std::move(reply->sample));
+    if (targets.clip_cache) clip_cache_keep_placed(*targets.clip_cache, path, std::move(entry));
 }
 
 std::optional<daw::ClipId> place_clip(const ImportTargets& targets, ClipPlacement placement) {

@@ -100,8 +100,4 @@ QVariantMap BoxLayoutSolver::info(const QVariantList& cells, double spacing, dou
                                   along(alignment)));
 }
 
-QVariantMap BoxLayoutSolver::crossInfo(const QVariantList& cells, double paddingStart, double paddingEnd) const {
-    return to_map(box_cross_info(to_cells(cells), to_float(paddingStart), to_float(paddingEnd)));
-}
-
 }  // namespace zorvi

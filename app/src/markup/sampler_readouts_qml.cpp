@@ -1,6 +1,6 @@
 #include "markup/sampler_readouts_qml.hpp"
 
-#include "widgets/sampler_readouts.hpp"
+#include "sampler/sampler_readouts.hpp"
 
 namespace zorvi {
 namespace {

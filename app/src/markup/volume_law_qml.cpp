@@ -1,11 +1,11 @@
 #include "volume_law_qml.hpp"
 
+#include "widgets/number_text.hpp"
+
 #include <daw/core/volume_law.hpp>
 
-#include <QLocale>
-
-#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace zorvi {
 
@@ -13,17 +13,10 @@ double VolumeLawQml::dbToPosition(double db) const { return daw::volume_db_to_po
 
 double VolumeLawQml::positionToDb(double position) const { return daw::volume_position_to_db(position); }
 
-double VolumeLawQml::gain(double position) const {
-  return daw::volume_position_to_gain(static_cast<float>(position));
-}
-
 double VolumeLawQml::entryPosition(const QString& text) const {
-  const QString trimmed = text.trimmed();
-  bool ok = false;
-  double db = QLocale().toDouble(trimmed, &ok);
-  if (!ok) db = QLocale::c().toDouble(trimmed, &ok);
-  if (!ok || !std::isfinite(db)) return std::numeric_limits<double>::quiet_NaN();
-  return daw::volume_db_to_position(db);
+  const std::optional<double> db = typed_number(text.toStdString());
+  if (!db) return std::numeric_limits<double>::quiet_NaN();
+  return daw::volume_db_to_position(*db);
 }
 
 }  // namespace zorvi

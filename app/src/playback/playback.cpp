@@ -32,8 +32,11 @@ void PlaybackController::log(std::string_view line) const {
         write_play_log(line);
 }
 
-void PlaybackController::reanchor(double seconds) {
-    if (clock_->running()) play_clock_anchor(*clock_, seconds, parts_.now());
+void PlaybackController::send_clock_to(std::uint64_t tick, double seconds) {
+    if (parts_.heard_reports)
+        play_clock_hold(*clock_, tick, seconds, parts_.now());
+    else
+        play_clock_anchor(*clock_, seconds, parts_.now());
 }
 
 void PlaybackController::set_playing(bool playing, bool beat_only) {
@@ -49,7 +52,8 @@ void PlaybackController::set_playing(bool playing, bool beat_only) {
             t.playing = true;
             t.beat_only = beat_only;
             t.play_origin_tick = t.start_tick;
-            play_clock_anchor(*clock_, position_of(t).seconds, parts_.now());
+            ++t.position_serial;  // what the render played before this start is not this playback's sound
+            send_clock_to(t.start_tick, position_of(t).seconds);
         }
         log(beat_only ? kBeatPlayLine : kPlayLine);
 
@@ -83,18 +87,24 @@ void PlaybackController::set_playing(bool playing, bool beat_only) {
 void PlaybackController::set_bpm(float requested) {
     if (!std::isfinite(requested)) return;
     const auto bpm = static_cast<std::uint32_t>(std::clamp(std::round(static_cast<double>(requested)), 20.0, 300.0));
-    PlayPosition position;
+    double seconds = 0;
     {
         std::lock_guard lock(parts_.transport->mutex);
         daw::Transport& t = parts_.transport->state;
         if (t.bpm == bpm) return;
+        const std::uint32_t was = t.bpm;
         t.bpm = bpm;
-        position = position_of(t);
+        seconds = position_of(t).seconds;
+        if (clock_->running()) {
+            // The playhead keeps the tick it shows (the transport's runs ahead of the sound) at the new tempo.
+            const SteadyTime now = parts_.now();
+            seconds = play_clock_seconds(*clock_, now) * was / bpm;
+            clock_->anchor = PlayClock::Anchor{seconds, now};
+        }
     }
-    reanchor(position.seconds);
     if (const auto view = parts_.view.lock()) {
         view->set_bpm(static_cast<std::int32_t>(bpm));
-        view->set_playhead_seconds(static_cast<float>(position.seconds));  // the playhead keeps its tick
+        view->set_playhead_seconds(static_cast<float>(seconds));
     }
 }
 
@@ -106,9 +116,10 @@ void PlaybackController::seek_to(float beat) {
         daw::Transport& t = parts_.transport->state;
         // The render moves there on its next buffer.
         t.start_tick = saturating_tick(std::max(static_cast<double>(beat), 0.0) * t.ticks_per_quarter);
+        ++t.position_serial;
         position = position_of(t);
+        if (clock_->running()) send_clock_to(position.tick, position.seconds);
     }
-    reanchor(position.seconds);
     if (const auto view = parts_.view.lock()) {
         view->set_playhead_seconds(static_cast<float>(position.seconds));
         view->set_playhead_tick(window_tick(position.tick));

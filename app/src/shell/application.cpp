@@ -60,11 +60,20 @@ void after_first_frame(QQuickWindow& window, std::function<void(QQuickWindow&)> 
 }
 
 // The second maximise request. A display without a window manager (a bare X server) ignores
-// maximising; the window then takes the screen's available area itself.
-void maximize_again(QQuickWindow& window) {
+// maximising (and then reports the window as not maximised); the window takes the screen's available
+// area itself. A window that has meanwhile been given a size of its own, neither the one it was made with
+// nor the screen's, is left as it is: a busy machine runs these timers late, after the user (or a test)
+// may have sized it.
+void maximize_again(QQuickWindow& window, QSize made) {
+    const auto sized_elsewhere = [made](const QQuickWindow& w) {
+        return w.size() != made && (!w.screen() || w.size() != w.screen()->availableGeometry().size());
+    };
+    if (sized_elsewhere(window)) return;
     window.showMaximized();
-    QTimer::singleShot(50, &window, [w = QPointer<QQuickWindow>(&window)] {
-        if (!w || !w->screen() || w->geometry().size() == w->screen()->availableGeometry().size()) return;
+    QTimer::singleShot(50, &window, [w = QPointer<QQuickWindow>(&window), sized_elsewhere] {
+        if (!w || !w->screen() || w->geometry().size() == w->screen()->availableGeometry().size() ||
+            sized_elsewhere(*w))
+            return;
         w->setGeometry(w->screen()->availableGeometry());
     });
 }
@@ -197,37 +206,51 @@ bool Application::build(QString* error) {
     // work to the engine.
     engine_ = finish_engine(std::move(opening));
     daw::Engine* engine_parts = engine_ ? &*engine_ : nullptr;
-    if (engine_parts) publish_ = [engine_parts](const daw::Project& song) { daw::publish_arrangement(*engine_parts, song); };
 
     // The dirty flag and its observer come first of the observers, so that every change record marks the
     // song for the republish timer, which starts with the flag set: its first tick hands the start-up
-    // song to the engine. Without an engine there is no timer.
+    // song to the engine. Without an engine there is no timer. Each publish lets go of the audio nothing
+    // uses any more (the clip cache's and the engine's), which beat-row edits change as well as clip
+    // edits: the clip cache and the clipboard, which that release reads, are made with it.
     make_timer_ = qt_main_timer_factory();
     dirty_ = std::make_shared<DirtyFlag>(true);
     editing_ = std::make_shared<ProjectEditing>();
     daw::subscribe(*project_, [dirty = dirty_](const daw::ChangeRecord&, bool) { mark_project_dirty(*dirty); });
+    clip_cache_ = std::make_shared<ClipCache>();
+    if (engine_parts) clip_cache_connect_engine(*clip_cache_, *engine_parts);
+    clipboard_ = std::make_shared<ClipClipboard>();
+    audio_release_ = std::make_shared<AudioRelease>(
+        AudioReleaseParts{project_, clip_cache_, std::shared_ptr<const std::optional<daw::Clip>>(clipboard_, &clipboard_->clip),
+                          editing_, engine_parts, make_timer_});
+    if (engine_parts)
+        publish_ = [engine_parts, release = audio_release_](const daw::Project& song) {
+            daw::publish_arrangement(*engine_parts, song);
+            release->run();
+        };
     republish_ = start_republish_timer({project_, dirty_, editing_, publish_}, make_timer_);
 
-    // The caches the window's models and the arrangement's handlers share. The graphics card's renderer
-    // that fills the tiles starts after the first frame (the last block).
+    // The waveform tiles the window's models and the arrangement's handlers share. The graphics card's
+    // renderer that fills them starts after the first frame (the last block).
     tiles_ = std::make_shared<WaveformTileCache>(256);
-    clip_cache_ = std::make_shared<ClipCache>();
 
     // The observer that keeps the window's models in step with every edit; then the waveform tiles'
     // observer, which releases what no clip can show any more once the edit is over (a new edit empties
     // the redo list after its observers ran), on the next turn of the event loop. The explorer is made
     // here, and lists its folder after the first frame.
     explorer_view_ = std::make_shared<MainExplorerView>(window);
-    explorer_ = std::make_shared<Explorer>(explorer_view_, daw::list_drives, daw::default_samples_folder, &std::cerr);
+    explorer_ = std::make_shared<Explorer>(explorer_view_, qt_main_thread_post(), daw::list_drives,
+                                           daw::default_samples_folder, &std::cerr);
     port_ = main_window_port(window);
     daw::subscribe(*project_, make_view_observer(views_, port_));
     const std::shared_ptr<MainTimer> release_timer = make_timer_();
-    daw::subscribe(*project_, [tiles = tiles_, release_timer, song = std::weak_ptr<const daw::Project>(project_)](
-                                  const daw::ChangeRecord& record, bool reverse) {
+    daw::subscribe(*project_, [tiles = tiles_, release_timer, audio = audio_release_,
+                               song = std::weak_ptr<const daw::Project>(project_)](const daw::ChangeRecord& record,
+                                                                                  bool reverse) {
         follow_clip_edit(*tiles, record, reverse);
         if (release_timer->active()) return;
-        release_timer->start(std::chrono::milliseconds(0), false, [tiles, song] {
+        release_timer->start(std::chrono::milliseconds(0), false, [tiles, audio, song] {
             if (const auto project = song.lock()) release_unreachable_sources(*tiles, *project);
+            audio->run();
         });
     });
 
@@ -287,6 +310,7 @@ bool Application::build(QString* error) {
     timeline_->models = views_;
     timeline_->tiles = tiles_;
     timeline_->clip_cache = clip_cache_;
+    timeline_->clipboard = clipboard_;
     timeline_->import_context = std::make_shared<ImportContext>(new_import_context(make_timer_));
     timeline_->transport = transport_;
     timeline_->window = port_;
@@ -311,6 +335,7 @@ bool Application::build(QString* error) {
     playback_parts.dirty = dirty_;
     playback_parts.publish = publish_;
     playback_parts.view = frame_view_;
+    playback_parts.heard_reports = engine_parts != nullptr;
     playback_parts.make_timer = make_timer_;
     playback_ = std::make_shared<PlaybackController>(std::move(playback_parts));
     install_transport_handlers(window, playback_, transport_, timeline_, wake_meters);
@@ -321,7 +346,7 @@ bool Application::build(QString* error) {
     window.window_drag_moved.on([](float, float) {});
     window.window_drag_ended.on([] {});
     native.setWindowStates(Qt::WindowMaximized);
-    after(std::chrono::milliseconds(50), native, maximize_again);
+    after(std::chrono::milliseconds(50), native, [made = native.size()](QQuickWindow& w) { maximize_again(w, made); });
 
     // Files from other programs, once the arrangement's import targets exist.
     install_os_drop_hook(window, {make_import_targets(*timeline_), make_timer_});
@@ -340,7 +365,7 @@ bool Application::build(QString* error) {
             renderer_ = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
         redraw_ = install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr,
                                                  *held_requests);
-        explorer_->open_initial_folder(std::cerr);
+        explorer_->open_initial_folder();
     });
     return true;
 }

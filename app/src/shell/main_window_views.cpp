@@ -50,14 +50,10 @@ void MainExplorerView::set_path(const std::string& path) {
     if (MainWindow* w = live()) w->explorer_path.set(display_text(path));
 }
 
-void MainExplorerView::set_entries(std::vector<ExplorerEntry> entries) {
-    std::vector<QVariantList> rows;
-    rows.reserve(entries.size());
-    for (const ExplorerEntry& e : entries)
-        rows.push_back({display_text(e.name), QString::fromStdString(e.kind), display_text(e.ext),
-                        QString::fromStdString(e.modified), display_text(e.path),
-                        QVariant::fromValue<qint64>(static_cast<qint64>(e.size)), e.is_dir});
-    entries_.assign_rows(std::move(rows));
+void MainExplorerView::set_entries(ExplorerRows rows) { entries_.assign(std::move(rows)); }
+
+void MainExplorerView::set_examined(std::shared_ptr<const ExplorerListing> listing) {
+    entries_.assign_examined(std::move(listing));
 }
 
 std::vector<std::string> MainExplorerView::history() const {
@@ -88,6 +84,10 @@ void MainExplorerView::set_can_go_up(bool can) {
 std::string MainExplorerView::search_text() const {
     MainWindow* w = live();
     return w ? w->explorer_search_text.get().toStdString() : std::string();
+}
+
+void MainExplorerView::set_message(const std::string& text) {
+    if (MainWindow* w = live()) w->explorer_message.set(display_text(text));
 }
 
 }  // namespace zorvi

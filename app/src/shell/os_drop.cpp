@@ -22,8 +22,9 @@ const char* flag(bool value) { return value ? "true" : "false"; }
 DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b) {
     const bool over_sampler = s.visible && s.x <= lx && lx <= s.x + s.w && s.y <= ly && ly <= s.y + s.h;
     std::int32_t row = -1;
-    if (b.visible && b.row_h > 0 && b.x <= lx && lx <= b.x + b.w && b.rows_y <= ly && ly <= b.rows_y + b.row_h * b.n)
-        row = to_int_saturating(std::floor((static_cast<double>(ly) - b.rows_y) / b.row_h));
+    if (b.visible && b.row_h > 0 && b.x <= lx && lx <= b.x + b.w && b.rows_y <= ly &&
+        ly <= b.rows_y + b.row_h * b.n - b.scroll && ly < b.rows_y + b.shown)
+        row = to_int_saturating(std::floor((static_cast<double>(ly) - b.rows_y + b.scroll) / b.row_h));
     const std::string at = "logical=(" + num(lx) + "," + num(ly) + ")";
 
     DropRoute route;

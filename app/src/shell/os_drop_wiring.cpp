@@ -6,7 +6,9 @@
 #include "window/window_events.hpp"
 
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
 
 namespace zorvi {
 namespace {
@@ -19,7 +21,8 @@ SamplerZone sampler_zone(const QObject& m) {
 BeatZone beat_zone(const QObject& m) {
     return {m.property("x").toFloat(),     m.property("y").toFloat(),    m.property("w").toFloat(),
             m.property("h").toFloat(),     m.property("rowsY").toFloat(), m.property("rowH").toFloat(),
-            m.property("n").toInt(),       m.property("visible").toBool()};
+            m.property("n").toInt(),       m.property("visible").toBool(), m.property("rowsScroll").toFloat(),
+            m.property("rowsShown").toFloat()};
 }
 
 void write_line(const std::string& line) {
@@ -53,18 +56,25 @@ void install_os_drop_hook(MainWindow& window, OsDropTargets targets) {
     // The hook lives on the window; it reaches the wrapper only while the window does.
     const auto live = weak_window(window);
     WindowEventHandlers handlers;
-    handlers.file_hovered = [live, cache = targets.import.clip_cache](const QString& path) {
+    const std::shared_ptr<ClipCache> cache = targets.import.clip_cache;
+    handlers.file_hovered = [live, cache](const QString& path) {
         MainWindow* main = live();
         if (!main || !is_supported_audio_file(path_bytes(path))) return;
         invoke_begin_drag(main->window(), path);
         clip_cache_prefetch(*cache, path_bytes(path));
     };
-    handlers.hover_cancelled = [live] {
+    // The drag is over: the files decoded ahead for it and not placed go (a drop may carry several files,
+    // each handled on its own, so after a drop that waits for the event loop's next turn).
+    handlers.hover_cancelled = [live, cache] {
+        clip_cache_release_spares(*cache);
         if (MainWindow* main = live()) main->drag_ended.raise();
     };
-    handlers.file_dropped = [live, targets](const QString& path, QPointF position) {
+    const std::shared_ptr<MainTimer> drag_over = targets.make_timer();
+    handlers.file_dropped = [live, targets, drag_over, cache](const QString& path, QPointF position) {
         if (MainWindow* main = live())
             route_os_drop(*main, targets, path, static_cast<float>(position.x()), static_cast<float>(position.y()));
+        if (!drag_over->active())
+            drag_over->start(std::chrono::milliseconds(0), false, [cache] { clip_cache_release_spares(*cache); });
     };
     handlers.focus_gained = [live] {
         if (MainWindow* main = live()) main->focus_key_scope();

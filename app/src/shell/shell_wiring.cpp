@@ -45,6 +45,7 @@ void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explore
     window.explorer_go_to_history.on([explorer](int step) { explorer->go_to_history(step); });
     window.explorer_search_changed.on([explorer](QString text) { explorer->search(text.toStdString()); });
     window.show_computer.on([explorer] { explorer->show_drive_list(); });
+    window.explorer_file_chosen.on([explorer](QString path) { explorer->check_file(path_bytes(path)); });
 }
 
 std::shared_ptr<BeatSession> install_sample_handlers(MainWindow& window, const SampleHandlers& samples) {

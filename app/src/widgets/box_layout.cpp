@@ -159,20 +159,4 @@ BoxCell box_layout_info(std::span<const BoxCell> given, float spacing, float pad
     return info;
 }
 
-BoxCell box_cross_info(std::span<const BoxCell> given, float padding_start, float padding_end) {
-    const double ends = sane(padding_start) + sane(padding_end);
-    if (given.empty()) return normalized_box_cell({to_length(ends), to_length(ends), kBoxUnbounded, 0});
-    double min = 0, preferred = 0, max = kLargestLength, stretch = kLargestLength;
-    for (const BoxCell& raw : given) {
-        const BoxCell cell = normalized_box_cell(raw);
-        min = std::max(min, double{cell.min});
-        max = std::min(max, double{cell.max});
-        preferred = std::max(preferred, double{cell.preferred});
-        stretch = std::min(stretch, double{cell.stretch});
-    }
-    max = std::max(max, min);
-    preferred = std::clamp(preferred, min, max);
-    return {to_length(min + ends), to_length(preferred + ends), to_length(max + ends), to_length(stretch)};
-}
-
 }  // namespace zorvi

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace zorvi {
 namespace {
@@ -58,11 +59,6 @@ bool exact_tie(double value, int decimals) {
 
 double round_half_away(double value) { return std::round(value); }
 
-double round_half_even(double value) {
-    if (std::fabs(value - std::trunc(value)) == 0.5) return 2.0 * std::round(value / 2.0);
-    return std::round(value);
-}
-
 std::string whole_text(double value, NegativeZero negative_zero) {
     const double whole = round_half_away(value);
     if (!std::isfinite(whole)) return not_a_figure(whole);
@@ -91,6 +87,39 @@ std::string fixed_text(double value, int decimals, Ties ties, std::string_view s
     if (text.back() == '.') text.pop_back();
     if (std::signbit(value)) text.insert(text.begin(), '-');
     return with_separator(std::move(text), separator);
+}
+
+std::optional<double> typed_number(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+
+    std::string plain;  // the sign, the digits and a point: what from_chars reads
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        if (text[at] == '-') plain.push_back('-');
+        ++at;
+    }
+    bool digits = false;
+    bool separator = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            plain.push_back(c);
+            digits = true;
+        } else if ((c == '.' || c == ',') && !separator) {
+            plain.push_back('.');
+            separator = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
+    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace zorvi

@@ -1,25 +1,24 @@
 #include "window/callback_accessors.hpp"
 
 #include "window/callbacks.hpp"
+#include "window/window_text.hpp"
+
+#include <daw/media/file_extension.hpp>
 
 #include <QColor>
 
 #include <iostream>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace zorvi {
 
 QString dropped_file_name(const QString& path)
 {
-  QString trimmed = path;
-  while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
-    trimmed.chop(1);
-  const QString file = trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
-  if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
-    return QStringLiteral("Audio");
-  // A leading dot belongs to the name (".kick" stays ".kick"), as does all before the last dot.
-  const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-  return dot > 0 ? file.left(dot) : file;
+  // The media library's one file-stem rule, on the path as the system spells it.
+  const std::optional<std::string> stem = daw::file_stem(path_bytes(path));
+  return stem ? display_text(*stem) : QStringLiteral("Audio");
 }
 
 void invoke_begin_drag(QObject& main_window, const QString& path)

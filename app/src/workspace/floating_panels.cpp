@@ -92,6 +92,16 @@ void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind) {
         if (const auto held = weak.lock()) held->resize(kind, x, y);
     });
 
+    // The song has one history: the undo keys of a floating window are the main window's.
+    const auto main_window_does = [weak](const WindowCallback<void()> MainWindow::*callback) {
+        return [weak, callback] {
+            const auto held = weak.lock();
+            if (held && held->main()) (held->main()->*callback).raise();
+        };
+    };
+    window.undo.on(main_window_does(&MainWindow::undo));
+    window.redo.on(main_window_does(&MainWindow::redo));
+
     follow_main_window(window);
 
     // Files from other programs: any audio file dropped here becomes the main window's sampler's sample.

@@ -9,6 +9,9 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QWheelEvent>
 
 #include <utility>
 #include <vector>
@@ -107,6 +110,27 @@ TEST(TimelineOnTheWindow, TheWheelZoomsTheWindowsRows) {
     const auto wheel = install_timeline_wheel(*w.window, w.port, qt_main_timer_factory());
     w.window->timeline_wheel.raise(0.0f, 10.0f, 0.0f, false, false, true, 30.0f);
     EXPECT_NEAR(w.window->zoom_y.get(), std::exp(0.2f), 1e-5);
+}
+
+// Alt with the wheel turned away from the user grows the rows, over the track list as over the lanes (the
+// list shrank them while the lanes grew them), and towards the user shrinks them in both.
+TEST(TimelineOnTheWindow, AltWheelZoomsTheRowsTheSameWayOverTheListAndTheLanes) {
+    OnWindow w;
+    const auto wheel = install_timeline_wheel(*w.window, w.port, qt_main_timer_factory());
+    QQuickWindow& native = w.window->window();
+    for (const char* over : {"tracksPanel", "arrangementCanvas"}) {
+        for (const int notch : {120, -120}) {
+            w.window->zoom_y.set(1);
+            QQuickItem* item = test::find_item(*w.window, over);
+            ASSERT_NE(item, nullptr) << over;
+            const QPointF at = item->mapToScene({60, 100});  // over the second track
+            QWheelEvent event(at, native.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::AltModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&native, &event);
+            if (notch > 0) EXPECT_GT(w.window->zoom_y.get(), 1.05f) << over << ", away from the user";
+            else EXPECT_LT(w.window->zoom_y.get(), 0.95f) << over << ", towards the user";
+        }
+    }
 }
 
 TEST(TimelineOnTheWindow, AWaveformRequestBecomesTheRowsImage) {

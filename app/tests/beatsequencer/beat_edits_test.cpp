@@ -218,37 +218,33 @@ TEST(BeatModel, FlattensEveryPatternAndListsTheCurrentRows) {
     EXPECT_FALSE(beat_model_of(project).rows);
 }
 
-TEST(BeatPathStem, NamesTheRowAfterItsFile) {
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"C:\\s\\kick.wav", "kick"},        {"C:\\s\\loop.take2.wav", "loop.take2"},
-        {"C:\\s\\.hidden", ".hidden"},      {"C:\\s\\noext", "noext"},
-        {"D:/x/snare.WAV", "snare"},        {"/home/u/snare 02.wav", "snare 02"},
-        {"/home/u/samples/", "samples"},    {"/home/u/samples/./", "samples"},
-        {"\\\\host\\share\\hat.flac", "hat"}, {"a.", "a"},
-        {"", std::nullopt},                 {"C:", std::nullopt},
-        {"/", std::nullopt},                {"C:\\", std::nullopt},
-        {"/home/..", std::nullopt},         {"\\\\host\\share", std::nullopt},
-    };
-    for (const auto& [path, stem] : cases) EXPECT_EQ(beat_path_stem(path), stem) << path;
+// The stem is the media library's one rule (tested there); without one the row shows the whole path.
+TEST(BeatSampleName, TheStemOrThePath) {
+    EXPECT_EQ(beat_sample_name("/s/loop.take2.wav"), "loop.take2");
     EXPECT_EQ(beat_sample_name("/home/.."), "/home/..");
-    EXPECT_EQ(beat_sample_name("/s/kick.wav"), "kick");
 }
 
 TEST(BeatRowSample, StoresThePathAndRenamesTheRow) {
     daw::Project project = daw::project_new();
-    EXPECT_TRUE(set_beat_row_sample(project, 1, "C:\\s\\snare 02.wav"));
+    project.patterns.push_back(daw::beat_pattern_new("B", 2, 16));
+    EXPECT_TRUE(set_beat_row_sample(project, {0, 1}, "/s/snare 02.wav"));
     EXPECT_EQ(project.patterns[0].rows[1].name, "snare 02");
-    EXPECT_EQ(project.patterns[0].rows[1].sample_path, "C:\\s\\snare 02.wav");
-    EXPECT_TRUE(set_beat_row_sample(project, 1, "/s/clap.wav", "Big Clap"));
+    EXPECT_EQ(project.patterns[0].rows[1].sample_path, "/s/snare 02.wav");
+    EXPECT_TRUE(set_beat_row_sample(project, {0, 1}, "/s/clap.wav", "Big Clap"));
     EXPECT_EQ(project.patterns[0].rows[1].name, "Big Clap");
-    EXPECT_TRUE(set_beat_row_sample(project, 1, ""));
+    EXPECT_TRUE(set_beat_row_sample(project, {0, 1}, ""));
     EXPECT_FALSE(project.patterns[0].rows[1].sample_path);
     EXPECT_EQ(project.patterns[0].rows[1].name, "Big Clap");
-    EXPECT_FALSE(set_beat_row_sample(project, 8, "/s/x.wav"));
-    EXPECT_FALSE(set_beat_row_sample(project, -1, "/s/x.wav"));
+    // A pattern that is not the current one takes its own row's sample.
+    EXPECT_TRUE(set_beat_row_sample(project, {1, 1}, "/s/hat.wav"));
+    EXPECT_EQ(project.patterns[1].rows[1].sample_path, "/s/hat.wav");
+    EXPECT_FALSE(project.patterns[0].rows[1].sample_path);
+    EXPECT_FALSE(set_beat_row_sample(project, {0, 8}, "/s/x.wav"));
+    EXPECT_FALSE(set_beat_row_sample(project, {1, 2}, "/s/x.wav"));
+    EXPECT_FALSE(set_beat_row_sample(project, {2, 0}, "/s/x.wav"));
 }
 
-TEST(BeatRows, CopyClearAddAndRemoveKeepStepListsBesideRows) {
+TEST(BeatRows, CopyClearAndRemoveKeepStepListsBesideRows) {
     daw::Project project = daw::project_new();
     project.patterns[0].steps[0][4] = 1;
     const auto copied = copy_beat_row(project, -1);  // −1 copies row 0
@@ -258,13 +254,6 @@ TEST(BeatRows, CopyClearAddAndRemoveKeepStepListsBesideRows) {
     EXPECT_FALSE(copy_beat_row(project, 8));
     clear_beat_row(project, 0);
     EXPECT_TRUE(on_steps(project.patterns[0], 0).empty());
-    add_beat_row(project);
-    EXPECT_EQ(project.patterns[0].rows.back().name, "Track 9");
-    EXPECT_EQ(project.patterns[0].steps.size(), 9u);
-    EXPECT_EQ(project.patterns[0].steps.back().size(), 16u);
-    add_beat_pattern(project);
-    EXPECT_EQ(project.patterns.back().name, "Pattern 2");
-    EXPECT_EQ(project.current_pattern, 0u);
     daw::Project one = daw::project_new();
     one.patterns[0] = daw::beat_pattern_new("solo", 1, 16);
     EXPECT_FALSE(remove_current_beat_row(one, 0));

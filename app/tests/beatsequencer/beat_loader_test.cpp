@@ -111,16 +111,16 @@ TEST(BeatLoader, ASlowLoadMovesBehindLaterOnes) {
     ASSERT_TRUE(rig.load(quick));
     ASSERT_EQ(rig.held.size(), 2u);
     EXPECT_EQ(rig.clock.state->starts, 1);  // one timer for both
+    // The quick one is answered while the slow one, at the head of the queue, is not: it is handed over
+    // first, and the slow one stays outstanding with the timer running for it.
     rig.held[1]();
-    test::tick_once(*rig.clock.state);  // the slow head goes to the back; the quick one waits a tick
-    EXPECT_TRUE(rig.done.empty());
-    test::tick_once(*rig.clock.state);
+    ASSERT_TRUE(rig.clock.tick_until([&] { return !rig.done.empty(); }));
     ASSERT_EQ(rig.done.size(), 1u);
     EXPECT_EQ(rig.done[0].first, quick);
-    EXPECT_TRUE(rig.clock.state->active);  // the slow one is still out
+    EXPECT_TRUE(rig.clock.state->active);
     EXPECT_EQ(rig.loader->pending, 1u);
     rig.held[0]();
-    test::tick_once(*rig.clock.state);
+    ASSERT_TRUE(rig.settle());
     ASSERT_EQ(rig.done.size(), 2u);
     EXPECT_EQ(rig.done[1].first, slow);
     EXPECT_FALSE(rig.clock.state->active);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -78,6 +79,20 @@ struct SessionRig {
         return test::write_audio(tree.path(name), std::vector<float>(441, 0.25f), 1, 44100);
     }
     bool settle() { return clock.tick_until([&] { return session->loader->queue.empty(); }); }
+    // Load threads held back, to be run by hand in any order: a slow decode without a slow file.
+    std::vector<std::function<void()>> held;
+    void hold_threads() {
+        session->loader->start_thread = [this](std::function<void()> body) {
+            held.push_back(std::move(body));
+            return true;
+        };
+    }
+    // Runs held load `i` and ticks until its answer has been taken.
+    bool finish(std::size_t i) {
+        const std::size_t before = session->loader->queue.size();
+        held.at(i)();
+        return clock.tick_until([&] { return session->loader->queue.size() < before; });
+    }
     // Answers description `i` as the decode worker does: into the description cache, then shown.
     void answer(std::size_t i, const SampleInfo& info) {
         sample_info_cache_store(described.at(i).first, std::make_shared<const SampleInfo>(info));
@@ -248,24 +263,111 @@ TEST(BeatSession, WithoutAnEngineRowsStillTakeTheirSamples) {
     EXPECT_TRUE(rig.played.empty());
 }
 
-TEST(BeatSession, OnlyTheNewestOfTheSamplersLoadsIsApplied) {
-    SessionRig rig;
-    std::vector<std::function<void()>> held;
-    rig.session->loader->start_thread = [&held](std::function<void()> body) {
-        held.push_back(std::move(body));
-        return true;
+TEST(BeatSession, EachRowTakesTheNewestLoadGivenToIt) {
+    // Two loads, the second decoding first: a large file given to a row first never lands over a small
+    // one given to the same row later, and loads for different rows both land.
+    using Start = std::function<void(SessionRig&, const std::string& path)>;
+    const Start load_row_0 = [](SessionRig& rig, const std::string& p) { on_sampler_file_chosen(rig.session, 0, p); };
+    const Start load_row_1 = [](SessionRig& rig, const std::string& p) { on_sampler_file_chosen(rig.session, 1, p); };
+    const Start drop_row_0 = [](SessionRig& rig, const std::string& p) { on_beat_sample_dropped(rig.session, 0, p); };
+    const Start drop_row_1 = [](SessionRig& rig, const std::string& p) { on_beat_sample_dropped(rig.session, 1, p); };
+    const Start sampler_drop = [](SessionRig& rig, const std::string& p) {
+        rig.view->selected = 0;
+        on_sampler_sample_dropped(rig.session, "", p);
     };
-    const std::string large = rig.wav("large.wav");
-    const std::string small = rig.wav("small.wav");
-    on_sampler_file_chosen(rig.session, 4, large);
-    on_sampler_file_chosen(rig.session, 4, small);
-    ASSERT_EQ(held.size(), 2u);
-    held[1]();  // the later choice decodes first
-    ASSERT_TRUE(rig.clock.tick_until([&] { return rig.session->loader->queue.size() == 1; }));
-    EXPECT_EQ(rig.pattern().rows[4].sample_path, small);
-    held[0]();
+    const struct {
+        const char* what;
+        Start first, second;
+        const char* row_0;  // the file row 0 ends with, "" for none
+        const char* row_1;
+    } cases[] = {
+        {"LOAD twice for one row", load_row_0, load_row_0, "small.wav", ""},
+        {"LOAD for two rows", load_row_0, load_row_1, "large.wav", "small.wav"},
+        {"two drops on one row", drop_row_0, drop_row_0, "small.wav", ""},
+        {"drops on two rows", drop_row_0, drop_row_1, "large.wav", "small.wav"},
+        {"a sampler drop, then LOAD for its row", sampler_drop, load_row_0, "small.wav", ""},
+        {"LOAD, then a drop on another row", load_row_0, drop_row_1, "large.wav", "small.wav"},
+    };
+    for (const auto& c : cases) {
+        SessionRig rig;
+        rig.hold_threads();
+        const std::string large = rig.wav("large.wav");
+        const std::string small = rig.wav("small.wav");
+        c.first(rig, large);
+        c.second(rig, small);
+        ASSERT_EQ(rig.held.size(), 2u) << c.what;
+        ASSERT_TRUE(rig.finish(1)) << c.what;
+        ASSERT_TRUE(rig.finish(0)) << c.what;
+        const auto file = [&](std::size_t row) {
+            const auto& path = rig.pattern().rows[row].sample_path;
+            return path ? std::filesystem::path(*path).filename().string() : std::string();
+        };
+        EXPECT_EQ(file(0), c.row_0) << c.what;
+        EXPECT_EQ(file(1), c.row_1) << c.what;
+    }
+}
+
+TEST(BeatSession, ADropLandsOnTheRowAndPatternItWasDroppedOn) {
+    // Row 5 of pattern 0 gets a file while the song changes around it; the file decodes afterwards.
+    const struct {
+        const char* what;
+        std::function<void(BeatSession&)> meanwhile;
+        std::optional<BeatRowPlace> lands;  // where the file ends, nowhere for none
+    } cases[] = {
+        {"nothing changes", [](BeatSession&) {}, BeatRowPlace{0, 5}},
+        {"another pattern is made current",
+         [](BeatSession& s) {
+             on_duplicate_pattern(s);
+             ASSERT_EQ(s.project->current_pattern, 1u);
+         },
+         BeatRowPlace{0, 5}},
+        {"a row above it is removed", [](BeatSession& s) { on_remove_row(s, 1); }, BeatRowPlace{0, 4}},
+        {"a row below it is removed", [](BeatSession& s) { on_remove_row(s, 7); }, BeatRowPlace{0, 5}},
+        {"its row is duplicated", [](BeatSession& s) { on_duplicate_row(s, 5); }, BeatRowPlace{0, 5}},
+        {"its row is removed", [](BeatSession& s) { on_remove_row(s, 5); }, std::nullopt},
+        {"its pattern is deleted",
+         [](BeatSession& s) {
+             on_duplicate_pattern(s);
+             on_select_pattern(s, 0);
+             on_delete_pattern(s);
+         },
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SessionRig rig;
+        rig.hold_threads();
+        const std::string path = rig.wav("clap.wav");
+        on_beat_sample_dropped(rig.session, 5, path);
+        c.meanwhile(*rig.session);
+        const daw::Project before = *rig.session->project;
+        rig.played.clear();
+        ASSERT_TRUE(rig.finish(0)) << c.what;
+        std::vector<BeatRowPlace> holding;
+        for (std::size_t p = 0; p < rig.session->project->patterns.size(); ++p)
+            for (std::size_t r = 0; r < rig.session->project->patterns[p].rows.size(); ++r)
+                if (rig.session->project->patterns[p].rows[r].sample_path == path) holding.push_back({p, r});
+        if (c.lands) {
+            EXPECT_EQ(holding, std::vector<BeatRowPlace>{*c.lands}) << c.what;
+            EXPECT_EQ(rig.session->project->patterns[c.lands->pattern].rows[c.lands->row].name, "clap") << c.what;
+            EXPECT_EQ(rig.played.size(), 1u) << c.what;
+        } else {
+            EXPECT_TRUE(holding.empty()) << c.what;
+            EXPECT_EQ(rig.session->project->patterns, before.patterns) << c.what;
+            EXPECT_TRUE(rig.played.empty()) << c.what;
+        }
+    }
+}
+
+TEST(BeatSession, WithNoRowSelectedTheChosenFileLoadsIntoRowZeroEvenWhenItHoldsIt) {
+    SessionRig rig;
+    const std::string path = rig.wav("kick.wav");
+    rig.pattern().rows[0].sample_path = path;
+    rig.pattern().rows[0].name = "Old";
+    on_sampler_file_chosen(rig.session, -1, path);  // nothing to compare with: loaded
+    EXPECT_EQ(rig.session->loader->queue.size(), 1u);
     ASSERT_TRUE(rig.settle());
-    EXPECT_EQ(rig.pattern().rows[4].sample_path, small);
+    EXPECT_EQ(rig.pattern().rows[0].name, "kick");
+    EXPECT_EQ(rig.played, (std::vector<Played>{{path, 0.9f, 0.0f}}));
 }
 
 TEST(BeatSession, ChoosingTheRowsOwnFileAgainShowsItsTextsAgain) {

@@ -19,7 +19,7 @@ HeaderMeasures measures() {
     return m;
 }
 
-constexpr float kPreferred = 114 + 253 + 292 + 0 + 350 + 50 + 96;  // 1155
+constexpr float kPreferred = 114 + 253 + 292 + 126 + 350 + 50 + 96;  // 1281
 
 void expect_span(BoxSpan span, float pos, float size, const std::string& what) {
     EXPECT_NEAR(span.pos, pos, 1e-3) << what;
@@ -31,14 +31,15 @@ TEST(HeaderLayout, MainRowSharesWidthBetweenPaletteAndTransport) {
         float width;
         float palette, transport_x, transport_w, dots_x;
     };
-    // At the preferred width the palette is 0; 2d more gives each stretching cell d; a shortfall comes
-    // out of the transport bar down to its minimum, after which the row runs past the right edge.
+    // At the preferred width the palette holds its six buttons and paddings (126); 2d more gives each
+    // stretching cell d; a shortfall comes out of the transport bar down to its minimum, never out of the
+    // palette, after which the row runs past the right edge.
     const Case cases[] = {
-        {kPreferred, 0, 731, 350, 1097},
-        {kPreferred + 200, 100, 831, 450, 1297},
-        {kPreferred + 1, 0.5f, 731.5f, 350.5f, 1098},
-        {kPreferred - 100, 0, 731, 250, 997},
-        {800, 0, 731, 200, 947},
+        {kPreferred, 126, 857, 350, 1223},
+        {kPreferred + 200, 226, 957, 450, 1423},
+        {kPreferred + 1, 126.5f, 857.5f, 350.5f, 1224},
+        {kPreferred - 100, 126, 857, 250, 1123},
+        {800, 126, 857, 200, 1073},
     };
     for (const Case& c : cases) {
         const std::string what = "width " + std::to_string(c.width);
@@ -101,7 +102,7 @@ TEST(HeaderLayout, EmptyTitleKeepsTheLogoAndItsGap) {
 
 TEST(HeaderLayout, ReportsItsSizeAndTakesTheTransportCellWithinBounds) {
     const HeaderSolution s = solve_header(measures(), kPreferred);
-    EXPECT_FLOAT_EQ(s.along.min, 114 + 253 + 292 + 0 + 200 + 50 + 96);
+    EXPECT_FLOAT_EQ(s.along.min, 114 + 253 + 292 + 126 + 200 + 50 + 96);
     EXPECT_FLOAT_EQ(s.along.preferred, kPreferred);
     EXPECT_GE(s.along.max, kBoxUnbounded);
     EXPECT_FLOAT_EQ(s.along.stretch, 2);

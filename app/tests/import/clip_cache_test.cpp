@@ -1,30 +1,19 @@
 #include "support/audio_fixtures.hpp"
 #include "import/clip_cache.hpp"
-#include "support/generous_wait.hpp"
+#include "support/prefetch_wait.hpp"
 #include "support/temp_tree.hpp"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 namespace zorvi {
 namespace {
 
+using test::prefetches_settle;
 using test::TempTree;
-
-// Waits (up to 20 s) for every prefetch thread to finish.
-bool prefetches_settle() {
-    const auto deadline = std::chrono::steady_clock::now() + test::kGenerousWait;
-    while (clip_cache_prefetches_in_flight() != 0) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 // Threads of this process, the finished prefetch threads that have not yet exited included.
 std::size_t thread_count() {
@@ -36,6 +25,7 @@ TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
     TempTree folder;
     const std::string path = test::write_audio(folder.path("Loop.wav"), test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
     ClipCache cache;
+    cache.engine_rate = 48000;
     clip_cache_prefetch(cache, path);
     ASSERT_TRUE(prefetches_settle());
     EXPECT_TRUE(cache.entries.empty());  // still in the inbox: only a look into the cache takes it in
@@ -45,10 +35,67 @@ TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
     EXPECT_EQ(entry->name, "Loop");
     EXPECT_EQ(entry->tiles->sample_count, 44100u);
     EXPECT_NEAR(entry->duration, 1.0f, 1e-6);
-    EXPECT_EQ(entry->audio->channels, 2);
-    // Copies share the decoded audio and the tiles.
-    EXPECT_EQ(clip_cache_get(cache, path)->audio.get(), entry->audio.get());
+    EXPECT_FALSE(entry->placed);
+    // The audio as the engine plays it, converted on the prefetch thread: a second of 44.1 kHz at 48 kHz.
+    ASSERT_TRUE(entry->sample);
+    EXPECT_EQ(entry->sample->sample_rate, 48000u);
+    EXPECT_EQ(entry->sample->frames(), 48000u);
+    // Copies share the audio and the tiles.
+    EXPECT_EQ(clip_cache_get(cache, path)->sample.get(), entry->sample.get());
     EXPECT_EQ(clip_cache_get(cache, path)->tiles.get(), entry->tiles.get());
+}
+
+// Files hovered and never placed ("spares"): the newest few are kept while the drag lasts, and none once it
+// ends, whether they had arrived, were waiting in the inbox or were still decoding. A placed file stays
+// until nothing uses it.
+TEST(ClipCache, SparesLastOnlyWhileTheirDragAndPlacedFilesWhileInUse) {
+    TempTree folder;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "hover" + std::to_string(i) + ".wav";
+        paths.push_back(test::write_audio(folder.path(name), std::vector<float>(4410, 0.5f), 1, 44100));
+    }
+    ClipCache cache;
+    cache.engine_rate = 48000;
+    ClipCacheEntry placed;
+    placed.tiles = std::make_shared<const WaveformTiles>();
+    clip_cache_keep_placed(cache, folder.path("placed.wav"), placed);
+    for (const std::string& path : paths) {
+        clip_cache_prefetch(cache, path);
+        ASSERT_TRUE(prefetches_settle());
+        clip_cache_drain_inbox(cache);
+    }
+    EXPECT_EQ(cache.entries.size(), 1 + kSparePrefetches);  // the placed file and the newest spares
+    EXPECT_FALSE(cache.entries.contains(paths[0]));
+    EXPECT_TRUE(cache.entries.contains(paths[4]));
+    EXPECT_GE(clip_cache_bytes(cache), kSparePrefetches * 4800 * 2 * sizeof(float));
+
+    // One more arrives in the inbox and one is still decoding when the drag ends: none of them stays.
+    const std::string waiting = test::write_audio(folder.path("waiting.wav"), std::vector<float>(441, 0.5f), 1, 44100);
+    const std::string decoding =
+        test::write_audio(folder.path("decoding.wav"), test::tone_with_silence(0, 20.0, 0, 2, 44100), 2, 44100);
+    clip_cache_prefetch(cache, waiting);
+    ASSERT_TRUE(prefetches_settle());
+    clip_cache_prefetch(cache, decoding);
+    clip_cache_release_spares(cache);
+    ASSERT_TRUE(prefetches_settle());
+    EXPECT_FALSE(clip_cache_lookup(cache, waiting));
+    EXPECT_FALSE(clip_cache_lookup(cache, decoding));
+    EXPECT_EQ(cache.entries.size(), 1u);
+    EXPECT_EQ(clip_cache_bytes(cache), 0u);  // the placed entry's tiles are empty, and it has no audio
+
+    // Hovered again, the file is wanted again, even while its first decode still runs.
+    clip_cache_prefetch(cache, decoding);
+    clip_cache_release_spares(cache);
+    clip_cache_prefetch(cache, decoding);
+    ASSERT_TRUE(prefetches_settle());
+    EXPECT_TRUE(clip_cache_lookup(cache, decoding));
+
+    EXPECT_EQ(clip_cache_release_unused(cache, [&](const std::string& p) { return p == folder.path("placed.wav"); }), 0u);
+    EXPECT_EQ(clip_cache_release_unused(cache, [](const std::string&) { return false; }), 1u);
+    EXPECT_EQ(cache.entries.size(), 1u);  // the spare waits for its drag to end
+    clip_cache_release_spares(cache);
+    EXPECT_TRUE(cache.entries.empty());
 }
 
 TEST(ClipCache, KeysAreTheExactPath) {

@@ -103,6 +103,7 @@ TEST(ClipResult, BeatsFromTheKeptAudio) {
     const auto whole = clip_result_from_audio("t.wav", audio_of(std::vector<float>(4410, 0.3f), 1, 44100), 0);
     EXPECT_NEAR(whole->length, 0.2, 1e-6);
     EXPECT_EQ(whole->source_offset, 0.0f);
+    EXPECT_FALSE(whole->sample);  // no engine rate: no audio for an engine
     EXPECT_EQ(clip_result_from_audio("t.wav", audio_of({0.3f, 0.3f}, 1, 44100), 120)->length, 0.01f);
 
     // No complete frame, or no sample rate: no clip.
@@ -193,9 +194,9 @@ TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker) {
     ManualClock clock;
     ImportContext context = new_import_context(clock.factory());
     std::vector<std::optional<DecodeResult>> clips;
-    request_clip_decode(context, voice, 0, [&](auto r) { clips.push_back(std::move(r)); });
+    request_clip_decode(context, voice, 0, 48000, [&](auto r) { clips.push_back(std::move(r)); });
     EXPECT_TRUE(thread_named("zorvi-decode"));
-    request_clip_decode(context, broken, 120, [&](auto r) { clips.push_back(std::move(r)); });
+    request_clip_decode(context, broken, 120, 48000, [&](auto r) { clips.push_back(std::move(r)); });
     std::vector<SampleInfo> shown;
     request_decode_for_beat(context, snare, [&](const SampleInfo& info) { shown.push_back(info); });
     request_decode_for_beat(context, broken, [&](const SampleInfo& info) { shown.push_back(info); });
@@ -206,6 +207,14 @@ TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker) {
     EXPECT_EQ(clips[0]->name, "voice");
     EXPECT_NEAR(clips[0]->source_offset, 0.996, 0.001);
     EXPECT_NEAR(clips[0]->length, 5.004, 0.001);
+    // The whole file as the engine's own loader makes it at 48 kHz, value for value: the engine plays this
+    // buffer instead of decoding the file again.
+    const daw::SampleHandle loaded = daw::load_sample_file(voice, 48000);
+    ASSERT_TRUE(clips[0]->sample);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(clips[0]->sample->sample_rate, 48000u);
+    EXPECT_EQ(clips[0]->sample->left, loaded->left);
+    EXPECT_EQ(clips[0]->sample->right, loaded->right);
     EXPECT_FALSE(clips[1]);
 
     ASSERT_EQ(shown.size(), 1u);  // the broken file shows nothing

@@ -1,6 +1,7 @@
 #include "support/audio_fixtures.hpp"
 #include "import/importer.hpp"
 #include "support/manual_timers.hpp"
+#include "support/prefetch_wait.hpp"
 #include "support/temp_tree.hpp"
 #include "waveform/waveform_follow.hpp"
 
@@ -9,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace zorvi {
 namespace {
@@ -49,11 +48,7 @@ struct Fixture {
     }
     // Waits for the prefetch threads, then takes their entries into the cache.
     bool settle() {
-        const auto deadline = std::chrono::steady_clock::now() + test::kGenerousWait;
-        while (clip_cache_prefetches_in_flight() != 0) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        if (!test::prefetches_settle()) return false;
         clip_cache_drain_inbox(*targets.clip_cache);
         return true;
     }
@@ -189,6 +184,61 @@ TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure) {
     EXPECT_NEAR(clip.length, 5.004, 0.001);
     EXPECT_EQ(waveform_tiles_get(*f.targets.tiles, clip.id)->sample_count, 132300u - 21962);
     EXPECT_EQ(log, "[import] broken não decodificou\n[import] empty não decodificou\n");
+}
+
+// A file is decoded once: the audio decoded for the clip, converted to the engine's rate where it was
+// decoded, is what the engine gets, and the placed file stays in the cache, so a second drop of it (from
+// either road) is placed at once, like the first, with the same audio.
+TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip) {
+    TempTree folder;
+    Fixture f;
+    ClipCache& cache = *f.targets.clip_cache;
+    cache.engine_rate = 48000;
+    std::vector<std::pair<std::string, daw::SampleHandle>> handed;
+    cache.hand_to_engine = [&](const std::string& path, daw::SampleHandle sample) {
+        handed.emplace_back(path, sample);
+        return sample;
+    };
+    const std::string hovered =
+        test::write_audio(folder.path("hovered.wav"), test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
+    const std::string dragged =
+        test::write_audio(folder.path("dragged.wav"), test::tone_with_silence(0.5, 1.0, 0, 1, 44100), 1, 44100);
+    ManualClock clock;
+    ImportContext context = new_import_context(clock.factory());
+
+    clip_cache_prefetch(cache, hovered);
+    ASSERT_TRUE(f.settle());
+    const daw::SampleHandle prefetched = clip_cache_get(cache, hovered)->sample;
+    import_audio_file(hovered, 2, 0, 120, f.targets, context);  // from the cache
+    request_decode(dragged, 3, 0, 120, f.targets, context);     // through the worker, as from the explorer
+    ASSERT_TRUE(clock.tick_until([&] { return !*context.running; }));
+    ASSERT_EQ(f.placed.size(), 2u);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0].first, hovered);
+    EXPECT_EQ(handed[0].second, prefetched);
+    EXPECT_EQ(handed[1].first, dragged);
+    const struct { std::size_t frames; } expected[] = {{48000}, {72000}};  // 1 s and 1.5 s of 44.1 kHz at 48 kHz
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(handed[i].second) << handed[i].first;
+        EXPECT_EQ(handed[i].second->sample_rate, 48000u) << handed[i].first;
+        EXPECT_EQ(handed[i].second->frames(), expected[i].frames) << handed[i].first;
+    }
+
+    const int starts = clock.state->starts;
+    for (const std::string& path : {hovered, dragged}) import_audio_file(path, 5, 0, 120, f.targets, context);
+    EXPECT_EQ(clock.state->starts, starts) << "no second decode";
+    ASSERT_EQ(f.placed.size(), 4u);
+    ASSERT_EQ(handed.size(), 4u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const daw::Clip& first = f.clip(f.placed[i]);
+        const daw::Clip& again = f.clip(f.placed[2 + i]);
+        EXPECT_EQ(handed[2 + i].second, handed[i].second) << first.name;
+        EXPECT_EQ(again.name, first.name);
+        EXPECT_FLOAT_EQ(again.source_offset, first.source_offset) << first.name;
+        EXPECT_FLOAT_EQ(again.length, first.length) << first.name;
+        EXPECT_EQ(*waveform_tiles_get(*f.targets.tiles, again.id), *waveform_tiles_get(*f.targets.tiles, first.id))
+            << first.name;
+    }
 }
 
 TEST(ImportAudioFile, CachedFileWithoutAudioIsRefused) {

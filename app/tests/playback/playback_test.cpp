@@ -31,7 +31,11 @@ struct Rig {
     SteadyTime now{};
     int publishes = 0;
     std::vector<std::string> log;
+    bool heard_reports = false;  // an engine reports what the speaker plays
     PlaybackController controller{parts()};
+
+    Rig() = default;
+    explicit Rig(bool heard) : heard_reports(heard), controller(parts()) {}
 
     PlaybackParts parts() {
         PlaybackParts p;
@@ -43,6 +47,7 @@ struct Rig {
         p.make_timer = timers.factory();
         p.now = [this] { return now; };
         p.log = [this](std::string_view line) { log.emplace_back(line); };
+        p.heard_reports = heard_reports;
         return p;
     }
     test::TimerState& playhead_timer() { return timers.at(0); }
@@ -55,7 +60,19 @@ struct Rig {
         std::lock_guard lock(transport->mutex);
         transport->state.start_tick = tick;
     }
+    // The same, with the engine's report of what the speaker played at `at`: the sound of the latest start or
+    // seek, or (`earlier`) of what was played before it.
+    void audio_reports(std::uint64_t written, double heard, SteadyTime at, bool earlier = false) {
+        std::lock_guard lock(transport->mutex);
+        daw::Transport& t = transport->state;
+        t.start_tick = written;
+        t.heard_tick = heard;
+        t.heard_serial = earlier ? t.position_serial - 1 : t.position_serial;
+        t.heard_at = at;
+    }
 };
+
+
 
 TEST(Playback, StartPublishesAnchorsAndStartsThePlayheadTimer) {
     Rig rig;
@@ -144,38 +161,74 @@ TEST(Playhead, OneSecondAt120IsStepEightAndTick1920ExceptOnTheTimelineForBeatOnl
     }
 }
 
-TEST(Playhead, ReanchorsOnlyBeyondAQuarterSecond) {
-    struct Case {
-        std::uint64_t transport_tick;  // where the audio thread is after 1 s of clock (120 bpm: 1920 = 1 s)
-        double shown_seconds;
+TEST(Playhead, ShowsTheTickHeardNotTheTickWritten) {
+    Rig rig(true);
+    rig.controller.seek_to(2.0f);  // tick 1920, 1 s at 120 bpm
+    rig.controller.set_playing(true, false);
+    const SteadyTime start = rig.now;
+
+    // The render has written a tenth of a second ahead; the speaker still plays what came before the start.
+    rig.now += 100ms;
+    rig.audio_reports(1920 + 192, 400, rig.now, true);
+    rig.playhead_timer().tick();
+    EXPECT_EQ(rig.view->tick, 1920);
+    EXPECT_FLOAT_EQ(rig.view->seconds, 1.0f);
+    EXPECT_EQ(rig.view->playing_step, 8);
+
+    const struct {
+        const char* what;
+        std::chrono::milliseconds at;        // since the start
+        std::chrono::milliseconds heard_at;  // of the report, since the start; none when negative
+        double heard;
+        std::int32_t shown;
+    } cases[] = {
+        {"its first frame, a hair before its tick", 130ms, 128ms, 1919.9999, 1920 + 3},  // 2 ms on: 3.84 ticks
+        {"between reports the clock runs on", 140ms, -1ms, 0, 1920 + 23},
+        {"the next report", 150ms, 149ms, 1960.5, 1960 + 2},
+        {"a loop wrap heard", 160ms, 160ms, 100.0, 100},
     };
-    const Case cases[] = {
-        {1920 + 480, 1.0},   // exactly 0.25 s ahead: no re-anchoring
-        {1920 + 490, 1.2552083333333333},  // beyond: the playhead jumps to the transport
-        {0, 0.0},            // a loop wrap back to the start
-    };
-    for (const Case& c : cases) {
-        Rig rig;
-        rig.controller.set_playing(true, false);
-        rig.now += 1s;
-        rig.audio_reaches(c.transport_tick);
+    for (const auto& c : cases) {
+        rig.now = start + c.at;
+        if (c.heard_at >= 0ms) rig.audio_reports(5000, c.heard, start + c.heard_at);
         rig.playhead_timer().tick();
-        EXPECT_NEAR(rig.view->seconds, c.shown_seconds, 1e-6) << c.transport_tick;
+        EXPECT_EQ(rig.view->tick, c.shown) << c.what;
     }
 }
 
-TEST(Playhead, BusyTransportMovesFromTheClockAlone) {
-    Rig rig;
+TEST(Playhead, ASeekShowsAtOnceAndHoldsThereUntilItsSoundIsHeard) {
+    Rig rig(true);
+    rig.controller.set_playing(true, false);
+    rig.now += 200ms;
+    rig.audio_reports(5300, 5000.0, rig.now);
+    rig.playhead_timer().tick();
+    ASSERT_EQ(rig.view->tick, 5000);
+
+    rig.controller.seek_to(1.0f);  // tick 960
+    EXPECT_EQ(rig.view->tick, 960);
+    rig.now += 50ms;
+    rig.audio_reports(960 + 96, 5096.0, rig.now, true);  // the sound from before the seek is still playing
+    rig.playhead_timer().tick();
+    EXPECT_EQ(rig.view->tick, 960);
+    EXPECT_EQ(rig.view->playing_step, 4);
+    rig.now += 50ms;
+    rig.audio_reports(960 + 192, 960.0, rig.now - 1ms);
+    rig.playhead_timer().tick();
+    EXPECT_EQ(rig.view->tick, 960 + 1);  // 1 ms on: 1.92 ticks
+}
+
+TEST(Playhead, ABusyTransportKeepsTheLastPositionShown) {
+    Rig rig(true);
     rig.controller.set_playing(true, false);
     rig.now += 1s;
-    rig.audio_reaches(1920);
+    rig.audio_reports(2100, 1920.0, rig.now);
     rig.playhead_timer().tick();
     ASSERT_EQ(rig.view->tick, 1920);
+    const test::FakeTransportView shown = *rig.view;
 
-    {   // 60 bpm in the transport: the busy tick must count steps at 120 instead
+    {   // beat-only at 60 bpm: whatever a busy tick assumed would show another step
         std::lock_guard lock(rig.transport->mutex);
         rig.transport->state.bpm = 60;
-        rig.transport->state.start_tick = 0;  // would re-anchor if it were read
+        rig.transport->state.beat_only = true;
     }
     std::mutex m;
     std::condition_variable cv;
@@ -200,13 +253,14 @@ TEST(Playhead, BusyTransportMovesFromTheClockAlone) {
     cv.notify_all();
     audio.join();
 
-    EXPECT_FLOAT_EQ(rig.view->seconds, 1.5f);  // no re-anchoring to tick 0
-    EXPECT_EQ(rig.view->tick, 1920);           // kept its last value
-    EXPECT_EQ(rig.view->playing_step, 12);     // 1.5 s at 120 bpm
+    EXPECT_EQ(rig.view->seconds_writes, shown.seconds_writes);
+    EXPECT_EQ(rig.view->tick_writes, shown.tick_writes);
+    EXPECT_EQ(rig.view->step_writes, shown.step_writes);
+    EXPECT_EQ(rig.view->playing_step, 8);
 }
 
 TEST(Playhead, WritesTickAndStepOnlyOnChangeAndClampsHugePositions) {
-    Rig rig;
+    Rig rig(true);
     rig.controller.set_playing(true, false);
     rig.playhead_timer().tick();
     rig.playhead_timer().tick();
@@ -214,7 +268,7 @@ TEST(Playhead, WritesTickAndStepOnlyOnChangeAndClampsHugePositions) {
     EXPECT_EQ(rig.view->tick_writes, 1);
     EXPECT_EQ(rig.view->step_writes, 1);
 
-    rig.audio_reaches(std::uint64_t{1} << 40);
+    rig.audio_reports(std::uint64_t{1} << 40, 0x1p40, rig.now);
     rig.playhead_timer().tick();
     EXPECT_EQ(rig.view->tick, std::numeric_limits<std::int32_t>::max());
 

@@ -114,15 +114,16 @@ protected:
         app = Application::create(&error);
         ASSERT_TRUE(app) << error.toStdString();
         QQuickWindow& native = app->window().window();
-        native.show();
-        ASSERT_TRUE(test::wait_until([&] { return native.isExposed(); }));
-        // Past the start-up timers (icon, cursors, the second maximise), then the size of a full-HD
-        // screen: the headless screen is much smaller.
-        test::run_events_for(300);
+        // The size of a full-HD screen (the headless screen is much smaller), given before the start-up
+        // timers run: the second maximise leaves a window that is no longer maximised alone, however
+        // late a busy machine runs it.
         native.setWindowStates(Qt::WindowNoState);
-        native.setGeometry(0, 0, 1920, 1080);
-        test::run_events_for(100);
+        native.setGeometry(kFullHd);
+        native.show();
+        ASSERT_TRUE(test::wait_until([&] { return native.isExposed() && native.geometry() == kFullHd; }));
     }
+
+    static constexpr QRect kFullHd{0, 0, 1920, 1080};
 
     test::TempTree home;
     test::TempTree files;
@@ -153,6 +154,9 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
         const std::string log = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(placed) << log;
         EXPECT_NE(log.find("[drop] OS: fell to TIMELINE logical=("), std::string::npos) << log;
+        // A late second maximise made the window the headless screen's 800 × 800 again, and the clip
+        // then lay outside the narrow lanes, never shown and never given its image.
+        EXPECT_EQ(window.window().geometry(), kFullHd) << "the start-up left the window's size alone";
         ++clips;
 
         const daw::Clip& clip = *clip_named(app->project(), name);
@@ -210,6 +214,24 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
     ASSERT_EQ(app->project().clips.size(), 2u);
     EXPECT_EQ(app->project().clips.back().id, last);
     EXPECT_TRUE(app->views().clips.find(static_cast<int>(last)));
+}
+
+// A file dragged over the window and taken away again: decoded ahead while it hovers, and nothing of it
+// is kept once the drag has left.
+TEST_F(DroppedFile, HoveredAndTakenAwayKeepsNothingDecoded) {
+    const std::string path = test::write_audio(files.path("passing.wav"), swell(), 2, 44100);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDragEnterEvent enter(QPoint(600, 400), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&app->window().window(), &enter);
+    ClipCache& cache = app->clip_cache();
+    ASSERT_TRUE(test::wait_until([&] { return clip_cache_lookup(cache, path); }));
+    EXPECT_GT(clip_cache_bytes(cache), 0u);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&app->window().window(), &leave);
+    EXPECT_FALSE(clip_cache_lookup(cache, path));
+    EXPECT_EQ(clip_cache_bytes(cache), 0u);
+    EXPECT_TRUE(app->project().clips.empty());
 }
 
 }  // namespace

@@ -51,6 +51,30 @@ TEST(DropRoute, BeatAndSamplerLines) {
               "[drop] OS: over SAMPLER logical=(650,500) SM.vis=true");
 }
 
+TEST(DropRoute, ScrolledRowsAreHitWhereTheyAreShown) {
+    // Fourteen rows scrolled up by 144 px in a band that shows 276 px of them: rows_y … rows_y + 276.
+    BeatZone scrolled = kBeat;
+    scrolled.n = 14;
+    scrolled.scroll = 144;
+    scrolled.shown = 276;
+    const struct {
+        float y;
+        std::int32_t row;
+    } cases[] = {
+        {425, 4},   // the band's top shows row 4 (144 px are above it)
+        {695, 13},  // the last row, at the band's lower edge
+        {696, -1},  // below the band: hidden, no row
+        {419, -1},  // above the band, where scrolled-away rows would be
+    };
+    for (const auto& c : cases) {
+        const DropRoute route = route_drop(150, c.y, SamplerZone{}, scrolled);
+        EXPECT_EQ(route.target, c.row >= 0 ? DropTarget::BeatRow : DropTarget::Timeline) << c.y;
+        if (c.row >= 0) {
+            EXPECT_EQ(route.row, c.row) << c.y;
+        }
+    }
+}
+
 TEST(DropRoute, RowsWithoutHeightHoldNothing) {
     BeatZone flat = kBeat;
     flat.row_h = 0;

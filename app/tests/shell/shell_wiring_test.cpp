@@ -148,11 +148,11 @@ TEST(ExplorerWiring, TheWindowShowsRowsWithWholeSizes) {
     test::TempTree tree;
     std::filesystem::resize_file(tree.file("take.wav"), 5'000'000'000);
     auto view = std::make_shared<MainExplorerView>(*window);
-    Explorer explorer(view);
-    ASSERT_TRUE(explorer.list_folder(tree.root().native(), true));
-    auto* entries = qobject_cast<ListModel*>(window->explorer_entries.get().value<QObject*>());
+    Explorer explorer(view, qt_main_thread_post());
+    explorer.list_folder(tree.root().native(), true);
+    auto* entries = qobject_cast<ExplorerRowsModel*>(window->explorer_entries.get().value<QObject*>());
     ASSERT_EQ(entries, &view->entries());
-    ASSERT_EQ(entries->count(), 1);
+    ASSERT_TRUE(test::wait_until([&] { return entries->count() == 1; }));
     const QVariantMap row = entries->get(0).toMap();
     EXPECT_EQ(row.value("name").toString(), "take.wav");
     EXPECT_EQ(row.value("kind").toString(), "WAV");
@@ -160,6 +160,28 @@ TEST(ExplorerWiring, TheWindowShowsRowsWithWholeSizes) {
     EXPECT_EQ(window->explorer_path.get().toStdString(), tree.root().native());
     EXPECT_EQ(window->explorer_history_index.get(), 0);
     EXPECT_EQ(view->history(), std::vector<std::string>{tree.root().native()});
+}
+
+// What the explorer meets reaches the panel: a folder that cannot be listed, and a file taken from the
+// list (through the window's callback) that is gone.
+TEST(ExplorerWiring, TheWindowSaysWhatIsGone) {
+    auto window = make_window();
+    test::TempTree tree;
+    auto view = std::make_shared<MainExplorerView>(*window);
+    const auto explorer = std::make_shared<Explorer>(view, qt_main_thread_post());
+    install_explorer_handlers(*window, explorer);
+    const auto message = [&] { return window->explorer_message.get().toStdString(); };
+    window->open_folder.raise(QString::fromStdString(tree.path("gone")));
+    ASSERT_TRUE(test::wait_until([&] { return !message().empty(); }));
+    EXPECT_EQ(message(), "gone indisponível: No such file or directory");
+    QObject* line = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (line = window->window().findChild<QObject*>("messageText")) != nullptr; }));
+    EXPECT_EQ(line->property("text").toString().toStdString(), message()) << "over the foot of the file list";
+    window->open_folder.raise(QString::fromStdString(tree.root().native()));
+    ASSERT_TRUE(test::wait_until([&] { return message().empty(); }));
+    window->explorer_file_chosen.raise(QString::fromStdString(tree.path("take.wav")));
+    ASSERT_TRUE(test::wait_until([&] { return !message().empty(); }));
+    EXPECT_EQ(message(), "take.wav indisponível: No such file or directory");
 }
 
 TEST(ThemeWiring, SelectingWritesTheFileAndSwitchesTheCursorSet) {

@@ -260,17 +260,6 @@ TEST(BoxLayout, ReportsWhatALayoutAsksOfItsParent) {
     const BoxCell none = box_layout_info({}, 5, 2, 3, BoxAlignment::Stretch);
     EXPECT_FLOAT_EQ(none.min, 5);
     EXPECT_FLOAT_EQ(none.max, big);
-
-    // Across: the largest minimum, the smallest maximum (never below it), the largest preferred within.
-    const std::vector<BoxCell> column = {cell(10, 30, 100, 1), cell(20, 25, 60, 0), cell(5, 80, inf, 1)};
-    const BoxCell across = box_cross_info(column, 8, 8);
-    EXPECT_FLOAT_EQ(across.min, 36);
-    EXPECT_FLOAT_EQ(across.max, 76);
-    EXPECT_FLOAT_EQ(across.preferred, 76);
-    EXPECT_FLOAT_EQ(across.stretch, 0);
-    const BoxCell clash = box_cross_info(std::vector<BoxCell>{cell(50, 50, 60, 1), cell(0, 10, 20, 1)}, 0, 0);
-    EXPECT_FLOAT_EQ(clash.max, 50);
-    EXPECT_FLOAT_EQ(clash.stretch, 1);
 }
 
 }  // namespace

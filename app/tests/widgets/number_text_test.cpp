@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,25 +17,19 @@ const double inf = std::numeric_limits<double>::infinity();
 // A float property widened to double, the way the readouts' formulas see it.
 double widened(float value) { return static_cast<double>(value); }
 
-TEST(NumberText, RoundsHalvesAwayFromZeroOrToEven) {
+TEST(NumberText, RoundsHalvesAwayFromZero) {
     struct Case {
-        double value, away, even;
+        double value, away;
     };
     const std::vector<Case> cases = {
-        {2.5, 3, 2},          {3.5, 4, 4},       {-2.5, -3, -2},  {0.5, 1, 0},
-        {1.5, 2, 2},          {2.4999999, 2, 2}, {-1.5, -2, -2},  {0.49999999999999994, 0, 0},
-        {1e300, 1e300, 1e300}, {-7.25, -7, -7},  {4503599627370497.0, 4503599627370497.0, 4503599627370497.0},
+        {2.5, 3},     {3.5, 4},       {-2.5, -3}, {0.5, 1},
+        {1.5, 2},     {2.4999999, 2}, {-1.5, -2}, {0.49999999999999994, 0},
+        {1e300, 1e300}, {-7.25, -7},  {4503599627370497.0, 4503599627370497.0},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(round_half_away(c.value), c.away) << c.value;
-        EXPECT_EQ(round_half_even(c.value), c.even) << c.value;
-    }
-    // A negative value that rounds to zero is −0 either way.
+    for (const Case& c : cases) EXPECT_EQ(round_half_away(c.value), c.away) << c.value;
+    // A negative value that rounds to zero is −0.
     EXPECT_TRUE(std::signbit(round_half_away(-0.3)));
-    EXPECT_TRUE(std::signbit(round_half_even(-0.5)));
     EXPECT_TRUE(std::isnan(round_half_away(nan)));
-    EXPECT_TRUE(std::isnan(round_half_even(nan)));
-    EXPECT_EQ(round_half_even(-inf), -inf);
 }
 
 TEST(NumberText, WritesWholeNumbersWithOrWithoutTheSignOfZero) {
@@ -138,6 +133,23 @@ TEST(NumberText, WritesFixedDecimalsRoundedFromTheExactValue) {
     EXPECT_EQ(fixed_text(-3.75, 1, Ties::Even, ","), "-3,8");
     EXPECT_EQ(fixed_text(4, 0, Ties::Even, ","), "4");
     EXPECT_EQ(fixed_text(1e300, 0, Ties::Even).size(), 301u);
+}
+
+TEST(NumberText, ReadsTypedNumbersInDecimalWithEitherSeparator) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const std::string huge(400, '9');  // beyond every finite double
+    const std::vector<Case> cases = {
+        {"95", 95},        {"95,5", 95.5},      {"95.5", 95.5},   {" -6,5 ", -6.5}, {"+3", 3},
+        {"12.", 12},       {",5", 0.5},         {"-0", -0.0},     {"007", 7},       {"\t120\n", 120},
+        {"", {}},          {"  ", {}},          {"-", {}},        {".", {}},        {"0x20", {}},
+        {"1e2", {}},       {"1.000,5", {}},     {"9 5", {}},      {"inf", {}},      {"nan", {}},
+        {"Infinity", {}},  {"--1", {}},         {"1-", {}},       {"abc", {}},      {"½", {}},
+        {huge.c_str(), {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed_number(c.text), c.value) << "'" << c.text << "'";
 }
 
 }  // namespace

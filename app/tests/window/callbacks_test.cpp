@@ -92,9 +92,9 @@ TEST_F(CallbacksTest, UnknownCallbacksAndWrongArgumentsAreRefused)
 TEST_F(CallbacksTest, DroppedFilesAreNamedWithoutTheirExtension)
 {
   struct Case { const char* path; const char* name; };
-  for (const Case c : {Case{"/home/u/kick.wav", "kick"}, {"/home/u/take.2.flac", "take.2"},
-                       {"/home/u/.hidden", ".hidden"}, {"/home/u/loop", "loop"},
-                       {"/home/u/dir/", "dir"}, {"/", "Audio"}, {"", "Audio"}, {"/home/..", "Audio"}})
+  // The stem itself is the media library's rule (tested there); a path without one is "Audio".
+  for (const Case c : {Case{"/home/u/take.2.flac", "take.2"}, {"/home/u/Ação.wav", "Ação"}, {"/home/u/dir/", "Audio"},
+                       {"/", "Audio"}, {"", "Audio"}, {"/home/..", "Audio"}})
     EXPECT_EQ(zorvi::dropped_file_name(QString::fromUtf8(c.path)), QString::fromUtf8(c.name)) << c.path;
 }
 

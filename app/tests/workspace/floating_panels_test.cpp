@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <string>
+#include <vector>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QUrl>
@@ -120,6 +123,49 @@ TEST(FloatingPanels, TheGripResizesWithinLimits) {
     EXPECT_EQ(rig.size(PanelKind::PianoRoll), QSize(360, 240));
 }
 
+// An item of a window's visual tree by object name.
+QQuickItem* item_named(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = item_named(child, name)) return found;
+    return nullptr;
+}
+
+// The song has one history: a floating window answers the main window's undo and redo keys with the
+// main window's callbacks, whatever it hosts; other keys raise nothing.
+TEST(FloatingPanels, AFloatingWindowsUndoKeysAreTheMainWindows) {
+    Rig rig;
+    std::vector<std::string> raised;
+    rig.main->undo.on([&] { raised.push_back("undo"); });
+    rig.main->redo.on([&] { raised.push_back("redo"); });
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;  // as Linux delivers Control+letter
+    };
+    const Key keys[] = {{Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+                        {Qt::Key_Y, Qt::ControlModifier, "\x19"},
+                        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"},
+                        {Qt::Key_Space, Qt::NoModifier, " "},
+                        {Qt::Key_Z, Qt::NoModifier, "z"}};
+    for (const int kind : {2, 0}) {
+        raised.clear();
+        rig.main->detach_panel.raise(kind);
+        QQuickWindow& floating = rig.panels->window(*panel_kind(kind))->window();
+        floating.requestActivate();
+        QQuickItem* scope = item_named(floating.contentItem(), "keyScope");
+        ASSERT_TRUE(scope);
+        ASSERT_TRUE(test::wait_until([scope] { return scope->hasActiveFocus(); })) << "the keys have the focus at once";
+        for (const Key& k : keys) {
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text));
+            QCoreApplication::sendEvent(&floating, &press);
+        }
+        EXPECT_EQ(raised, (std::vector<std::string>{"undo", "redo", "redo"})) << kind;
+        rig.main->detach_panel.raise(kind);
+    }
+}
+
 TEST(FloatingPanels, ThemeAndSamplerTextsFollowTheMainWindow) {
     Rig rig;
     rig.main->theme_index.set(4);
@@ -135,15 +181,6 @@ TEST(FloatingPanels, ThemeAndSamplerTextsFollowTheMainWindow) {
     rig.main->sampler_sample_detail.set("WAV · 1.50s");
     EXPECT_EQ(g.theme().property("themeIndex").toInt(), 6);
     EXPECT_EQ(g.sampler_info().property("sampleDetail").toString(), "WAV · 1.50s");
-}
-
-// An item of a window's visual tree by object name.
-QQuickItem* item_named(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = item_named(child, name)) return found;
-    return nullptr;
 }
 
 // The floating sampler is a panel of its own in its own engine: it shows its window's SamplerInfo, keeps

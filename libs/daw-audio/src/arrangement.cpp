@@ -11,12 +11,14 @@ float clamp_swing(float swing) { return swing >= 0.0f ? std::min(swing, 1.0f) : 
 
 }  // namespace
 
-std::vector<ScheduledClip> schedule_audio_clips(std::span<const Clip> clips, SampleCache& cache)
+std::vector<ScheduledClip> schedule_audio_clips(std::span<const Clip> clips, const SampleCache& cache)
 {
     std::vector<ScheduledClip> scheduled;
     for (const Clip& clip : clips) {
         if (clip.kind != ClipKind::Audio || !clip.source_path) continue;
-        SampleHandle sample = sample_cache_get_or_load(cache, *clip.source_path);
+        // Looked up, never loaded: the import hands the engine each file's audio before its clip exists, so a
+        // publish costs no decode on the main thread.
+        SampleHandle sample = sample_cache_find(cache, *clip.source_path);
         if (!sample) continue;
         scheduled.push_back(ScheduledClip{std::move(sample), clip.track_id, clip.start, clip.length, clip.source_offset,
                                           clip.fade_in, clip.fade_out, std::pow(10.0f, clip.gain_db / 20.0f)});

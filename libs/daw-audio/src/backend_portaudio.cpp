@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -135,6 +136,7 @@ public:
         const PaHostApiInfo* api = Pa_GetHostApiInfo(info.hostApi);
         realtime_ = api && api->type == paALSA;
         if (realtime_) PaAlsa_EnableRealtimeScheduling(stream_, 1);
+        rate_ = rate;
         if (const PaStreamInfo* got = Pa_GetStreamInfo(stream_)) buffer_frames_ = latency_frames(got->outputLatency, got->sampleRate);
         return std::nullopt;
     }
@@ -150,13 +152,23 @@ public:
     }
 
 private:
-    static int on_buffer(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
+    static int on_buffer(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo* time,
                          PaStreamCallbackFlags, void* user)
     {
         auto* self = static_cast<PaOutputStream*>(user);
         const std::span<float> buffer(static_cast<float*>(output), frames * self->channels_);
-        std::get<0>(self->callbacks_.data)(buffer);
+        std::get<0>(self->callbacks_.data)(buffer, OutputTiming{self->frames_queued(time), std::chrono::steady_clock::now()});
         return paContinue;
+    }
+
+    // What the device holds ahead of the buffer asked for: the time until its first frame is played, as the
+    // layer measures it for this call (on ALSA the device's own delay, the sound server's included), else the
+    // stream's output latency.
+    std::uint32_t frames_queued(const PaStreamCallbackTimeInfo* time) const
+    {
+        if (time && time->currentTime > 0.0 && time->outputBufferDacTime > time->currentTime)
+            return latency_frames(time->outputBufferDacTime - time->currentTime, rate_);
+        return buffer_frames_;
     }
 
     // PortAudio's only sign of a stream that died under us (a device unplugged): it finishes on its own.
@@ -171,6 +183,7 @@ private:
     std::uint16_t channels_;
     PaStream* stream_ = nullptr;
     std::uint32_t buffer_frames_ = 0;
+    double rate_ = 0.0;
     bool realtime_ = false;
     std::atomic<bool> closing_{false};
 };

@@ -19,9 +19,12 @@ namespace {
 std::optional<DataCallback> data_callback_for(SampleFormat format, std::shared_ptr<RenderContext> ctx)
 {
     switch (format) {
-    case SampleFormat::F32: return [ctx](std::span<float> out) { audio_callback_f32(*ctx, out); };
-    case SampleFormat::I16: return [ctx](std::span<std::int16_t> out) { audio_callback_i16(*ctx, out); };
-    case SampleFormat::U16: return [ctx](std::span<std::uint16_t> out) { audio_callback_u16(*ctx, out); };
+    case SampleFormat::F32:
+        return [ctx](std::span<float> out, const OutputTiming& timing) { audio_callback_f32(*ctx, out, timing); };
+    case SampleFormat::I16:
+        return [ctx](std::span<std::int16_t> out, const OutputTiming& timing) { audio_callback_i16(*ctx, out, timing); };
+    case SampleFormat::U16:
+        return [ctx](std::span<std::uint16_t> out, const OutputTiming& timing) { audio_callback_u16(*ctx, out, timing); };
     default: return std::nullopt;
     }
 }
@@ -161,6 +164,36 @@ bool adopt_sample(Engine& engine, std::string_view path, SampleHandle sample)
 {
     std::lock_guard lock(engine.sample_cache->mutex);
     return sample_cache_adopt(engine.sample_cache->cache, path, std::move(sample));
+}
+
+SampleHandle share_sample(Engine& engine, std::string_view path, SampleHandle sample)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    return sample_cache_share(engine.sample_cache->cache, path, std::move(sample));
+}
+
+void release_unused_samples(Engine& engine, const std::function<bool(const std::string&)>& in_use)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    sample_cache_release(engine.sample_cache->cache, in_use);
+}
+
+std::size_t collect_released_samples(Engine& engine)
+{
+    SnapshotRef retired;
+    {
+        std::lock_guard lock(engine.snapshot_slot->mutex);
+        retired = std::move(engine.snapshot_slot->retired);
+    }
+    retired.reset();  // outside the lock, on the main thread: it may hold a released sample's last reference
+    std::lock_guard lock(engine.sample_cache->mutex);
+    return sample_cache_collect(engine.sample_cache->cache);
+}
+
+std::size_t sample_cache_bytes(Engine& engine)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    return sample_cache_bytes(engine.sample_cache->cache);
 }
 
 }  // namespace daw

@@ -85,7 +85,7 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
     if (shared.mutex.try_lock()) {
         const Transport& s = shared.state;
         ctx.transport_seen = {std::max<std::uint32_t>(s.bpm, 1), std::max<std::uint32_t>(s.ticks_per_quarter, 1),
-                              s.playing, s.beat_only};
+                              s.playing, s.beat_only, s.position_serial};
         const std::uint64_t start_tick = s.start_tick;
         shared.mutex.unlock();
 
@@ -94,6 +94,7 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
             const bool first_look = ctx.last_start_tick == std::numeric_limits<std::uint64_t>::max();
             ctx.position = samples_at_tick(start_tick, sr, ctx.transport_seen);
             ctx.next_step = kStepUnset;
+            ctx.next_click_beat = kStepUnset;
             if (!first_look) release_all_voices(ctx);
             ctx.last_start_tick = start_tick;
             placed = true;
@@ -113,11 +114,26 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
             release_all_voices(ctx);
         } else {
             ctx.next_step = kStepUnset;
-            ctx.last_click_beat = -1;  // a restart inside the beat that clicked last clicks again
+            ctx.next_click_beat = kStepUnset;
+            ctx.last_click_beat = -1;  // a restart on the line of the beat that clicked last clicks again
         }
         ctx.was_playing = t.playing;
     }
     return t;
+}
+
+double ticks_per_sample(std::uint32_t sr, const TransportReading& t)
+{
+    return static_cast<double>(t.bpm) * static_cast<double>(t.ticks_per_quarter) / (static_cast<double>(sr) * 60.0);
+}
+
+// Remembers where this buffer's frames fall in ticks, before anything moves the position.
+void note_played(RenderContext& ctx, std::uint32_t sr, const TransportReading& t)
+{
+    const double per_sample = ticks_per_sample(sr, t);
+    ctx.played[ctx.played_count % kPlayedHistory] = {ctx.frames_played, ctx.position * per_sample,
+                                                     t.playing ? per_sample : 0.0, t.serial};
+    ++ctx.played_count;
 }
 
 MetronomeReading read_metronome(RenderContext& ctx)
@@ -285,20 +301,26 @@ void release_all_voices(RenderContext& ctx)
 void write_back_position(RenderContext& ctx, std::size_t frames, std::uint32_t sr, const TransportReading& t)
 {
     ctx.position += static_cast<double>(frames);
-    const double ticks_per_sample =
-        static_cast<double>(t.bpm) * static_cast<double>(t.ticks_per_quarter) / (static_cast<double>(sr) * 60.0);
-    std::uint64_t tick = tick_at(ctx.position, ticks_per_sample);
+    const double per_sample = ticks_per_sample(sr, t);
+    std::uint64_t tick = tick_at(ctx.position, per_sample);
+    const HeardPosition heard = heard_position(ctx);
 
     SharedTransport& shared = *ctx.transport;
     if (!shared.mutex.try_lock()) return;  // the position has advanced locally; the next buffer carries on
     Transport& s = shared.state;
+    s.heard_tick = heard.tick;
+    s.heard_serial = heard.serial;
+    s.heard_at = ctx.queued_at;
     if (s.start_tick == ctx.last_start_tick) {
         if (s.loop_on && s.loop_end_tick > s.loop_start_tick && tick >= s.loop_end_tick) {
             const std::uint64_t wrapped = s.loop_start_tick + (tick - s.loop_start_tick) % (s.loop_end_tick - s.loop_start_tick);
             if (wrapped != tick) {
+                // Back by whole loop lengths: the part of a tick the position had reached stays, so the beats
+                // after the wrap keep their distance from those before it to the sample.
+                ctx.position -= static_cast<double>(tick - wrapped) / per_sample;
                 tick = wrapped;
-                ctx.position = static_cast<double>(tick) / ticks_per_sample;
                 ctx.next_step = kStepUnset;
+                ctx.next_click_beat = kStepUnset;
             }
         }
         s.start_tick = tick;
@@ -320,12 +342,13 @@ void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channe
     take_triggers(ctx);
 
     const TransportReading t = follow_transport(ctx, sr);
+    note_played(ctx, sr, t);
     const double spb = ctx.position_spb;  // samples_per_beat of this buffer's reading
     const double step = spb * 0.25;
     const bool timeline = t.playing && !t.beat_only;
 
     const MetronomeReading metronome = read_metronome(ctx);
-    update_metronome(ctx, metronome, timeline, spb, sr);
+    update_metronome(ctx, metronome, timeline, spb);
     if (t.playing) step_pattern(ctx, snapshot, step, frames);
 
     const std::size_t metered = ctx.meters ? std::min(snapshot.tracks.size(), kMeteredTracks) : 0;
@@ -341,7 +364,7 @@ void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channe
         if (timeline)
             mix_clips(snapshot, ctx.position, first, count, spb, ctx.mix_l.data(), ctx.mix_r.data(), track_peaks);
         mix_voices(ctx, count, ctx.mix_l.data(), ctx.mix_r.data());
-        mix_click(ctx, metronome, sr, count, ctx.mix_l.data(), ctx.mix_r.data());
+        mix_click(ctx, metronome, sr, spb, first, count, ctx.mix_l.data(), ctx.mix_r.data());
         const float peak = apply_master(master, count, ctx.mix_l.data(), ctx.mix_r.data(), ctx.meters != nullptr);
         master_peak = std::max(master_peak, peak);
         write_frames(ctx, out, first, count, static_cast<std::uint16_t>(c));
@@ -349,6 +372,21 @@ void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channe
     publish_peaks(ctx, metered, master_peak);
 
     if (t.playing) write_back_position(ctx, frames, sr, t);
+    ctx.frames_played += frames;
+}
+
+HeardPosition heard_position(const RenderContext& ctx)
+{
+    const std::uint64_t speaker = ctx.frames_played > ctx.frames_queued ? ctx.frames_played - ctx.frames_queued : 0;
+    const std::uint64_t kept = std::min<std::uint64_t>(ctx.played_count, kPlayedHistory);
+    for (std::uint64_t back = 1; back <= kept; ++back) {
+        const PlayedBuffer& b = ctx.played[(ctx.played_count - back) % kPlayedHistory];
+        if (b.first_frame <= speaker || back == kept) {
+            const double into = static_cast<double>(speaker) - static_cast<double>(b.first_frame);
+            return {b.tick + into * b.ticks_per_frame, b.serial};
+        }
+    }
+    return {};
 }
 
 }  // namespace daw

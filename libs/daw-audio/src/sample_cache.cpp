@@ -1,6 +1,8 @@
 #include <daw/audio/sample_cache.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 namespace daw {
 
@@ -17,10 +19,59 @@ SampleHandle sample_cache_get_or_load(SampleCache& cache, std::string_view path)
     return loaded;
 }
 
+SampleHandle sample_cache_find(const SampleCache& cache, std::string_view path)
+{
+    const auto found = cache.entries.find(std::string(path));
+    return found == cache.entries.end() ? SampleHandle{} : found->second;
+}
+
 bool sample_cache_adopt(SampleCache& cache, std::string_view path, SampleHandle sample)
 {
     if (!sample || sample->sample_rate != cache.engine_rate) return false;
     return cache.entries.emplace(std::string(path), std::move(sample)).second;
+}
+
+SampleHandle sample_cache_share(SampleCache& cache, std::string_view path, SampleHandle sample)
+{
+    if (const auto found = cache.entries.find(std::string(path)); found != cache.entries.end()) return found->second;
+    return sample_cache_adopt(cache, path, sample) ? sample : SampleHandle{};
+}
+
+std::size_t sample_cache_release(SampleCache& cache, const std::function<bool(const std::string&)>& in_use)
+{
+    std::size_t released = 0;
+    for (auto it = cache.entries.begin(); it != cache.entries.end();) {
+        if (in_use(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second) cache.released.push_back(std::move(it->second));
+        it = cache.entries.erase(it);
+        ++released;
+    }
+    return released;
+}
+
+std::size_t sample_cache_collect(SampleCache& cache)
+{
+    // A count of 1 is the cache's own reference: nobody else holds the buffer, and nobody can take a new one from
+    // it, so dropping it here frees it on this thread. The render's last decrement came before and is ordered
+    // before the free by the count itself.
+    std::erase_if(cache.released, [](const SampleHandle& sample) { return sample.use_count() == 1; });
+    return cache.released.size();
+}
+
+std::size_t sample_cache_bytes(const SampleCache& cache)
+{
+    std::unordered_set<const SampleBuffer*> counted;
+    std::size_t bytes = 0;
+    const auto add = [&](const SampleHandle& sample) {
+        if (sample && counted.insert(sample.get()).second)
+            bytes += (sample->left.size() + sample->right.size()) * sizeof(float);
+    };
+    for (const auto& [path, sample] : cache.entries) add(sample);
+    for (const SampleHandle& sample : cache.released) add(sample);
+    return bytes;
 }
 
 void sample_cache_set_rate(SampleCache& cache, std::uint32_t rate)

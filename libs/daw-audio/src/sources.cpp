@@ -46,24 +46,32 @@ std::int64_t first_step_from(double position, double step, double swing_delay)
     return k;
 }
 
+// Start of beat b in samples. The same product as the start of its first sixteenth, (4 b) × (spb / 4), so a
+// click and a step on one beat start on one frame.
+double beat_line(std::int64_t b, double spb) { return static_cast<double>(b) * spb; }
+
+// The first beat whose line lies at or after the position: a beat begun before it has gone by unheard.
+std::int64_t first_beat_from(double position, double spb)
+{
+    std::int64_t b = saturating_floor(position / spb);
+    while (b > std::numeric_limits<std::int64_t>::min() && beat_line(b - 1, spb) >= position) --b;
+    while (b < std::numeric_limits<std::int64_t>::max() && beat_line(b, spb) < position) ++b;
+    return b;
+}
+
 // Click frequency in Hz of a metronome sound index; indices above 4 play as 4.
 float click_tone(std::uint8_t sound) { return kClickTones[std::min<std::size_t>(sound, kClickTones.size() - 1)]; }
 
 }  // namespace
 
-void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, bool timeline_playing, double spb,
-                      std::uint32_t sample_rate)
+void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, bool timeline_playing, double spb)
 {
     if (!timeline_playing || !metronome.on) {
         ctx.click_left = 0;
+        ctx.next_click_beat = kStepUnset;
         return;
     }
-    const std::int64_t beat = saturating_floor(ctx.position / spb);
-    if (beat == ctx.last_click_beat) return;  // a click under way simply continues
-    ctx.last_click_beat = beat;
-    const std::uint32_t length = sample_rate / 12;
-    ctx.click_left = length < 2 ? 1 : length;
-    ctx.click_played = 0.0f;
+    if (ctx.next_click_beat == kStepUnset) ctx.next_click_beat = first_beat_from(ctx.position, spb);
 }
 
 void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, double step, std::size_t frames)
@@ -207,21 +215,58 @@ void mix_clips(const ArrangementSnapshot& snapshot, double position, std::size_t
     }
 }
 
-void mix_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint32_t sample_rate, std::size_t count,
-               float* l, float* r)
+namespace {
+
+// `count` frames of the click under way, from frame f of l and r on.
+void add_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint32_t sample_rate, std::size_t f,
+               std::size_t count, float* l, float* r)
 {
     if (ctx.click_left == 0) return;
     const auto sr = static_cast<float>(sample_rate);
     const float length = std::max(sr / 12.0f, 1.0f);
     const float tone = click_tone(metronome.sound);
     constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-    for (std::size_t f = 0; f < count && ctx.click_left > 0; ++f) {
+    for (; f < count && ctx.click_left > 0; ++f) {
         const float value = std::sin(ctx.click_played / sr * tone * kTwoPi) *
                             (static_cast<float>(ctx.click_left) / length) * metronome.volume * 0.18f;
         l[f] += value;
         r[f] += value;
         ctx.click_played += 1.0f;
         --ctx.click_left;
+    }
+}
+
+}  // namespace
+
+void mix_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint32_t sample_rate, double spb,
+               std::size_t first, std::size_t count, float* l, float* r)
+{
+    std::size_t f = 0;
+    for (;;) {
+        // The frame of this chunk on which the due beat's click starts, `count` when it lies beyond the chunk.
+        std::size_t starts = count;
+        double frame = 0.0;  // of the buffer
+        if (ctx.next_click_beat != kStepUnset) {
+            frame = std::floor(std::clamp(beat_line(ctx.next_click_beat, spb) - ctx.position, 0.0, 4294967295.0));
+            const double end = static_cast<double>(first + count);
+            if (frame < end) starts = std::max(f, frame > static_cast<double>(first) ? static_cast<std::size_t>(frame) - first : 0);
+        }
+        add_click(ctx, metronome, sample_rate, f, starts, l, r);
+        if (starts == count) return;
+        if (ctx.next_click_beat != ctx.last_click_beat) {  // a beat clicks once
+            ctx.last_click_beat = ctx.next_click_beat;
+            const std::uint32_t length = sample_rate / 12;
+            ctx.click_left = length < 2 ? 1 : length;
+            ctx.click_played = 0.0f;
+        }
+        f = starts;
+        if (ctx.next_click_beat == std::numeric_limits<std::int64_t>::max()) {  // no later beat can be counted
+            ctx.next_click_beat = kStepUnset;
+            add_click(ctx, metronome, sample_rate, f, count, l, r);
+            return;
+        }
+        // Beats whose lines fall on this same frame (a tempo too fast for the rate) start no clicks of their own.
+        ctx.next_click_beat = std::max(ctx.next_click_beat + 1, first_beat_from(ctx.position + frame + 1.0, spb));
     }
 }
 

@@ -29,7 +29,7 @@ Clip audio_clip(std::uint64_t id, std::optional<std::string> path, float gain_db
     return c;
 }
 
-TEST(ArrangementSnapshot, CopiesTracksAndSchedulesOnlyLoadableAudioClips)
+TEST(ArrangementSnapshot, CopiesTracksAndSchedulesOnlyAudioClipsWithALoadedSample)
 {
     ScratchFolder dir;
     write_float_wav(dir / "a.wav", 1, 48000, numbered_frames(100, 1));
@@ -45,10 +45,15 @@ TEST(ArrangementSnapshot, CopiesTracksAndSchedulesOnlyLoadableAudioClips)
     project.clips = {midi, audio_clip(2, dir / "a.wav"), audio_clip(3, dir / "gone.wav"), audio_clip(4, std::nullopt)};
 
     SampleCache cache;
+    // A clip's file is looked up, never loaded: one that is there and decodes, but is not in the cache, is left
+    // out and nothing decodes it (the import hands its audio to the cache before the clip exists).
+    EXPECT_TRUE(build_arrangement_snapshot(project, cache).clips.empty());
+    EXPECT_TRUE(cache.entries.empty());
+    ASSERT_TRUE(sample_cache_adopt(cache, dir / "a.wav", load_sample_file(dir / "a.wav", cache.engine_rate)));
     ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(sample_cache_get_or_load(cache, dir / "gone.wav"));
+    ::testing::internal::GetCapturedStderr();
     const ArrangementSnapshot s = build_arrangement_snapshot(project, cache);
-    build_arrangement_snapshot(project, cache);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "audio: falha ao carregar " + (dir / "gone.wav") + "\n");
 
     ASSERT_EQ(s.tracks.size(), 10u);
     EXPECT_EQ(s.tracks[2].id, 2u);
@@ -60,7 +65,7 @@ TEST(ArrangementSnapshot, CopiesTracksAndSchedulesOnlyLoadableAudioClips)
     EXPECT_TRUE(s.master.muted);
     ASSERT_EQ(s.clips.size(), 1u);
     const ScheduledClip& c = s.clips[0];
-    EXPECT_TRUE(c.sample);
+    EXPECT_EQ(c.sample, sample_cache_find(cache, dir / "a.wav"));
     EXPECT_EQ(c.track_id, 3u);
     EXPECT_EQ(c.start, 1.5);
     EXPECT_EQ(c.length, 2.25);
@@ -74,6 +79,7 @@ TEST(ArrangementSnapshot, GainIsMadeLinear)
     ScratchFolder dir;
     write_float_wav(dir / "a.wav", 1, 48000, numbered_frames(100, 1));
     SampleCache cache;
+    ASSERT_TRUE(sample_cache_get_or_load(cache, dir / "a.wav"));
     const struct { float db, gain; } cases[] = {{0.0f, 1.0f}, {-24.0f, 0.0630957f}, {12.0f, 3.9810717f}, {-6.0f, 0.5011872f}};
     for (const auto& c : cases) {
         const std::vector<Clip> clips{audio_clip(1, dir / "a.wav", c.db)};

@@ -116,7 +116,8 @@ TEST(OutputLatency, TheDevicesHighDefaultOrTheFloorWhicheverIsLarger)
         {INFINITY, kOutputLatencyFloor},
     };
     for (const auto& c : cases) EXPECT_EQ(robust_output_latency(c.device_high), c.asked) << c.device_high;
-    EXPECT_GE(kOutputLatencyFloor, 0.02);  // tens of milliseconds at the least
+    // More than a stop of the whole machine (a tenth of a second, seen on a loaded virtual machine) and a period.
+    EXPECT_GE(kOutputLatencyFloor, 0.2);
 }
 
 TEST(OutputLatency, FramesAtTheStreamsRate)
@@ -159,12 +160,12 @@ TEST(DataCallbacks, SixteenBitDevicesGetConvertedSamples)
         const float mono = soft_clip(0.25f);
         if (format == SampleFormat::I16) {
             std::vector<std::int16_t> out(n, 1);
-            std::get<1>(host.stream->callbacks.data)(out);
+            std::get<1>(host.stream->callbacks.data)(out, OutputTiming{});
             EXPECT_EQ(out.front(), sample_to_i16(mono));
             EXPECT_EQ(out.back(), sample_to_i16(mono));
         } else {
             std::vector<std::uint16_t> out(n, 1);
-            std::get<2>(host.stream->callbacks.data)(out);
+            std::get<2>(host.stream->callbacks.data)(out, OutputTiming{});
             EXPECT_EQ(out.front(), sample_to_u16(mono));
             EXPECT_EQ(out.back(), sample_to_u16(mono));
         }

@@ -115,6 +115,7 @@ std::vector<float> play_one_clip(Shape shape)
     clip.length = 1.0f;
     project.clips.push_back(clip);
     shape(project);
+    EXPECT_TRUE(preload_sample(s.engine, dir / "loop.wav"));  // as the import hands it over
     publish_arrangement(s.engine, project);
     {
         std::lock_guard lock(s.transport->mutex);

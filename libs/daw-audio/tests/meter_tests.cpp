@@ -180,6 +180,7 @@ TEST(Master, ADecibelOnAFaderIsADecibelAtTheOutput)
     clip.source_path = dir / "tone.wav";
     clip.length = 1.0f;
     song.clips.push_back(clip);
+    ASSERT_TRUE(preload_sample(engine, dir / "tone.wav"));
     {
         std::lock_guard lock(transport->mutex);
         transport->state.playing = true;

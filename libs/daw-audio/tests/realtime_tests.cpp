@@ -123,6 +123,7 @@ TEST(RealTime, TheRenderNeitherAllocatesNorFrees)
         }
         auto started = engine_start(transport, host);
         Engine& engine = std::get<Engine>(started);
+        for (const std::string& path : song.paths) ASSERT_TRUE(preload_sample(engine, path));
         publish_arrangement(engine, song.project);
 
         auto& counts = testing::alloc_counts();
@@ -134,9 +135,9 @@ TEST(RealTime, TheRenderNeitherAllocatesNorFrees)
         const auto pull = [&] {
             testing::CountAllocations counting;
             switch (format) {
-            case SampleFormat::F32: std::get<0>(host.stream->callbacks.data)(f32); break;
-            case SampleFormat::I16: std::get<1>(host.stream->callbacks.data)(i16); break;
-            default: std::get<2>(host.stream->callbacks.data)(u16); break;
+            case SampleFormat::F32: std::get<0>(host.stream->callbacks.data)(f32, OutputTiming{}); break;
+            case SampleFormat::I16: std::get<1>(host.stream->callbacks.data)(i16, OutputTiming{}); break;
+            default: std::get<2>(host.stream->callbacks.data)(u16, OutputTiming{}); break;
             }
         };
         std::atomic<bool> done{false};

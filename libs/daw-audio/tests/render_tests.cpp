@@ -173,6 +173,7 @@ TEST(WriteBack, WritesTheTickReachedWrappedIntoTheLoop)
     } cases[] = {
         {0, 480, false, 0, 15360, 19, 480.0},
         {15380, 500, true, 0, 15360, 40, 1000.0},
+        {15380, 510, true, 0, 15360, 40, 1010.0},  // the reached 15400.4 ticks keep their 0.4 past the wrap
         {15380, 500, false, 0, 15360, 15400, 385000.0},
         {15380, 500, true, 15360, 15360, 15400, 385000.0},  // an empty loop never wraps
         {15300, 500, true, 0, 15360, 15320, 383000.0},

@@ -1,5 +1,6 @@
 // Pattern stepping, clip playback and the metronome.
 
+#include "support/onsets.hpp"
 #include "support/rig.hpp"
 
 #include <daw/audio/sources.hpp>
@@ -14,6 +15,7 @@ namespace {
 
 using testing::constant;
 using testing::Rig;
+using testing::sound_onsets;
 using testing::staircase;
 
 constexpr double kStep = 6000.0;  // a sixteenth at 48000 Hz and 120 bpm
@@ -272,10 +274,11 @@ TEST(Metronome, ToneAndLengthByRateAndSound)
     for (const auto& c : cases) {
         Rig rig;
         const MetronomeReading m{1.0f, c.sound, true};
-        update_metronome(*rig.ctx, m, true, 1e9, c.rate);
-        EXPECT_EQ(rig.ctx->click_left, c.length) << c.rate;
+        update_metronome(*rig.ctx, m, true, 1e9);
         std::vector<float> l(c.length + 10), r(c.length + 10);
-        mix_click(*rig.ctx, m, c.rate, l.size(), l.data(), r.data());
+        mix_click(*rig.ctx, m, c.rate, 1e9, 0, 1, l.data(), r.data());  // beat 0's line is frame 0
+        EXPECT_EQ(rig.ctx->click_left, c.length - 1) << c.rate;
+        mix_click(*rig.ctx, m, c.rate, 1e9, 1, l.size() - 1, l.data() + 1, r.data() + 1);
         const float sr = static_cast<float>(c.rate);
         const float len = std::max(sr / 12.0f, 1.0f);
         const std::size_t k = c.length / 3;
@@ -289,11 +292,91 @@ TEST(Metronome, ToneAndLengthByRateAndSound)
     // At 22050 Hz the click's first envelope value is 1837 / 1837.5: seen at a phase where the sine is 1.
     Rig rig;
     const MetronomeReading m{1.0f, 0, true};
-    update_metronome(*rig.ctx, m, true, 1e9, 22050);
+    rig.ctx->click_left = 1837;
     rig.ctx->click_played = 22050.0f / (4.0f * 880.0f);
     float l = 0.0f, r = 0.0f;
-    mix_click(*rig.ctx, m, 22050, 1, &l, &r);
+    mix_click(*rig.ctx, m, 22050, 1e9, 0, 1, &l, &r);
     EXPECT_NEAR(l / 0.18f, 0.99973f, 1e-5f);
+}
+
+// Plays `frames` frames in buffers of `buffer`, the left channel of the whole run; `before(n)` edits the transport
+// before buffer n.
+template <typename Edit>
+std::vector<float> play_left(Rig& rig, std::size_t buffer, std::size_t frames, Edit before)
+{
+    std::vector<float> left;
+    for (std::size_t n = 0; left.size() < frames; ++n) {
+        rig.edit([&](Transport& t) { before(n, t); });
+        const auto out = rig.render(buffer);
+        for (std::size_t f = 0; f < buffer; ++f) left.push_back(out[2 * f]);
+    }
+    return left;
+}
+
+TEST(Metronome, EachClickStartsOnItsBeatsFrameAsTheStepOnThatBeatDoes)
+{
+    auto hit = std::make_shared<SampleBuffer>();  // starts from silence, as the click does
+    hit->left.assign(400, 0.25f);
+    hit->right.assign(400, 0.25f);
+    hit->left[0] = hit->right[0] = 0.0f;
+    hit->sample_rate = 48000;
+    std::vector<std::uint8_t> beats(16, 0);
+    beats[0] = beats[4] = beats[8] = beats[12] = 1;
+    for (const std::size_t buffer : {64u, 441u, 500u, 1103u, 4096u}) {
+        for (const std::uint32_t bpm : {60u, 97u, 140u, 180u, 300u}) {
+            const double spb = 48000.0 * 60.0 / bpm;
+            const auto frames = static_cast<std::size_t>(3.5 * spb);
+            std::vector<std::size_t> expected;
+            for (int b = 0; b <= 3; ++b) expected.push_back(static_cast<std::size_t>(std::floor(b * spb)));
+
+            Rig clicks;
+            const auto start = [&](bool metronome) {
+                return [=](std::size_t, Transport& t) { t.bpm = bpm, t.playing = true, t.metronome_on = metronome; };
+            };
+            EXPECT_EQ(sound_onsets(play_left(clicks, buffer, frames, start(true))), expected) << buffer << " at " << bpm;
+            Rig steps;
+            steps.publish(pattern({row_with(beats, hit)}));
+            EXPECT_EQ(sound_onsets(play_left(steps, buffer, frames, start(false))), expected) << buffer << " at " << bpm;
+        }
+    }
+}
+
+TEST(Metronome, AfterASeekALoopWrapOrSwitchingOnTheNextBeatLineClicks)
+{
+    // 120 bpm, buffers of 480 frames: a beat is 24000 frames, 960 ticks. Buffer 10 starts at frame 4800, after
+    // the first click (4000 frames) has ended.
+    const struct {
+        const char* what;
+        std::uint64_t seek;  // tick written before buffer 10, or none
+        bool switch_on;      // the metronome goes on before buffer 10 instead of at the start
+        std::vector<std::size_t> clicks;
+    } cases[] = {
+        {"seek inside beat 1", 1000, false, {0, 4800 + 23000, 4800 + 47000}},
+        {"seek onto beat 2", 1920, false, {0, 4800, 4800 + 24000, 4800 + 48000}},
+        {"switched on inside beat 0", UINT64_MAX, true, {24000, 48000}},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        const auto left = play_left(rig, 480, 72000, [&](std::size_t n, Transport& t) {
+            t.playing = true;
+            t.metronome_on = !c.switch_on || n >= 10;
+            if (n == 10 && c.seek != UINT64_MAX) t.start_tick = c.seek;
+        });
+        EXPECT_EQ(sound_onsets(left), c.clicks) << c.what;
+    }
+
+    // A loop of four beats at 137 bpm, wrapped at buffer ends that fall inside ticks: the beats after each wrap
+    // are as far from those before it as any two beats. (No beat line here falls on a whole frame, where rounding
+    // could put it a frame either way.)
+    Rig rig;
+    const double spb = 48000.0 * 60.0 / 137.0;
+    const auto left = play_left(rig, 700, static_cast<std::size_t>(10.5 * spb), [](std::size_t, Transport& t) {
+        t.bpm = 137, t.playing = true, t.metronome_on = true;
+        t.loop_on = true, t.loop_start_tick = 0, t.loop_end_tick = 3840;
+    });
+    std::vector<std::size_t> expected;
+    for (int b = 0; b <= 10; ++b) expected.push_back(static_cast<std::size_t>(std::floor(b * spb)));
+    EXPECT_EQ(sound_onsets(left), expected);
 }
 
 TEST(Metronome, ClicksOnEachNewBeatOfTimelinePlayback)
@@ -308,7 +391,7 @@ TEST(Metronome, ClicksOnEachNewBeatOfTimelinePlayback)
     EXPECT_EQ(rig.ctx->last_click_beat, 1);
 }
 
-TEST(Metronome, RestartInsideTheLastClickedBeatClicksAgain)
+TEST(Metronome, RestartOnTheLineOfTheLastClickedBeatClicksAgain)
 {
     Rig rig;
     rig.edit([](Transport& t) { t.playing = true; t.metronome_on = true; });

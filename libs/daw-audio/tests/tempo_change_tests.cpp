@@ -1,6 +1,7 @@
 // Tempo changes during playback: the beat position carries on where it was and only its rate changes, so the
 // clicks, the clips, the pattern steps and the tick written back all stay on their beats.
 
+#include "support/onsets.hpp"
 #include "support/rig.hpp"
 
 #include <daw/audio/render.hpp>
@@ -15,6 +16,7 @@ namespace daw {
 namespace {
 
 using testing::Rig;
+using testing::sound_onsets;
 using testing::staircase;
 
 constexpr std::size_t kFrames = 500;  // per buffer: 20 ticks at 120 bpm, 30 at 180
@@ -44,24 +46,6 @@ Played play(Rig& rig, std::size_t buffers, Tempo bpm_of)
     return p;
 }
 
-// The frames where a sound starts from silence: each source here begins on a zero (the click at phase 0, a
-// clip on its fade-in, the pattern sample's first frame), so a start is a silent frame, with 32 silent frames
-// before it, followed by a sounding one.
-std::vector<std::size_t> starts(const std::vector<float>& left)
-{
-    std::vector<std::size_t> found;
-    std::size_t silent = 32;  // the run begins in silence
-    for (std::size_t f = 0; f + 1 < left.size(); ++f) {
-        if (left[f] != 0.0f) {
-            silent = 0;
-            continue;
-        }
-        if (silent >= 32 && left[f + 1] != 0.0f) found.push_back(f);
-        ++silent;
-    }
-    return found;
-}
-
 // Each written tick is the schedule's beat position truncated to a whole tick (with a hair of rounding).
 void expect_ticks_follow_the_beat(const Played& p, std::uint32_t to)
 {
@@ -74,8 +58,8 @@ void expect_ticks_follow_the_beat(const Played& p, std::uint32_t to)
 
 TEST(TempoChange, ClicksAndTicksStayOnTheBeat)
 {
-    // From 120 bpm (24000 frames a beat) to another tempo before buffer `at`. Clicks start at the first buffer
-    // beginning in a new beat; every run ends before the next click is due.
+    // From 120 bpm (24000 frames a beat) to another tempo before buffer `at`. Each click starts on its beat's own
+    // frame; every run ends before the next click is due.
     const struct {
         std::uint32_t to;
         std::size_t at;  // buffer
@@ -85,14 +69,14 @@ TEST(TempoChange, ClicksAndTicksStayOnTheBeat)
         {180, 72, 160, {0, 24000, 44000, 60000, 76000}},  // at beat 1.5: beat 2 is 8000 frames on, then 16000 each
         {60, 72, 200, {0, 24000, 60000}},                 // at beat 1.5: beat 2 is 24000 frames on
         // Right on beat 3: carried to 22 bpm by plain arithmetic the position lands a hair inside beat 2, and
-        // beat 3 would click a buffer late. Beat 4 is 130909.09 frames on, in the buffer starting at 203000.
-        {22, 144, 420, {0, 24000, 48000, 72000, 203000}},
+        // beat 3 would click a buffer late. Beat 4 is 130909.09 frames on: frame 202909.09.
+        {22, 144, 420, {0, 24000, 48000, 72000, 202909}},
     };
     for (const auto& c : cases) {
         Rig rig;
         rig.edit([](Transport& t) { t.playing = true; t.metronome_on = true; });
         const Played p = play(rig, c.buffers, [&](std::size_t n) { return n < c.at ? 120u : c.to; });
-        EXPECT_EQ(starts(p.left), c.clicks) << "to " << c.to;
+        EXPECT_EQ(sound_onsets(p.left), c.clicks) << "to " << c.to;
         expect_ticks_follow_the_beat(p, c.to);
     }
 }
@@ -100,17 +84,17 @@ TEST(TempoChange, ClicksAndTicksStayOnTheBeat)
 TEST(TempoChange, RaisingTheTempoStepByStepNeverClicksEarly)
 {
     // One bpm more every 10 buffers (about 0.1 s), from 120 to 150: each beat lasts between a beat at 150 bpm and
-    // one at 120, give or take the buffer the click waits for.
+    // one at 120, give or take the frame a click's beat line is rounded down to.
     Rig rig;
     rig.edit([](Transport& t) { t.playing = true; t.metronome_on = true; });
     const auto bpm_of = [](std::size_t n) { return static_cast<std::uint32_t>(std::min<std::size_t>(120 + n / 10, 150)); };
     const Played p = play(rig, 400, bpm_of);
-    const std::vector<std::size_t> clicks = starts(p.left);
+    const std::vector<std::size_t> clicks = sound_onsets(p.left);
     ASSERT_GE(clicks.size(), 8u);
     for (std::size_t i = 1; i < clicks.size(); ++i) {
         const std::size_t gap = clicks[i] - clicks[i - 1];
-        EXPECT_GE(gap, 19200 - kFrames) << "click " << i;
-        EXPECT_LE(gap, 24000 + kFrames) << "click " << i;
+        EXPECT_GE(gap, 19200 - 1) << "click " << i;
+        EXPECT_LE(gap, 24000 + 1) << "click " << i;
     }
     expect_ticks_follow_the_beat(p, 150);
 }
@@ -154,7 +138,7 @@ TEST(TempoChange, ClipsAndPatternStepsKeepTheirBeats)
         rig.publish(*c.snapshot);
         rig.edit([](Transport& t) { t.playing = true; });
         const Played p = play(rig, 140, [](std::size_t n) { return n < 72 ? 120u : 180u; });
-        EXPECT_EQ(starts(p.left), c.starts) << c.what;
+        EXPECT_EQ(sound_onsets(p.left), c.starts) << c.what;
         std::size_t last = 0;
         for (std::size_t f = 0; f < p.left.size(); ++f)
             if (p.left[f] != 0.0f) last = f;

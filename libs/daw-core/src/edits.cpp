@@ -207,6 +207,9 @@ bool resize_clip(Project& project, ClipId clip_id, float start, float length) {
     after.start = new_start;
     after.length = new_start == start ? length : end - new_start;
     after.source_offset = std::fmax(new_start - before.start + before.source_offset, 0.0f);
+    // A shorter clip holds its fades to half its new length, as every other edit and paste do.
+    after.fade_in = clamp_fade(before.fade_in, after.length);
+    after.fade_out = clamp_fade(before.fade_out, after.length);
     if (!(after.length > kEdgeTolerance) || !std::isfinite(end) || !clip_finite(after)) return false;
     *clip = after;
     record_clip_edit(project, ChangeKind::ClipResized, before, *clip);

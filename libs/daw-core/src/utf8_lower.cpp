@@ -81,6 +81,14 @@ bool is_final_sigma(const std::vector<Unit>& units, std::size_t at) {
 }  // namespace
 
 std::string utf8_to_lower(std::string_view text) {
+    // ASCII text, the most common by far (file names, searches), lower-cases byte by byte: no ASCII
+    // character has any other mapping, and none takes part in the final-sigma rule.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
     const std::vector<Unit> units = decode(text);
     std::string out;
     out.reserve(text.size() + 2);

@@ -69,6 +69,7 @@ public:
             return;
         }
         ASSERT_EQ(project_.undo_list.size(), depth + 1) << "a successful edit must make exactly one record";
+        expect_fades_as_paste_holds_them();
         EXPECT_TRUE(project_.redo_list.empty());
         expected_.push_back({project_.undo_list.back(), false});
         states_.resize(depth + 1);
@@ -115,6 +116,16 @@ public:
     const Project& project() const { return project_; }
 
 private:
+    // Every clip's fades are within what a paste of it keeps (0 … half its length): a copy sounds like its
+    // original.
+    void expect_fades_as_paste_holds_them() const {
+        for (const Clip& c : project_.clips) {
+            const float half = std::fmax(c.length * 0.5f, 0.0f);
+            EXPECT_EQ(c.fade_in, std::fmin(half, std::fmax(0.0f, c.fade_in))) << "clip " << c.id;
+            EXPECT_EQ(c.fade_out, std::fmin(half, std::fmax(0.0f, c.fade_out))) << "clip " << c.id;
+        }
+    }
+
     void check_history_step(bool is_undo, bool done, std::size_t depth, const Project& before) {
         if (!done) {
             EXPECT_EQ(project_, before);

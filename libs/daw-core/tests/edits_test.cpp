@@ -298,6 +298,42 @@ TEST(ResizeClip, TheSourceOffsetFollowsTheStart) {
     }
 }
 
+TEST(ResizeClip, HoldsEachFadeWithinHalfTheNewLengthSoThatACopyPastesTheSame) {
+    struct Case { float start, length; float fade_in, fade_out; };
+    // Clip 1 from 63.5, 13.597 long at offset 0.907, with fades 5.75 and 4.5.
+    const Case cases[] = {
+        {63.5f, 10.85f, 5.425f, 4.5f},     // the right edge pulled in: half of 10.85 is below the fade-in
+        {68.0f, 9.097f, 4.5485f, 4.5f},    // the left edge pushed in
+        {70.0f, 3.0f, 1.5f, 1.5f},         // both fades cut
+        {63.5f, 20.0f, 5.75f, 4.5f},       // longer: the fades stay as they were
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        Project project = project_new();
+        add_clip(project, 9, ClipKind::Audio, "c", 63.5f, 13.597f, 0.907f, "dir/c.flac");
+        ASSERT_TRUE(set_clip_fades(project, 1, 5.75f, 4.5f));
+        const Clip before = clip_by_id(project, 1);
+        ASSERT_TRUE(resize_clip(project, 1, c.start, c.length));
+        const Clip& clip = clip_by_id(project, 1);
+        EXPECT_FLOAT_EQ(clip.fade_in, c.fade_in);
+        EXPECT_FLOAT_EQ(clip.fade_out, c.fade_out);
+        EXPECT_LE(clip.fade_in, clip.length * 0.5f);
+        EXPECT_LE(clip.fade_out, clip.length * 0.5f);
+        EXPECT_EQ(project.undo_list.back().second, clip);
+
+        const Clip copied = clip;
+        const auto pasted = paste_clip(project, copied, 9, 100.0f);
+        ASSERT_TRUE(pasted);
+        const Clip& copy = clip_by_id(project, *pasted);
+        EXPECT_EQ(copy.fade_in, clip_by_id(project, 1).fade_in) << "the copy sounds like its original";
+        EXPECT_EQ(copy.fade_out, clip_by_id(project, 1).fade_out);
+
+        ASSERT_TRUE(undo(project));
+        ASSERT_TRUE(undo(project));
+        EXPECT_EQ(clip_by_id(project, 1), before) << "undo gives the fades back";
+    }
+}
+
 TEST(ResizeClip, ALeftEdgeDraggedBelowZeroKeepsTheRightEdge) {
     // The file begins at 0.25: the left edge stops there, and the right edge stays at −1 + 18 = 17.
     Project project = project_new();

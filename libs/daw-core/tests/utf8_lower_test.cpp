@@ -23,6 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
     Mappings, Utf8Lower,
     testing::Values(
         Case{"ascii", "Kick_01.WAV", "kick_01.wav"},
+        Case{"ascii_edges", "@AZ[`az{~\x7F", "@az[`az{~\x7F"},
         Case{"already_lower", "straße ǆ ω", "straße ǆ ω"},
         Case{"latin1", "ÁÉÎÕÜÇÑÞ", "áéîõüçñþ"},
         Case{"latin_extended_pairs", "ĀĂĄŁŻŸ", "āăąłżÿ"},

@@ -4,7 +4,7 @@
 #include "frame_convert.hpp"
 #include "large_buffer.hpp"
 #include "out_of_memory.hpp"
-#include "rate_follow.hpp"
+#include "part_follow.hpp"
 #include "regular_file.hpp"
 #include "riff_scan.hpp"
 
@@ -14,13 +14,17 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/avstring.h>
+#include <libavutil/dict.h>
 #include <libavutil/log.h>
 }
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unistd.h>
 
 namespace daw {
@@ -51,35 +55,100 @@ struct FrameCloser {
     void operator()(AVFrame* f) const { av_frame_free(&f); }
 };
 
+// The file as the framework sees it: its first `size` bytes, which may end before the file does.
 struct FileSource {
     int fd;
     std::int64_t size;
+    std::int64_t position = 0;
 };
 
 int read_source(void* opaque, std::uint8_t* buf, int size)
 {
-    const auto* src = static_cast<FileSource*>(opaque);
+    auto* src = static_cast<FileSource*>(opaque);
+    const std::int64_t left = std::max<std::int64_t>(src->size - src->position, 0);
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size, left));
+    if (want == 0) return AVERROR_EOF;
     ssize_t got = 0;
     do {
-        got = ::read(src->fd, buf, static_cast<std::size_t>(size));
+        got = ::pread(src->fd, buf, want, static_cast<off_t>(src->position));
     } while (got < 0 && errno == EINTR);
     if (got < 0) return AVERROR(errno);
-    return got == 0 ? AVERROR_EOF : static_cast<int>(got);
+    if (got == 0) return AVERROR_EOF;
+    src->position += got;
+    return static_cast<int>(got);
 }
 
 std::int64_t seek_source(void* opaque, std::int64_t offset, int whence)
 {
-    const auto* src = static_cast<FileSource*>(opaque);
+    auto* src = static_cast<FileSource*>(opaque);
     if ((whence & AVSEEK_SIZE) != 0) return src->size;
-    const off_t at = ::lseek(src->fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
-    return at < 0 ? AVERROR(errno) : at;
+    std::int64_t base = 0;
+    switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET: break;
+    case SEEK_CUR: base = src->position; break;
+    case SEEK_END: base = src->size; break;
+    default: return AVERROR(EINVAL);
+    }
+    if (offset < -base || offset > INT64_MAX - base) return AVERROR(EINVAL);
+    src->position = base + offset;
+    return src->position;
 }
+
+// The containers of the formats we read, by the framework's names for their readers. The probe knows many more,
+// and some of them act on what a file says: an SDP description binds UDP ports and waits for packets, HLS and
+// concat playlists open the paths and addresses they list, image readers take any file of the right shape. Such
+// a reader never runs on an audio file, whatever its content.
+constexpr const char* kAudioContainers = "wav,mp3,flac,ogg";
 
 // A container must never reach past the file it came in: playlists and reference movies would otherwise open
 // whatever paths or addresses the file names.
 int refuse_nested_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**)
 {
     return AVERROR(EPERM);
+}
+
+// The PCM codec of plain samples in containers of `pcm.bytes`; AV_CODEC_ID_NONE for a size no PCM codec has.
+AVCodecID pcm_codec(const WavePcm& pcm)
+{
+    if (pcm.is_float) {
+        return pcm.bytes == 4 ? AV_CODEC_ID_PCM_F32LE : pcm.bytes == 8 ? AV_CODEC_ID_PCM_F64LE : AV_CODEC_ID_NONE;
+    }
+    switch (pcm.bytes) {
+    case 1: return AV_CODEC_ID_PCM_U8;
+    case 2: return AV_CODEC_ID_PCM_S16LE;
+    case 3: return AV_CODEC_ID_PCM_S24LE;
+    case 4: return AV_CODEC_ID_PCM_S32LE;
+    case 8: return AV_CODEC_ID_PCM_S64LE;
+    default: return AV_CODEC_ID_NONE;
+    }
+}
+
+// A codec FFmpeg's WAV reader may derive from a plain PCM header: PCM of some size, or none at all.
+bool is_plain_pcm(AVCodecID id)
+{
+    switch (id) {
+    case AV_CODEC_ID_NONE:
+    case AV_CODEC_ID_PCM_U8: case AV_CODEC_ID_PCM_S16LE: case AV_CODEC_ID_PCM_S24LE: case AV_CODEC_ID_PCM_S32LE:
+    case AV_CODEC_ID_PCM_S64LE: case AV_CODEC_ID_PCM_F16LE: case AV_CODEC_ID_PCM_F24LE: case AV_CODEC_ID_PCM_F32LE:
+    case AV_CODEC_ID_PCM_F64LE: return true;
+    default: return false;
+    }
+}
+
+// FFmpeg's WAV reader picks an extensible header's PCM codec by its valid bits rather than by its container
+// size: 24 valid bits in 32-bit containers decode as 24-bit floats (peaks of 4e31), 16 in 24 as 16-bit samples
+// (half again as many frames of noise), 24-bit floats in 32 as no codec at all. The containers are what the data
+// holds, so their size picks the codec. A PCM header the reader took for something else (S/PDIF-wrapped AC-3 in
+// 16-bit samples) keeps its codec.
+void take_pcm_codec_from_container(AVFormatContext& ctx, const RiffScan& riff)
+{
+    if (!riff.pcm || std::string_view(ctx.iformat->name) != "wav") return;
+    const AVCodecID codec = pcm_codec(*riff.pcm);
+    if (codec == AV_CODEC_ID_NONE) return;
+    for (unsigned i = 0; i < ctx.nb_streams; ++i) {
+        AVCodecParameters& params = *ctx.streams[i]->codecpar;
+        if (params.codec_type == AVMEDIA_TYPE_AUDIO && is_plain_pcm(params.codec_id)) params.codec_id = codec;
+    }
 }
 
 std::string framework_text(int code)
@@ -108,7 +177,7 @@ std::size_t reserve_estimate(const AVFormatContext& ctx, const AVStream& stream,
     return static_cast<std::size_t>(std::max(0.0, std::min(claimed, bound)));
 }
 
-void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, RateFollow& follow)
+void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, PartFollow& follow)
 {
     // Any error here (including a decoding error reported late) just ends this packet's frames.
     while (avcodec_receive_frame(&codec, &frame) >= 0) {
@@ -122,11 +191,12 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
     quiet_framework();
     const auto opened = open_regular_file(path);
     if (!opened) return opened.error();
-    FileSource source{opened->fd.get(), static_cast<std::int64_t>(opened->size)};
     // Whatever its name, a RIFF/WAVE file goes to the framework's WAV demuxer, which allocates what a chunk's
-    // size field claims: such claims are checked against the file first.
-    const RiffScan riff = scan_riff_wave(source.fd, opened->size);
+    // size field claims: such claims are checked against the file first, and a lying chunk after the audio is
+    // cut off from what the demuxer sees.
+    const RiffScan riff = scan_riff_wave(opened->fd.get(), opened->size);
     if (riff.lying_chunk) return lying_chunk_error(*riff.lying_chunk);
+    FileSource source{opened->fd.get(), static_cast<std::int64_t>(riff.usable_size)};
 
     auto* buffer = static_cast<unsigned char*>(av_malloc(kStreamBuffer));
     if (buffer == nullptr) return MediaError{MediaErrorKind::Io, "out of memory"};
@@ -143,15 +213,25 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
     const AVInputFormat* format = nullptr;
     int rc = av_probe_input_buffer2(io.get(), &format, ext ? hint.c_str() : nullptr, nullptr, 0, 0);
     if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
+    if (av_match_list(format->name, kAudioContainers, ',') <= 0) {
+        return MediaError{MediaErrorKind::Probe, std::string("unsupported container: ") + format->name};
+    }
 
     AVFormatContext* raw = avformat_alloc_context();
     if (raw == nullptr) return MediaError{MediaErrorKind::Probe, "out of memory"};
     raw->pb = io.get();
     raw->flags |= AVFMT_FLAG_CUSTOM_IO;
     raw->io_open = refuse_nested_open;
-    rc = avformat_open_input(&raw, hint.c_str(), format, nullptr);  // frees the context itself on failure
+    // The framework's own guards as well: only the file itself may be read (nested opens are refused above), and
+    // only by the readers of our formats.
+    AVDictionary* guards = nullptr;
+    av_dict_set(&guards, "protocol_whitelist", "file", 0);
+    av_dict_set(&guards, "format_whitelist", kAudioContainers, 0);
+    rc = avformat_open_input(&raw, hint.c_str(), format, &guards);  // frees the context itself on failure
+    av_dict_free(&guards);
     if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
     std::unique_ptr<AVFormatContext, FormatCloser> container(raw);
+    take_pcm_codec_from_container(*container, riff);
     // Fills in what headers leave out (an MP3's channel count comes from its first frames); a failure only
     // leaves the parameters as the header gave them.
     avformat_find_stream_info(container.get(), nullptr);
@@ -189,7 +269,7 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
         // The estimate is only a claim; without its room the buffer grows as it fills, up to what the file holds.
     }
     // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
-    RateFollow follow(rate, channels);
+    PartFollow follow(rate, params.ch_layout, channels);
     std::uint64_t track_bytes = 0;
     while (av_read_frame(container.get(), packet.get()) >= 0) {
         if (packet->stream_index == track) {

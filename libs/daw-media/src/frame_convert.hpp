@@ -24,9 +24,10 @@ struct TrackFormat {
 MediaResult<TrackFormat> track_format(const AVCodecParameters& params);
 
 // Appends the frame's samples to `samples` interleaved as `channels` channels. Integers are divided by
-// 2^(bits-1), floats kept, non-finite values become 0. A frame that carries another channel count than the track
-// (a stream whose layout changes midway) is mapped onto the track's: missing channels repeat the first, extra ones
-// are dropped, so the interleaving never slips. False for a sample format we do not know (nothing appended).
+// 2^(bits-1), floats kept, non-finite values become 0. A frame of another channel count is mapped onto `channels`
+// (missing channels repeat the first, extra ones are dropped) so the interleaving never slips; a part of a stream
+// in another layout is mixed properly by PartFollow, which leaves this mapping to layouts no standard matrix
+// covers. False for a sample format we do not know (nothing appended).
 bool append_frame_samples(std::vector<float>& samples, const AVFrame& frame, std::size_t channels);
 
 }  // namespace daw

@@ -1,6 +1,7 @@
 #include "riff_scan.hpp"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
@@ -58,6 +59,28 @@ private:
     std::size_t filled_ = 0;
 };
 
+std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+constexpr std::uint16_t kTagPcm = 1;
+constexpr std::uint16_t kTagFloat = 3;
+constexpr std::uint16_t kTagExtensible = 0xFFFE;
+
+// The format chunk's body (at least 16 bytes; 40 for an extensible header): plain integer or float samples, or
+// nothing for every other format.
+std::optional<WavePcm> pcm_of(const unsigned char* fmt, std::uint32_t size)
+{
+    std::uint16_t tag = le16(fmt);
+    if (tag == kTagExtensible) {
+        // The sub-format GUID: the format tag in its first two bytes, then the fixed tail every WAVE tag shares.
+        static constexpr unsigned char kTail[14] = {0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+        if (size < 40 || std::memcmp(fmt + 26, kTail, sizeof kTail) != 0) return std::nullopt;
+        tag = le16(fmt + 24);
+    }
+    const std::uint16_t bits = le16(fmt + 14);
+    if ((tag != kTagPcm && tag != kTagFloat) || bits == 0) return std::nullopt;
+    return WavePcm{tag == kTagFloat, static_cast<std::uint16_t>((bits + 7) / 8)};
+}
+
 std::string chunk_name(const unsigned char* id)
 {
     std::string name;
@@ -73,6 +96,7 @@ std::string chunk_name(const unsigned char* id)
 RiffScan scan_riff_wave(int fd, std::uint64_t file_size)
 {
     RiffScan scan;
+    scan.usable_size = file_size;
     ChunkReader reader(fd, file_size, scan.reads);
     const unsigned char* header = reader.at(0, 12);
     if (header == nullptr) return scan;
@@ -80,6 +104,7 @@ RiffScan scan_riff_wave(int fd, std::uint64_t file_size)
     scan.is_riff_wave = true;
     // Each step moves at least 8 bytes forward, so the walk ends at the end of the file. It goes on past the
     // data chunk, where metadata chunks often follow, unless the data chunk itself reaches the end.
+    bool seen_format = false;  // the first format chunk counts, as it does for both readers
     for (std::uint64_t offset = 12; offset + 8 <= file_size;) {
         const unsigned char* chunk = reader.at(offset, 8);
         if (chunk == nullptr) break;
@@ -88,7 +113,10 @@ RiffScan scan_riff_wave(int fd, std::uint64_t file_size)
         const bool is_data = std::memcmp(chunk, "data", 4) == 0;
         if (is_data && !scan.data_size) scan.data_size = size;
         if (size > remaining) {
-            if (!is_data) {
+            // A data chunk cut short is read up to the cut; a chunk after the audio ends what the readers see.
+            if (scan.data_size && !is_data) {
+                scan.usable_size = offset;
+            } else if (!is_data) {
                 // Appended piece by piece: GCC 12 at -O3 misreads `"'" + name + …` as an overlapping copy.
                 std::string what = "'";
                 what.append(chunk_name(chunk)).append("' claims ").append(std::to_string(size));
@@ -96,6 +124,12 @@ RiffScan scan_riff_wave(int fd, std::uint64_t file_size)
                 scan.lying_chunk = std::move(what);
             }
             break;
+        }
+        if (!seen_format && std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
+            seen_format = true;
+            // Last use of `chunk`: reading the body may refill the buffer it points into.
+            const std::uint32_t wanted = std::min<std::uint32_t>(size, 40);
+            if (const unsigned char* fmt = reader.at(offset + 8, wanted)) scan.pcm = pcm_of(fmt, wanted);
         }
         offset += 8 + static_cast<std::uint64_t>(size) + (size & 1u);  // chunks are padded to even length
     }

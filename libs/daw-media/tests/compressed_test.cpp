@@ -2,6 +2,7 @@
 
 #include "fixtures.hpp"
 #include "frame_convert.hpp"
+#include "part_follow.hpp"
 
 #include <daw/media/decode.hpp>
 
@@ -16,6 +17,7 @@ extern "C" {
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 
 namespace daw {
 namespace {
@@ -82,18 +84,29 @@ double crossings_per_second(const std::vector<float>& interleaved, std::size_t c
     return crossings * rate / static_cast<double>(frames);
 }
 
+// One Ogg Vorbis file of two parts, chained: `first` at `first_rate`, then `second` at `second_rate`, each
+// interleaved as libsndfile hands it to the encoder (Vorbis order: 5.1 is L, C, R, rear L, rear R, LFE).
+std::filesystem::path chained_ogg(const test::TempDir& dir, int first_channels, int first_rate,
+                                  const std::vector<float>& first, int second_channels, int second_rate,
+                                  const std::vector<float>& second)
+{
+    test::write_sndfile(dir / "a.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, first_channels, first_rate, first);
+    test::write_sndfile(dir / "b.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, second_channels, second_rate, second);
+    auto bytes = test::read_bytes(dir / "a.ogg");
+    const auto tail = test::read_bytes(dir / "b.ogg");
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    test::write_bytes(dir / "chained.ogg", bytes);
+    return dir / "chained.ogg";
+}
+
 TEST(DecodeCompressed, AChainedStreamKeepsItsFirstPartsRateAndLayout)
 {
     // One second of 440 Hz at 44.1 kHz stereo, then one second of 440 Hz at 22.05 kHz mono, chained.
     const test::TempDir dir;
-    test::write_sndfile(dir / "a.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100, test::sine(44100, 2, 44100, 440.0, 0.5f));
-    test::write_sndfile(dir / "b.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, test::sine(22050, 1, 22050, 440.0, 0.5f));
-    auto bytes = test::read_bytes(dir / "a.ogg");
-    const auto second = test::read_bytes(dir / "b.ogg");
-    bytes.insert(bytes.end(), second.begin(), second.end());
-    test::write_bytes(dir / "chained.ogg", bytes);
+    const auto path = chained_ogg(dir, 2, 44100, test::sine(44100, 2, 44100, 440.0, 0.5f), 1, 22050,
+                                  test::sine(22050, 1, 22050, 440.0, 0.5f));
 
-    const auto result = decode_audio_file(dir / "chained.ogg");
+    const auto result = decode_audio_file(path);
     ASSERT_TRUE(result.ok()) << result.error().message;
     EXPECT_EQ(result->sample_rate, 44100u);
     EXPECT_EQ(result->channels, 2);
@@ -102,6 +115,43 @@ TEST(DecodeCompressed, AChainedStreamKeepsItsFirstPartsRateAndLayout)
     // The middle of each part: 880 crossings a second is 440 Hz, the pitch both parts were written at.
     EXPECT_NEAR(crossings_per_second(result->samples, 2, 11025, 22050, 44100), 880, 20) << "first part";
     EXPECT_NEAR(crossings_per_second(result->samples, 2, 44100 + 11025, 22050, 44100), 880, 20) << "second part";
+}
+
+// The root mean square of channel `channel` over frames first ... first + frames - 1.
+double channel_rms(const std::vector<float>& interleaved, std::size_t channels, std::size_t channel, std::size_t first,
+                   std::size_t frames)
+{
+    double sum = 0;
+    for (std::size_t i = first; i < first + frames; ++i) {
+        const double v = interleaved[i * channels + channel];
+        sum += v * v;
+    }
+    return std::sqrt(sum / static_cast<double>(frames));
+}
+
+TEST(DecodeCompressed, AChainedStreamMixesALaterPartOfAnotherLayoutIntoTheTrack)
+{
+    // One second of stereo, then one second of 5.1 with a 440 Hz tone in the centre alone: the centre reaches
+    // both channels at -3 dB, as the standard down-mix puts it (keeping the first two channels kept silence).
+    // At 22.05 kHz: libvorbisenc leaks its set-up of 5.1 at 44.1 and 48 kHz.
+    constexpr int rate = 22050;
+    const test::TempDir dir;
+    std::vector<float> centre(rate * 6, 0.0f);
+    const auto tone = test::sine(rate, 1, rate, 440.0, 0.5f);
+    for (std::size_t i = 0; i < tone.size(); ++i) centre[i * 6 + 1] = tone[i];  // Vorbis order: the centre is second
+    const auto path = chained_ogg(dir, 2, rate, test::sine(rate, 2, rate, 440.0, 0.5f), 6, rate, centre);
+
+    const auto result = decode_audio_file(path);
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    EXPECT_EQ(result->channels, 2);
+    EXPECT_EQ(result->sample_rate, static_cast<std::uint32_t>(rate));
+    ASSERT_GE(result->mono.size(), 2u * rate - 2600u);
+    const double tone_rms = 0.5 / std::sqrt(2.0);
+    for (const std::size_t channel : {0u, 1u}) {
+        EXPECT_NEAR(channel_rms(result->samples, 2, channel, 2500, 17000), tone_rms, 0.02) << "first part " << channel;
+        EXPECT_NEAR(channel_rms(result->samples, 2, channel, rate + 2500, 17000), tone_rms / std::numbers::sqrt2, 0.02)
+            << "second part, channel " << channel;
+    }
 }
 
 TEST(DecodeCompressed, AudioDataOfWhichNoFrameDecodesIsAnError)
@@ -174,9 +224,14 @@ TEST(DecodeAudioFile, AFileWithoutAudioFramesGivesAnEmptyResult)
 TEST(DecodeCompressed, ReportsTheFailuresOfContainerTrackAndCodec)
 {
     const test::TempDir dir;
-    // A subtitle file: a container the framework reads, holding no audio.
-    const std::string srt = "1\n00:00:00,000 --> 00:00:01,000\nhello\n\n2\n00:00:02,000 --> 00:00:03,000\nagain\n";
-    test::write_bytes(dir / "subtitles.ogg", {srt.begin(), srt.end()});
+    // An Ogg file holding one VP8 video stream: a container we read, without an audio track.
+    std::vector<std::uint8_t> header = {'O', 'V', 'P', '8', '0', 1, 1, 0, 0, 16, 0, 16, 0, 0, 1, 0, 0, 1};
+    test::put_le(header, 0x19000000, 4);  // 25 frames a second, big-endian
+    test::put_le(header, 0x01000000, 4);
+    auto video = test::ogg_page(2, 0, 0, header);
+    const auto frame = test::ogg_page(4, 1, 1, {0x10, 0x02, 0x00, 0x9D, 0x01, 0x2A, 0x10, 0x00, 0x10, 0x00});
+    video.insert(video.end(), frame.begin(), frame.end());
+    test::write_bytes(dir / "video.ogg", video);
     // A WAV whose format tag names no codec at all.
     test::WavBytes unknown{0x7A7A, 1, 8000, 16, std::vector<std::uint8_t>(400, 0x11)};
     test::write_bytes(dir / "unknown.wav", test::wav_file_bytes(unknown));
@@ -187,7 +242,7 @@ TEST(DecodeCompressed, ReportsTheFailuresOfContainerTrackAndCodec)
         MediaErrorKind kind;
         const char* message;  // empty: the framework's own text
     } cases[] = {
-        {"subtitles.ogg", MediaErrorKind::NoAudioTrack, "no supported audio track found"},
+        {"video.ogg", MediaErrorKind::NoAudioTrack, "no supported audio track found"},
         {"unknown.wav", MediaErrorKind::Unsupported, "unsupported feature: core (codec): unsupported audio codec"},
         {"text", MediaErrorKind::Probe, ""},  // no extension to hint with, and no container in it
     };
@@ -307,6 +362,65 @@ TEST(AppendFrameSamples, MapsAFrameWithAnotherChannelCountOntoTheTrack)
     out.clear();
     ASSERT_TRUE(append_frame_samples(out, *make_frame<std::int16_t>(AV_SAMPLE_FMT_S16, 3, {0}), 2));
     EXPECT_EQ(out, (std::vector<float>{0.0f, 1.0f / 32768}));
+}
+
+// A packed float frame of `layout` from interleaved values, at `rate`.
+std::unique_ptr<AVFrame, FrameDeleter> float_frame(const AVChannelLayout& layout, int rate, const std::vector<float>& values)
+{
+    std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
+    frame->format = AV_SAMPLE_FMT_FLT;
+    frame->sample_rate = rate;
+    frame->nb_samples = static_cast<int>(values.size()) / layout.nb_channels;
+    EXPECT_EQ(av_channel_layout_copy(&frame->ch_layout, &layout), 0);
+    EXPECT_EQ(av_frame_get_buffer(frame.get(), 0), 0);
+    std::copy(values.begin(), values.end(), reinterpret_cast<float*>(frame->extended_data[0]));
+    return frame;
+}
+
+// A layout of named positions, or (mask 0) of `channels` channels without positions.
+AVChannelLayout layout_of(std::uint64_t mask, int channels = 0)
+{
+    AVChannelLayout layout{};
+    if (mask != 0) {
+        EXPECT_EQ(av_channel_layout_from_mask(&layout, mask), 0);
+    } else {
+        layout.order = AV_CHANNEL_ORDER_UNSPEC;
+        layout.nb_channels = channels;
+    }
+    return layout;
+}
+
+TEST(PartFollow, MixesAPartOfAnotherLayoutIntoTheTracksWithTheStandardMatrix)
+{
+    constexpr float h = 0.70710677f;  // -3 dB, the standard matrix's weight of a centre in a left or right
+    const struct {
+        const char* what;
+        std::uint64_t track, part;
+        std::vector<float> in, expected;
+    } cases[] = {
+        {"a track's own layout passes unchanged", AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_STEREO, {0.5f, -0.25f},
+         {0.5f, -0.25f}},
+        // 5.1 in FFmpeg's order: left, right, centre, LFE, back left, back right.
+        {"a 5.1 centre reaches left and right", AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_5POINT1_BACK, {0, 0, 0.5f, 0, 0, 0},
+         {0.5f * h, 0.5f * h}},
+        {"5.1 left and back right", AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_5POINT1_BACK, {0.5f, 0, 0, 0, 0, 0.25f},
+         {0.5f, 0.25f * h}},
+        {"mono reaches both channels", AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_MONO, {0.5f}, {0.5f * h, 0.5f * h}},
+        {"stereo into 5.1 stays left and right", AV_CH_LAYOUT_5POINT1_BACK, AV_CH_LAYOUT_STEREO, {0.5f, -0.25f},
+         {0.5f, -0.25f, 0, 0, 0, 0}},
+        // Nine channels name no positions and have no default layout: the first ones are kept, in order.
+        {"channels without positions", AV_CH_LAYOUT_STEREO, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        const AVChannelLayout track = layout_of(c.track);
+        const AVChannelLayout part = layout_of(c.part, 9);
+        PartFollow follow(44100, track, static_cast<std::size_t>(track.nb_channels));
+        std::vector<float> out;
+        follow.append(out, *float_frame(part, 44100, c.in));
+        follow.finish(out);
+        ASSERT_EQ(out.size(), c.expected.size()) << c.what;
+        for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], c.expected[i], 1e-6) << c.what << " [" << i << "]";
+    }
 }
 
 }  // namespace

@@ -32,6 +32,32 @@ TEST(FileExtension, TakesTheTextAfterTheLastDotOfTheLastComponent)
     for (const auto& c : cases) EXPECT_EQ(file_extension(c.path), c.ext) << c.path;
 }
 
+// The one rule every name shown for a file comes from: clips, dropped samples, beat rows and the sampler.
+TEST(FileStem, TheLastComponentWithoutItsLastExtension)
+{
+    const struct {
+        const char* path;
+        std::optional<std::string> stem;
+    } cases[] = {
+        {"/samples/kick.wav", "kick"},
+        {"a.b.wav", "a.b"},
+        {"/x/.wav", ".wav"},  // its only dot is its first character: kept whole
+        {"/x/.hidden.wav", ".hidden"},
+        {"kick", "kick"},
+        {"kit/Snare.flac", "Snare"},
+        {"/home/u/snare 02.wav", "snare 02"},
+        {"a.", "a"},
+        {"/samples/ção.ogg", "ção"},
+        {"/samples/", std::nullopt},  // no file name
+        {"/samples/..", std::nullopt},
+        {"/samples/.", std::nullopt},
+        {"/", std::nullopt},
+        {"", std::nullopt},
+        {"/samples/bad\xff.wav", std::nullopt},  // not valid text
+    };
+    for (const auto& c : cases) EXPECT_EQ(file_stem(c.path), c.stem) << c.path;
+}
+
 TEST(UpperExtension, UpperCasesTheExtensionThatDecidesTheReader)
 {
     const struct {

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
 
 namespace daw::test {
 
@@ -105,9 +106,10 @@ std::vector<std::uint8_t> wav_file_bytes(const WavBytes& wav)
         put_le(fmt, 22, 2);
         put_le(fmt, wav.valid_bits != 0 ? wav.valid_bits : wav.bits, 2);
         put_le(fmt, 0, 4);         // channel mask
-        // KSDATAFORMAT_SUBTYPE_PCM
-        const std::uint8_t guid[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
-        fmt.insert(fmt.end(), std::begin(guid), std::end(guid));
+        // KSDATAFORMAT_SUBTYPE_PCM, or another tag's GUID of the same tail
+        put_le(fmt, wav.sub_format, 4);
+        const std::uint8_t tail[12] = {0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+        fmt.insert(fmt.end(), std::begin(tail), std::end(tail));
     }
     std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F'};
     put_le(out, 4 + 8 + fmt.size() + 8 + wav.data.size(), 4);
@@ -131,6 +133,43 @@ std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> ogg_page(std::uint8_t flags, std::uint32_t sequence, std::uint64_t granule,
+                                   const std::vector<std::uint8_t>& packet)
+{
+    if (packet.size() > 255) throw std::invalid_argument("an Ogg page of one segment holds at most 255 bytes");
+    std::vector<std::uint8_t> page = {'O', 'g', 'g', 'S', 0, flags};
+    put_le(page, granule, 8);
+    put_le(page, 1, 4);  // stream serial number
+    put_le(page, sequence, 4);
+    put_le(page, 0, 4);  // checksum, computed over the page with this field 0
+    page.push_back(1);
+    page.push_back(static_cast<std::uint8_t>(packet.size()));
+    page.insert(page.end(), packet.begin(), packet.end());
+    std::uint32_t crc = 0;  // CRC-32, polynomial 0x04C11DB7, not reflected, no final inversion
+    for (const std::uint8_t byte : page) {
+        crc ^= static_cast<std::uint32_t>(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i) page[22 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
+    return page;
+}
+
+const std::vector<ForeignFile>& foreign_files()
+{
+    const auto text = [](std::string_view s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+    static const std::vector<ForeignFile> files = {
+        {"an SDP description of an RTP stream", "sdp",
+         text("v=0\no=- 0 0 IN IP4 127.0.0.1\ns=x\nc=IN IP4 127.0.0.1\nt=0 0\nm=audio 5004 RTP/AVP 0\n")},
+        {"an HLS playlist", "hls",
+         text("#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://127.0.0.1:9/a.ts\n#EXT-X-ENDLIST\n")},
+        {"a concat script", "concat", text("ffconcat version 1.0\nfile 'http://127.0.0.1:9/a.wav'\nfile '/etc/passwd'\n")},
+        {"a PNG image", "png_pipe",
+         {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 1, 0, 0, 0, 1, 8, 0, 0, 0, 0}},
+        {"subtitles", "srt", text("1\n00:00:00,000 --> 00:00:01,000\nhello\n\n2\n00:00:02,000 --> 00:00:03,000\nagain\n")},
+    };
+    return files;
 }
 
 const std::vector<FixtureFormat>& fixture_formats()

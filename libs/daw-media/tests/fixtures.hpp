@@ -46,6 +46,7 @@ struct WavBytes {
     std::vector<std::uint8_t> data;
     std::int64_t declared_data_size = -1;  // the data chunk's size field; -1 for data.size()
     std::uint16_t valid_bits = 0;          // extensible only: bits in use of each sample; 0 for all of them
+    std::uint16_t sub_format = 1;          // extensible only: the sub-format GUID's tag, 1 PCM, 3 IEEE float
 };
 std::vector<std::uint8_t> wav_file_bytes(const WavBytes& wav);
 
@@ -54,6 +55,20 @@ std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path);
 
 // Little-endian sample bytes for the builder.
 void put_le(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes);
+
+// One Ogg page holding one whole packet (at most 255 bytes), with its checksum. `flags`: 2 first page, 4 last.
+std::vector<std::uint8_t> ogg_page(std::uint8_t flags, std::uint32_t sequence, std::uint64_t granule,
+                                   const std::vector<std::uint8_t>& packet);
+
+// Files that the framework's probe takes for a container other than an audio file's, whatever their extension:
+// an SDP description (its reader binds UDP ports and waits for RTP packets), playlists that name addresses to
+// open, an image, subtitles.
+struct ForeignFile {
+    std::string what;
+    std::string container;  // the framework's name for the reader the probe picks
+    std::vector<std::uint8_t> bytes;
+};
+const std::vector<ForeignFile>& foreign_files();
 
 // The formats the readers are tested with, each a small file with a known content.
 struct FixtureFormat {

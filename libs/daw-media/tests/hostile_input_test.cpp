@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include <future>
 #include <new>
 #include <random>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +46,9 @@ void* counted_allocation(std::size_t size)
     throw std::bad_alloc();
 }
 
+// Sockets asked for since the last reset. A decoder has no business with the network.
+std::atomic<int> sockets_asked{0};
+
 // Allocations above `bytes` fail while the scope lasts.
 class AllocationLimit {
 public:
@@ -60,6 +66,15 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+// Every socket is counted and refused, so a decoder that tries to open one fails at once instead of binding a
+// port on this machine and waiting on it.
+extern "C" int socket(int, int, int) noexcept
+{
+    sockets_asked.fetch_add(1, std::memory_order_relaxed);
+    errno = EACCES;
+    return -1;
+}
 
 namespace daw {
 namespace {
@@ -158,31 +173,83 @@ TEST(HostileInput, ADataChunkClaimingMoreThanTheFileDecodesWhatIsThere)
     EXPECT_EQ(result->channels, 2);
 }
 
-TEST(HostileInput, AChunkClaimingMoreThanTheFileFailsAtOnceOnBothRoads)
+// A metadata chunk that claims 2 GiB: a LIST of one title holding 32 bytes, or a broadcast extension of 64.
+std::vector<std::uint8_t> lying_chunk(std::string_view id)
 {
-    // 72 bytes: a WAV header, then a metadata chunk that claims 2 GiB and holds 28 bytes; the same after the
-    // data chunk. Named .wav it meets the WAV reader first; named .flac the framework probes it as a WAV.
-    const auto lying = [](bool after_data) {
-        std::vector<std::uint8_t> bytes = test::wav_file_bytes({1, 1, 8000, 16, std::vector<std::uint8_t>(8, 0)});
-        std::vector<std::uint8_t> chunk = {'L', 'I', 'S', 'T'};
-        test::put_le(chunk, 0x7FFFFFF0u, 4);
+    std::vector<std::uint8_t> chunk(id.begin(), id.end());
+    test::put_le(chunk, 0x7FFFFFF0u, 4);
+    if (id == "LIST") {
         const char info[] = "INFOINAM\x14\0\0\0a title of the song.";
         chunk.insert(chunk.end(), info, info + sizeof info - 1);
-        const auto at = after_data ? bytes.end() : bytes.begin() + 36;  // before "data", after "fmt "
-        bytes.insert(at, chunk.begin(), chunk.end());
-        const std::uint32_t riff = static_cast<std::uint32_t>(bytes.size() - 8);
-        for (int i = 0; i < 4; ++i) bytes[4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(riff >> (8 * i));
-        return bytes;
-    };
+    } else {
+        chunk.insert(chunk.end(), 64, 0);
+    }
+    return chunk;
+}
+
+// A stereo 16-bit WAV of `frames` frames with `chunk` before the data chunk or after it.
+std::vector<std::uint8_t> wav_with_chunk(std::size_t frames, const std::vector<std::uint8_t>& chunk, bool after_data)
+{
+    std::vector<std::uint8_t> samples;
+    for (std::size_t i = 0; i < frames * 2; ++i) test::put_le(samples, (i * 7) % 2000, 2);
+    std::vector<std::uint8_t> bytes = test::wav_file_bytes({1, 2, 44100, 16, samples});
+    const auto at = after_data ? bytes.end() : bytes.begin() + 36;  // before "data", after "fmt "
+    bytes.insert(at, chunk.begin(), chunk.end());
+    const std::uint32_t riff = static_cast<std::uint32_t>(bytes.size() - 8);
+    for (int i = 0; i < 4; ++i) bytes[4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(riff >> (8 * i));
+    return bytes;
+}
+
+TEST(HostileInput, AChunkClaimingMoreThanTheFileBeforeTheDataFailsAtOnceOnBothRoads)
+{
+    // Named .wav it meets the WAV reader first; named .flac the framework probes it as a WAV.
     const test::TempDir dir;
-    for (const bool after_data : {false, true}) {
-        for (const char* name : {"lying.wav", "lying.flac"}) {
-            test::write_bytes(dir / name, lying(after_data));
+    for (const char* name : {"lying.wav", "lying.flac"}) {
+        test::write_bytes(dir / name, wav_with_chunk(4, lying_chunk("LIST"), false));
+        const auto result = decode_audio_file(dir / name);
+        ASSERT_FALSE(result.ok()) << name;
+        EXPECT_EQ(result.error().kind, MediaErrorKind::InvalidHeader) << name;
+        EXPECT_EQ(result.error().message, "invalid audio header: 'LIST' claims 2147483632 bytes where 56 remain")
+            << name;
+    }
+}
+
+TEST(HostileInput, AChunkClaimingMoreThanTheFileAfterTheDataLeavesTheAudioWhole)
+{
+    // Three seconds of stereo and then the lying chunk, which both readers pass over: the file is neither
+    // refused for it nor read by a reader that would allocate what it claims (the framework's WAV reader
+    // allocated the 2 GiB a LIST's entry claimed, and refused a file whose broadcast extension runs short).
+    constexpr std::size_t frames = 132'300;
+    const test::TempDir dir;
+    for (const char* id : {"LIST", "bext"}) {
+        const auto bytes = wav_with_chunk(frames, lying_chunk(id), true);
+        for (const char* name : {"trailing.wav", "trailing.flac"}) {
+            test::write_bytes(dir / name, bytes);
+            largest_allocation = 0;
             const auto result = decode_audio_file(dir / name);
-            ASSERT_FALSE(result.ok()) << name << (after_data ? " after the data" : "");
-            EXPECT_EQ(result.error().kind, MediaErrorKind::InvalidHeader) << name;
-            EXPECT_EQ(result.error().message.rfind("invalid audio header: 'LIST' claims 2147483632 bytes where ", 0), 0u)
-                << result.error().message;
+            ASSERT_TRUE(result.ok()) << id << " in " << name << ": " << result.error().message;
+            EXPECT_EQ(result->mono.size(), frames) << id << " in " << name;
+            const std::size_t last = 2 * frames - 1;
+            EXPECT_EQ(result->samples[last], static_cast<float>(last * 7 % 2000) / 32768.0f) << id << " in " << name;
+            EXPECT_LT(largest_allocation.load(), frames * 2 * sizeof(float) * 2) << id << " in " << name;
+        }
+    }
+}
+
+TEST(HostileInput, AFileOfAnotherContainerIsRefusedBeforeItsReaderActsOnIt)
+{
+    // A 70-byte SDP description named kick.wav made the framework bind UDP ports and wait 20 s for RTP packets,
+    // which it then decoded as the file's audio; a playlist would have its reader open what it lists.
+    const test::TempDir dir;
+    for (const auto& file : test::foreign_files()) {
+        for (const char* name : {"kick.wav", "kick.ogg", "kick.mp3", "kick.flac"}) {
+            test::write_bytes(dir / name, file.bytes);
+            sockets_asked = 0;
+            const auto result = decode_audio_file(dir / name);
+            EXPECT_EQ(sockets_asked.load(), 0) << file.what << " as " << name;
+            ASSERT_FALSE(result.ok()) << file.what << " as " << name << " decoded";
+            EXPECT_EQ(result.error().kind, MediaErrorKind::Probe) << file.what << " as " << name;
+            EXPECT_EQ(result.error().message, "unsupported container: " + file.container) << name;
         }
     }
 }

@@ -67,23 +67,27 @@ TEST(RiffScan, FindsTheDataSizeAndChunksThatClaimMoreThanTheFile)
         std::vector<Chunk> chunks;
         std::optional<std::uint64_t> data_size;
         std::optional<std::string> lying;
+        std::optional<std::uint64_t> usable_size;  // empty: the whole file
     } cases[] = {
-        {"plain", {{"fmt ", 16}, {"data", 8}}, 8, std::nullopt},
-        {"odd chunk padded", {{"fmt ", 16}, {"junk", 3}, {"data", 8}}, 8, std::nullopt},
-        {"data cut short is read up to the cut", {{"fmt ", 16}, {"data", 8, 1000}}, 1000, std::nullopt},
+        {"plain", {{"fmt ", 16}, {"data", 8}}, 8, std::nullopt, std::nullopt},
+        {"odd chunk padded", {{"fmt ", 16}, {"junk", 3}, {"data", 8}}, 8, std::nullopt, std::nullopt},
+        {"data cut short is read up to the cut", {{"fmt ", 16}, {"data", 8, 1000}}, 1000, std::nullopt, std::nullopt},
         {"metadata before the data", {{"fmt ", 16}, {"LIST", 20, 0x7FFFFFF0}}, std::nullopt,
-         "'LIST' claims 2147483632 bytes where 20 remain"},
-        {"metadata after the data", {{"fmt ", 16}, {"data", 8}, {"id3 ", 4, 4096}}, 8,
-         "'id3 ' claims 4096 bytes where 4 remain"},
-        {"an unprintable id", {{"fmt ", 16}, {"\x01""abc", 2, 10}}, std::nullopt, "'?abc' claims 10 bytes where 2 remain"},
+         "'LIST' claims 2147483632 bytes where 20 remain", std::nullopt},
+        // The audio is whole: the readers see the file end where the lying chunk starts (12 + 24 + 16 bytes).
+        {"metadata after the data", {{"fmt ", 16}, {"data", 8}, {"id3 ", 4, 4096}}, 8, std::nullopt, 52},
+        {"an unprintable id", {{"fmt ", 16}, {"\x01""abc", 2, 10}}, std::nullopt, "'?abc' claims 10 bytes where 2 remain",
+         std::nullopt},
     };
     const test::TempDir dir;
     for (const auto& c : cases) {
-        test::write_bytes(dir / "x.wav", riff_of(c.chunks));
+        const auto bytes = riff_of(c.chunks);
+        test::write_bytes(dir / "x.wav", bytes);
         const RiffScan scan = scan_file(dir / "x.wav");
         EXPECT_TRUE(scan.is_riff_wave) << c.what;
         EXPECT_EQ(scan.data_size, c.data_size) << c.what;
         EXPECT_EQ(scan.lying_chunk, c.lying) << c.what;
+        EXPECT_EQ(scan.usable_size, c.usable_size.value_or(bytes.size())) << c.what;
     }
 }
 
@@ -221,6 +225,50 @@ TEST(DecodeWav, ACutDataChunkGoesToTheFrameworkWhichDecodesUpToTheCut)
     const auto result = decode_audio_file(dir / "cut.wav");
     ASSERT_TRUE(result.ok()) << result.error().message;
     EXPECT_EQ(result->samples, std::vector<float>(content.begin(), content.begin() + 600));
+}
+
+TEST(DecodeWav, AnExtensibleFileWithFewerValidBitsThanItsContainersDecodesAsItsSamples)
+{
+    // Samples of `valid` bits stored left-aligned in containers of `bits`. Complete, the WAV reader takes the
+    // integer ones; cut short, or in 64-bit floats, they go to the framework, which misread such headers as
+    // 24-bit floats (peaks of 4e31), as 16-bit samples in 24-bit containers, or as floats in doubles.
+    const struct {
+        const char* what;
+        std::uint16_t sub_format, bits, valid;
+    } cases[] = {
+        {"24 bits in 32", 1, 32, 24}, {"20 bits in 32", 1, 32, 20}, {"16 bits in 24", 1, 24, 16},
+        {"8 bits in 16", 1, 16, 8},   {"float, 24 of 32 bits", 3, 32, 24}, {"doubles, 32 of 64 bits", 3, 64, 32},
+    };
+    constexpr std::size_t frames = 1000;
+    constexpr std::size_t kept = 300;  // frames left whole in the cut file
+    const test::TempDir dir;
+    for (const auto& c : cases) {
+        // Frame i of channel k is ((i * 7 + k * 31) % 200 - 100) / 128, exact in 8 bits and in every wider form.
+        std::vector<float> content;
+        std::vector<std::uint8_t> data;
+        for (std::size_t i = 0; i < frames * 2; ++i) {
+            const auto step = static_cast<std::int64_t>((i / 2 * 7 + i % 2 * 31) % 200) - 100;
+            const float value = static_cast<float>(step) / 128.0f;
+            content.push_back(value);
+            if (c.sub_format == 3 && c.bits == 32) test::put_le(data, std::bit_cast<std::uint32_t>(value), 4);
+            else if (c.sub_format == 3) test::put_le(data, std::bit_cast<std::uint64_t>(static_cast<double>(value)), 8);
+            else test::put_le(data, static_cast<std::uint64_t>(step << (c.bits - 8)), c.bits / 8);
+        }
+        WavBytes wav{.format_tag = 0xFFFE, .channels = 2, .sample_rate = 44100, .bits = c.bits, .data = data,
+                     .declared_data_size = -1, .valid_bits = c.valid, .sub_format = c.sub_format};
+        test::write_bytes(dir / "whole.wav", test::wav_file_bytes(wav));
+        const auto whole = decode_compressed(dir / "whole.wav");
+        ASSERT_TRUE(whole.ok()) << c.what << ": " << whole.error().message;
+        EXPECT_EQ(whole->samples, content) << c.what;
+
+        wav.declared_data_size = static_cast<std::int64_t>(data.size());
+        wav.data.resize(kept * 2 * c.bits / 8 + 3);  // and a torn frame
+        test::write_bytes(dir / "cut.wav", test::wav_file_bytes(wav));
+        const auto cut = decode_audio_file(dir / "cut.wav");
+        ASSERT_TRUE(cut.ok()) << c.what << ": " << cut.error().message;
+        EXPECT_EQ(cut->samples, std::vector<float>(content.begin(), content.begin() + kept * 2)) << c.what;
+        EXPECT_EQ(cut->channels, 2) << c.what;
+    }
 }
 
 }  // namespace

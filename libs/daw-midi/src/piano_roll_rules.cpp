@@ -1,9 +1,10 @@
 #include <daw/midi/piano_roll_rules.hpp>
 
+#include <daw/midi/int_conversion.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace daw {
 namespace {
@@ -52,13 +53,6 @@ static_assert(scales_follow_the_names());
 
 // Rounds halves away from zero, as every snap of the piano roll does.
 double round_away(double v) { return std::round(v); }
-
-std::int32_t to_int_saturating(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-    if (v <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
 
 }  // namespace
 
@@ -141,7 +135,7 @@ double clamp_upper_first(double v, double low, double high) {
 
 double wheel_zoom_factor(double delta_y) {
     if (std::fabs(delta_y) < 0.000001) return 1.0;
-    return delta_y > 0 ? static_cast<double>(0.9f) : static_cast<double>(1.1f);
+    return delta_y > 0 ? 0.9 : 1.1;
 }
 
 std::int32_t velocity_at(double x, double width) {

@@ -2,9 +2,12 @@
 // painted notes, block drags, the wheel's steps, the velocity under the pointer and the editor's texts.
 #include <daw/midi/piano_roll_rules.hpp>
 
+#include <daw/midi/int_conversion.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace daw {
@@ -111,12 +114,30 @@ TEST(Wheel, StepsZoomAndClamping) {
     const Case cases[] = {{0, 0}, {0.0000005, 0}, {3, 30}, {-3, -30}, {-40, -100}, {12, 30}, {120, 300}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(wheel_step(c.delta), c.step) << c.delta;
     EXPECT_EQ(wheel_zoom_factor(0), 1.0);
+    EXPECT_EQ(wheel_zoom_factor(0.0000005), 1.0);
+    EXPECT_EQ(wheel_zoom_factor(0.5), 0.9);
+    EXPECT_EQ(wheel_zoom_factor(-0.5), 1.1);
     EXPECT_EQ(static_cast<float>(80 * wheel_zoom_factor(-120)), 88.0f);
     EXPECT_EQ(static_cast<float>(80 * wheel_zoom_factor(120)), 72.0f);
     EXPECT_EQ(clamp_upper_first(500, 24, 320), 320);
     EXPECT_EQ(clamp_upper_first(-3, 0, 100), 0);
     EXPECT_EQ(clamp_upper_first(5, 0, -1), 0);  // the lower limit has the last word
     EXPECT_EQ(clamp_upper_first(std::nan(""), 0, 40), 40);
+}
+
+TEST(IntConversion, TruncatesHoldsTheLimitsAndTakesNaNAsZero) {
+    struct Case {
+        double x;
+        std::int32_t whole;
+    };
+    const Case cases[] = {{2.9, 2},
+                          {-2.9, -2},
+                          {std::nan(""), 0},
+                          {1e12, std::numeric_limits<std::int32_t>::max()},
+                          {-1e12, std::numeric_limits<std::int32_t>::min()},
+                          {INFINITY, std::numeric_limits<std::int32_t>::max()},
+                          {-INFINITY, std::numeric_limits<std::int32_t>::min()}};
+    for (const Case& c : cases) EXPECT_EQ(to_int_saturating(c.x), c.whole) << c.x;
 }
 
 TEST(Velocity, FromThePointerAlongTheTrack) {

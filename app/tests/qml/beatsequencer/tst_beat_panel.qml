@@ -3,7 +3,8 @@ import QtTest
 import Zorvi
 
 // The sequencer panel on its own: the row under a dragged sample, where the pop-ups open, what the
-// step-count chooser, the pattern list and the track menu raise, and the knobs' drags.
+// step-count chooser, the pattern list and the track menu raise, rows that scroll inside the lists,
+// and the knobs' drags.
 Item {
     id: root
     width: 900
@@ -22,6 +23,8 @@ Item {
         when: windowShown
 
         readonly property var eight: ["Kick", "Snare", "Clap", "Closed Hat", "Open Hat", "Tom", "Cymbal", "Perc"]
+        readonly property var fourteen: eight.concat(["Track 9", "Track 10", "Track 11", "Track 12", "Track 13",
+                                                      "Track 14"])
 
         function init() {
             panel.rowNames = eight
@@ -35,10 +38,15 @@ Item {
             panel.dragActive = false
             panel.humanize = 0
             panel.rowPans = [0, 0, 0, 0, 0, 0, 0, 0]
+            panel.y = 300
+            panel.rowsScroll = 0
             spy.clear()
         }
 
         function part(name) { return findChild(panel, name) }
+        function trackRows() {
+            return Array.from(findChild(part("trackList"), "rowsBand").children).filter((c) => c.rowIndex !== undefined)
+        }
         function listed(signalName) {
             const out = []
             for (let i = 0; i < spy.count; ++i) out.push(Array.from(spy.signalArguments[i]))
@@ -154,7 +162,7 @@ Item {
 
         function test_the_track_menu_acts_on_its_row() {
             watch("insertSteps")
-            const rows = Array.from(part("trackList").children).filter((c) => c.rowIndex !== undefined)
+            const rows = trackRows()
             const area = findChild(rows.find((r) => r.rowIndex === 2), "nameArea")
             mouseClick(area, 5, 5, Qt.RightButton)
             compare(part("trackList").menuRow, 2)
@@ -178,15 +186,81 @@ Item {
             panel.pickColor(2, "#123456")
             panel.pickColor(4, "#654321")
             watch("removeRow")
-            const rows = Array.from(part("trackList").children).filter((c) => c.rowIndex !== undefined)
+            const rows = trackRows()
             mouseClick(findChild(rows.find((r) => r.rowIndex === 2), "nameArea"), 5, 5, Qt.RightButton)
             clickText(part("trackMenu"), "Delete Track")
             compare(listed("removeRow"), [[2]])
             panel.rowNames = eight.filter((n, i) => i !== 2)  // the host shows the pattern without it
             compare(String(panel.rowColors[3]), "#654321")
-            compare(String(panel.rowColors[2]), String(panel.defaultRowColors[2]))
+            compare(String(panel.rowColors[2]), String(panel.defaultRowColors[3]), "the row from below keeps its colour")
+            compare(String(panel.rowColors[1]), String(panel.defaultRowColors[1]), "rows above keep theirs")
+            compare(String(panel.rowColors[6]), String(panel.defaultRowColors[7]))
+            // A default colour kept by a row that moved still follows the theme.
+            Theme.themeIndex = 2
+            compare(String(panel.rowColors[2]), String(Theme.red))
+            Theme.themeIndex = 0
             tryVerify(() => !part("trackMenu"), 1000)
             panel.pickedColors = ({})
+        }
+
+        function test_rows_past_the_panels_height_scroll_inside_the_lists() {
+            panel.rowNames = fourteen
+            // 396 px of panel hold lists of 321 px: 276 px of rows between the captions and the padding.
+            compare([part("trackList").height, part("stepGrid").height], [321, 321])
+            const band = findChild(part("trackList"), "rowsBand")
+            compare(band.height, 276)
+            verify(findChild(part("stepGrid"), "rowsScrollBar").visible)
+            mouseWheel(band, 100, 100, 0, -120)
+            compare(panel.rowsScroll, 60)
+            for (let i = 0; i < 4; ++i)
+                mouseWheel(band, 100, 100, 0, -120)
+            compare(panel.rowsScroll, 14 * 30 - 276, "held at the last row")
+
+            // The last row is inside the band and answers there.
+            const last = trackRows().find((r) => r.rowIndex === 13)
+            const at = last.mapToItem(band, 0, 0)
+            verify(at.y >= 0 && at.y + 30 <= band.height, "shown at " + at.y)
+            mouseClick(findChild(last, "nameArea"), 5, 5)
+            compare(panel.selectedBeatRow, 13)
+            const lastY = 33 + at.y + 15  // its middle, in the lists' coordinates
+            watch("toggleStep")
+            const grid = part("stepGrid")
+            mouseClick(findChild(grid, "stepArea"), grid.lanesX + 14, lastY)
+            compare(listed("toggleStep"), [[13 * 16, true]])
+            // A press on the captions above the band reaches no row scrolled away under them.
+            mouseClick(findChild(grid, "stepArea"), grid.lanesX + 14, 20)
+            compare(spy.count, 1)
+            // A dragged sample finds the row where it is shown.
+            panel.dragX = panel.x + 12 + 10
+            panel.dragY = panel.y + 63 + lastY
+            panel.dragActive = true
+            compare(panel.hoverTrack, 13)
+            panel.dragY = panel.y + 63 + 20
+            compare(panel.hoverTrack, -1)
+            panel.dragActive = false
+
+            // The grid's wheel moves the same rows; fewer rows hold the scroll within them.
+            mouseWheel(findChild(grid, "stepArea"), 100, 100, 0, 120)
+            compare(panel.rowsScroll, 84)
+            panel.rowNames = eight
+            compare(panel.rowsScroll, 0)
+            verify(!findChild(part("stepGrid"), "rowsScrollBar").visible)
+        }
+
+        function test_the_track_menu_stays_inside_the_window() {
+            // Row 0's menu would open 163 px above the panel, where the window ends 10 px above it.
+            panel.y = 10
+            part("trackList").menuRow = 0
+            const menu = part("trackMenu")
+            compare(menu.y, 96 + 30, "below the row instead")
+            verify(menu.mapToItem(null, 0, 0).y >= 0)
+            watch("copyRow")
+            clickText(menu, "Copy")
+            compare(listed("copyRow"), [[0]])
+            // Row 6 has the room above it.
+            part("trackList").menuRow = 6
+            compare(part("trackMenu").y, 30 * 6 + 96 - 259)
+            part("trackList").menuRow = -1
         }
 
         function test_knob_drags_report_their_values() {
@@ -202,7 +276,7 @@ Item {
             fuzzyCompare(part("humKnob").value, 0.7, 1e-6, "follows the pattern's value again")
 
             watch("rowParamChanged")
-            const rows = Array.from(part("trackList").children).filter((c) => c.rowIndex === 0)
+            const rows = trackRows().filter((c) => c.rowIndex === 0)
             const pan = findChild(findChild(rows[0], "panKnob"), "dragArea")
             mousePress(pan, 5, 15)
             mouseMove(pan, 5, -5, -1, Qt.LeftButton)
@@ -215,7 +289,7 @@ Item {
 
         function test_a_name_press_selects_previews_and_opens() {
             panel.rowSampleNames = ["", "snare"]
-            const rows = Array.from(part("trackList").children).filter((c) => c.rowIndex === 1)
+            const rows = trackRows().filter((c) => c.rowIndex === 1)
             const order = []
             const record = (name) => () => order.push(name)
             const handlers = [["selectRow", record("select")], ["openRowInSampler", record("open")],

@@ -54,20 +54,27 @@ TestCase {
         return item
     }
 
-    function test_columns_share_the_spare_width_by_their_stretch() {
+    // Wider than the texts, the spare width goes to the columns 4 : 1 : 1 : 1.5 : 2; narrower, they
+    // give it up in the same shares (none reaches its minimum at these widths).
+    function test_columns_share_the_width_by_their_stretch_data() {
+        return [{ tag: "wider than the texts", width: 600 }, { tag: "narrower than the texts", width: 200 }]
+    }
+
+    function test_columns_share_the_width_by_their_stretch(data) {
+        row.width = data.width
         const columns = [part("nameText").parent, part("typeColumn"), part("extColumn"), part("sizeColumn"), part("dateColumn")]
         const natural = [part("nameText"), part("typeColumn"), part("extColumn"), part("sizeColumn"), part("dateColumn")]
             .map(t => Math.ceil(t.implicitWidth))
         natural[0] += 22
         const stretch = [4, 1, 1, 1.5, 2]
         const share = (columns[0].width - natural[0]) / 4
-        verify(share > 0)
+        verify(data.width > 300 ? share > 0 : share < 0, "share " + share)
         for (let i = 0; i < 5; ++i)
             fuzzyCompare((columns[i].width - natural[i]) / stretch[i], share, 0.01, "column " + i)
         compare(columns[0].x, 8)
         for (let i = 1; i < 5; ++i)
             fuzzyCompare(columns[i].x, columns[i - 1].x + columns[i - 1].width + 8, 0.01, "column " + i)
-        fuzzyCompare(columns[4].x + columns[4].width, 592, 0.01, "8 px padding at the right")
+        fuzzyCompare(columns[4].x + columns[4].width, data.width - 8, 0.01, "8 px padding at the right")
         compare(part("extColumn").text, "WAV", "the extension in upper case")
     }
 

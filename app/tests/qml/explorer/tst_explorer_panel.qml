@@ -3,8 +3,9 @@ import QtTest
 import Zorvi
 
 // The explorer panel's glue: its rows, the page of the current tab made and destroyed with the tab,
-// the placeholder and the preview texts, the Files page's requests, and the search forwarded once per
-// pass and only what the Files listing has not applied yet.
+// the placeholder and the preview texts, the Files page's requests and the application's message, the
+// buttons that answer nothing, and the search forwarded once per pass and only what the Files listing
+// has not applied yet.
 TestCase {
     id: testCase
     name: "ExplorerPanel"
@@ -36,7 +37,7 @@ TestCase {
         verify(panel)
         raised = []
         for (const name of ["beginDrag", "dragMoved", "dragEnded", "openFolder", "showComputer", "folderUp",
-                            "goToHistory", "openPath", "searchChanged"])
+                            "goToHistory", "openPath", "searchChanged", "fileChosen"])
             panel[name].connect((...args) => raised.push([name].concat(args)))
     }
 
@@ -92,16 +93,37 @@ TestCase {
         const table = part("fileTable")
         for (const b of ["backButton", "upButton", "computerButton"])
             mouseClick(findChild(table, b))
-        const rows = Array.from(findChild(table, "rowsLayout").children).filter(c => c.fileTable !== undefined)
+        const list = findChild(table, "listView")
+        list.forceLayout()
+        const rows = [list.itemAtIndex(0), list.itemAtIndex(1)]
         mouseClick(rows[0], 40, 14)
         mouseDrag(rows[1], 40, 14, 60, 0)
-        compare(raised.slice(0, 5), [["goToHistory", -1], ["folderUp"], ["showComputer"], ["openFolder", "/s/loops"],
-                                     ["beginDrag", "kick.wav", "/s/kick.wav", "WAV", Theme.highlight, false]])
+        compare(raised.slice(0, 6), [["goToHistory", -1], ["folderUp"], ["showComputer"], ["openFolder", "/s/loops"],
+                                     ["beginDrag", "kick.wav", "/s/kick.wav", "WAV", Theme.highlight, false],
+                                     ["fileChosen", "/s/kick.wav"]])
         compare(raised[raised.length - 1], ["dragEnded"])
         verify(raised.some(r => r[0] === "dragMoved"))
         compare(panel.previewName, "Zorvi Studio", "a folder or a drag leaves the preview")
+        raised = []
         mouseClick(rows[1], 40, 14)
         compare([part("fileNameText").text, part("fileInfoText").text], ["kick.wav", "WAV | /s/kick.wav"])
+        compare(raised, [["fileChosen", "/s/kick.wav"]], "a file clicked is handed on to be looked at")
+
+        panel.message = "/s/kick.wav indisponível: No such file or directory"
+        compare(part("messageText").text, "/s/kick.wav indisponível: No such file or directory")
+    }
+
+    // The header's menu and the preview's play button take their clicks and change nothing the user
+    // sees: no page, preview text, selection or state of the card.
+    function test_the_menu_and_play_buttons_change_nothing() {
+        part("fileTable").selectedIndex = 1
+        const before = () => [part("fileNameText").text, part("fileInfoText").text, part("timeText").text,
+                              part("previewArea").playing, part("fileTable").selectedIndex, part("tabBar").currentTab,
+                              part("levelStrip").opacity, raised.length]
+        const seen = before()
+        mouseClick(part("menuButton"))
+        mouseClick(findChild(part("previewArea"), "playTouch"))
+        compare(before(), seen)
     }
 
     function test_a_plugin_names_itself_in_the_preview() {

@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Zorvi
 
-// The file table: its three bands, the toolbar's buttons by the history and the parent flag, its rows
-// from a listing (clicks, drags, selection across listings) and the empty-folder hint.
+// The file table: its three bands (four with a message), the toolbar's buttons by the history and the
+// parent flag, its rows from a listing (clicks, drags, selection across listings), the scroll bar and
+// the empty-folder hint.
 TestCase {
     id: testCase
     name: "FileTable"
@@ -58,7 +59,9 @@ TestCase {
     }
 
     function rowAt(i) {
-        return Array.from(part("rowsLayout").children).filter(c => c.fileTable !== undefined && c.index === i)[0]
+        const list = part("listView")
+        list.forceLayout()
+        return list.itemAtIndex(i)
     }
 
     function test_bands_and_toolbar_cells() {
@@ -168,11 +171,36 @@ TestCase {
         compare(table.selectedIndex, -1)
     }
 
+    // Five rows fit a list 200 high (144 px), ten (289 px) do not: only then the bar shows, and the
+    // wheel scrolls to the last row and no further.
     function test_the_list_scrolls_only_when_it_does_not_fit() {
         table.height = 266   // a list 200 high
-        compare(part("listView").contentHeight, 200)
+        const list = part("listView")
+        const bar = findChild(table, "verticalBar")
+        list.forceLayout()
+        compare(bar.size < 1, false, "the bar shows only while its size is below the whole")
         for (let i = 0; i < 5; ++i)
             listing.append(entry("take" + i + ".wav", "WAV", false, 1))
-        compare(part("listView").contentHeight, 289)
+        list.forceLayout()
+        compare(list.contentHeight, 289)
+        compare(bar.size < 1, true)
+        mouseWheel(list, 100, 100, 0, -120)
+        compare(list.contentY, 87, "three rows a notch")
+        mouseWheel(list, 100, 100, 0, -120)
+        compare(list.contentY, 89)
+        verify(rowAt(9), "the last row is made once in sight")
+    }
+
+    // The line lies over the foot of the list: the rows stay where the pointer found them.
+    function test_a_message_takes_a_line_over_the_foot_of_the_list() {
+        compare(findChild(table, "messageLine"), null)
+        const row = rowAt(2)
+        table.message = "gone indisponível: No such file or directory"
+        const line = part("messageLine")
+        compare([line.mapToItem(table, 0, 0).y, line.height, line.width], [300 - 22, 22, 300])
+        compare(part("messageText").text, "gone indisponível: No such file or directory")
+        compare([part("listArea").y, part("listArea").height, rowAt(2), row.y], [66, 234, row, 58])
+        table.message = ""
+        tryVerify(() => findChild(table, "messageLine") === null, 5000, "a Loader drops its item later in the pass")
     }
 }

@@ -59,13 +59,32 @@ Item {
             compare(at("minimizeDot").y, 10)
         }
 
+        // The title as it shows: its colour laid over the window's background, and how far the two stand
+        // apart (the ratio of their relative luminances, each plus 0.05).
+        function test_the_title_reads_on_the_bar_in_every_theme_data() {
+            return [0, 1, 2, 3, 4, 5, 6].map(i => ({ tag: "theme " + i, theme: i }))
+        }
+        function test_the_title_reads_on_the_bar_in_every_theme(data) {
+            Theme.themeIndex = data.theme
+            const back = Theme.background
+            const c = part("title").color
+            const shown = [c.r, c.g, c.b].map((v, k) => v * c.a + [back.r, back.g, back.b][k] * (1 - c.a))
+            const relative = (rgb) => {
+                const lin = rgb.map(v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4))
+                return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+            }
+            const a = relative(shown) + 0.05, b = relative([back.r, back.g, back.b]) + 0.05
+            const contrast = Math.max(a, b) / Math.min(a, b)
+            verify(contrast >= 4.5, "contrast " + contrast.toFixed(2) + " of " + c + " on " + back)
+        }
+
         function test_extra_width_is_shared_by_palette_and_transport() {
             const preferred = header.layout.along.preferred
             header.width = preferred
-            compare(part("toolPalette").width, 0)
+            compare(part("toolPalette").width, 126, "the palette's cell holds its buttons")
             const transportX = at("transportBar").x, dotsX = at("minimizeDot").x, keyX = at("keyDropdown").x
             header.width = preferred + 200
-            compare(part("toolPalette").width, 100)
+            compare(part("toolPalette").width, 226)
             compare(at("transportBar").x, transportX + 100)
             compare(at("minimizeDot").x, dotsX + 200)
             compare(at("keyDropdown").x, keyX)

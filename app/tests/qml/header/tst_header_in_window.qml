@@ -80,6 +80,30 @@ TestCase {
         compare(calls(), [[2]])
     }
 
+    // From the narrowest window up: every control of the header stands clear of the others and inside
+    // the bar, and a click on the last tool chooses it (under play and stop it started playback).
+    function test_no_control_stands_over_another_data() {
+        return [1280, 1300, 1320, 1330, 1360, 1500].map(w => ({ tag: w + " px", width: w }))
+    }
+    function test_no_control_stands_over_another(data) {
+        win.width = data.width
+        tryCompare(header(), "width", data.width)
+        const names = ["title"].concat(header().menuLabels.map(l => "menu-" + l),
+            ["undoButton", "redoButton", "forwardToggle", "snapToggle", "keyDropdown", "themeDropdown"],
+            ["select", "slice", "glue", "stretch", "draw", "erase"].map(t => "tool-" + t),
+            ["playButton", "stopButton", "recordButton", "loopButton", "positionReadout", "metronomeButton",
+             "tempoBox", "meterBox", "minimizeDot", "fullScreenDot", "closeDot"])
+        const spans = names.map(n => { const p = part(header(), n); const x = p.mapToItem(header(), 0, 0).x; return [x, x + p.width] })
+        for (let i = 1; i < spans.length; ++i)
+            verify(spans[i][0] >= spans[i - 1][1], names[i] + " starts at " + spans[i][0] + ", before " + names[i - 1] + " ends at " + spans[i - 1][1])
+        verify(spans[spans.length - 1][1] <= data.width, "the close dot is inside the bar")
+        listen("playToggled")
+        mouseClick(part(header(), "tool-erase"))
+        compare(part(header(), "toolPalette").activeTool, 5)
+        compare(spy.count, 0, "a click on erase plays nothing")
+        mouseClick(part(header(), "tool-select"))
+    }
+
     function test_theme_and_window_dots_reach_the_window() {
         listen("themeSelected")
         const box = part(header(), "themeDropdown")

@@ -139,7 +139,8 @@ Item {
 
         function test_tempo_entry() {
             const field = findChild(part("tempoBox"), "tempoField")
-            const cases = [["95", [95]], ["", []], ["abc", []], ["  ", []], ["120.4", [120.4]]]
+            const cases = [["95", [95]], ["", []], ["abc", []], ["  ", []], ["120.4", [120.4]], ["95,5", [95.5]],
+                           ["0x20", []], ["1e2", []], ["Infinity", []]]
             for (const [typed, asked] of cases) {
                 tempos.clear()
                 field.forceActiveFocus()
@@ -159,17 +160,36 @@ Item {
             verify(same(field.color, Theme.text))
         }
 
-        function test_meter_box_and_width() {
+        function test_meter_box() {
             const meter = findChild(part("meterBox"), "meterText")
             compare(meter.text, "4/4")
             bar.beatsPerBar = 7
             compare(meter.text, "7/4")
-            const label = Math.ceil(findChild(part("tempoBox"), "bpmLabel").implicitWidth)
-            compare(part("tempoBox").width, label + 38)
-            const preferred = 78 + 96 + (18 + 2 + label + 38 + 2 + 36) + 56
-            compare([bar.layoutInfo.min, bar.layoutInfo.preferred, bar.layoutInfo.stretch], [preferred, preferred, 1])
-            bar.width = preferred + 100
-            compare(part("transportButtons").x, 8 + 50, "extra width leaves the contents centred")
+        }
+
+        // What shows at the bar's narrowest, at the width it asks for and wider: every control whole and
+        // apart from its neighbour, the "BPM" label and the number side by side in the tempo box, and the
+        // run centred with 8 px at each end from the width it asks for.
+        function test_its_width_shows_every_control_whole() {
+            const names = ["playButton", "stopButton", "recordButton", "loopButton", "positionReadout",
+                           "metronomeButton", "tempoBox", "meterBox"]
+            const tempo = part("tempoBox")
+            const label = findChild(tempo, "bpmLabel")
+            const field = findChild(tempo, "tempoField")
+            verify(label.x + label.implicitWidth <= field.x, "the label ends before the number")
+            verify(field.x + field.contentWidth <= tempo.width, "the number fits in the box")
+            compare(bar.layoutInfo.preferred, bar.implicitWidth)
+            compare(bar.layoutInfo.stretch, 1)
+            const narrowest = bar.layoutInfo.min
+            verify(narrowest < bar.implicitWidth, "a short header can take the spaces between the groups")
+            for (const [width, end] of [[narrowest, 0], [bar.implicitWidth, 8], [bar.implicitWidth + 100, 58]]) {
+                bar.width = width
+                const spans = names.map(n => { const p = part(n); const x = p.mapToItem(bar, 0, 0).x; return [x, x + p.width] })
+                for (let i = 1; i < spans.length; ++i)
+                    verify(spans[i][0] >= spans[i - 1][1] + 2, names[i] + " stands clear of " + names[i - 1] + " at " + width)
+                compare(spans[0][0], end, "the run starts " + end + " px in at " + width)
+                compare(bar.width - spans[spans.length - 1][1], end, "and ends as far from the right")
+            }
             bar.width = Qt.binding(() => bar.implicitWidth)
         }
 

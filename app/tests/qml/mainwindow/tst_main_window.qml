@@ -189,6 +189,23 @@ TestCase {
         verify(win.beatOpen, "a press outside does not close it")
     }
 
+    function test_the_sound_panels_switch_opens_and_closes_the_pop_up() {
+        const win = makeWindow(true)
+        const toggle = part(win, "beatToggle")
+        mouseClick(toggle)
+        verify(win.beatOpen)
+        mouseClick(toggle)
+        verify(!win.beatOpen, "the second click reaches the switch under the open layer")
+        // Under the frame the switch is covered: the press is the frame's.
+        win.beatOpen = true
+        const at = toggle.mapToItem(null, 9, 9)
+        win.beatPopupX = win.width - 800
+        win.beatPopupY = at.y - 12  // the title bar over the switch
+        verify(at.x > win.beatPopupX && at.y >= 0)
+        mouseClick(win.contentItem, at.x, at.y)
+        verify(win.beatOpen)
+    }
+
     function test_panel_and_global_are_linked() {
         BeatSequencerState.rowNames = ["A", "B"]
         const win = makeWindow(false)
@@ -330,6 +347,22 @@ TestCase {
     Component {
         id: fieldComponent
         TextInput { width: 100; height: 20 }
+    }
+
+    function test_a_track_pop_up_closed_by_escape_hands_the_keys_back_data() {
+        return [{ tag: "add-track chooser", button: "addButton" }, { tag: "colour pop-up", button: "paletteButton" }]
+    }
+    function test_a_track_pop_up_closed_by_escape_hands_the_keys_back(data) {
+        const win = makeWindow(true)
+        const keyScope = part(win, "keyScope")
+        tryVerify(() => keyScope.activeFocus, 1000)
+        mouseClick(part(win, data.button))
+        const body = part(win, "trackListBody")
+        const popup = data.button === "addButton" ? body.addTrackPopup : body.colorPopup
+        tryCompare(popup, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => popup.visible !== true, 30000, "closed (and gone)")
+        verify(keyScope.activeFocus, "Space and the other shortcuts work again")
     }
 
     function test_the_arrangement_hands_the_focus_back() {

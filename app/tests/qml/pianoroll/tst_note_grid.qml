@@ -127,6 +127,27 @@ Item {
             verify(!findChild(blockOf(1), "label").visible)
         }
 
+        // Only the notes in or near the view have blocks, velocity bars and editors, and the selected
+        // note wherever it is; scrolling brings the others in.
+        function test_only_the_notes_near_the_view_have_items() {
+            // The view: beats 0 … 11.8 and pitches 127 … 106 (942 × 430 px).
+            fixture.setUp([{ pitch: 120, start: 1, length: 1 }, { pitch: 120, start: 200, length: 1 },
+                           { pitch: 10, start: 1, length: 1 }])
+            const ids = (repeater) => Array.from({ length: repeater.count }, (_, i) => repeater.itemAt(i).noteId)
+            const blocks = findChild(grid, "noteBlocks")
+            const bars = findChild(panel, "velocityBars")
+            const editors = findChild(panel, "editorRows")
+            compare([ids(blocks), ids(bars), editors.count], [[1], [1, 3], 0], "the lane shows every pitch")
+            panel.scrollX = 200 * 80 - 100
+            compare([ids(blocks), ids(bars)], [[2], [2]])
+            panel.scrollX = 0
+            PianoRollState.selectedNote = 3
+            compare([ids(blocks), ids(bars), ids(editors)], [[1, 3], [1, 3], [3]])
+            panel.scrollY = 20 * (127 - 20)
+            PianoRollState.selectedNote = -1
+            compare([ids(blocks), editors.count], [[3], 0])
+        }
+
         function wheel(item, x, y, dx, dy, modifiers) {
             mouseWheel(item, x, y, dx, dy, Qt.NoButton, modifiers)
         }

@@ -61,6 +61,28 @@ Item {
             }
         }
 
+        // A box shows the dialog's value, before and after a click: a cancel puts the saved value back
+        // on the box too, and the next click flips it again.
+        function test_a_box_shows_the_value_a_cancel_puts_back() {
+            for (const closer of ["cancelButton", "closeButton"]) {
+                mouseClick(scaleButton())
+                const box = findChild(dialog, "highlightBox")
+                mouseClick(box)
+                verify(!panel.highlightScale, closer)
+                verify(!box.checked && !findChild(box, "checkMark").visible, closer)
+                mouseClick(findChild(dialog, closer))
+                verify(panel.highlightScale, closer)
+                mouseClick(scaleButton())
+                verify(box.checked && findChild(box, "checkMark").visible, "the box shows the saved value: " + closer)
+                mouseClick(box)
+                verify(!panel.highlightScale, "the next click unticks it again: " + closer)
+                verify(!box.checked, closer)
+                mouseClick(box)
+                verify(panel.highlightScale && box.checked, closer)
+                mouseClick(findChild(dialog, closer))
+            }
+        }
+
         function test_apply_keeps_the_settings_and_sets_snapping() {
             mouseClick(scaleButton())
             dialog.scaleName = "Diminuta"

@@ -37,6 +37,11 @@ TestCase {
             { tag: "above the rows", px: 500, py: 195.9, row: -1 },
             { tag: "left of the rows", px: 99.9, py: 200, row: -1 },
             { tag: "right of the rows", px: 900.1, py: 200, row: -1 },
+            // Fourteen rows scrolled up by 144 px, the band showing 276 px: 196 … 472.
+            { tag: "scrolled: the band's top", px: 500, py: 196, row: 4, n: 14, scroll: 144, shown: 276 },
+            { tag: "scrolled: the last row", px: 500, py: 471.9, row: 13, n: 14, scroll: 144, shown: 276 },
+            { tag: "scrolled: below the band", px: 500, py: 472, row: -1, n: 14, scroll: 144, shown: 276 },
+            { tag: "scrolled: above the band", px: 500, py: 195.9, row: -1, n: 14, scroll: 144, shown: 276 },
         ]
     }
 
@@ -44,11 +49,15 @@ TestCase {
         BeatMetrics.x = 100
         BeatMetrics.w = 800
         BeatMetrics.rowsY = 196
-        BeatMetrics.n = 4
+        BeatMetrics.n = data.n || 4
+        BeatMetrics.rowsScroll = data.scroll || 0
+        BeatMetrics.rowsShown = data.shown || Infinity
         BeatMetrics.visible = true
         compare(BeatMetrics.rowAt(data.px, data.py), data.row)
         BeatMetrics.visible = false
         compare(BeatMetrics.rowAt(data.px, data.py), -1)
+        BeatMetrics.rowsScroll = 0
+        BeatMetrics.rowsShown = Infinity
     }
 
     function test_sampler_drop_zone() {

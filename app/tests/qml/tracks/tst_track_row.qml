@@ -162,6 +162,8 @@ Item {
                 { tag: "3", text: "3", position: 0.875 },
                 { tag: "12", text: "12", position: 1 },
                 { tag: "a point", text: "-6.5", position: 0.75 * 53.5 / 60 },
+                { tag: "a comma", text: "-6,5", position: 0.75 * 53.5 / 60 },
+                { tag: "an exponent", text: "-1e1", position: undefined },
                 { tag: "spaces", text: " -30 ", position: 0.375 },
                 { tag: "not a number", text: "abc", position: undefined },
                 { tag: "empty", text: "", position: undefined },
@@ -267,12 +269,12 @@ Item {
         // Wheel events in notches' eighths of a degree: a notch (120) counts as 60 units, so 20 is 10.
         function test_alt_wheel_zoom_data() {
             return [
-                { tag: "10 + 10 + 10: one step, on the third", deltas: [20, 20, 20], alt: true, zoom: 1, steps: [null, null, 1 / 1.09], rest: 6 },
-                { tag: "23 then 1", deltas: [46, 2], alt: true, zoom: 1, steps: [null, 1 / 1.09], rest: 0 },
-                { tag: "a notch away is two steps", deltas: [120], alt: true, zoom: 1, steps: [1 / (1.09 * 1.09)], rest: 12 },
-                { tag: "towards the user zooms in", deltas: [-60], alt: true, zoom: 1, steps: [1.09], rest: -6 },
-                { tag: "held at 6", deltas: [-120], alt: true, zoom: 6, steps: [1], rest: -12 },
-                { tag: "held at 0.25", deltas: [120], alt: true, zoom: 0.26, steps: [0.25 / 0.26], rest: 12 },
+                { tag: "10 + 10 + 10: one step, on the third", deltas: [20, 20, 20], alt: true, zoom: 1, steps: [null, null, 1.09], rest: 6 },
+                { tag: "23 then 1", deltas: [46, 2], alt: true, zoom: 1, steps: [null, 1.09], rest: 0 },
+                { tag: "a notch away grows the rows two steps, as over the lanes", deltas: [120], alt: true, zoom: 1, steps: [1.09 * 1.09], rest: 12 },
+                { tag: "towards the user zooms out", deltas: [-60], alt: true, zoom: 1, steps: [1 / 1.09], rest: -6 },
+                { tag: "held at 6", deltas: [120], alt: true, zoom: 6, steps: [1], rest: 12 },
+                { tag: "held at 0.25", deltas: [-120], alt: true, zoom: 0.26, steps: [0.25 / 0.26], rest: -12 },
                 { tag: "without Alt nothing", deltas: [120, 120], alt: false, zoom: 1, steps: [null, null], rest: 0 },
             ]
         }

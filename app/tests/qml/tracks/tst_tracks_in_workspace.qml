@@ -66,10 +66,40 @@ Item {
         function test_alt_wheel_over_a_row_zooms_rows_and_lanes() {
             const ws = make()
             const touch = part(trackRow(ws, 1), "rowTouch")
-            mouseWheel(touch, 30, 20, 0, -120, Qt.NoButton, Qt.AltModifier)
+            mouseWheel(touch, 30, 20, 0, 120, Qt.NoButton, Qt.AltModifier)
             fuzzyCompare(ws.zoomY, 1.09 * 1.09, 1e-5)
             compare(trackRow(ws, 1).height, lane(ws, 1).height)
             compare(trackRow(ws, 3).mapToItem(null, 0, 0).y, lane(ws, 3).mapToItem(null, 0, 0).y)
+        }
+
+        // Scrolled to the end of 20 tracks, then a change that lowers the end: the scroll comes down with
+        // it, so the last track still ends at the bottom of the list and of the lanes, with no empty band
+        // under it.
+        function test_the_scroll_stays_within_the_tracks_data() {
+            return [
+                { tag: "Alt + wheel towards the user over a row zooms out", change: (ws) => {
+                    mouseWheel(part(trackRow(ws, 15), "rowTouch"), 30, 20, 0, -120, Qt.NoButton, Qt.AltModifier) } },
+                { tag: "the bottom dock made smaller", change: (ws) => ws.dockHeight = 120 },
+                { tag: "tracks removed", change: (ws) => ws.trackNames = ws.trackNames.slice(0, 14) },
+            ]
+        }
+        function test_the_scroll_stays_within_the_tracks(data) {
+            const ws = make()
+            ws.trackNames = Array.from({ length: 20 }, (_, i) => "Track " + (i + 1))
+            const canvas = part(ws, "arrangementCanvas")
+            const list = part(part(ws, "tracksPanel"), "listArea")
+            ws.scrollY = canvas.maxScrollY
+            verify(ws.scrollY > 0)
+            data.change(ws)
+            verify(ws.zoomY <= 1)
+            verify(canvas.maxScrollY > 0, "the tracks still run past the view")
+            compare(ws.scrollY, canvas.maxScrollY)
+            compare(canvas.scrollY, ws.scrollY)
+            const last = ws.trackNames.length - 1
+            const rowBottom = trackRow(ws, last).mapToItem(null, 0, trackRow(ws, last).height).y
+            fuzzyCompare(rowBottom, list.mapToItem(null, 0, list.height).y, 0.01, "the last row ends at the list's bottom")
+            const laneBottom = lane(ws, last).mapToItem(null, 0, lane(ws, last).height).y
+            fuzzyCompare(laneBottom, canvas.mapToItem(null, 0, canvas.height).y, 0.01, "and its lane at the lanes' bottom")
         }
 
         function test_a_click_selects_the_track_for_the_lanes_too() {

@@ -165,6 +165,22 @@ Item {
             compare(adds.count, 0)
         }
 
+        function test_escape_closes_a_pop_up_data() {
+            return [
+                { tag: "add-track chooser", button: "addButton", popup: "addTrackPopup" },
+                { tag: "colour pop-up", button: "paletteButton", popup: "colorPopup" },
+            ]
+        }
+        function test_escape_closes_a_pop_up(data) {
+            mouseClick(part(data.button))
+            const popup = panel.body[data.popup]
+            verify(popup)
+            tryCompare(popup, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => popup.visible !== true, 30000, "closed (and gone)")
+            compare([adds.count, recolors.count], [0, 0], "and asks for nothing")
+        }
+
         function test_colour_pop_up_data() {
             return [
                 { tag: "colour 13: swatch 3 of row 2", colors: [0, 13, 0], selected: 1, index: 13, ring: 13, pick: 2 },

@@ -39,8 +39,6 @@ TestCase {
         compare([row.min, row.preferred, row.max, row.stretch], [490, 490, Infinity, 9])
         compare(BoxLayout.info([{ fixed: 14 }, { fixed: 14 }], 4, 0, 0, BoxLayout.Stretch).max, 32)
         compare(BoxLayout.info([{ fixed: 14 }, { fixed: 14 }], 4, 0, 0, BoxLayout.Center).max, Infinity)
-        const across = BoxLayout.crossInfo([{ min: 10, preferred: 30, max: 100 }, { min: 20, preferred: 25, max: 60 }])
-        compare([across.min, across.preferred, across.max], [20, 30, 60])
         // What info reports serves as a cell of the parent layout.
         compare(spansOf(BoxLayout.solve([row, { fixed: 10 }], 600)), [[0, 590], [590, 10]])
     }

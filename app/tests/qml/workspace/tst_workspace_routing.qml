@@ -137,6 +137,7 @@ TestCase {
             { tag: "history", from: "explorerPanel", signal: "goToHistory", args: [-1], to: "explorerGoToHistory", got: [-1] },
             { tag: "open path", from: "explorerPanel", signal: "openPath", args: ["/media"], to: "openPath", got: ["/media"] },
             { tag: "search", from: "explorerPanel", signal: "searchChanged", args: ["kick"], to: "explorerSearchChanged", got: ["kick"] },
+            { tag: "file chosen", from: "explorerPanel", signal: "fileChosen", args: ["/s/kick.wav"], to: "explorerFileChosen", got: ["/s/kick.wav"] },
         ]
     }
 

@@ -81,11 +81,12 @@ private:
     FakeSetup setup_;
 };
 
-// Calls the stream's float data callback with a buffer of n samples and returns it.
-inline std::vector<float> pull_f32(FakeStreamState& state, std::size_t n)
+// Calls the stream's float data callback with a buffer of n samples, as a device holding `timing.frames_queued`
+// frames ahead of it would, and returns it.
+inline std::vector<float> pull_f32(FakeStreamState& state, std::size_t n, OutputTiming timing = {})
 {
     std::vector<float> out(n, -9.0f);
-    std::get<0>(state.callbacks.data)(out);
+    std::get<0>(state.callbacks.data)(out, timing);
     return out;
 }
 

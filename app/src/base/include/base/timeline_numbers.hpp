@@ -3,18 +3,16 @@
 // takes halves away from zero.
 #pragma once
 
+#include <daw/midi/int_conversion.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace zorvi {
 
-inline std::int32_t to_int_saturating(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-    if (x <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(x);
-}
+// Truncated toward zero, held at the limits, NaN as 0: the libraries' own conversion.
+using daw::to_int_saturating;
 
 // Ticks from a product formed in single precision: truncated, below 0 and NaN give 0, past the range
 // the largest value.

@@ -6,6 +6,7 @@
 
 #include <daw/core/project.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,15 @@ const daw::BeatPattern* current_beat_pattern(const daw::Project& project);
 // Row `row` of the current pattern; null for a negative row or one past the end.
 daw::BeatRow* current_beat_row(daw::Project& project, std::int64_t row);
 const daw::BeatRow* current_beat_row(const daw::Project& project, std::int64_t row);
+
+// A row of any pattern, current or not.
+struct BeatRowPlace {
+    std::size_t pattern = 0;
+    std::size_t row = 0;
+    bool operator==(const BeatRowPlace&) const = default;
+};
+// The row at `at`, or null when that pattern or row does not exist.
+daw::BeatRow* beat_row_at(daw::Project& project, BeatRowPlace at);
 
 // Where a flat step index of the grid points: row × stride + step, with the current pattern's step
 // count as the stride (16 without a pattern, 1 for a count of 0). The index is read as unsigned, so a
@@ -41,11 +51,6 @@ void clear_beat_pattern(daw::Project& project);
 void clear_beat_row(daw::Project& project, std::int64_t row);
 bool remove_current_beat_row(daw::Project& project, std::int64_t row);
 void duplicate_current_beat_row(daw::Project& project, std::int64_t row);
-// A default row ("Track 9", …) with silent steps after the last.
-void add_beat_row(daw::Project& project);
-// A pattern "Pattern N" (N its position from 1) of the default eight rows and sixteen steps, appended;
-// the current pattern stays.
-void add_beat_pattern(daw::Project& project);
 
 // Removes the current pattern while more than one exists; the one that followed becomes current, or the
 // new last one when the last was removed.
@@ -76,18 +81,13 @@ struct CopiedBeatRow {
 std::optional<CopiedBeatRow> copy_beat_row(const daw::Project& project, std::int64_t row);
 std::optional<daw::BeatPattern> copy_beat_pattern(const daw::Project& project);
 
-// A sample path stored in row `row` of the current pattern, the row renamed after the sample: `name`
-// when given, else the path's stem (the name stays when the path has no last ordinary component). An
-// empty path clears the row's sample and keeps its name. False for a row that does not exist.
-bool set_beat_row_sample(daw::Project& project, std::int64_t row, const std::string& path,
+// A sample path stored in the row at `at`, the row renamed after the sample: `name` when given, else the
+// path's stem (the name stays when the path has no last ordinary component). An empty path clears the
+// row's sample and keeps its name. False for a row that does not exist.
+bool set_beat_row_sample(daw::Project& project, BeatRowPlace at, const std::string& path,
                          const std::optional<std::string>& name = std::nullopt);
 
-// The last component of a path, "\" and "/" both separators, a drive ("C:") or network ("\\host\share")
-// prefix skipped, trailing separators and "." components ignored, without its extension: "kick" for
-// C:\s\kick.wav, "loop.take2" for loop.take2.wav, ".hidden" stays, ".." stays whole. Without a last
-// ordinary component (empty, a bare drive or root, ending in "..") nothing.
-std::optional<std::string> beat_path_stem(std::string_view path);
-// The stem, or the whole path text when there is none.
+// The file's stem (daw::file_stem), or the whole path text when there is none.
 std::string beat_sample_name(std::string_view path);
 
 }  // namespace zorvi

@@ -10,6 +10,7 @@
 #include "beatsequencer/beat_edits.hpp"
 #include "beatsequencer/beat_loader.hpp"
 #include "beatsequencer/beat_model.hpp"
+#include "beatsequencer/beat_row_keys.hpp"
 #include "import/decode_worker.hpp"
 
 #include <daw/audio/engine.hpp>
@@ -69,9 +70,12 @@ struct BeatSession {
     // at every step and every edit (once one decodes, the engine's cache or the description cache answers).
     std::unordered_set<std::string> step_loads;
     std::unordered_set<std::string> described;
-    // The sampler's loads (its file dialog and drops) are numbered: only the newest one is applied, so a
-    // large file chosen first can't land after, and over, a small one chosen later.
-    std::uint64_t sampler_loads = 0;
+    // Sample loads for rows (drops on a row or on the sampler, the sampler's file dialog) are numbered as
+    // they start, and each row keeps the number of the newest one applied to it: a large file given to a
+    // row first can't land after, and over, a small one given to the same row later, while loads for
+    // different rows all land. The keys also keep a load's row while rows and patterns around it change.
+    std::uint64_t load_tickets = 0;
+    BeatRowKeys row_keys;
 };
 
 // The model shown again from the song, then the sampler texts of the selected row.
@@ -81,8 +85,6 @@ void show_beat_row_in_sampler(BeatSession& session);
 // The structural edits: applied, dirty, shown again. `on_*` are the global's callbacks by name.
 void on_clear_pattern(BeatSession& session);
 void on_clear_row(BeatSession& session, std::int64_t row);
-void on_add_row(BeatSession& session);
-void on_add_pattern(BeatSession& session);
 void on_duplicate_row(BeatSession& session, std::int64_t row);
 void on_remove_row(BeatSession& session, std::int64_t row);
 void on_delete_pattern(BeatSession& session);
@@ -106,21 +108,18 @@ void preview_beat_row(const std::shared_ptr<BeatSession>& session, std::int64_t 
 // Plays a sample once: at once when the engine has it, else once a background load has brought it in.
 void play_beat_sample(const std::shared_ptr<BeatSession>& session, const std::string& path, float gain, float pan);
 
-// A file dropped on beat row `track` (the sampler shows that row from now on). It becomes the row's
-// sample, the row named after it and sounded at its volume and pan, once it has decoded in the
-// background; an empty path clears the row's sample at once.
+// A file dropped on beat row `track` of the current pattern (the sampler shows that row from now on).
+// Once it has decoded in the background it becomes that row's sample, the row named after it and
+// sounded at its volume and pan: the row it was dropped on, in the pattern it was dropped on, wherever
+// that row is by then, and nowhere once it is gone. An empty path clears the row's sample at once; a
+// row that does not exist takes nothing.
 void on_beat_sample_dropped(const std::shared_ptr<BeatSession>& session, std::int32_t track, const std::string& path);
 // A file dropped on the sampler: loaded in the background into the row selected when it is ready.
 void on_sampler_sample_dropped(const std::shared_ptr<BeatSession>& session, const std::string& name,
                                const std::string& path);
-// A file chosen with the sampler's load action for row `row` (−1 is row 0); nothing when the row
-// already has it.
+// A file chosen with the sampler's load action for row `row` of the current pattern (−1, no row
+// selected, loads into row 0); nothing is loaded when row `row` already plays it, but its texts are shown
+// again. The file lands on the row it was chosen for, as a drop on a row does.
 void on_sampler_file_chosen(const std::shared_ptr<BeatSession>& session, std::int32_t row, const std::string& path);
-
-// Loads `path` in the background; once it decodes it is stored in row max(row, 0) of the current
-// pattern (the row selected at that time when `use_selected_row`), the row renamed `name`, the model
-// shown again, the song marked dirty and the sample sounded once at gain 0.9, centred.
-void load_sample_into_row(const std::shared_ptr<BeatSession>& session, std::int32_t row, bool use_selected_row,
-                          std::string path, std::string name);
 
 }  // namespace zorvi

@@ -1,45 +1,93 @@
-// The clip cache: decoded files waiting to become clips at once. A file that hovers over the window is
+// The clip cache: decoded files ready to become clips at once. A file that hovers over the window is
 // decoded ahead of time on a short-lived thread of its own; the finished entry waits in a process-wide
-// inbox until the main thread next looks into the cache and takes it in.
+// inbox until the main thread next looks into the cache and takes it in. A file placed as a clip keeps its
+// entry while something can still use it, so it is placed at once again and never decoded twice.
+//
+// Memory follows use: an entry holds the file's audio only as the engine plays it (shared with the
+// engine's sample cache once a clip is placed from it) and its tiles (shared with the clips' waveforms).
+// Entries nothing was placed from ("spares") are at most kSparePrefetches, and all of them go when their
+// drag ends; placed entries go once no clip or undo step names their file (clip_cache_release_unused).
 #pragma once
 
+#include "import/decode_worker.hpp"
 #include "waveform/waveform.hpp"
 
-#include <daw/media/decode.hpp>
+#include <daw/audio/buffer.hpp>
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
+namespace daw {
+struct Engine;
+}
+
 namespace zorvi {
 
 struct ClipCacheEntry {
     std::string name;  // clip name of the path
-    // Of all the file's mono samples. Like the audio, shared by every copy of the entry and read by every
+    // The file's mono samples from frame `tiles_from` on (all of them for a prefetched file, the kept ones
+    // for a file the worker decoded). Like the audio, shared by every copy of the entry and read by every
     // clip placed from it: a drop copies neither.
     std::shared_ptr<const WaveformTiles> tiles;
-    std::shared_ptr<const daw::DecodedAudio> audio;
-    float duration = 0;  // seconds
+    std::size_t tiles_from = 0;
+    std::optional<FileSpan> span;  // none: the file has no complete frame or no rate
+    daw::SampleHandle sample;      // the whole file at the engine's rate; empty without an engine
+    float duration = 0;            // seconds
+    bool placed = false;           // a clip was placed from it
+    std::uint64_t arrival = 0;     // order of arrival, for the spares' bound
 };
 
-// Main thread only. Entries are never dropped.
+// Spare entries kept at the most (the newest): a drag of many files prefetches each, and holds the last few.
+inline constexpr std::size_t kSparePrefetches = 3;
+
+// Main thread only.
 struct ClipCache {
     std::unordered_map<std::string, ClipCacheEntry> entries;
+    // The rate decodes convert a file's audio to, the engine's; 0 (no engine) converts nothing.
+    std::uint32_t engine_rate = 0;
+    // Hands a placed file's audio to the engine and answers the buffer the engine plays for it (its own
+    // when it already had the file). Empty without an engine.
+    std::function<daw::SampleHandle(const std::string& path, daw::SampleHandle sample)> hand_to_engine;
+    std::uint64_t arrivals = 0;
 };
+
+// Decodes convert to the engine's rate, and a placed file's audio goes to the engine's sample cache.
+void clip_cache_connect_engine(ClipCache& cache, daw::Engine& engine);
 
 // The path exactly as given: Linux paths are case-sensitive, so "Kick.wav" and "kick.wav" are two files.
 std::string clip_cache_key(const std::string& path);
 
-// Both take in the inbox first.
+// All three take in the inbox first. The pointer stays valid until the cache is next changed.
 bool clip_cache_lookup(ClipCache& cache, const std::string& path);
 std::optional<ClipCacheEntry> clip_cache_get(ClipCache& cache, const std::string& path);
+ClipCacheEntry* clip_cache_find(ClipCache& cache, const std::string& path);
 
 // Starts decoding the file in the background unless it is cached, waiting in the inbox or already being
 // decoded. Returns at once. A thread that cannot be started is logged and the prefetch skipped.
 void clip_cache_prefetch(ClipCache& cache, const std::string& path);
 
+// Moves the finished prefetches into the cache (never over an entry already there), then lets go of the
+// oldest spares beyond kSparePrefetches.
 void clip_cache_drain_inbox(ClipCache& cache);
+
+// A clip was placed from the file: its entry (replacing a spare of it) is kept while the file is in use.
+void clip_cache_keep_placed(ClipCache& cache, const std::string& path, ClipCacheEntry entry);
+
+// The drag is over: every spare goes, those in the inbox too, and the prefetches still decoding are let go
+// of as they finish (unless the file hovers again meanwhile).
+void clip_cache_release_spares(ClipCache& cache);
+
+// Lets go of every placed entry whose path `in_use` answers false for. Returns how many went.
+std::size_t clip_cache_release_unused(ClipCache& cache, const std::function<bool(const std::string&)>& in_use);
+
+// The bytes of audio and tiles the cache and the inbox hold; a placed file's audio, which the engine's
+// sample cache holds too, is counted there.
+std::size_t clip_cache_bytes(const ClipCache& cache);
 
 // Files whose prefetch thread is still decoding.
 std::size_t clip_cache_prefetches_in_flight();

@@ -1,13 +1,15 @@
 // The decode worker: one background thread ("zorvi-decode", created by the first request) that decodes
 // audio files for clips and for the sampler's texts. Requests go over a channel, each with its own reply
 // channel; the requester's ImportContext keeps the outstanding replies and a 16 ms main-thread timer hands
-// each reply, in request order, to its callback. Also the silence trimming and the sample descriptions.
+// each reply, in request order, to its callback. Also the silence trimming, the file's audio prepared for
+// the engine, and the sample descriptions.
 #pragma once
 
 #include "base/channel.hpp"
 #include "base/main_timer.hpp"
 #include "waveform/waveform.hpp"
 
+#include <daw/audio/buffer.hpp>
 #include <daw/media/decode.hpp>
 
 #include <cstdint>
@@ -20,12 +22,29 @@
 
 namespace zorvi {
 
-// What a clip job answers: the kept audio's tiles, its length and where it starts in the file, in beats.
+struct FrameRange {
+    std::size_t first = 0;
+    std::size_t end = 0;  // one past the last kept frame
+    bool trimmed = false;
+};
+
+// Where a decoded file's sound lies, whatever the tempo: the frames its silence trimming keeps, at the file's
+// own rate.
+struct FileSpan {
+    FrameRange frames;
+    std::uint32_t sample_rate = 0;
+};
+
+// What a clip job answers: the kept audio's tiles, its length and where it starts in the file, in beats,
+// and the whole file's audio converted for the engine, so that nothing decodes it again.
 struct DecodeResult {
     std::string name;
     WaveformTiles tiles;  // of the kept mono samples, with their count
     float length = 0.01f;            // beats, at least 0.01
     float source_offset = 0.0f;      // beats, at least 0
+    daw::SampleHandle sample;        // at the engine's rate; empty without an engine or when it does not fit
+    FileSpan span;
+    float duration = 0;              // seconds, the whole file's
 };
 
 struct SampleDecodeResult {
@@ -41,6 +60,7 @@ struct DecodeJob {
         Sender<std::optional<DecodeResult>> reply;
         std::string path;
         float tempo = 120;  // beats per minute; 0 or less means 120
+        std::uint32_t engine_rate = 0;  // the rate the file's audio is converted to; 0 converts nothing
     };
     struct Sample {
         Sender<std::optional<SampleDecodeResult>> reply;
@@ -84,8 +104,10 @@ ImportContext new_import_context(MainTimerFactory make_timer);
 
 inline constexpr std::chrono::milliseconds kDecodeDrainInterval{16};
 
-// Sends a clip job; `callback` runs on the main thread with the reply (absent when decoding failed).
-void request_clip_decode(ImportContext& context, std::string path, float tempo, ClipDecodeCallback callback);
+// Sends a clip job; `callback` runs on the main thread with the reply (absent when decoding failed). The
+// reply carries the file's audio at `engine_rate` (none for 0).
+void request_clip_decode(ImportContext& context, std::string path, float tempo, std::uint32_t engine_rate,
+                         ClipDecodeCallback callback);
 
 // Sends a sample job for the sampler's texts: the reply is stored in the SampleInfoCache under `path`
 // and shown through `show` (which should do nothing once its window is gone).
@@ -104,12 +126,6 @@ const Sender<DecodeJob>& decode_worker_init();
 // The worker's handling of one job (runs on the worker thread).
 void process_decode_job(DecodeJob job);
 
-struct FrameRange {
-    std::size_t first = 0;
-    std::size_t end = 0;  // one past the last kept frame
-    bool trimmed = false;
-};
-
 // Where a decoded file's clip lies once its silence is trimmed: the kept frames, and the clip's length and
 // source offset in beats at `tempo`. Both import roads place a file by it.
 struct KeptSpan {
@@ -118,11 +134,21 @@ struct KeptSpan {
     float source_offset = 0.0f;  // beats, at least 0
 };
 
-// Nothing for less than one complete frame or a sample rate of 0: such a file has no audio to place.
+// Nothing for less than one complete frame or a sample rate of 0: such a file has no audio to place. The
+// trimming reads every sample, so it runs where the file was decoded, never on the main thread.
+std::optional<FileSpan> file_span_of(const daw::DecodedAudio& audio);
+KeptSpan kept_span_at(const FileSpan& span, float tempo);
 std::optional<KeptSpan> kept_span_of(const daw::DecodedAudio& audio, float tempo);
 
-// The clip job's answer for decoded audio; absent where kept_span_of gives nothing.
-std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo);
+// The whole file's audio as the engine plays it (two channels at `rate`, resampled when the file's rate
+// differs): what the engine's own loader would make of the file. Empty for a rate of 0 or when it does not
+// fit in memory. Runs on the thread that decoded the file.
+daw::SampleHandle engine_audio_of(const daw::DecodedAudio& audio, std::uint32_t rate);
+
+// The clip job's answer for decoded audio; absent where kept_span_of gives nothing. With an engine rate, it
+// carries the file's audio at that rate.
+std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo,
+                                                   std::uint32_t engine_rate = 0);
 
 // Leading and trailing silence (every sample within ±0.001) is cut, keeping 2 ms around the sound, when
 // either end has at least 50 ms of it; otherwise the whole file is kept.

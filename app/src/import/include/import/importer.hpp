@@ -1,7 +1,8 @@
-// Audio files into clips. A file the clip cache holds (prefetched while it hovered) is placed at once on
-// the main thread; any other goes to the decode worker and is placed when its reply arrives. Placing picks
-// the track and start, adds the clip through the project, gives the track the clip's colour and binds the
-// clip's waveform tiles to what it plays.
+// Audio files into clips. A file the clip cache holds (prefetched while it hovered, or placed before) is
+// placed at once on the main thread; any other goes to the decode worker and is placed when its reply
+// arrives. Placing picks the track and start, adds the clip through the project, gives the track the clip's
+// colour and binds the clip's waveform tiles to what it plays; then the file's audio, already converted to
+// the engine's rate where it was decoded, goes to the engine, and the file stays in the clip cache.
 #pragma once
 
 #include "import/clip_cache.hpp"

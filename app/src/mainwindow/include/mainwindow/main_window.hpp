@@ -109,6 +109,7 @@ public:
   WindowModelProperty explorer_entries{root_, "explorerEntries"};
   WindowModelProperty explorer_history{root_, "explorerHistory"};
   WindowProperty<int> explorer_history_index{root_, "explorerHistoryIndex"};
+  WindowProperty<QString> explorer_message{root_, "explorerMessage"};  // what the last request met; "" for nothing
 
   // --- Clips and edits
   WindowCallback<void(int clip_id)> recolor_clip{root_, "recolorClip"};
@@ -167,6 +168,7 @@ public:
   WindowCallback<void()> folder_up{root_, "folderUp"};
   WindowCallback<void(int index)> explorer_go_to_history{root_, "explorerGoToHistory"};
   WindowCallback<void(QString text)> explorer_search_changed{root_, "explorerSearchChanged"};
+  WindowCallback<void(QString path)> explorer_file_chosen{root_, "explorerFileChosen"};  // clicked or dragged
 
   // --- Sampler and panels
   WindowCallback<void(int row)> load_sample{root_, "loadSample"};  // the beat row the sample is for

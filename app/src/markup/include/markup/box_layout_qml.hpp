@@ -40,8 +40,6 @@ public:
     // max Infinity when there is none; usable as a cell of the parent layout.
     Q_INVOKABLE QVariantMap info(const QVariantList& cells, double spacing = 0, double paddingStart = 0,
                                  double paddingEnd = 0, int alignment = Stretch) const;
-    Q_INVOKABLE QVariantMap crossInfo(const QVariantList& cells, double paddingStart = 0,
-                                      double paddingEnd = 0) const;
 };
 
 }  // namespace zorvi

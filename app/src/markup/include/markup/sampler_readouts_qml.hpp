@@ -1,6 +1,6 @@
 #pragma once
 // `SamplerReadouts`, the markup's face of the sampler's readouts and filter-curve dashes
-// (widgets/sampler_readouts.hpp): one stateless instance per window engine. The sampler's sections bind
+// (sampler/sampler_readouts.hpp): one stateless instance per window engine. The sampler's sections bind
 // their knobs' `valueText` to these, so every figure they show is written by the C++ number rules.
 //
 //   SamplerReadouts.tune(0.505)              "+0 st"

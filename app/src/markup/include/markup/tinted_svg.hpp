@@ -6,6 +6,10 @@
 //
 // A painted item rather than a shader effect: it draws the same under the software renderer, which
 // has no shaders. The markup uses it through `TintedIcon`.
+//
+// A drawing is read once per name for the whole program, and each tinted picture is made once per
+// name, size and tint: a list of a thousand rows showing one icon reads one file and paints one
+// picture, which every row then draws.
 
 #include <QColor>
 #include <QImage>
@@ -23,6 +27,14 @@ QString icon_resource_path(const QString& name);
 
 // `svg` rendered to fill `pixels`, every pixel coloured `tint` with alpha = coverage × the tint's alpha.
 QImage tinted_svg_image(QSvgRenderer& svg, QSize pixels, const QColor& tint);
+
+// The drawing of the icon `name`, read on first use and shared from then on; none when there is no such
+// icon or it cannot be read (said once, in an "[icon]" line). Any thread.
+std::shared_ptr<QSvgRenderer> icon_drawing(const QString& name);
+// The icon's tinted picture at `pixels`, made on first use and shared while it is kept (the same image
+// data for every caller). Any thread.
+QImage tinted_icon_picture(const QString& name, const std::shared_ptr<QSvgRenderer>& drawing, QSize pixels,
+                           const QColor& tint);
 
 class TintedSvgItem : public QQuickPaintedItem {
     Q_OBJECT
@@ -55,8 +67,8 @@ protected:
 private:
     QString name_;
     QColor tint_{Qt::white};
-    std::unique_ptr<QSvgRenderer> svg_;
-    // The last tinted picture, kept while neither the drawing, the tint nor the pixel size changes.
+    std::shared_ptr<QSvgRenderer> svg_;
+    // The picture drawn last, kept while neither the drawing, the tint nor the pixel size changes.
     QImage picture_;
     QColor picture_tint_;
 };

@@ -6,8 +6,8 @@
 //
 //   VolumeLaw.dbToPosition(-12)          0.6 (as a 32-bit float holds it)
 //   VolumeLaw.positionToDb(0.875)        3
-//   VolumeLaw.entryPosition("-6,5")      the position of -6.5 dB in a locale that writes a comma; NaN for
-//                                        text that is no finite number
+//   VolumeLaw.entryPosition("-6,5")      the position of -6.5 dB, as of "-6.5"; NaN for text that is no
+//                                        number
 //   readout: NumberText.fixedEven(VolumeLaw.positionToDb(v), 1, Qt.locale().decimalPoint) + " dB"
 
 #include <QObject>
@@ -28,10 +28,8 @@ public:
   Q_INVOKABLE double dbToPosition(double db) const;
   // The level in dB at a fader position (held within 0 … 1): -60 … +6.
   Q_INVOKABLE double positionToDb(double position) const;
-  // The linear gain the render applies at a fader position: 0 at the bottom.
-  Q_INVOKABLE double gain(double position) const;
-  // The fader position of typed decibels: the text trimmed and read in the user's number format, or
-  // with a point; NaN for text that is not a number or not a finite one, which must change nothing.
+  // The fader position of typed decibels, read as every typed number is (`typed_number`: a point or a
+  // comma, whatever the locale); NaN for text that is no number, which must change nothing.
   Q_INVOKABLE double entryPosition(const QString& text) const;
 };
 

@@ -32,6 +32,9 @@ struct PlaybackParts {
     std::shared_ptr<DirtyFlag> dirty;                       // the project's dirty flag
     std::function<void(const daw::Project&)> publish;  // publishes an arrangement; empty without an engine
     std::weak_ptr<TransportView> view;                 // the main window
+    // The engine reports what the speaker plays (an engine runs): a start or a seek holds the playhead at its
+    // position until its sound is heard.
+    bool heard_reports = false;
     MainTimerFactory make_timer;
     std::function<SteadyTime()> now = [] { return std::chrono::steady_clock::now(); };
     std::function<void(std::string_view line)> log;  // the gated lines; write_play_log when empty
@@ -53,8 +56,9 @@ public:
 
 private:
     void log(std::string_view line) const;
-    // The running clock moved to `seconds`; a stopped one stays stopped.
-    void reanchor(double seconds);
+    // A start or a seek to `tick`: shown at once, and held there until its sound is heard when the engine
+    // reports it. Called with the transport locked.
+    void send_clock_to(std::uint64_t tick, double seconds);
 
     PlaybackParts parts_;
     bool playing_ = false;

@@ -1,7 +1,10 @@
-// The on-screen playhead: the main thread's play clock, anchored to the transport's position and run
-// from the wall clock, and the 4 ms timer body that moves the window's playhead and the beat
-// sequencer's playing step. The clock is pulled back to the transport whenever the two drift apart by
-// more than a quarter of a second (a loop wrap, a seek, the audio thread running late).
+// The on-screen playhead: the main thread's play clock and the 4 ms timer body that moves the window's
+// playhead and the beat sequencer's playing step. The clock shows what is being heard: it runs from the
+// wall clock between the engine's reports of the tick the speaker plays (written into the transport with
+// every buffer) and is anchored to each of them. The tick the render writes back runs ahead of the sound
+// by what the device holds and the buffer just rendered, a tenth of a second and more. After a start or a
+// seek the clock stands at the new position until the engine reports its sound; reports of sound from
+// before it are passed over. Without an engine nothing reports, and the clock runs from the wall clock.
 #pragma once
 
 #include <daw/audio/transport.hpp>
@@ -21,17 +24,27 @@ struct PlayClock {
         SteadyTime taken{};
     };
     std::optional<Anchor> anchor;  // none: stopped
+    // Running, but standing at this tick (the anchor's position) until the sound of a start or a seek is heard.
+    std::optional<std::uint64_t> held_tick;
+    SteadyTime followed{};  // the time of the last report of what is heard that the clock was anchored to
 
     bool running() const { return anchor.has_value(); }
 };
 
-// While running: the anchor's position plus the time since it (never less than the anchor's).
+// While running: the anchor's position plus the time since it (never less than the anchor's); while held, the
+// anchor's position.
 double play_clock_seconds(const PlayClock& clock, SteadyTime now);
 void play_clock_anchor(PlayClock& clock, double seconds, SteadyTime now);
-inline void play_clock_stop(PlayClock& clock) { clock.anchor.reset(); }
+// Runs the clock standing at `tick` (`seconds` at the current tempo) until `play_clock_follow` moves it.
+void play_clock_hold(PlayClock& clock, std::uint64_t tick, double seconds, SteadyTime now);
+inline void play_clock_stop(PlayClock& clock) {
+    clock.anchor.reset();
+    clock.held_tick.reset();
+}
 
 // tick ÷ ticks per quarter × 60 ÷ bpm, in double precision.
 double tick_to_seconds(std::uint64_t tick, std::uint32_t ticks_per_quarter, std::uint32_t bpm);
+double tick_to_seconds(double tick, std::uint32_t ticks_per_quarter, std::uint32_t bpm);
 // Truncates toward zero, saturating: negative and not-a-number give 0.
 std::uint64_t saturating_tick(double ticks);
 // Limited to the window's int range; never negative.
@@ -55,14 +68,17 @@ struct PlayheadTimerState {
 };
 
 inline constexpr std::chrono::milliseconds kPlayheadInterval{4};
-inline constexpr double kReanchorSeconds = 0.25;
 
-// One tick of the playhead timer. Tries the transport without waiting: a busy transport moves the
-// playhead from the clock alone at 120 beats per minute, with no re-anchoring and no tick written.
+// The clock anchored to what the transport says is heard, when that is the sound of the latest start or seek
+// (the transport's position serial); a held clock then runs on, from no earlier than where it stood.
+void play_clock_follow(PlayClock& clock, const daw::Transport& transport);
+
+// One tick of the playhead timer. Tries the transport without waiting: while it is busy the window keeps
+// the last position it was given.
 void update_playhead(PlayClock& clock, daw::SharedTransport& transport, const std::weak_ptr<TransportView>& view,
                      PlayheadTimerState& state, SteadyTime now);
 
-// The sixteenth-note step under `seconds` at `tempo`, counted from the song's start, written only on change.
-void update_playing_step(TransportView& view, double seconds, double tempo, PlayheadTimerState& state);
+// The sixteenth-note step under a position counted in sixteenths from the song's start, written only on change.
+void update_playing_step(TransportView& view, double sixteenths, PlayheadTimerState& state);
 
 }  // namespace zorvi

@@ -19,6 +19,7 @@
 #include "mixer/mixer_wiring.hpp"
 #include "arrangement/models.hpp"
 #include "pianoroll/piano_roll_wiring.hpp"
+#include "playback/audio_release.hpp"
 #include "playback/frame_coalescer.hpp"
 #include "playback/playback.hpp"
 #include "playback/republish.hpp"
@@ -54,6 +55,7 @@ public:
     MainWindow& window() const { return *window_; }
     const daw::Project& project() const { return *project_; }
     const ViewModels& views() const { return *views_; }
+    ClipCache& clip_cache() const { return *clip_cache_; }
 
 private:
     Application() = default;
@@ -72,6 +74,8 @@ private:
     std::shared_ptr<WaveformTileCache> tiles_;
     std::shared_ptr<const WaveformGpuRenderer> renderer_;  // none without a graphics device
     std::shared_ptr<ClipCache> clip_cache_;
+    std::shared_ptr<ClipClipboard> clipboard_;
+    std::shared_ptr<AudioRelease> audio_release_;
     std::shared_ptr<ViewModels> views_;
     std::shared_ptr<MixerModels> mixer_;
     std::shared_ptr<MainExplorerView> explorer_view_;

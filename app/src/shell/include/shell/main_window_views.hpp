@@ -4,6 +4,7 @@
 #pragma once
 
 #include "explorer/explorer.hpp"
+#include "explorer/explorer_rows_model.hpp"
 #include "window/list_model.hpp"
 #include "window/property_watch.hpp"
 #include "mainwindow/main_window.hpp"
@@ -44,22 +45,24 @@ public:
     explicit MainExplorerView(MainWindow& window);
     std::string path() const override;
     void set_path(const std::string& path) override;
-    void set_entries(std::vector<ExplorerEntry> entries) override;
+    void set_entries(ExplorerRows rows) override;
+    void set_examined(std::shared_ptr<const ExplorerListing> listing) override;
     std::vector<std::string> history() const override;
     void set_history(std::vector<std::string> history) override;
     std::int32_t history_index() const override;
     void set_history_index(std::int32_t index) override;
     void set_can_go_up(bool can) override;
     std::string search_text() const override;
+    void set_message(const std::string& text) override;
 
-    ListModel& entries() { return entries_; }
+    ExplorerRowsModel& entries() { return entries_; }
     ListModel& history_model() { return history_; }
 
 private:
     MainWindow* live() const { return alive_ ? window_ : nullptr; }
     MainWindow* window_;
     QPointer<QQuickWindow> alive_;
-    ListModel entries_{{"name", "kind", "ext", "modified", "path", "size", "isDir"}};
+    ExplorerRowsModel entries_;
     ListModel history_;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace zorvi {
@@ -16,9 +17,13 @@ struct SamplerZone {
 
 struct BeatZone {
     float x = 0, y = 0, w = 0, h = 0;
-    float rows_y = 0, row_h = 0;  // row i spans rows_y + i × row_h … rows_y + (i + 1) × row_h
-    std::int32_t n = 0;           // rows
+    // Row i spans rows_y + i × row_h − scroll … rows_y + (i + 1) × row_h − scroll, and is hit only in the
+    // part of the band that is shown, rows_y … rows_y + shown.
+    float rows_y = 0, row_h = 0;
+    std::int32_t n = 0;  // rows
     bool visible = false;
+    float scroll = 0;
+    float shown = std::numeric_limits<float>::infinity();
 };
 
 enum class DropTarget { BeatRow, Sampler, Timeline };

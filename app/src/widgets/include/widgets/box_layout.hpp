@@ -65,9 +65,4 @@ BoxSpan solve_box_cross(const BoxCell& cell, float available, float padding_star
 BoxCell box_layout_info(std::span<const BoxCell> cells, float spacing, float padding_start, float padding_end,
                         BoxAlignment alignment);
 
-// What a layout asks of its parent across its axis: the largest minimum, the smallest maximum (never
-// below that minimum), the largest preferred size held between the two, each with the padding, and
-// the smallest stretch factor (it stretches across only as far as every cell does).
-BoxCell box_cross_info(std::span<const BoxCell> cells, float padding_start, float padding_end);
-
 }  // namespace zorvi

@@ -17,8 +17,14 @@
 //
 // The decimal separator is a point unless the caller passes another (the locale's, where a readout
 // follows it).
+//
+// Typed numbers follow one rule in every field that takes one (the tempo, the dB fields): decimal
+// digits with an optional sign and at most one separator, a point or a comma whatever the locale, so
+// "95,5" and "95.5" are the same tempo everywhere. Nothing else is a number: no exponent, no
+// hexadecimal ("0x20"), no grouping, no "inf" or "nan".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +36,6 @@ enum class Ties { AwayFromZero, Even };
 // To the nearest whole number, halves away from zero; the sign of a zero result is kept.
 double round_half_away(double value);
 
-// To the nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4, −0.5 → −0).
-double round_half_even(double value);
-
 // `value` rounded halves away from zero, written as plain decimal digits without a point: "12", "-3".
 // With NegativeZero::Keep a negative value that rounds to zero reads "-0".
 std::string whole_text(double value, NegativeZero negative_zero);
@@ -43,5 +46,10 @@ std::string shortest_text(double value, std::string_view separator = ".");
 // `value` with exactly `decimals` digits after the separator (0 … 20; 0 writes no separator),
 // rounded from its exact value. A negative value that rounds to zero keeps its sign ("-0.0").
 std::string fixed_text(double value, int decimals, Ties ties, std::string_view separator = ".");
+
+// The number typed in a field, read by the rule above after trimming surrounding spaces: "-6,5" is
+// -6.5, "12." and ".5" are 12 and 0.5. Nothing for any other text, and for digits too many for a
+// finite double.
+std::optional<double> typed_number(std::string_view text);
 
 }  // namespace zorvi

@@ -13,8 +13,9 @@
 
 namespace zorvi {
 
-// The name a file is announced and dropped with: its file name without the extension, or
-// "Audio" when the path ends in no file name (a root, ".", "..").
+// The name a file is announced and dropped with: its file name without the extension (daw::file_stem),
+// or "Audio" when the path ends in no file name (a root, a folder's "/", ".", "..") or the name is not
+// valid text.
 QString dropped_file_name(const QString& path);
 
 // Raises `beginDrag` of the main window for a file hovering over it from another program: the

@@ -54,6 +54,10 @@ public:
   WindowCallback<void()> resize_drag_started{root_, "resizeDragStarted"};
   WindowCallback<void(float x, float y)> resize_dragged{root_, "resizeDragged"};
   WindowCallback<void()> resize_drag_ended{root_, "resizeDragEnded"};
+  // The undo and redo keys (the main window's: Ctrl+Z; Ctrl+Y, Ctrl+Shift+Z) while this window has the
+  // keyboard, for the song's undo and redo.
+  WindowCallback<void()> undo{root_, "undo"};
+  WindowCallback<void()> redo{root_, "redo"};
 
 private:
   FloatingToolWindow();

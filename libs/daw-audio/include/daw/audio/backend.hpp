@@ -3,6 +3,7 @@
 // that the render, the channel mapping and the sample-format conversions are exercised without any device.
 // `make_portaudio_host` is the real one.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,10 +27,18 @@ struct DeviceError {
     std::string message;
 };
 
+// When the stream asks for a buffer: the frames it still holds ahead of that buffer's first frame (what the
+// speaker plays before it), measured at `at`.
+struct OutputTiming {
+    std::uint32_t frames_queued = 0;
+    std::chrono::steady_clock::time_point at{};
+};
+
 // One data callback per accepted format; the stream calls the one that matches the format it was built for,
-// on the device's audio thread, with n interleaved samples to fill.
-using DataCallback = std::variant<std::function<void(std::span<float>)>, std::function<void(std::span<std::int16_t>)>,
-                                  std::function<void(std::span<std::uint16_t>)>>;
+// on the device's audio thread, with n interleaved samples to fill and the timing of that buffer.
+using DataCallback = std::variant<std::function<void(std::span<float>, const OutputTiming&)>,
+                                  std::function<void(std::span<std::int16_t>, const OutputTiming&)>,
+                                  std::function<void(std::span<std::uint16_t>, const OutputTiming&)>>;
 
 struct StreamCallbacks {
     DataCallback data;
@@ -46,10 +55,13 @@ public:
     virtual std::uint32_t buffer_frames() const = 0;
 };
 
-// The smallest output latency a stream is opened with, in seconds. A busy machine (a build, a second audio client)
-// delays the audio thread by tens of milliseconds; a buffer shorter than that runs dry and the sound server drops
-// and re-creates the stream, which the user hears as a hole of a second or more.
-inline constexpr double kOutputLatencyFloor = 0.1;
+// The smallest output latency a stream is opened with, in seconds. A busy machine (a build, a second audio client,
+// a virtual machine over its share of the host) stops every thread now and then, real-time ones and the sound
+// server's included, for up to a tenth of a second at a time; when the stream holds less than that and a period
+// more, the sound server finds it empty, the ALSA pulse plugin reports an underrun, and restarting the stream
+// costs a hole of nearly two seconds. What the device holds is reported with every buffer, so the playhead
+// shows what is heard whatever this is.
+inline constexpr double kOutputLatencyFloor = 0.2;
 
 // The latency asked of the device: its own default for robust output ("high" latency) or the floor, whichever is
 // larger. A figure that is not a positive number counts as absent.

@@ -18,7 +18,9 @@
 #include <daw/audio/transport.hpp>
 #include <daw/core/project.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -70,8 +72,9 @@ std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std:
 std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport);
 std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport, AudioHost& host);
 
-// Builds a snapshot of the project (loading any sample not yet cached) and hands it to the render, which adopts it
-// at the start of its next buffer. Also releases the snapshot the render let go of since the last publish.
+// Builds a snapshot of the project (loading a beat row's sample not yet cached; a clip whose sample the cache has
+// not got is left out) and hands it to the render, which adopts it at the start of its next buffer. Also releases
+// the snapshot the render let go of since the last publish.
 void publish_arrangement(Engine& engine, const Project& project);
 
 // Queues a sample to be played once from the next buffer on. False when it cannot be loaded, and when 64
@@ -87,6 +90,21 @@ std::optional<bool> cached_sample_state(Engine& engine, std::string_view path);
 
 // Hands the cache a sample decoded on another thread at the engine's rate (see sample_cache_adopt).
 bool adopt_sample(Engine& engine, std::string_view path, SampleHandle sample);
+
+// As adopt_sample, answering with the buffer the engine plays for the path (see sample_cache_share).
+SampleHandle share_sample(Engine& engine, std::string_view path, SampleHandle sample);
+
+// Lets go of every cached sample whose path `in_use` answers false for. The render may still be reading one (the
+// snapshot it plays, a voice): each buffer is freed by collect_released_samples once nothing holds it.
+void release_unused_samples(Engine& engine, const std::function<bool(const std::string&)>& in_use);
+
+// Releases the snapshot the render last let go of, then frees the released samples nothing holds any more;
+// answers how many are still held (by the snapshot the render plays, or a sounding voice). Call it again later
+// while that is not 0: the render lets go at its next buffer after a publish.
+std::size_t collect_released_samples(Engine& engine);
+
+// The bytes of audio the sample cache holds (see sample_cache_bytes).
+std::size_t sample_cache_bytes(Engine& engine);
 
 // Whether ZORVI_LOG is set to valid text (the empty text included); looked up once per process.
 bool engine_log_enabled();

@@ -6,7 +6,8 @@
 // the transport once more in a playing buffer, each released before the next), never allocates, never frees,
 // never logs. It never drops the last reference to a snapshot: a replaced one is parked in the slot's `retired`
 // field for the main thread to release. Samples reach the render only through the engine's sample cache, which
-// holds every buffer for the engine's whole life, so a voice letting go of its sample never frees it either.
+// keeps a reference to every buffer until nothing else holds one, so a voice letting go of its sample never frees
+// it either.
 
 #include <daw/audio/buffer.hpp>
 #include <daw/audio/snapshot.hpp>
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -72,7 +74,19 @@ struct TransportReading {
     std::uint32_t ticks_per_quarter = 960;
     bool playing = false;
     bool beat_only = false;
+    std::uint64_t serial = 0;  // the transport's position serial
 };
+
+// How one rendered buffer's frames map to ticks: its first frame (counted from the stream's start), the tick
+// there (with its fraction), ticks per frame (0 while stopped) and the position serial it was played under.
+struct PlayedBuffer {
+    std::uint64_t first_frame = 0;
+    double tick = 0.0;
+    double ticks_per_frame = 0.0;
+    std::uint64_t serial = 0;
+};
+// Buffers remembered: at 64 frames a buffer a third of a second, enough to look back over what a device holds.
+inline constexpr std::size_t kPlayedHistory = 256;
 
 struct MetronomeReading {
     float volume = 0.7f;
@@ -118,10 +132,23 @@ struct RenderContext {
     std::int64_t next_step = 0;
     std::size_t steal_cursor = 0;
     std::int64_t last_click_beat = -1;
+    // The beat whose line the next click waits for, kStepUnset when none is due (outside timeline playback,
+    // metronome off) or when it is to be found again from the position (a start, a seek, a loop wrap). Like
+    // `next_step`, it is carried over a tempo change rather than searched for again.
+    std::int64_t next_click_beat = kStepUnset;
     std::uint32_t click_left = 0;
     float click_played = 0.0f;
     bool was_playing = false;
     TransportReading transport_seen;
+    // The last kPlayedHistory buffers, written in turn (`played_count` in all), and the frames rendered so far:
+    // the tick the speaker plays is looked up in them.
+    std::array<PlayedBuffer, kPlayedHistory> played{};
+    std::uint64_t played_count = 0;
+    std::uint64_t frames_played = 0;
+    // Set by the data callback before each buffer: the frames the device still holds ahead of its first frame,
+    // and when that was measured.
+    std::uint32_t frames_queued = 0;
+    std::chrono::steady_clock::time_point queued_at{};
     MetronomeReading metronome_seen;
 
     std::shared_ptr<DeviceShape> device;
@@ -162,8 +189,17 @@ float soft_clip(float x);
 std::pair<float, float> master_gains(const MasterMix& master);
 
 // The end of a playing buffer: advances the position by `frames` and writes the tick reached into the transport,
-// wrapped into the loop, unless the transport is busy or holds another tick than the one last seen (a seek).
+// wrapped into the loop, unless the transport is busy or holds another tick than the one last seen (a seek);
+// with it, unless busy, the tick the speaker plays (`heard_tick`).
 void write_back_position(RenderContext& ctx, std::size_t frames, std::uint32_t sample_rate, const TransportReading& t);
+
+// The tick the speaker plays while this buffer is asked for (`frames_queued` frames before its first one), with
+// the position serial it was played under; the oldest buffer remembered stands for anything earlier.
+struct HeardPosition {
+    double tick = 0.0;
+    std::uint64_t serial = 0;
+};
+HeardPosition heard_position(const RenderContext& ctx);
 
 // Frees every voice (their samples stay alive in the sample cache).
 void release_all_voices(RenderContext& ctx);

@@ -11,10 +11,10 @@
 
 namespace daw {
 
-// Once per buffer: starts a click when the buffer begins in a beat other than the last clicked one, or cuts the
-// click off outside timeline playback or with the metronome off.
-void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, bool timeline_playing, double spb,
-                      std::uint32_t sample_rate);
+// Once per buffer: outside timeline playback or with the metronome off, cuts a sounding click off and lets no
+// click be due; otherwise finds the beat the next click waits for when none is known (the first beat line at or
+// after the position).
+void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, bool timeline_playing, double spb);
 
 // Once per playing buffer of `frames`: starts a voice for every sounding row of every step due in it.
 void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, double step, std::size_t frames);
@@ -28,8 +28,10 @@ void mix_clips(const ArrangementSnapshot& snapshot, double position, std::size_t
 // The larger of `peak` and the largest magnitude among l[0 … count) and r[0 … count).
 float peak_magnitude(const float* l, const float* r, std::size_t count, float peak);
 
-// Adds `count` frames of the click into l and r.
-void mix_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint32_t sample_rate, std::size_t count,
-               float* l, float* r);
+// Adds the click over frames first … first + count − 1 of the buffer into l and r (which hold those frames). A
+// click starts on the frame of its beat line, as a pattern step does (the whole part of the line's distance from
+// the buffer's start), unless that beat clicked last; a click under way goes on until the next one starts.
+void mix_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint32_t sample_rate, double spb,
+               std::size_t first, std::size_t count, float* l, float* r);
 
 }  // namespace daw

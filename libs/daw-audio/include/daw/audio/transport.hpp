@@ -4,6 +4,7 @@
 // One instance lives for the whole run, shared between the main thread and the audio thread. The main thread
 // locks `SharedTransport::mutex` waiting; the render only ever tries it and carries on when it is busy.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,16 @@ struct Transport {
     bool beat_only = false;  // only the beat pattern sounds; the position still advances
     bool metronome_on = false;
     bool loop_on = false;
+
+    // Raised by the application each time it moves the position itself (a start, a seek): the render tags what it
+    // plays with the value it read, so sound still on its way from before can be told from sound played since.
+    std::uint64_t position_serial = 0;
+    // What the speaker plays, written by the render with every tick it writes back: the tick (with its fraction)
+    // heard at `heard_at`, from a buffer played under `heard_serial`. The written tick runs ahead of it by what
+    // the device holds and the buffer just rendered.
+    double heard_tick = 0;
+    std::uint64_t heard_serial = 0;
+    std::chrono::steady_clock::time_point heard_at{};
 };
 
 struct SharedTransport {

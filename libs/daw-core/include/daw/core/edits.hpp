@@ -35,7 +35,7 @@ std::optional<ClipId> split_clip(Project& project, ClipId clip_id, float cut);
 bool delete_clip(Project& project, ClipId clip_id);
 
 // ClipResized. New start (raised to 0, and for audio to where the file begins, keeping the right edge) and
-// length (above 0.001); the source offset follows the start.
+// length (above 0.001); the source offset follows the start, and each fade is held within half the new length.
 bool resize_clip(Project& project, ClipId clip_id, float start, float length);
 
 // ClipMoved. To an existing track at max(start, 0); overlaps are allowed.

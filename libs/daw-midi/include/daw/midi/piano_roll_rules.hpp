@@ -53,7 +53,9 @@ float dragged_note_length(double dx, double beat_width, double origin_length);
 double wheel_step(double delta);
 // v held to low … high, the upper limit first; not a number gives the upper limit.
 double clamp_upper_first(double v, double low, double high);
-// The zoom factor of a Control wheel turn: 0.9 turning away (delta > 0), 1.1 towards; 1 for no turn.
+// The zoom factor of a Control wheel turn: 0.9 turning away (delta > 0), 1.1 towards; 1 for no turn
+// (|delta| under 0.000001). The grid multiplies by it in double precision; a note block passes it on
+// in single precision, as its zoom request carries a float.
 double wheel_zoom_factor(double delta_y);
 
 // The velocity at x along a track of `width` pixels: 0 at the left, 127 at the right, held to 0 … 127.

@@ -1,4 +1,4 @@
-#include "widgets/sampler_readouts.hpp"
+#include "sampler/sampler_readouts.hpp"
 
 #include "widgets/number_text.hpp"
 

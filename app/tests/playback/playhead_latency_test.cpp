@@ -1,0 +1,74 @@
+// The playhead against an engine on a device that holds a known 100 ms: it shows the tick being heard, the
+// tick written back less what the device holds and the buffer just rendered, and stands at the start until the
+// start's sound reaches the speaker: the readout never shows a position before it.
+#include "header/position_readout.hpp"
+#include "playback/playback.hpp"
+#include "playback_fakes.hpp"
+#include "support/fake_host.hpp"
+#include "support/manual_timers.hpp"
+
+#include <daw/audio/engine.hpp>
+#include <daw/core/edits.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <mutex>
+
+namespace zorvi {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(PlayheadLatency, ShowsTheWrittenTickLessWhatTheDeviceHolds) {
+    constexpr std::uint32_t kHeld = 4800;  // 100 ms at 48 kHz
+    constexpr std::size_t kFrames = 480;   // 10 ms, 19.2 ticks at 120 bpm
+    daw::testing::FakeSetup setup;
+    setup.buffer_frames = kHeld;
+    daw::testing::FakeHost host(setup);
+    auto transport = daw::make_shared_transport();
+    auto started = daw::engine_start(transport, host);
+    ASSERT_TRUE(std::holds_alternative<daw::Engine>(started));
+
+    auto view = std::make_shared<test::FakeTransportView>();
+    test::TimerBank timers;
+    SteadyTime now{};
+    PlaybackParts parts;
+    parts.project = std::make_shared<daw::Project>(daw::project_new());
+    parts.transport = transport;
+    parts.dirty = std::make_shared<DirtyFlag>(false);
+    parts.view = view;
+    parts.make_timer = timers.factory();
+    parts.now = [&] { return now; };
+    parts.log = [](std::string_view) {};
+    parts.heard_reports = true;
+    PlaybackController controller(parts);
+
+    const auto buffer = [&] {
+        daw::testing::pull_f32(*host.stream, kFrames * 2, daw::OutputTiming{kHeld, now});
+        now += 10ms;
+    };
+    for (int n = 0; n < 20; ++n) buffer();  // the stream has run stopped for a while
+    controller.set_playing(true, false);
+    for (int n = 0; n < 40; ++n) {
+        buffer();
+        timers.tick(0);
+        std::uint64_t written = 0;
+        {
+            std::lock_guard lock(transport->mutex);
+            written = transport->state.start_tick;
+        }
+        ASSERT_EQ(written, kFrames * (n + 1) / 25) << "buffer " << n;
+        // Buffer n is heard 100 ms after it was asked for: until buffer 0 is, the playhead stands at the start;
+        // then it shows the tick heard at the last report and the 10 ms since (give or take the tick rounded to).
+        if (n < 10) {
+            EXPECT_EQ(view->tick, 0) << "buffer " << n;
+            EXPECT_EQ(position_readout_text(transport_position(view->tick, 960, 4)), "01:01:00");
+        } else {
+            EXPECT_NEAR(view->tick, 19.2 * (n - 9), 1.0) << "buffer " << n;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorvi
