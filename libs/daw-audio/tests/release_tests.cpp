@@ -67,7 +67,7 @@ TEST(ReleasedSamples, TheRenderNeverFreesOneAndTheMainThreadFreesEachOnceNothing
     {
         testing::CountAllocations counting;
         // The voice ends and the render takes the new snapshot, parking the old one.
-        for (int i = 0; i < 8; ++i) std::get<0>(host.stream->callbacks.data)(out);
+        for (int i = 0; i < 8; ++i) std::get<0>(host.stream->callbacks.data)(out, OutputTiming{});
     }
     EXPECT_EQ(counts.releases.load(), 0);
     EXPECT_EQ(counts.allocations.load(), 0);
