@@ -7,7 +7,7 @@
 #include "support/manual_timers.hpp"
 #include "support/temp_tree.hpp"
 #include "timeline_fixture.hpp"
-#include "markup/track_clips_model.hpp"
+#include "arrangement/track_clips_model.hpp"
 #include "window/window_engine.hpp"
 #include "support/window_test_support.hpp"
 

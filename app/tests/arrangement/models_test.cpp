@@ -2,7 +2,7 @@
 // bar-count rule.
 #include "timeline_fixture.hpp"
 
-#include "markup/track_clips_model.hpp"
+#include "arrangement/track_clips_model.hpp"
 
 #include <QIdentityProxyModel>
 #include <QSignalSpy>

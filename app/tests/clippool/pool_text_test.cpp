@@ -1,6 +1,6 @@
 // The clip pool's row texts: numbers rounded from the interface's floats to one decimal, halves away
 // from zero, the two forms of the info line, and the length a pattern without an entry reads.
-#include "markup/clip_pool_text.hpp"
+#include "clippool/clip_pool_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The browser row's size text, as the size column shows it: by range, and "Drive" for a drive without
 // a size. (The rows' layouts are tested on the markup itself, tst_browser_row.qml and the browsers'.)
-#include "markup/file_size_text.hpp"
+#include "explorer/file_size_text.hpp"
 
 #include <gtest/gtest.h>
 

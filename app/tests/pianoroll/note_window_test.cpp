@@ -1,6 +1,6 @@
 // The notes a piano roll's views make items for (`NoteWindow` over the note list model): those in or
 // near the view and the pinned one, followed across edits, scrolls and zooms.
-#include "markup/note_window_model.hpp"
+#include "pianoroll/note_window_model.hpp"
 #include "pianoroll/note_list_model.hpp"
 
 #include "support/qt_app.hpp"

@@ -1,4 +1,4 @@
-#include "markup/note_window_model.hpp"
+#include "pianoroll/note_window_model.hpp"
 
 #include <cmath>
 

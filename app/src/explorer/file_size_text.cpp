@@ -1,4 +1,4 @@
-#include "markup/file_size_text.hpp"
+#include "explorer/file_size_text.hpp"
 
 #include <cmath>
 #include <limits>

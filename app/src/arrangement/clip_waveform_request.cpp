@@ -1,4 +1,4 @@
-#include "markup/clip_waveform_request.hpp"
+#include "arrangement/clip_waveform_request.hpp"
 
 #include <QMetaMethod>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "piano_roll_rules_qml.hpp"
+#include "pianoroll/piano_roll_rules_qml.hpp"
 
 #include <daw/midi/piano_roll_rules.hpp>
 

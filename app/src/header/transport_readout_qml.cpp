@@ -1,4 +1,4 @@
-#include "markup/transport_readout_qml.hpp"
+#include "header/transport_readout_qml.hpp"
 
 #include "base/timeline_numbers.hpp"
 #include "header/position_readout.hpp"

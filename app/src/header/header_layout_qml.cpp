@@ -1,4 +1,4 @@
-#include "markup/header_layout_qml.hpp"
+#include "header/header_layout_qml.hpp"
 
 #include "header/header_layout.hpp"
 #include "markup/box_layout_qml.hpp"

@@ -1,4 +1,4 @@
-#include "markup/sampler_readouts_qml.hpp"
+#include "sampler/sampler_readouts_qml.hpp"
 
 #include "sampler/sampler_readouts.hpp"
 

@@ -1,4 +1,4 @@
-#include "markup/track_clips_model.hpp"
+#include "arrangement/track_clips_model.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "volume_law_qml.hpp"
+#include "mixer/volume_law_qml.hpp"
 
 #include "widgets/number_text.hpp"
 

@@ -1,4 +1,4 @@
-#include "markup/clip_pool_text.hpp"
+#include "clippool/clip_pool_text.hpp"
 
 #include "widgets/number_text.hpp"
 

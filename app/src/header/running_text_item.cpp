@@ -1,4 +1,4 @@
-#include "markup/running_text_item.hpp"
+#include "header/running_text_item.hpp"
 
 #include <QGlyphRun>
 #include <QPainter>
