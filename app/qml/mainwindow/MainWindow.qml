@@ -1,6 +1,5 @@
 import QtQuick
 import "Relays.js" as Relays
-import "Steps.js" as Steps
 
 // The top-level window, and the one object through which the application drives the interface: the
 // body (Workspace) with the beat sequencer's floating pop-up and the clip context menu over it, the
@@ -187,49 +186,8 @@ MainWindowCallbacks {
             y: 24
             width: 800
             height: 396
-            sourceComponent: BeatSequencerPanel {
-                id: beatPopup
-                objectName: "beatPopup"
-                title: "BEAT SEQUENCER"
-                stepCountOptions: [8, 16, 32, 64]
-                dragActive: root.dragActive
-                dragX: root.dragX
-                dragY: root.dragY
-                onClose: {
-                    root.beatOpen = false
-                    root.beatClosed()
-                }
-                onPlayToggled: (playing) => root.beatPlayRequested(playing)
-                // The grid shows the toggle at once; the application hears of it in any case.
-                onToggleStep: (flatIndex, on) => {
-                    const patterns = Steps.withStep(BeatSequencerState.patternSteps, BeatSequencerState.currentPattern,
-                                                    flatIndex, on)
-                    if (patterns)
-                        BeatSequencerState.patternSteps = patterns
-                    root.beatToggleStep(flatIndex, on)
-                }
-                Component.onCompleted: {
-                    for (const [panelName, windowName] of Relays.beat) {
-                        if (panelName)
-                            beatPopup[panelName].connect(root[windowName])
-                    }
-                }
-
-                PropertyLink {
-                    source: BeatSequencerState
-                    target: beatPopup
-                    names: ["currentPattern", "stepCount", "humanize", "swing", "playingStep", "patternSteps",
-                            "patternNames", "rowNames", "rowActive", "rowChannels", "rowPans", "rowSampleNames",
-                            "rowSolo", "rowVolumes"]
-                }
-                // One play state for the transport bar and the beat sequencer (the Space key flips it),
-                // and one selected row for the panel and the application.
-                PropertyLink {
-                    source: root
-                    target: beatPopup
-                    names: ["playing", "selectedBeatRow"]
-                }
-            }
+            part: "BeatPopupPanel.qml"
+            partProperties: ({ window: root })
         }
     }
 
@@ -238,10 +196,8 @@ MainWindowCallbacks {
         objectName: "clipMenuLayer"
         anchors.fill: parent
         shown: ClipMenuState.open
-        sourceComponent: ClipMenuLayer {
-            entries: root.clipMenuEntries
-            onActivated: (entryId) => root.clipMenuActivated(entryId)
-        }
+        part: "ClipMenuPart.qml"
+        partProperties: ({ window: root })
     }
 
     DropRouting {

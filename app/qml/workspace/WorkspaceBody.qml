@@ -100,11 +100,7 @@ Item {
             Routing.connect(body.ws, "poolBox", item)
             Routing.connect(body.ws, "pool", item.pool)
         }
-        sourceComponent: ClipPoolBox {
-            objectName: "clipPoolBox"
-            x: 260
-            y: 80
-            clips: body.ws.clips
-        }
+        part: "FloatingPoolBox.qml"
+        partProperties: ({ ws: body.ws })
     }
 }
