@@ -4,9 +4,11 @@ import QtQuick
 // The canvas's scrolled content, beat 0 at its left edge and the ruler's band at its top: bar
 // columns (each bar's stripe with its beat lines), the track rows, the drop preview and the drag
 // ghost, bottom to top. The columns follow the bar count one by one: a longer song adds bars at the
-// end and leaves the others as they are. Only the bars in the view are shown: every shown item is
-// walked by the renderer at each frame, and a long song's bars off screen made each playhead step
-// cost as much as redrawing them all.
+// end and leaves the others as they are. A bar's column is made once the view has reached it (and
+// kept): placing a long file makes no column for its bars off to the right, where making them all
+// held the window for a tenth of a second and more. Only the bars in the view are shown: every shown
+// item is walked by the renderer at each frame, and a long song's bars off screen made each playhead
+// step cost as much as redrawing them all.
 Item {
     id: content
 
@@ -24,8 +26,11 @@ Item {
 
     ListModel { id: bars }
 
+    // The bars up to the last one the view has reached, at most the song's.
+    readonly property int barsReached: canvas.pxPerBar > 0 ? Math.floor(shownRight / canvas.pxPerBar) + 1 : 0
+
     function syncBars() {
-        const n = canvas.barRepeat
+        const n = Math.max(Math.min(canvas.barRepeat, Math.max(bars.count, barsReached)), 0)
         if (bars.count > n)
             bars.remove(n, bars.count - n)
         while (bars.count < n)
@@ -36,6 +41,7 @@ Item {
         target: content.canvas
         function onBarRepeatChanged() { content.syncBars() }
     }
+    onBarsReachedChanged: if (barsReached > bars.count) syncBars()
     Component.onCompleted: syncBars()
 
     // No repeater here draws anything itself (what they make are their parents' children): none is

@@ -47,7 +47,7 @@ Item {
         }
 
         function test_stripes_alternate_bar_by_bar() {
-            compare(stripes().count, 32)
+            compare(stripes().count, 7, "the bars up to the view's right edge, of 32")
             const third = stripes().itemAt(3)
             compare([third.x, third.y, third.width, third.height], [480, 25, 160, 500 - 25])
             compare(third.color, Theme.border, "odd")
@@ -82,27 +82,41 @@ Item {
         }
 
         // A column's lines are made when it first comes into view, and stay when it leaves it.
-        function test_lines_are_made_when_a_bar_is_first_shown() {
+        // A bar's column is made once the view reaches it, its lines when it is first shown; both stay.
+        function test_columns_and_lines_are_made_when_the_view_reaches_them() {
             const lines = i => findChild(column(i), "beatLines").count
-            compare([lines(6), lines(7), lines(9), lines(31)], [4, 0, 0, 0])
+            compare(lines(6), 4)
+            verify(column(7) === null, "no column past the view")
             canvas.scrollX = 500
-            compare([lines(7), lines(9), lines(10)], [4, 4, 0])
+            compare(columns().count, 10)
+            compare([lines(7), lines(9)], [4, 4])
             canvas.scrollX = 0
-            compare(lines(9), 4, "kept out of view")
+            compare(columns().count, 10, "kept out of view")
+            compare(lines(9), 4)
             compare(findChild(column(9), "halfBeatLines").count, 4)
+            canvas.scrollX = 4000
+            compare(columns().count, 32, "never more than the song's")
+            compare([lines(10), lines(31)], [0, 4], "a column passed over makes no lines")
         }
 
-        function test_more_bars_are_added_at_the_end() {
+        function test_a_longer_song_adds_bars_at_the_end_and_a_shorter_drops_them() {
+            canvas.scrollX = 4000
             const first = column(0)
             const last = column(31)
             canvas.barCount = 40
+            compare(columns().count, 32, "none past the view")
+            canvas.scrollX = 6000
             compare(columns().count, 40)
             verify(column(0) === first && column(31) === last, "the first 32 stay")
             compare(column(39).x, 39 * 160)
+            canvas.barCount = 12
+            compare(columns().count, 12)
+            verify(column(0) === first, "the first 12 stay")
         }
 
         function test_bar_lines_alternate_in_strength() {
             compare(column(1).x, 160)
+            canvas.scrollX = 4000
             compare(column(31).x, 4960)
             const faint = findChild(column(0), "barLine").color
             const full = findChild(column(1), "barLine").color
