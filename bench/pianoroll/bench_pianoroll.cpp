@@ -175,13 +175,17 @@ void edit_line() {
     QQuickWindow& native = app->window().window();
     native.show();
     QObject& actions = app->window().globals().piano_roll_actions();
+    // The dock's piano roll page, opened as its tab does (the page is built when first shown), and the
+    // dock dragged up to 520 px, as one does to edit notes (it opens at 215).
+    QQuickItem* workspace = native.findChild<QQuickItem*>(QStringLiteral("workspace"));
+    if (!workspace) fail("the window has no workspace");
+    workspace->setProperty("activePanel", 2);
+    workspace->setProperty("panelOpen", true);
+    workspace->setProperty("dockHeight", 520);
+    QCoreApplication::processEvents();
     QQuickItem* grid = native.findChild<QQuickItem*>(QStringLiteral("noteGrid"));
     QQuickItem* panel = native.findChild<QQuickItem*>(QStringLiteral("pianoRollPanel"));
     if (!grid || !panel) fail("the window has no piano roll");
-    // The dock dragged up to 520 px, as one does to edit notes (it opens at 215).
-    QQuickItem* workspace = native.findChild<QQuickItem*>(QStringLiteral("workspace"));
-    if (!workspace) fail("the window has no workspace");
-    workspace->setProperty("dockHeight", 520);
     Roll roll{*app, native, actions, *grid, *panel};
     QObject::connect(&native, &QQuickWindow::frameSwapped, &native, [&roll] { roll.framed = true; });
 
