@@ -62,6 +62,15 @@ ClipWaveformRequest::ClipWaveformRequest(QObject* parent) : QObject(parent) {}
 
 ClipWaveformRequest::~ClipWaveformRequest() = default;
 
+void ClipWaveformRequest::setMetrics(QObject* metrics)
+{
+  if (metrics == metrics_)
+    return;
+  metrics_ = metrics;
+  Q_EMIT metricsChanged();
+  queue();
+}
+
 void ClipWaveformRequest::setView(QQuickItem* view)
 {
   if (view == view_)
@@ -87,7 +96,7 @@ void ClipWaveformRequest::follow_view_width()
 
 bool ClipWaveformRequest::can_go() const
 {
-  return possible_ && (!view_ || (view_->width() > 4 && view_->isVisible()));
+  return possible_ && metrics_ && (!view_ || (view_->width() > 4 && view_->isVisible()));
 }
 
 void ClipWaveformRequest::setWidth(double width)
@@ -132,8 +141,6 @@ void ClipWaveformRequest::send()
     return;
   wanted_ = false;
   Q_EMIT wantedChanged();
-  if (!metrics_)
-    return;
   request_method(*metrics_).invoke(metrics_, Qt::DirectConnection, Q_ARG(int, clip_id_), Q_ARG(double, width_),
                                    Q_ARG(double, 0.0), Q_ARG(double, 0.0), Q_ARG(double, height_),
                                    Q_ARG(double, std::pow(10.0, gain_db_ / 20)), Q_ARG(double, fade_in_width_),

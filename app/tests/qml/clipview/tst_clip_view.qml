@@ -23,6 +23,11 @@ Item {
 
     SignalSpy { id: requests; target: TimelineMetrics; signalName: "requestWaveform" }
 
+    Component {
+        id: bareRequestComponent
+        ClipWaveformRequest { clipId: 21; width: 80; height: 40 }
+    }
+
     TestCase {
         name: "ClipView"
         when: windowShown
@@ -151,6 +156,18 @@ Item {
             fuzzyCompare(a[5], Math.pow(10, 6 / 20), 1e-6)
             compare(a.slice(6), [40, 20])
             compare(args(1)[0], 12)
+        }
+
+        // A want made before the request knows where to raise it is kept, and goes once it is told.
+        function test_a_want_waits_for_its_metrics() {
+            const request = createTemporaryObject(bareRequestComponent, scene)
+            request.want()
+            wait(0)
+            compare([requests.count, request.wanted], [0, true], "nowhere to raise it: still wanted")
+            request.metrics = TimelineMetrics
+            tryCompare(requests, "count", 1)
+            compare(args(0).slice(0, 2), [21, 80])
+            compare(request.wanted, false)
         }
 
         function test_requests_of_one_turn_go_as_one() {

@@ -21,7 +21,8 @@ namespace zorvi {
 class ClipWaveformRequest : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QObject* metrics MEMBER metrics_)
+  // Where requests are raised; a want waits for it, and goes once it is given.
+  Q_PROPERTY(QObject* metrics READ metrics WRITE setMetrics NOTIFY metricsChanged)
   Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
   Q_PROPERTY(int clipId MEMBER clip_id_)
   // The image's size; a new width is a want of its own (the clip's width changed). With a view, the
@@ -40,6 +41,8 @@ public:
   explicit ClipWaveformRequest(QObject* parent = nullptr);
   ~ClipWaveformRequest() override;
 
+  QObject* metrics() const { return metrics_; }
+  void setMetrics(QObject* metrics);
   QQuickItem* view() const { return view_; }
   void setView(QQuickItem* view);
   double width() const { return width_; }
@@ -54,6 +57,7 @@ public:
   Q_INVOKABLE void send();
 
 Q_SIGNALS:
+  void metricsChanged();
   void viewChanged();
   void widthChanged();
   void possibleChanged();
