@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace zorvi {
 namespace {
@@ -194,10 +195,14 @@ TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip) {
     Fixture f;
     ClipCache& cache = *f.targets.clip_cache;
     cache.engine_rate = 48000;
+    // The engine keeps a buffer of its own per file and answers with it, as its sample cache does.
     std::vector<std::pair<std::string, daw::SampleHandle>> handed;
+    std::map<std::string, daw::SampleHandle> engine_buffers;
     cache.hand_to_engine = [&](const std::string& path, daw::SampleHandle sample) {
         handed.emplace_back(path, sample);
-        return sample;
+        daw::SampleHandle& kept = engine_buffers[path];
+        if (!kept && sample) kept = std::make_shared<daw::SampleBuffer>(*sample);
+        return kept;
     };
     const std::string hovered =
         test::write_audio(folder.path("hovered.wav"), test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
@@ -225,6 +230,8 @@ TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip) {
     }
 
     const int starts = clock.state->starts;
+    for (const std::string& path : {hovered, dragged})
+        EXPECT_EQ(clip_cache_get(cache, path)->sample, engine_buffers[path]) << path << ": one buffer for both caches";
     for (const std::string& path : {hovered, dragged}) import_audio_file(path, 5, 0, 120, f.targets, context);
     EXPECT_EQ(clock.state->starts, starts) << "no second decode";
     ASSERT_EQ(f.placed.size(), 4u);
@@ -232,7 +239,7 @@ TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip) {
     for (std::size_t i = 0; i < 2; ++i) {
         const daw::Clip& first = f.clip(f.placed[i]);
         const daw::Clip& again = f.clip(f.placed[2 + i]);
-        EXPECT_EQ(handed[2 + i].second, handed[i].second) << first.name;
+        EXPECT_EQ(handed[2 + i].second, engine_buffers[handed[i].first]) << first.name << ": the engine's buffer";
         EXPECT_EQ(again.name, first.name);
         EXPECT_FLOAT_EQ(again.source_offset, first.source_offset) << first.name;
         EXPECT_FLOAT_EQ(again.length, first.length) << first.name;
