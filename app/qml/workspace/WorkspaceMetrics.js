@@ -52,7 +52,7 @@ function publish(measured, timeline, sampler, samplerInfo) {
     }
 }
 
-// Whether two canvas rectangles differ.
+// Whether two canvas rectangles are the same.
 function sameRect(a, b) {
     return !!a && !!b && a.every((v, i) => v === b[i])
 }

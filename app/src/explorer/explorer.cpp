@@ -75,7 +75,6 @@ ExplorerListing read_folder_names(const fs::path& folder, std::error_code* why, 
     if (why) why->clear();
     ExplorerListing read;
     read.folder = folder.native();
-    read.examined = false;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) {
         if (why) *why = std::error_code(errno, std::generic_category());
@@ -491,7 +490,7 @@ struct Explorer::Lister {
             fs::create_directories(folder, ec);
             if (ec || !fs::is_directory(folder)) {
                 const std::string reason = ec ? ec.message() : "not a folder";
-                listed.log_line = "[explorer] " + folder.native() + " indisponível: " + reason;
+                listed.log_line = Unavailable{folder.native(), reason}.log_line();
                 std::error_code cwd_error;
                 folder = fs::current_path(cwd_error);
                 if (cwd_error) folder = ".";

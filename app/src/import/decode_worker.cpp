@@ -170,12 +170,6 @@ KeptSpan kept_span_at(const FileSpan& file, float tempo) {
     return span;
 }
 
-std::optional<KeptSpan> kept_span_of(const daw::DecodedAudio& audio, float tempo) {
-    const std::optional<FileSpan> file = file_span_of(audio);
-    if (!file) return std::nullopt;
-    return kept_span_at(*file, tempo);
-}
-
 daw::SampleHandle engine_audio_of(const daw::DecodedAudio& audio, std::uint32_t rate) {
     if (rate == 0) return {};
     try {

@@ -50,7 +50,6 @@ void add_entry(ExplorerListing& listing, const std::string& name, std::uint64_t 
 std::shared_ptr<const ExplorerListing> listing_of(int files, const std::string& stem, bool examined = true) {
     auto listing = std::make_shared<ExplorerListing>();
     listing->folder = "/takes";
-    listing->examined = examined;
     for (int i = 0; i < files; ++i)
         add_entry(*listing, stem + " " + std::to_string(i) + ".wav", examined ? static_cast<std::uint64_t>(i) : 0,
                   examined ? std::optional<std::int64_t>(1'709'647'620) : std::nullopt);

@@ -61,7 +61,6 @@ struct ExplorerListing {
     std::string names;
     std::string keys;
     std::vector<ExplorerItem> items;
-    bool examined = true;  // sizes and dates are known (a large folder shows its names first)
 
     std::size_t size() const { return items.size(); }
     std::string_view name(std::size_t i) const {

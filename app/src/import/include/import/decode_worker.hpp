@@ -138,14 +138,13 @@ struct KeptSpan {
 // trimming reads every sample, so it runs where the file was decoded, never on the main thread.
 std::optional<FileSpan> file_span_of(const daw::DecodedAudio& audio);
 KeptSpan kept_span_at(const FileSpan& span, float tempo);
-std::optional<KeptSpan> kept_span_of(const daw::DecodedAudio& audio, float tempo);
 
 // The whole file's audio as the engine plays it (two channels at `rate`, resampled when the file's rate
 // differs): what the engine's own loader would make of the file. Empty for a rate of 0 or when it does not
 // fit in memory. Runs on the thread that decoded the file.
 daw::SampleHandle engine_audio_of(const daw::DecodedAudio& audio, std::uint32_t rate);
 
-// The clip job's answer for decoded audio; absent where kept_span_of gives nothing. With an engine rate, it
+// The clip job's answer for decoded audio; absent where file_span_of gives nothing. With an engine rate, it
 // carries the file's audio at that rate.
 std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo,
                                                    std::uint32_t engine_rate = 0);
