@@ -47,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (audio.display.size() > 2 * daw::kDisplayCopyLimit) std::abort();
     } else if (result.error().message.empty()) {
         std::abort();
+    } else if (result.error().kind == daw::MediaErrorKind::FrameworkUnavailable) {
+        // Not a finding, but every compressed input would stop here unread.
+        std::fprintf(stderr, "%s\n", result.error().message.c_str());
+        std::abort();
     }
     return 0;
 }

@@ -1,15 +1,12 @@
-// The decoding framework's side: FFmpeg identifies the container, we pick its default audio track and decode it
-// packet by packet. The dispatch, the track choice, the fallbacks and the error texts are ours.
+// The decoding framework's module (zorvi-media-framework, see framework_module.hpp): FFmpeg identifies the
+// container, we pick its default audio track and decode it packet by packet. The dispatch, the track choice, the
+// fallbacks and the error texts are ours. The module's only exported symbol is its entry, at the end.
 
 #include "frame_convert.hpp"
+#include "framework_module.hpp"
 #include "large_buffer.hpp"
 #include "out_of_memory.hpp"
 #include "part_follow.hpp"
-#include "regular_file.hpp"
-#include "riff_scan.hpp"
-
-#include <daw/media/decode.hpp>
-#include <daw/media/file_extension.hpp>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -24,6 +21,7 @@ extern "C" {
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
 
@@ -140,10 +138,10 @@ bool is_plain_pcm(AVCodecID id)
 // (half again as many frames of noise), 24-bit floats in 32 as no codec at all. The containers are what the data
 // holds, so their size picks the codec. A PCM header the reader took for something else (S/PDIF-wrapped AC-3 in
 // 16-bit samples) keeps its codec.
-void take_pcm_codec_from_container(AVFormatContext& ctx, const RiffScan& riff)
+void take_pcm_codec_from_container(AVFormatContext& ctx, const std::optional<WavePcm>& pcm)
 {
-    if (!riff.pcm || std::string_view(ctx.iformat->name) != "wav") return;
-    const AVCodecID codec = pcm_codec(*riff.pcm);
+    if (!pcm || std::string_view(ctx.iformat->name) != "wav") return;
+    const AVCodecID codec = pcm_codec(*pcm);
     if (codec == AV_CODEC_ID_NONE) return;
     for (unsigned i = 0; i < ctx.nb_streams; ++i) {
         AVCodecParameters& params = *ctx.streams[i]->codecpar;
@@ -186,17 +184,10 @@ void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, P
     }
 }
 
-MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
+MediaResult<FrameworkAudio> read_compressed(const FrameworkSource& file)
 {
     quiet_framework();
-    const auto opened = open_regular_file(path);
-    if (!opened) return opened.error();
-    // Whatever its name, a RIFF/WAVE file goes to the framework's WAV demuxer, which allocates what a chunk's
-    // size field claims: such claims are checked against the file first, and a lying chunk after the audio is
-    // cut off from what the demuxer sees.
-    const RiffScan riff = scan_riff_wave(opened->fd.get(), opened->size);
-    if (riff.lying_chunk) return lying_chunk_error(*riff.lying_chunk);
-    FileSource source{opened->fd.get(), static_cast<std::int64_t>(riff.usable_size)};
+    FileSource source{file.fd, static_cast<std::int64_t>(file.size)};
 
     auto* buffer = static_cast<unsigned char*>(av_malloc(kStreamBuffer));
     if (buffer == nullptr) return MediaError{MediaErrorKind::Io, "out of memory"};
@@ -208,7 +199,7 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
     }
 
     // Only the extension reaches the probe, as a hint; the rest of the path is none of its business.
-    const auto ext = file_extension(path);
+    const auto& ext = file.extension;
     const std::string hint = ext ? "hint." + *ext : std::string();
     const AVInputFormat* format = nullptr;
     int rc = av_probe_input_buffer2(io.get(), &format, ext ? hint.c_str() : nullptr, nullptr, 0, 0);
@@ -231,7 +222,7 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
     av_dict_free(&guards);
     if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
     std::unique_ptr<AVFormatContext, FormatCloser> container(raw);
-    take_pcm_codec_from_container(*container, riff);
+    take_pcm_codec_from_container(*container, file.pcm);
     // Fills in what headers leave out (an MP3's channel count comes from its first frames); a failure only
     // leaves the parameters as the header gave them.
     avformat_find_stream_info(container.get(), nullptr);
@@ -286,14 +277,20 @@ MediaResult<DecodedAudio> read_compressed(const std::filesystem::path& path)
         return MediaError{MediaErrorKind::Decoder, "no audio could be decoded from the file's audio data"};
     }
 
-    return finish_decoded_audio(std::move(samples), rate, static_cast<std::uint16_t>(channels));
+    return FrameworkAudio{std::move(samples), rate, static_cast<std::uint16_t>(channels)};
 }
+
+MediaResult<FrameworkAudio> decode(const FrameworkSource& source)
+{
+    return unless_out_of_memory([&] { return read_compressed(source); });
+}
+
+constexpr MediaFramework kFramework{decode};
 
 }  // namespace
-
-MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
-{
-    return unless_out_of_memory([&] { return read_compressed(path); });
-}
-
 }  // namespace daw
+
+extern "C" __attribute__((visibility("default"))) const daw::MediaFramework* zorvi_media_framework()
+{
+    return &daw::kFramework;
+}

@@ -2,6 +2,7 @@
 
 #include "fixtures.hpp"
 #include "frame_convert.hpp"
+#include "framework_loader.hpp"
 #include "part_follow.hpp"
 
 #include <daw/media/decode.hpp>
@@ -255,6 +256,35 @@ TEST(DecodeCompressed, ReportsTheFailuresOfContainerTrackAndCodec)
         } else {
             EXPECT_FALSE(result.error().message.empty());
         }
+    }
+}
+
+TEST(MediaFramework, AModuleThatCannotBeLoadedFailsDecodingWithTheLoadersText)
+{
+    const test::TempDir dir;
+    test::write_sndfile(dir / "a.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1, 32000, test::staircase(1000, 1));
+    test::write_bytes(dir / "garbage.so", std::vector<std::uint8_t>(4096, 'z'));
+    const struct {
+        std::filesystem::path module;
+        const char* says;  // part of the loader's text
+    } cases[] = {
+        {dir / "missing.so", "missing.so: cannot open shared object file"},
+        {dir / "garbage.so", "garbage.so: invalid ELF header"},
+        {"libm.so.6", "undefined symbol: zorvi_media_framework"},  // a library, but not the module
+    };
+    for (const auto& c : cases) {
+        const auto loaded = load_media_framework(c.module);
+        ASSERT_FALSE(loaded.ok()) << c.module;
+        EXPECT_EQ(loaded.error().kind, MediaErrorKind::FrameworkUnavailable);
+        EXPECT_EQ(loaded.error().message.rfind("audio decoding framework unavailable: ", 0), 0u) << loaded.error().message;
+        EXPECT_NE(loaded.error().message.find(c.says), std::string::npos) << loaded.error().message;
+
+        const auto decoded = decode_with_framework(loaded, dir / "a.flac");
+        ASSERT_FALSE(decoded.ok()) << c.module;
+        EXPECT_EQ(decoded.error().kind, MediaErrorKind::FrameworkUnavailable);
+        EXPECT_EQ(decoded.error().message, loaded.error().message);
+        // The file is looked at first: one that cannot be opened says so, framework or not.
+        EXPECT_EQ(decode_with_framework(loaded, dir / "missing.flac").error().kind, MediaErrorKind::Io);
     }
 }
 

@@ -4,7 +4,9 @@
 //   decode_audio_file   chooses the reader by extension: .wav, .flac, .mp3, .ogg, .oga in any case
 //   decode_wav          the WAV reader (PCM 8/16/24/32-bit and 32-bit float in RIFF/WAVE)
 //   decode_compressed   the decoding framework (FLAC, MP3 and Ogg files, PCM and ADPCM WAV); a file the framework
-//                       takes for another container (a playlist, an SDP description, an image) is refused
+//                       takes for another container (a playlist, an SDP description, an image) is refused. The
+//                       framework is a module of its own, loaded by the first call on the calling thread; when it
+//                       cannot be loaded, every call fails with "audio decoding framework unavailable: <why>"
 //
 // Calls keep no state: each opens, reads and closes its file on the calling thread and may run on any thread at
 // once with others. Damaged files decode as far as they can or fail with a message; they never crash. A file that

@@ -11,6 +11,7 @@ enum class MediaErrorKind {
     UnsupportedFormat,  // the extension names no format we read
     Io,                 // the file could not be opened or read
     WavReader,          // the WAV reader refused the file or could not read it to the end
+    FrameworkUnavailable,  // the decoding framework's module could not be loaded
     Probe,              // the decoding framework did not recognise the container
     NoAudioTrack,       // the container has no default audio track
     NoCodecParameters,  // the default track's parameters are not audio parameters

@@ -1,0 +1,44 @@
+#pragma once
+// What crosses between daw_media and the decoding framework's module, zorvi-media-framework. FFmpeg's libraries
+// pull in about a hundred more (video codecs, TLS, network and graphics stacks), and loading them with the
+// program cost its start 70-140 ms; so they are linked by that module alone, which daw_media loads the first
+// time a file needs the framework, on the thread that decodes it. The module is built in the same build with the
+// same compiler and standard library, so these C++ types cross as they are.
+//
+// daw_media opens the file and scans its chunk list; the module sees only the descriptor, decodes, and hands
+// back the raw samples, which daw_media finishes (mono mix, display copy, peaks) as it does the WAV reader's.
+
+#include "riff_scan.hpp"
+
+#include <daw/media/media_result.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace daw {
+
+struct FrameworkSource {
+    int fd = -1;                           // open for reading; the module reads it with pread and never closes it
+    std::uint64_t size = 0;                // how much of the file the framework is shown (RiffScan::usable_size)
+    std::optional<WavePcm> pcm;            // a RIFF/WAVE file's plain samples, as its format chunk describes them
+    std::optional<std::string> extension;  // the file's extension as written, the probe's only hint
+};
+
+struct FrameworkAudio {
+    std::vector<float> samples;  // interleaved, nominally -1 ... 1
+    std::uint32_t sample_rate = 0;
+    std::uint16_t channels = 0;
+};
+
+struct MediaFramework {
+    // Decodes the file's default audio track. Never throws: running out of memory is an OutOfMemory error.
+    MediaResult<FrameworkAudio> (*decode)(const FrameworkSource& source);
+};
+
+// The module's one exported symbol: extern "C" const MediaFramework* zorvi_media_framework();
+inline constexpr char kMediaFrameworkEntry[] = "zorvi_media_framework";
+using MediaFrameworkEntry = const MediaFramework* (*)();
+
+}  // namespace daw
