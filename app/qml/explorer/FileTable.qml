@@ -1,6 +1,6 @@
 import QtQuick
 import Zorvi
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // The Files page: the navigation toolbar, the column headings and the scrolling list of the
 // application's listing, one row per folder, file or drive, or "Pasta vazia" when it has none. The
@@ -123,8 +123,8 @@ Item {
             // Every row asks for at least its name cell's 22 px and 48 px of padding and gaps.
             contentWidth: Math.max(width, table.rowCount > 0 ? 70 : 0)
             flickableDirection: Flickable.HorizontalAndVerticalFlick
-            ScrollBar.vertical: ScrollBar { objectName: "verticalBar"; policy: ScrollBar.AsNeeded }
-            ScrollBar.horizontal: ScrollBar { objectName: "horizontalBar"; policy: ScrollBar.AsNeeded }
+            T.ScrollBar.vertical: ListScrollBar { objectName: "verticalBar"; policy: T.ScrollBar.AsNeeded }
+            T.ScrollBar.horizontal: ListScrollBar { objectName: "horizontalBar"; policy: T.ScrollBar.AsNeeded }
 
             WheelHandler {
                 acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // The list a dropdown box opens 2 px below itself: a framed, scrolling column of 20 px rows. A click
 // on a row chooses it; any click closes the list (a click inside after it has been handled), and so
 // does Escape. Built at each opening, destroyed when it closes.
-Popup {
+T.Popup {
     id: popup
 
     property var model: []
@@ -17,7 +17,7 @@ Popup {
     y: 20
     padding: 0
     focus: true
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
     background: Rectangle {
         radius: 3
         color: Theme.background
@@ -33,7 +33,7 @@ Popup {
         contentWidth: width
         contentHeight: column.height + 2   // the column's padding of 1 above and below
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { width: 14; policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        T.ScrollBar.vertical: ListScrollBar { width: 14; policy: list.contentHeight > list.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AsNeeded }
 
         Column {
             id: column

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Zorvi
 
 // The metronome's settings: its five click sounds and a volume bar. It keeps nothing: it shows the
 // transport bar's sound and volume and writes there (the bar then reports the change). Closes only on
 // a press outside it.
-Popup {
+T.Popup {
     id: popup
 
     required property Item transport
@@ -13,7 +13,7 @@ Popup {
     width: 220
     height: 126
     padding: 0
-    closePolicy: Popup.CloseOnPressOutside
+    closePolicy: T.Popup.CloseOnPressOutside
     background: Rectangle {
         radius: 6
         color: Theme.border
