@@ -1,10 +1,9 @@
 import QtQuick
-import QtQml
 
 // A track row's small toggle (18 × 18): M, S and A show a letter on a square, the record button a
 // tinted dot on a circle. Its look comes from one state: 4 while pressed, else 3 while `active`, else
 // 2 while hovered, else 0. A click only reports: whoever owns the flag flips it. The button is its own
-// pointer area, and only the letter or the dot it shows is made: a row holds four of these.
+// pointer area; the letter is hidden on a button that shows a drawing.
 MouseArea {
     id: button
 
@@ -29,11 +28,23 @@ MouseArea {
              : button.buttonState === 3 ? button.activeColor
              : button.round ? Theme.inset : button.buttonBase
     }
-    Instantiator {
+    Text {
+        objectName: "letter"
+        x: (18 - implicitWidth) / 2
+        y: (18 - implicitHeight) / 2
+        visible: button.icon === ""
+        text: button.label
+        font.pixelSize: 11
+        color: button.buttonState === 2 ? Theme.accent : button.buttonState === 3 ? Theme.textOnAccent : Theme.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    // The drawing is made only for the button that shows one (a Loader costs far less to make than the
+    // model machinery of an Instantiator, and a row makes four buttons).
+    Loader {
         active: button.icon !== ""
-        TintedIcon {
+        sourceComponent: TintedIcon {
             objectName: "icon"
-            parent: button
             x: button.round ? 2 : 1
             y: button.round ? 2 : 1
             width: button.round ? 14 : 16
@@ -42,20 +53,6 @@ MouseArea {
             tint: button.buttonState === 3 ? button.buttonBase
                 : button.buttonState === 4 ? (button.active ? button.buttonBase : Theme.accentLight)
                 : Theme.red
-        }
-    }
-    Instantiator {
-        active: button.icon === ""
-        Text {
-            objectName: "letter"
-            parent: button
-            x: (18 - implicitWidth) / 2
-            y: (18 - implicitHeight) / 2
-            text: button.label
-            font.pixelSize: 11
-            color: button.buttonState === 2 ? Theme.accent : button.buttonState === 3 ? Theme.textOnAccent : Theme.text
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 }
