@@ -151,10 +151,9 @@ bool Application::build(QString* error) {
 
     // The tool cursors are loaded first: the cursor manager ends the program when it cannot find the
     // program's own folder ("Failed to create CursorManager: …"), and nothing has been shown or opened
-    // yet then. Then the audio device starts opening (see open_engine), to be ready once the window is.
+    // yet then.
     cursor_manager_init();
     transport_ = daw::make_shared_transport();
-    std::future<EngineStart> opening = open_engine(transport_);
 
     // The song, and what the window shows of it, come before the window: its models, the transport's
     // tempo, ticks per beat and beats per bar, the bar count the song needs, the mixer's lists and levels.
@@ -167,7 +166,13 @@ bool Application::build(QString* error) {
     levels_ = std::make_shared<ListModel>();
     levels_->assign_values(QVariantList(static_cast<qsizetype>(project_->tracks.size() + 1), 0.0f));
     assign_mixer_channels(*mixer_, *project_);
-    const auto show_song = [this](MainWindow& w) {
+    // The audio device starts opening (see open_engine) once the window's types are loaded, to be ready
+    // when the window is built: ALSA's probing of its devices loads its plugins (the AC-3 encoder's loads
+    // FFmpeg and the hundred libraries under it), holding the dynamic loader's lock for tens of
+    // milliseconds, and the markup's type loading, which loads Qt's own plugins, waited behind it.
+    std::future<EngineStart> opening;
+    const auto show_song = [this, &opening](MainWindow& w) {
+        opening = open_engine(transport_);
         fill_window_models(w, *project_, *views_, *mixer_);
         std::uint32_t bpm = 120, ticks = 960, beats_per_bar = 4;
         {
@@ -204,6 +209,7 @@ bool Application::build(QString* error) {
 
     // The engine (waiting for its device if it is not open yet): everything below edits the song or hands
     // work to the engine.
+    if (!opening.valid()) opening = open_engine(transport_);
     engine_ = finish_engine(std::move(opening));
     daw::Engine* engine_parts = engine_ ? &*engine_ : nullptr;
 
