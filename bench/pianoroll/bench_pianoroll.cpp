@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,9 +164,17 @@ void one_round(Roll& roll, Costs& costs, int clip, std::size_t notes_before) {
     if (open_notes() != notes_before + 1) fail("the press painted no note");
     costs.undo.push_back(roll.timed([&] { roll.app.window().undo.raise(); }));
     if (open_notes() != notes_before) fail("the undo left the painted note");
+    // A notch down and one back up: each must move the view, or its time says nothing.
     const QPointF middle = roll.grid_point(300, 100);
+    const auto view_place = [&] {
+        return std::pair(roll.panel.property("scrollX").toDouble(), roll.panel.property("scrollY").toDouble());
+    };
+    const auto before = view_place();
     costs.wheel.push_back(roll.timed([&] { roll.wheel(middle, -120); }));
+    const auto down = view_place();
+    if (down == before) fail("a wheel notch down did not move the view");
     costs.wheel.push_back(roll.timed([&] { roll.wheel(middle, 120); }));
+    if (view_place() == down) fail("a wheel notch up did not move the view");
 }
 
 void edit_line() {
