@@ -1,36 +1,37 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// The thin scroll bar of the program's lists: a rounded handle in the palette's mid colour (dark while
-// pressed) that shows while the list moves and fades half a second after. Written on the templates
-// rather than taken from a control style, so that the window loads no style at start.
+// The thin scroll bar of the program's lists: a 6 px rounded handle, 2 px in from the bar's edges, in the
+// palette's mid colour (dark while pressed). It shows while the list moves or the bar is held (always, with
+// AlwaysOn) and fades out half a second after. It stands on the templates, not on a control style, so the
+// window loads no style for it.
 T.ScrollBar {
-    id: control
+    id: bar
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
+    readonly property bool handleShown: policy === T.ScrollBar.AlwaysOn || (active && size < 1.0)
+
     padding: 2
+    implicitWidth: 10
+    implicitHeight: 10
     visible: policy !== T.ScrollBar.AlwaysOff
+    // The handle is never shorter than it is wide.
     minimumSize: orientation === Qt.Horizontal ? height / width : width / height
 
     contentItem: Rectangle {
-        implicitWidth: control.interactive ? 6 : 2
-        implicitHeight: control.interactive ? 6 : 2
-        radius: width / 2
-        color: control.pressed ? control.palette.dark : control.palette.mid
-        opacity: 0.0
+        radius: Math.min(width, height) / 2
+        color: bar.pressed ? bar.palette.dark : bar.palette.mid
+        opacity: 0
         states: State {
-            name: "active"
-            when: control.policy === T.ScrollBar.AlwaysOn || (control.active && control.size < 1.0)
-            PropertyChanges { control.contentItem.opacity: 0.75 }
+            name: "shown"
+            when: bar.handleShown
+            PropertyChanges { bar.contentItem.opacity: 0.75 }
         }
+        // Shown at once; hidden only after a pause.
         transitions: Transition {
-            from: "active"
+            from: "shown"
             SequentialAnimation {
                 PauseAnimation { duration: 450 }
-                NumberAnimation { target: control.contentItem; duration: 200; property: "opacity"; to: 0.0 }
+                NumberAnimation { property: "opacity"; duration: 200 }
             }
         }
     }

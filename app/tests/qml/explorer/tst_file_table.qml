@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import Zorvi
 
 // The file table: its three bands (four with a message), the toolbar's buttons by the history and the
@@ -189,6 +190,18 @@ TestCase {
         mouseWheel(list, 100, 100, 0, -120)
         compare(list.contentY, 89)
         verify(rowAt(9), "the last row is made once in sight")
+    }
+
+    // The bar's handle shows at once while it is asked for and fades only after a pause.
+    function test_the_scroll_handle_shows_at_once_and_fades_after_a_pause() {
+        const bar = findChild(table, "verticalBar")
+        const handle = bar.contentItem
+        compare(handle.opacity, 0, "nothing moves: hidden")
+        bar.policy = T.ScrollBar.AlwaysOn
+        compare(handle.opacity, 0.75)
+        bar.policy = T.ScrollBar.AsNeeded
+        compare(handle.opacity, 0.75, "not hidden at once")
+        tryCompare(handle, "opacity", 0)
     }
 
     // The line lies over the foot of the list: the rows stay where the pointer found them.
