@@ -67,6 +67,15 @@ bool same_notes(const std::vector<daw::Note>& a, const std::vector<daw::Note>& b
     });
 }
 
+// The clip's notes into the editor under the ids they carry (the ones an editor gave them), new ids
+// going on above them and above every id given before.
+void load_notes(PianoRollEditor& editor, const std::vector<daw::Note>& notes) {
+    editor.notes = notes;
+    std::int64_t highest = 0;
+    for (const daw::Note& note : editor.notes) highest = std::max<std::int64_t>(highest, note.id);
+    editor.next_note_id = std::max(editor.next_note_id, static_cast<std::uint64_t>(highest) + 1);
+}
+
 }  // namespace
 
 bool open_piano_roll(PianoRollSession& session, const daw::Project& project, std::int32_t clip_id) {
@@ -74,6 +83,7 @@ bool open_piano_roll(PianoRollSession& session, const daw::Project& project, std
     const daw::Clip* clip = daw::find_clip(project, widen_clip_id(clip_id));
     if (!clip || clip->kind != daw::ClipKind::Midi) return false;
     session.open_clip = clip->id;
+    session.left_clip.reset();
     session.editor.notes.clear();
     session.editor.next_note_id = 1;
     for (daw::Note note : clip->notes) {
@@ -104,20 +114,24 @@ bool end_note_gesture(PianoRollSession& session, daw::Project& project) {
 }
 
 SessionChange follow_open_clip(PianoRollSession& session, const daw::ChangeRecord& record, bool reverse) {
-    if (!session.open_clip) return SessionChange::None;
+    if (!session.open_clip) {
+        if (!session.left_clip) return SessionChange::None;
+        const ClipAfter back = clip_after(record, reverse, *session.left_clip);
+        if (!back.clip || back.clip->kind != daw::ClipKind::Midi) return SessionChange::None;
+        session.open_clip = session.left_clip;
+        session.left_clip.reset();
+        load_notes(session.editor, back.clip->notes);
+        return SessionChange::Reopened;
+    }
     const ClipAfter after = clip_after(record, reverse, *session.open_clip);
     if (after.removed) {
+        session.left_clip = session.open_clip;
         session.open_clip.reset();
-        session.editor = PianoRollEditor{};
+        session.editor.notes.clear();  // the id counter goes on, so a reopened clip's ids stay unique
         return SessionChange::Closed;
     }
     if (!after.clip || same_notes(after.clip->notes, session.editor.notes)) return SessionChange::None;
-    // The clip's own ids are the ones the editor gave it, so they stay; new notes number above them and
-    // above every id given before, so an id a selection may still hold is never given to another note.
-    session.editor.notes = after.clip->notes;
-    std::int64_t highest = 0;
-    for (const daw::Note& note : session.editor.notes) highest = std::max<std::int64_t>(highest, note.id);
-    session.editor.next_note_id = std::max(session.editor.next_note_id, static_cast<std::uint64_t>(highest) + 1);
+    load_notes(session.editor, after.clip->notes);
     return SessionChange::Reloaded;
 }
 

@@ -87,7 +87,8 @@ void PianoRollHub::follow(const daw::ChangeRecord& record, bool reverse) {
     switch (follow_open_clip(session_, record, reverse)) {
     case SessionChange::None: return;
     case SessionChange::Closed: clear_selections(); break;
-    case SessionChange::Reloaded: break;
+    case SessionChange::Reloaded:
+    case SessionChange::Reopened: break;
     }
     push_notes();
 }
@@ -117,10 +118,11 @@ void PianoRollHub::install_handlers(const SharedGlobals& globals) {
     const QPointer<QObject> state = &globals.piano_roll_state();
     const std::weak_ptr<PianoRollHub> weak = weak_from_this();
     // A note edit on the shared editor; after a change every window shows it and the clip takes it.
+    // With no clip open (none yet, or it left the song) the roll takes no edit: it would reach no clip.
     const auto note_edit = [weak](auto edit) {
         return [weak, edit](const QVariantList& a) {
             const auto hub = weak.lock();
-            if (hub && edit(hub->session_.editor, a)) hub->notes_changed();
+            if (hub && hub->session_.open_clip && edit(hub->session_.editor, a)) hub->notes_changed();
         };
     };
     // A change of this window's selection.

@@ -121,6 +121,47 @@ TEST(PianoRoll, RemovingTheOpenClipClosesIt) {
     EXPECT_FALSE(song.session.open_clip);
 }
 
+// A change that brings the clip back into the song (a redo of its add, an undo of its delete) opens it
+// again, so what is painted afterwards reaches it.
+TEST(PianoRoll, TheClipThatLeftOpensAgainWhenItComesBack) {
+    struct Case {
+        const char* name;
+        void (*leave)(Song&);
+        void (*come_back)(Song&);
+    };
+    const Case cases[] = {
+        {"add undone, then redone", [](Song& s) { daw::undo(s.project), daw::undo(s.project); },
+         [](Song& s) { daw::redo(s.project), daw::redo(s.project); }},
+        {"deleted, then the delete undone", [](Song& s) { daw::delete_clip(s.project, s.midi); },
+         [](Song& s) { daw::undo(s.project); }},
+    };
+    for (const Case& c : cases) {
+        Song song;
+        song.midi = *daw::add_clip(song.project, 2, daw::ClipKind::Midi, "new", 0, 4, 0, {});
+        open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
+        add_note(song.session.editor, 60, 0, 1, 100);  // N1
+        ASSERT_TRUE(commit_piano_roll_notes(song.session, song.project)) << c.name;
+        c.leave(song);
+        ASSERT_FALSE(song.session.open_clip) << c.name;
+        c.come_back(song);
+        EXPECT_EQ(song.session.open_clip, song.midi) << c.name;
+        EXPECT_EQ(song.session.editor.notes, song.clip(song.midi).notes) << c.name;
+        add_note(song.session.editor, 64, 2, 1, 100);  // N2
+        EXPECT_TRUE(commit_piano_roll_notes(song.session, song.project)) << c.name;
+        EXPECT_EQ(song.clip(song.midi).notes.size(), 2u) << c.name;
+        EXPECT_EQ(ids_of(song.clip(song.midi).notes), (std::vector<std::int32_t>{1, 2})) << c.name;
+    }
+
+    Song song;  // another clip opened meanwhile keeps the roll
+    open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
+    daw::delete_clip(song.project, song.midi);
+    const daw::ClipId other = *daw::add_clip(song.project, 2, daw::ClipKind::Midi, "other", 0, 4, 0, {});
+    open_piano_roll(song.session, song.project, static_cast<std::int32_t>(other));
+    daw::undo(song.project);  // the add of the other goes, and the roll with it
+    daw::undo(song.project);  // the first comes back, but it is not the one open last
+    EXPECT_FALSE(song.session.open_clip);
+}
+
 TEST(PianoRoll, EditsOfOtherClipsOrOfPlaceLeaveTheEditorAlone) {
     Song song;
     open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));

@@ -113,6 +113,45 @@ TEST(PianoRollHub, DeletingANoteTakesItOutOfTheSelection) {
     EXPECT_EQ(rig.project->undo_list.size(), depth);
 }
 
+// Painted notes are in the song or not taken: with the clip out of the song (or none opened) the roll
+// shows and takes no note; once the clip is back what is painted reaches it.
+TEST(PianoRollHub, APaintedNoteIsInTheSongOrNotTaken) {
+    struct Case {
+        const char* name;
+        void (*leave)(Rig&, daw::ClipId);
+        void (*come_back)(Rig&);
+    };
+    const Case cases[] = {
+        {"the add undone", [](Rig& r, daw::ClipId) { daw::undo(*r.project), daw::undo(*r.project); },
+         [](Rig& r) { daw::redo(*r.project), daw::redo(*r.project); }},
+        {"the clip deleted", [](Rig& r, daw::ClipId id) { daw::delete_clip(*r.project, id); },
+         [](Rig& r) { daw::undo(*r.project); }},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        const daw::ClipId clip = *daw::add_clip(*rig.project, 0, daw::ClipKind::Midi, "new", 8, 4, 0, {});
+        ASSERT_TRUE(rig.hub->open_clip(static_cast<int>(clip)));
+        rig.raise("addNote", {60, 0.0, 1.0, 100});  // N1
+        c.leave(rig, clip);
+        auto* shown = qobject_cast<NoteListModel*>(rig.state().property("notes").value<QObject*>());
+        ASSERT_NE(shown, nullptr);
+        const std::size_t depth = rig.project->undo_list.size();
+        rig.raise("addNote", {64, 2.0, 1.0, 100});  // refused: no clip would hold it
+        EXPECT_EQ(shown->count(), 0) << c.name;
+        EXPECT_EQ(rig.project->undo_list.size(), depth) << c.name;
+        c.come_back(rig);
+        EXPECT_EQ(shown->count(), 1) << c.name;  // N1, shown again
+        rig.raise("addNote", {64, 2.0, 1.0, 100});  // N2
+        ASSERT_NE(daw::find_clip(*rig.project, clip), nullptr) << c.name;
+        EXPECT_EQ(rig.clip(clip).notes.size(), 2u) << c.name;
+        EXPECT_EQ(shown->count(), 2) << c.name;
+    }
+
+    Rig rig;  // nothing opened yet
+    rig.raise("addNote", {60, 0.0, 1.0, 100});
+    EXPECT_EQ(qobject_cast<NoteListModel*>(rig.state().property("notes").value<QObject*>())->count(), 0);
+}
+
 TEST(PianoRollHub, ADragBetweenItsGestureCallsIsOneUndoStep) {
     Rig rig;
     rig.hub->open_clip(static_cast<int>(rig.first));

@@ -19,7 +19,10 @@ struct PianoRollEditor {
 
 struct PianoRollSession {
     PianoRollEditor editor;
-    std::optional<daw::ClipId> open_clip;  // the MIDI clip the notes belong to
+    std::optional<daw::ClipId> open_clip;  // the MIDI clip the notes belong to; none, no note edits
+    // The clip that was open when a change took it out of the song: a later change (a redo, an undo of
+    // its delete) that brings it back opens it again. Cleared when another clip opens.
+    std::optional<daw::ClipId> left_clip;
     // A press-drag-release under way (a block moved or resized, notes painted, a velocity dragged):
     // its edits show at once but reach the clip as one edit when it ends.
     bool gesture_open = false;
@@ -40,12 +43,14 @@ bool commit_piano_roll_notes(const PianoRollSession& session, daw::Project& proj
 bool begin_note_gesture(PianoRollSession& session, daw::Project& project);
 bool end_note_gesture(PianoRollSession& session, daw::Project& project);
 
-enum class SessionChange { None, Closed, Reloaded };
+enum class SessionChange { None, Closed, Reloaded, Reopened };
 
 // The body of a project observer: when a change record removes the open clip (deleted, glued away, an
-// add undone) the session closes with no notes; when it leaves the clip with other notes than the
-// editor's (an undo or redo of a note edit, a split) they are loaded again, keeping their ids, and new
-// ids go on above every id the session has given. Reads only the record.
+// add undone) the session closes with no notes, as if none had been opened, so the roll takes no edit
+// that could not reach the song; when a later record brings that clip back it opens again with the
+// clip's notes. When a record leaves the open clip with other notes than the editor's (an undo or redo
+// of a note edit, a split) they are loaded again. Loaded notes keep their ids, and new ids go on above
+// every id the session has given. Reads only the record.
 SessionChange follow_open_clip(PianoRollSession& session, const daw::ChangeRecord& record, bool reverse);
 
 // One window's note selection.

@@ -31,8 +31,9 @@ public:
     // (nothing changes) for another clip or no clip.
     bool open_clip(std::int32_t clip_id);
 
-    // The body of a project observer: closes the session when its clip goes, reloads it when an undo or
-    // redo changes the clip's notes, and shows the result in every window.
+    // The body of a project observer: closes the session when its clip goes (and opens it again when it
+    // comes back), reloads it when an undo or redo changes the clip's notes, and shows the result in every
+    // window. With no clip open the note edits are refused.
     void follow(const daw::ChangeRecord& record, bool reverse);
 
     const PianoRollSession& session() const { return session_; }
