@@ -29,6 +29,17 @@ daw::TrackKind track_kind_for_key(const std::string& key) {
     return daw::TrackKind::Midi;
 }
 
+// The mixer's strips are one per track plus the master: after a step that adds a track or takes one
+// back they are rebuilt, or the strips past the last track would act on the master's channel or none.
+void tracks_changed(TimelineContext& c) {
+    if (c.refresh_mixer_views) c.refresh_mixer_views();
+    if (c.fit_floating_mixers) c.fit_floating_mixers();
+}
+
+bool changes_tracks(const std::vector<daw::ChangeRecord>& history) {
+    return !history.empty() && history.back().kind == daw::ChangeKind::TrackAdded;
+}
+
 const char* track_kind_label(daw::TrackKind kind) {
     switch (kind) {
         case daw::TrackKind::Audio: return "Audio";
@@ -112,13 +123,21 @@ std::int32_t clip_at(const daw::Project& project, float track, float x, float sc
 }
 
 void handle_undo(TimelineContext& c) {
-    EditingScope scope(*c.editing);
-    daw::undo(*c.project);
+    const bool tracks = changes_tracks(c.project->undo_list);
+    {
+        EditingScope scope(*c.editing);
+        daw::undo(*c.project);
+    }
+    if (tracks) tracks_changed(c);
 }
 
 void handle_redo(TimelineContext& c) {
-    EditingScope scope(*c.editing);
-    daw::redo(*c.project);
+    const bool tracks = changes_tracks(c.project->redo_list);
+    {
+        EditingScope scope(*c.editing);
+        daw::redo(*c.project);
+    }
+    if (tracks) tracks_changed(c);
 }
 
 void handle_add_midi_clip(TimelineContext& c, float start, std::int32_t track, float length) {
@@ -136,8 +155,7 @@ void handle_add_track(TimelineContext& c, const std::string& key) {
     std::string name = std::string(track_kind_label(kind)) + " " + std::to_string(c.project->tracks.size() + 1);
     // The record appends the name and the track's own colour to the models.
     daw::add_track(*c.project, kind, std::move(name));
-    if (c.refresh_mixer_views) c.refresh_mixer_views();
-    if (c.fit_floating_mixers) c.fit_floating_mixers();
+    tracks_changed(c);
 }
 
 void handle_recolor_track(TimelineContext& c, std::int32_t track_index, std::int32_t color) {

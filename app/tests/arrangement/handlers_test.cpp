@@ -2,6 +2,8 @@
 // tracks and the transport settings.
 #include "timeline_fixture.hpp"
 
+#include "mixer/mixer_wiring.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -167,6 +169,41 @@ TEST(AddTrack, NamesTheTrackByKindAndCount) {
         EXPECT_EQ(song.colours().value(10).toInt(), track.color) << "the new track's own colour";
         EXPECT_EQ(refreshed, 1);
         EXPECT_EQ(fitted, 1);
+    }
+}
+
+// Every step that adds a track or takes one back leaves one mixer strip per track plus the master's,
+// and the last strip's M mutes the master, no track.
+TEST(AddTrack, UndoAndRedoKeepOneMixerStripPerTrackPlusTheMaster) {
+    Song song;
+    const auto mixer = std::make_shared<MixerModels>();
+    song.context.refresh_mixer_views = [&] { assign_mixer_channels(*mixer, song.project()); };
+    assign_mixer_channels(*mixer, song.project());
+    const MixerContext strips{song.context.project, mixer, std::make_shared<DirtyFlag>(false), {}};
+    struct Step {
+        const char* name;
+        void (*run)(Song&);
+    };
+    const Step steps[] = {
+        {"a track added", [](Song& s) { handle_add_track(s.context, "AUDIO"); }},
+        {"a clip added on it", [](Song& s) { s.add(10, 0, 4); }},
+        {"the clip's add undone", [](Song& s) { handle_undo(s.context); }},
+        {"the track's add undone", [](Song& s) { handle_undo(s.context); }},
+        {"redone", [](Song& s) { handle_redo(s.context); }},
+        {"undone again", [](Song& s) { handle_undo(s.context); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.run(song);
+        const int tracks = static_cast<int>(song.project().tracks.size());
+        ASSERT_EQ(song.names().count(), tracks);
+        ASSERT_EQ(mixer->muted.count(), tracks + 1);
+        ASSERT_EQ(mixer->volumes.count(), tracks + 1);
+        mixer_channel_changed(strips, QStringLiteral("muted"), tracks, 1.0f);  // the last strip's M
+        EXPECT_TRUE(song.project().master.muted);
+        EXPECT_TRUE(mixer->muted.value(tracks).toBool());
+        for (const daw::Track& track : song.project().tracks) EXPECT_FALSE(track.channel.muted) << track.name;
+        mixer_channel_changed(strips, QStringLiteral("muted"), tracks, 0.0f);
     }
 }
 

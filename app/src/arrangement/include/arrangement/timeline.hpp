@@ -49,7 +49,7 @@ struct TimelineContext {
     std::shared_ptr<daw::SharedTransport> transport;
     std::weak_ptr<TimelineWindow> window;
     std::shared_ptr<ProjectEditing> editing = std::make_shared<ProjectEditing>();  // marked while undo or redo runs
-    std::function<void()> refresh_mixer_views;  // after a track is added
+    std::function<void()> refresh_mixer_views;  // after a track is added, or its add undone or redone
     std::function<void()> fit_floating_mixers;
     std::function<void(const std::string& path)> prefetch;  // empty: clip_cache_prefetch into `clip_cache`
     std::ostream* log = nullptr;                             // null: the error stream
