@@ -46,7 +46,7 @@ Item {
             onDuplicatePatternClicked: overlay.host.duplicatePattern(overlay.host.currentPattern)
             onCopyPatternClicked: overlay.host.copyPattern()
             onClearPatternClicked: overlay.host.clearPattern()
-            onDeletePatternClicked: overlay.host.deletePattern()
+            onDeletePatternClicked: overlay.host.deletePatternAndItsColors()
             onDone: overlay.host.patternListOpen = false
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import "BeatSteps.js" as BeatSteps
+import "BeatRowColors.js" as BeatRowColors
 
 // The step sequencer's panel in the main window's beat pop-up: header, track list, step grid and the
 // three pop-ups (step-count chooser, pattern list, track menu) in one overlay layer. It owns no
@@ -54,16 +55,14 @@ Item {
     property real rowsScroll: 0
 
     // Eight row colours, the first five the theme's; a row past them takes them again. A colour
-    // picked in the track menu holds for its row while the panel lives. `pickedColors` holds, by row, a
-    // picked colour or the number of the default colour a row keeps after it moved (which still
-    // follows the theme); a row without an entry shows the default of its place.
+    // picked in the track menu holds for its row of its pattern while the panel lives. `pickedColors`
+    // holds, by pattern and row, a picked colour or the default a row keeps after it moved
+    // (BeatRowColors.js); a row without an entry shows the default of its place.
     readonly property var defaultRowColors: [Theme.accent, Theme.greenAlt, Theme.amber, Theme.red, Theme.accentVivid,
                                              "#FF4895EF", "#FFE76F51", "#FFB08D57"]
     property var pickedColors: ({})
-    readonly property var rowColors: BeatSteps.range(Math.max(rowCount, 8)).map((i) => {
-        const kept = pickedColors[i]
-        return kept === undefined ? defaultRowColors[i % 8] : typeof kept === "number" ? defaultRowColors[kept] : kept
-    })
+    readonly property var rowColors: BeatRowColors.colorsOf(pickedColors, currentPattern, Math.max(rowCount, 8),
+                                                            defaultRowColors)
 
     signal clearPattern()
     signal clearRow(int row)
@@ -214,25 +213,22 @@ Item {
     }
 
     function pickColor(row, picked) {
-        const colors = Object.assign({}, pickedColors)
-        colors[row] = picked
-        pickedColors = colors
+        pickedColors = BeatRowColors.withPick(pickedColors, currentPattern, row, picked)
     }
 
     // A removed row takes its colour with it, and the rows below keep the colours they show, picked or
-    // not, as they move up (a pattern's last row is never removed).
+    // not, as they move up (a pattern's last row is never removed); other patterns keep theirs.
     function removeRowAndItsColor(row) {
-        if (rowCount > 1) {
-            const colors = {}
-            for (const key in pickedColors) {
-                const i = Number(key)
-                if (i < row) colors[i] = pickedColors[key]
-            }
-            for (let i = row + 1; i < rowCount; ++i)
-                colors[i - 1] = pickedColors[i] !== undefined ? pickedColors[i] : i % 8
-            pickedColors = colors
-        }
+        if (rowCount > 1)
+            pickedColors = BeatRowColors.withoutRow(pickedColors, currentPattern, row, rowCount, 8)
         removeRow(row)
+    }
+
+    // The patterns after a deleted one move down with their colours (the last pattern is never deleted).
+    function deletePatternAndItsColors() {
+        if (patternSteps.length > 1)
+            pickedColors = BeatRowColors.withoutPattern(pickedColors, currentPattern)
+        deletePattern()
     }
 
     function scrollRows(y) {

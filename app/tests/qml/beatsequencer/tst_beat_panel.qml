@@ -203,6 +203,60 @@ Item {
             panel.pickedColors = ({})
         }
 
+        // Each pattern's row colours as the panel shows them with that pattern current.
+        function colourSets(count) {
+            const sets = []
+            for (let p = 0; p < count; ++p) {
+                panel.currentPattern = p
+                panel.rowNames = eight
+                sets.push(panel.rowColors.map(String))
+            }
+            return sets
+        }
+        function test_a_deletion_changes_no_other_patterns_row_colours_data() {
+            return [
+                {tag: "a row of the first pattern", current: 0, patternsAfter: 3,
+                 remove: () => {
+                     mouseClick(findChild(trackRows().find((r) => r.rowIndex === 2), "nameArea"), 5, 5, Qt.RightButton)
+                     clickText(part("trackMenu"), "Delete Track")
+                     tryVerify(() => !part("trackMenu"), 1000)
+                 }, kept: [[1, 1], [2, 2]]},
+                {tag: "the first pattern", current: 0, patternsAfter: 2,
+                 remove: () => {
+                     mouseClick(part("menuButton"))
+                     clickText(part("patternList"), "Delete Beat")
+                     tryVerify(() => !part("patternList"), 1000)
+                 }, kept: [[1, 0], [2, 1]]},
+                {tag: "the middle pattern", current: 1, patternsAfter: 2,
+                 remove: () => {
+                     mouseClick(part("menuButton"))
+                     clickText(part("patternList"), "Delete Beat")
+                     tryVerify(() => !part("patternList"), 1000)
+                 }, kept: [[0, 0], [2, 1]]},
+            ]
+        }
+        function test_a_deletion_changes_no_other_patterns_row_colours(data) {
+            panel.pickedColors = ({})
+            panel.patternNames = ["A", "B", "C"]
+            panel.patternSteps = [Array(128).fill(false), Array(128).fill(false), Array(128).fill(false)]
+            for (const [p, row, colour] of [[0, 4, "#778899"], [1, 3, "#112233"], [2, 5, "#445566"], [2, 1, "#abcdef"]]) {
+                panel.currentPattern = p
+                panel.pickColor(row, colour)
+            }
+            const before = colourSets(3)
+            panel.currentPattern = data.current
+            panel.rowNames = eight
+            data.remove()
+            // The host shows the song after the deletion.
+            panel.patternSteps = Array(data.patternsAfter).fill(0).map(() => Array(128).fill(false))
+            panel.patternNames = ["A", "B", "C"].slice(0, data.patternsAfter)
+            const after = colourSets(data.patternsAfter)
+            for (const [was, now] of data.kept)
+                compare(after[now], before[was], "pattern " + was + ", now " + now)
+            panel.pickedColors = ({})
+            panel.currentPattern = 0
+        }
+
         function test_rows_past_the_panels_height_scroll_inside_the_lists() {
             panel.rowNames = fourteen
             // 396 px of panel hold lists of 321 px: 276 px of rows between the captions and the padding.
