@@ -2,9 +2,9 @@ import QtQuick
 import QtTest
 import Zorvi
 
-// The piano roll's choosers give the keyboard back to the window's shortcuts after a choice, in the
-// main window and in a floating one, so the undo keys and Space work again at once; and the floating
-// window answers the undo keys itself.
+// The piano roll's choosers give the keyboard back to the window's shortcuts after a choice or an
+// Escape, in the main window and in a floating one, so the undo keys and Space work again at once and
+// no Space picks an entry; and the floating window answers the undo keys itself.
 TestCase {
     id: testCase
     name: "PianoRollKeys"
@@ -76,6 +76,41 @@ TestCase {
         choose(part(dialog, "tonicChooser"), 2)
         compare(panel.scaleTonic, "D")
         verify(keyScope.activeFocus, "the scale assistant's choosers give it back too")
+    }
+
+    function test_escape_in_a_chooser_gives_the_keyboard_back_and_picks_nothing_data() {
+        const cases = []
+        for (const [where, component] of [["main window", mainComponent], ["floating window", floatingComponent]]) {
+            for (const chooser of ["divisionSelector", "tonicChooser", "scaleChooser"])
+                cases.push({ tag: chooser + " in the " + where, component: component, chooser: chooser })
+        }
+        return cases
+    }
+    function test_escape_in_a_chooser_gives_the_keyboard_back_and_picks_nothing(data) {
+        const win = shown(data.component)
+        if (data.component === mainComponent) {
+            win.panelOpen = true
+            win.activePanel = 2
+        }
+        const panel = part(win.contentItem, "pianoRollPanel")
+        const keyScope = part(win.contentItem, "keyScope")
+        waitForRendering(win.contentItem)
+        if (data.chooser !== "divisionSelector")
+            panel.toggleScaleDialog()
+        const chooser = part(panel, data.chooser)
+        const before = [panel.snapDivision, panel.scaleTonic, panel.scaleName]
+        mouseClick(chooser)
+        tryVerify(() => chooser.popup.opened, 30000)
+        keyClick(Qt.Key_Down)  // another entry highlighted, not chosen
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !chooser.popup.visible, 30000)
+        tryVerify(() => keyScope.activeFocus, 30000, "Escape gave the keyboard back")
+        for (let i = 0; i < 2; ++i) {
+            keyClick(Qt.Key_Space)
+            verify(!chooser.popup.visible, "Space does not open the list")
+        }
+        compare([panel.snapDivision, panel.scaleTonic, panel.scaleName], before, "nothing was picked")
+        expectKeys(win, [[Qt.Key_Z, Qt.ControlModifier, "undo"]])
     }
 
     function test_the_floating_piano_roll_answers_the_undo_keys() {
