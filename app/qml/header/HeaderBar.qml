@@ -39,6 +39,7 @@ Item {
     readonly property var labelWidths: Array.from(menuMeasures.children).filter(t => t.text !== undefined).map(t => Math.ceil(t.implicitWidth))
     readonly property var layout: HeaderLayout.solve(width, Math.ceil(title.implicitWidth), Math.ceil(title.implicitHeight),
                                                      labelWidths, transport.layoutInfo)
+    readonly property Item tempoBox: transport.tempoBox  // reached through the beat pop-up's layer too
 
     signal closeApp()
     signal minimizeWindow()

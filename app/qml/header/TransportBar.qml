@@ -23,6 +23,7 @@ Item {
     readonly property int bar: place.bar
     readonly property int beat: place.beat
     readonly property int tick: place.tick
+    readonly property Item tempoBox: tempo
 
     // Buttons 78, readout 96, the right group; 20 between them and 8 at each end. The spaces are cells of
     // their own that give way, down to 2 between the groups and none at the ends, when the header is short

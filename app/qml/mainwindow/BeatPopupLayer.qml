@@ -2,16 +2,16 @@ import QtQuick
 
 // The floating frame of the beat sequencer over the window's body: a modal layer that swallows every
 // press the panel does not take (the frame stays open), and an 800 × 420 frame that its 24 px title
-// bar moves. The panel goes in as the layer's content, at (0, 24) in the frame. One control of the
-// body stays usable under the layer (`passThrough`, the switch that opens and closes the frame): a press
-// on it outside the frame goes through to it.
+// bar moves. The panel goes in as the layer's content, at (0, 24) in the frame. A few controls of the
+// body stay usable under the layer (`passThrough`: the switch that opens and closes the frame, and the
+// tempo field, which takes typing whatever is open): a press on one outside the frame goes through to it.
 Item {
     id: popupLayer
 
     property real frameX: 24
     property real frameY: 80
     property string title: ""
-    property Item passThrough: null
+    property list<Item> passThrough
     default property alias content: frame.data
 
     // The title bar was dragged (dx, dy) from where it was pressed.
@@ -25,12 +25,14 @@ Item {
     }
 
     function passesThrough(x: real, y: real): bool {
-        const target = passThrough
-        if (!target || !target.visible || !target.enabled)
-            return false
         if (x >= frame.x && x < frame.x + frame.width && y >= frame.y && y < frame.y + frame.height)
             return false
-        return target.contains(target.mapFromItem(popupLayer, x, y))
+        for (let i = 0; i < passThrough.length; ++i) {
+            const target = passThrough[i]
+            if (target && target.visible && target.enabled && target.contains(target.mapFromItem(popupLayer, x, y)))
+                return true
+        }
+        return false
     }
 
     Rectangle {

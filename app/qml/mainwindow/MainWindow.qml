@@ -175,7 +175,7 @@ MainWindowCallbacks {
         frameX: root.beatPopupX
         frameY: root.beatPopupY
         title: beatPanel.item ? beatPanel.item.title : ""
-        passThrough: workspace.beatToggle
+        passThrough: [workspace.beatToggle, workspace.tempoBox]
         onDragged: (dx, dy) => root.moveBeatPopup(dx, dy)
 
         // Built the first time the pop-up opens; its links and relays come with it.

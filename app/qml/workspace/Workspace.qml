@@ -64,6 +64,7 @@ WorkspaceCallbacks {
     property var detachedPanels: [false, false, false]
     property bool beatOpen: false           // the sound panel's beat toggle
     readonly property Item beatToggle: soundPanel.beatToggle
+    readonly property Item tempoBox: header.tempoBox
     property bool poolOpen: true
     property bool poolFloating: false       // the pool as the box over the body instead of its column
     property real poolWidth: 230

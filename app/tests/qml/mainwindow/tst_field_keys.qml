@@ -1,0 +1,75 @@
+import QtQuick
+import QtTest
+import Zorvi
+
+// The window's text fields take typing whatever panel is open, and after Return hand the keyboard
+// back to the shortcuts, so the next Space plays (or, in a floating window, the undo keys work).
+TestCase {
+    id: testCase
+    name: "FieldKeys"
+    when: windowShown
+
+    Component {
+        id: mainComponent
+        MainWindow {}
+    }
+    SignalSpy { id: spy }
+
+    function part(item, name) {
+        const found = findChild(item, name)
+        verify(found, name)
+        return found
+    }
+    function listen(win, signalName) {
+        spy.signalName = ""
+        spy.target = win
+        spy.signalName = signalName
+        spy.clear()
+    }
+
+    function test_a_field_takes_typing_and_gives_the_keyboard_back_data() {
+        const tempo = (win) => part(part(win.contentItem, "tempoBox"), "tempoField")
+        const panel = (number) => (win) => { win.panelOpen = true; win.activePanel = number }
+        return [
+            { tag: "tempo field", component: mainComponent, open: (win) => {}, field: tempo,
+              typed: "125", signal: "tempoChanged", args: [125], after: "playToggled" },
+            { tag: "tempo field, beat sequencer open", component: mainComponent, open: (win) => win.beatOpen = true,
+              field: tempo, typed: "125", signal: "tempoChanged", args: [125], after: "playToggled" },
+            { tag: "tempo field, mixer open", component: mainComponent, open: panel(0), field: tempo,
+              typed: "125", signal: "tempoChanged", args: [125], after: "playToggled" },
+            { tag: "tempo field, piano roll open", component: mainComponent, open: panel(2), field: tempo,
+              typed: "125", signal: "tempoChanged", args: [125], after: "playToggled" },
+        ]
+    }
+
+    function test_a_field_takes_typing_and_gives_the_keyboard_back(data) {
+        const win = createTemporaryObject(data.component, testCase)
+        verify(win)
+        win.show()
+        win.requestActivate()
+        waitForRendering(win.contentItem)
+        const keyScope = part(win.contentItem, "keyScope")
+        tryVerify(() => keyScope.activeFocus, 30000, "the shortcuts have the keyboard at first")
+        data.open(win)
+        waitForRendering(win.contentItem)
+        const field = data.field(win)
+        mouseClick(field)
+        verify(field.activeFocus, "a click puts the cursor in the field")
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        listen(win, data.signal)
+        for (const c of data.typed)
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        compare(spy.count, 1, "Return asks for the typed value")
+        const got = Array.from(spy.signalArguments[0])
+        compare(got.length, data.args.length)
+        data.args.forEach((want, i) => typeof want === "number" ? fuzzyCompare(got[i], want, 1e-6) : compare(got[i], want))
+        verify(keyScope.activeFocus, "Return gave the keyboard back")
+        listen(win, data.after)
+        if (data.after === "undo")
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+        else
+            keyClick(Qt.Key_Space)
+        compare(spy.count, 1, data.after + " after Return")
+    }
+}
