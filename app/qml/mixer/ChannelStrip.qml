@@ -33,6 +33,7 @@ Rectangle {
     signal addInsert()
     signal removeInsert(int slot)
     signal toggleInsert(int slot)
+    signal focusReleased()
 
     width: 100
     color: Theme.inset
@@ -141,6 +142,7 @@ Rectangle {
         y: 297
         volume: strip.volume
         onVolumeEdited: (position) => strip.channelChanged("volume", strip.channelIndex, position)
+        onFocusReleased: strip.focusReleased()
     }
     LevelMeter {
         objectName: "levelMeter"

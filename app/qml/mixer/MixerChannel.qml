@@ -46,5 +46,6 @@ Item {
         onAddInsert: channel.panel.addInsert(channel.index)
         onRemoveInsert: (slot) => channel.panel.removeInsert(channel.index, slot)
         onToggleInsert: (slot) => channel.panel.toggleInsert(channel.index, slot)
+        onFocusReleased: channel.panel.focusReleased()
     }
 }

@@ -35,6 +35,8 @@ Item {
     signal toggleInsert(int channel, int slot)
     signal mixerChannelChanged(string parameter, int channel, real value)
     signal detachClicked()
+    // A strip's dB field gave up the keyboard after Return: the window hands it to its shortcuts.
+    signal focusReleased()
 
     implicitHeight: headerHeight
 

@@ -20,6 +20,7 @@ Item {
         NumberText.fixedEven(VolumeLaw.positionToDb(volume), 1, Qt.locale().decimalPoint) + " dB"
 
     signal volumeEdited(real position)
+    signal focusReleased()              // the dB field let go of the keyboard
 
     Behavior on faderPosition {
         NumberAnimation { duration: 120; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
@@ -45,6 +46,7 @@ Item {
             objectName: "volumeEntryBox"
             x: 3
             onEntered: (position) => column.report(position)
+            onFocusReleased: column.focusReleased()
         }
 
         Item {

@@ -4,13 +4,15 @@ import Zorvi
 // The dB field above a strip's fader. Only Return does anything: the text, read as decibels in the
 // user's number format (a point works too), becomes a fader position by the volume law and is
 // reported; text that is no number, or no finite one, reports nothing. Either way the field lets go of
-// the keyboard focus and keeps what was typed: nothing else ever writes it.
+// the keyboard focus (`focusReleased`: the window hands it to its shortcuts, so Space plays again) and
+// keeps what was typed: nothing else ever writes it.
 Rectangle {
     id: box
 
     readonly property alias text: entry.text
 
     signal entered(real position)
+    signal focusReleased()
 
     width: 42
     height: 18
@@ -36,6 +38,7 @@ Rectangle {
             entry.focus = false
             if (position === position)   // not NaN
                 box.entered(position)
+            box.focusReleased()
         }
     }
 }

@@ -46,6 +46,7 @@ Item {
     signal mixerChannelChanged(string parameter, int channel, real value)
     signal openColorPopup()
     signal openAddTrack()
+    signal focusReleased()              // a row's dB field gave up the keyboard
 
     width: rowWidth
     height: panelHeight

@@ -224,6 +224,7 @@ Item {
             row.volumeEdited(volume)
         }
         onTextEntered: (text) => row.volumeTextEntered(text)
+        onFocusReleased: row.body.focusReleased()
     }
 
     // M, S and A, 20 px apart in their 58 px cell.

@@ -28,6 +28,7 @@ Item {
 
     signal volumeEdited(real volume)
     signal textEntered(string text)
+    signal focusReleased()              // after Return: the window hands the keyboard to its shortcuts
 
     // With no room for a fader there is no room for the readout either: the area shows nothing.
     visible: hasFader
@@ -72,6 +73,7 @@ Item {
                 area.report(Num.f32(position))
             area.textEntered(typed)
             focus = false
+            area.focusReleased()
         }
     }
     Text {

@@ -33,6 +33,7 @@ Rectangle {
     signal trackClicked(int index)
     signal zoomYRequested(real zoom)
     signal mixerChannelChanged(string parameter, int channel, real value)
+    signal focusReleased()              // a row's dB field gave up the keyboard
 
     radius: 6
     color: Theme.border
@@ -66,5 +67,6 @@ Rectangle {
         onTrackClicked: (index) => panel.trackClicked(index)
         onZoomYRequested: (zoom) => panel.zoomYRequested(zoom)
         onMixerChannelChanged: (parameter, channel, value) => panel.mixerChannelChanged(parameter, channel, value)
+        onFocusReleased: panel.focusReleased()
     }
 }

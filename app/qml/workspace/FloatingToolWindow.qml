@@ -97,6 +97,7 @@ Window {
                 onRemoveInsert: (channel, slot) => root.removeInsert(channel, slot)
                 onToggleInsert: (channel, slot) => root.toggleInsert(channel, slot)
                 onMixerChannelChanged: (parameter, channel, value) => root.mixerChannelChanged(parameter, channel, value)
+                onFocusReleased: keyScope.forceActiveFocus(Qt.OtherFocusReason)
             }
         }
         BuiltWhenShown {

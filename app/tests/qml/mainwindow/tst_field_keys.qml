@@ -13,6 +13,10 @@ TestCase {
         id: mainComponent
         MainWindow {}
     }
+    Component {
+        id: floatingComponent
+        FloatingToolWindow { kind: 0 }
+    }
     SignalSpy { id: spy }
 
     function part(item, name) {
@@ -29,7 +33,13 @@ TestCase {
 
     function test_a_field_takes_typing_and_gives_the_keyboard_back_data() {
         const tempo = (win) => part(part(win.contentItem, "tempoBox"), "tempoField")
+        const dockedDb = (win) => part(part(win.contentItem, "mixerPanel"), "volumeEntry")
+        const floatingDb = (win) => part(part(win.contentItem, "mixerPanel"), "volumeEntry")
+        const trackDb = (win) => part(part(win.contentItem, "tracksPanel"), "readout")
         const panel = (number) => (win) => { win.panelOpen = true; win.activePanel = number }
+        // The dock tall enough for the strips' dB fields, the track list wide enough for its readouts.
+        const tallDock = (win) => { panel(0)(win); part(win.contentItem, "workspace").dockHeight = 560 }
+        const wideTracks = (win) => part(win.contentItem, "workspace").tracksWidth = 420
         return [
             { tag: "tempo field", component: mainComponent, open: (win) => {}, field: tempo,
               typed: "125", signal: "tempoChanged", args: [125], after: "playToggled" },
@@ -39,6 +49,15 @@ TestCase {
               typed: "125", signal: "tempoChanged", args: [125], after: "playToggled" },
             { tag: "tempo field, piano roll open", component: mainComponent, open: panel(2), field: tempo,
               typed: "125", signal: "tempoChanged", args: [125], after: "playToggled" },
+            { tag: "docked mixer dB field", component: mainComponent, open: tallDock, field: dockedDb,
+              typed: "0", signal: "mixerChannelChanged", args: ["volume", 0, VolumeLaw.entryPosition("0")],
+              after: "playToggled" },
+            { tag: "track row dB field", component: mainComponent, open: wideTracks, field: trackDb,
+              typed: "0", signal: "mixerChannelChanged", args: ["volume", 0, VolumeLaw.entryPosition("0")],
+              after: "playToggled" },
+            { tag: "floating mixer dB field", component: floatingComponent, open: (win) => {}, field: floatingDb,
+              typed: "0", signal: "mixerChannelChanged", args: ["volume", 0, VolumeLaw.entryPosition("0")],
+              after: "undo" },
         ]
     }
 
