@@ -2,6 +2,7 @@
 
 #include <daw/audio/buffer.hpp>
 #include <daw/audio/resample.hpp>
+#include <daw/audio/sample_builder.hpp>
 
 #include <algorithm>
 
@@ -43,6 +44,26 @@ SampleHandle make_sample_buffer(const std::vector<float>& interleaved, std::uint
         buffer->left = resample_sinc(buffer->left, source_rate, rate);
         buffer->right = resample_sinc(buffer->right, source_rate, rate);
     }
+    apply_tail_fade(buffer->left, buffer->right);
+    buffer->sample_rate = rate;
+    return buffer;
+}
+
+SampleHandle SampleBufferBuilder::finish(std::uint32_t rate)
+{
+    // Each channel is converted while the other waits at the file's rate, and its source goes as soon as the
+    // conversion is done.
+    auto buffer = std::make_shared<SampleBuffer>();
+    const bool convert = source_rate_ != rate;
+    buffer->left = std::move(left_);
+    if (convert) buffer->left = resample_sinc(buffer->left, source_rate_, rate);
+    if (channels_ >= 2) {
+        buffer->right = std::move(right_);
+        if (convert) buffer->right = resample_sinc(buffer->right, source_rate_, rate);
+    } else {
+        buffer->right = buffer->left;  // a one-channel file converts alike on both sides
+    }
+    clear();
     apply_tail_fade(buffer->left, buffer->right);
     buffer->sample_rate = rate;
     return buffer;
