@@ -88,7 +88,18 @@ void request_clip_decode(ImportContext& context, std::string path, float tempo, 
     DecodeClaim claim = claim_running_decode(path, engine_rate);
     decode_worker_init().send(
         DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo, engine_rate, std::move(claim)}});
+    ++outstanding_clip_requests();
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Clip{std::move(rx), std::move(callback)}});
+}
+
+bool tell_imports_settled() {
+    static const bool tell = std::getenv("ZORVI_TEST_IMPORTS_SETTLED") != nullptr;
+    return tell;
+}
+
+std::size_t& outstanding_clip_requests() {
+    static std::size_t count = 0;
+    return count;
 }
 
 void request_decode_for_beat(ImportContext& context, const std::string& path,
@@ -133,12 +144,10 @@ void drain_decode_results(ImportContext& context) {
             return;
         }
         // Received: its callback has run. Closed: the worker can no longer answer; dropped without a word.
+        if (std::holds_alternative<PendingDecode::Clip>(entry.pending)) --outstanding_clip_requests();
     }
     *context.running = false;
-    // Benchmarks only: ZORVI_TEST_IMPORTS_SETTLED set writes "[import] settled" each time the last outstanding
-    // reply has been placed, so that a measurement of the idle program can wait for its imports to end.
-    static const bool tell_settled = std::getenv("ZORVI_TEST_IMPORTS_SETTLED") != nullptr;
-    if (tell_settled) std::fputs("[import] settled\n", stderr);
+    if (tell_imports_settled() && outstanding_clip_requests() == 0) std::fputs("[import] settled\n", stderr);
     if (*context.timer) {
         (*context.timer)->stop();
         finished_timers().push_back(std::move(*context.timer));

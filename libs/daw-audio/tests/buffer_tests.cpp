@@ -40,6 +40,7 @@ TEST(LoadSample, StreamedLoadIsTheWholeFilesBufferAndStopsOnRequest)
     ScratchFolder dir;
     const struct { int channels; std::uint32_t rate; std::size_t frames; } cases[] = {
         {1, 44100, 150000}, {2, 44100, 150000}, {2, 48000, 70000}, {3, 96000, 90000},
+        {2, 44100, 1100000},  // long enough that its channels are converted in ranges on several threads
     };
     for (const auto& c : cases) {
         const std::string path = dir / ("f" + std::to_string(c.channels) + "-" + std::to_string(c.rate) + ".wav");

@@ -134,6 +134,14 @@ void start_decode_drain_timer(ImportContext& context);
 // that has not; stops the timer when nothing is outstanding.
 void drain_decode_results(ImportContext& context);
 
+// Benchmarks only: with ZORVI_TEST_IMPORTS_SETTLED set, a drain that ends with no clip request outstanding in
+// any context writes "[import] settled", so that a measurement of the idle program can wait for its imports to
+// be placed. A drop placed at once from the clip cache lets a drain tick run too, after the event that carried
+// the drop (and its other files) is done.
+bool tell_imports_settled();
+// Clip requests sent and not yet answered, in every context. Main thread only.
+std::size_t& outstanding_clip_requests();
+
 // Starts the worker thread on first use; returns the job channel's sending end.
 const Sender<DecodeJob>& decode_worker_init();
 // The worker's handling of one job (runs on the worker thread).
