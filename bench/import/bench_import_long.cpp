@@ -34,12 +34,13 @@ double sample_bytes(const daw::SampleHandle& s) {
 
 // `flac -d` of the file to the temporary folder, and the conversion of its two channels to 48 kHz: what any
 // program that decodes the file and plays it at the engine's rate has to do.
-double baseline_seconds(const std::filesystem::path& flac, const std::filesystem::path& folder) {
+double baseline_seconds(const std::filesystem::path& flac, const std::filesystem::path& folder, double& decode_only) {
     const std::filesystem::path out = folder / "decoded.wav";
     const std::string command = "flac -d -s -f -o '" + out.string() + "' '" + flac.string() + "'";
     const auto t0 = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0) return -1;
     const double decode = seconds_since(t0);
+    decode_only = decode;
     std::filesystem::remove(out);
     std::vector<float> channel(std::size_t{kBenchRate} * kLongSeconds, 0.25f);
     const auto t1 = std::chrono::steady_clock::now();
@@ -54,7 +55,8 @@ bool bench_long_import(const std::filesystem::path& folder, const std::string& w
         std::printf("bench long-import failed=cannot-run-flac (install the flac package)\n");
         return false;
     }
-    const double baseline = baseline_seconds(flac, folder);
+    double flac_d = 0;
+    const double baseline = baseline_seconds(flac, folder, flac_d);
     if (baseline <= 0) {
         std::printf("bench long-import failed=flac-d\n");
         return false;
@@ -84,10 +86,9 @@ bool bench_long_import(const std::filesystem::path& folder, const std::string& w
         std::printf("bench long-import failed=no-engine-audio\n");
         return false;
     }
-    std::printf("bench long-import ratio=%.3f peak-ratio=%.3f (drop to clip %.2f s, flac -d and conversion %.2f s; "
-                "peak growth %.0f MB over %.0f MB of clip audio; %llu decodes)\n",
-                took / baseline, peak / audio, took, baseline, peak / 1e6, audio / 1e6,
-                static_cast<unsigned long long>(shared_decodes_started()));
+    std::printf("bench long-import ratio=%.3f peak-ratio=%.3f (drop to clip %.2f s, flac -d and conversion %.2f s, "
+                "flac -d alone %.2f s; peak growth %.0f MB over %.0f MB of clip audio)\n",
+                took / baseline, peak / audio, took, baseline, flac_d, peak / 1e6, audio / 1e6);
     return true;
 }
 
