@@ -43,7 +43,11 @@ TEST(LoadSample, StreamedLoadIsTheWholeFilesBufferAndStopsOnRequest)
         {2, 44100, 1100000},  // long enough that its channels are converted in ranges on several threads
     };
     for (const auto& c : cases) {
-        const std::string path = dir / ("f" + std::to_string(c.channels) + "-" + std::to_string(c.rate) + ".wav");
+        std::string name = std::to_string(c.channels);  // appended piece by piece: GCC 12's -Wrestrict misreads "f" + …
+        name += "ch-";
+        name += std::to_string(c.rate);
+        name += ".wav";
+        const std::string path = dir / name;
         write_float_wav(path, c.channels, c.rate, numbered_frames(c.frames, c.channels));
         const auto decoded = decode_audio_file(path);
         ASSERT_TRUE(decoded.ok()) << path;
