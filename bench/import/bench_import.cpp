@@ -10,8 +10,12 @@ bool bench_import_long();
 bool bench_import_grow();
 }
 
-int main() {
+#include <string_view>
+
+// An argument names the one line to measure ("import-grow"); without one, every line runs.
+int main(int argc, char** argv) {
     zorvi::keep_large_buffers_in_own_mappings();  // as the program does
+    if (argc > 1 && std::string_view(argv[1]) == "import-grow") return zorvi::bench::bench_import_grow() ? 0 : 1;
     zorvi::bench::bench_waveform_gpu();
     zorvi::bench::bench_import_hovered();
     zorvi::bench::bench_import_publish();

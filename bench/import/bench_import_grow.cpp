@@ -1,5 +1,6 @@
 // The main thread's cost of placing 56 dropped clips (files already decoded, as after their hover) into a song
-// of 2,000 clips, against placing them into an empty song: an import must not cost more as the song grows.
+// of 2,000 clips, against placing them into an empty song: an import must not cost more as the song grows
+// (finding room for each clip once read the whole song for every clip in the way).
 #include "bench_audio_file.hpp"
 #include "support/engine_import_rig.hpp"
 
@@ -39,9 +40,9 @@ double place_into(const std::string& path, int clips) {
     }
     ImportContext context = new_import_context([] { return nullptr; });
     const double t0 = thread_cpu_ms();
-    for (int i = 0; i < kDropped; ++i) {
-        import_audio_file(path, i % 8, 2000.0f + static_cast<float>(i) * 4.0f, 120.0f, rig.targets, context);
-    }
+    // One drop of 56 files at the song's start, as a file manager's drop brings them: each goes to the next free
+    // track, and once none is free, after whatever is on the dropped one.
+    for (int i = 0; i < kDropped; ++i) import_audio_file(path, 0, 0.0f, 120.0f, rig.targets, context);
     const double took = thread_cpu_ms() - t0;
     return song.clips.size() == static_cast<std::size_t>(clips + kDropped) ? took : -1.0;
 }
