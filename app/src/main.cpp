@@ -2,6 +2,7 @@
 // in a fixed order and installs the window's handlers; the event loop runs until the main window closes,
 // and releasing the object stops the audio stream and lets everything go in order. Command-line
 // arguments are not read.
+#include "import/shared_decode.hpp"
 #include "shell/application.hpp"
 #include "window/event_loop.hpp"
 
@@ -11,6 +12,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    zorvi::keep_large_buffers_in_own_mappings();  // before anything is allocated from the heap
     zorvi::choose_event_loop();
     QGuiApplication app(argc, argv);
     QString error;

@@ -4,7 +4,11 @@
 // before (one such file placed as a clip).
 #include "bench_audio_file.hpp"
 #include "bench_clock.hpp"
+#include "polled_timer.hpp"
+#include "process_memory.hpp"
 #include "support/engine_import_rig.hpp"
+
+#include "import/shared_decode.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -14,18 +18,6 @@
 
 namespace zorvi::bench {
 namespace {
-
-// A main-thread timer the benchmark ticks itself.
-class PolledTimer final : public MainTimer {
-public:
-    explicit PolledTimer(std::shared_ptr<std::function<void()>> slot) : slot_(std::move(slot)) {}
-    void start(std::chrono::milliseconds, bool, std::function<void()> tick) override { *slot_ = std::move(tick); }
-    void stop() override { *slot_ = nullptr; }
-    bool active() const override { return static_cast<bool>(*slot_); }
-
-private:
-    std::shared_ptr<std::function<void()>> slot_;
-};
 
 // The program's import and engine, with the benchmark as the device, and what it times.
 struct Session : test::EngineImportRig {
@@ -42,11 +34,7 @@ struct Session : test::EngineImportRig {
         auto tick = std::make_shared<std::function<void()>>();
         ImportContext context = new_import_context([tick] { return std::make_unique<PolledTimer>(tick); });
         request_decode(path, 0, 0, 120, targets, context);
-        while (*tick) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            const std::function<void()> run = *tick;
-            run();
-        }
+        tick_until_stopped(tick);
         return project->clips.size() == clips + 1;
     }
 };
@@ -55,7 +43,7 @@ void bench_first_publish(const std::filesystem::path& folder) {
     const std::string path = write_long_audio(folder / "five-minutes.flac", 300, SF_FORMAT_FLAC);
     Session session;
     if (path.empty() || !session.place(path)) {
-        std::printf("bench import-publish skipped=cannot-place-flac\n");
+        std::printf("bench import-publish failed=cannot-place-flac\n");
         return;
     }
     const double first = session.publish_ms();
@@ -70,12 +58,15 @@ void bench_hovered_memory(const std::filesystem::path& folder) {
     const std::string hovered = write_long_audio(folder / "hovered.wav", 300, SF_FORMAT_WAV);
     Session session;
     if (placed.empty() || hovered.empty() || !session.place(placed)) {
-        std::printf("bench memory-release skipped=cannot-place-wav\n");
+        std::printf("bench memory-release failed=cannot-place-wav\n");
         return;
     }
     session.publish_ms();
     session.render();
     const double before = session.cached_mb();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the placing decode's thread lets go
+    trim_freed_memory();
+    const double rss_before = rss_bytes();
     ClipCache& cache = *session.clip_cache;
     double most = before;
     for (int i = 0; i < 20; ++i) {
@@ -91,8 +82,11 @@ void bench_hovered_memory(const std::filesystem::path& folder) {
         session.publish_ms();
     }
     const double after = session.cached_mb();
-    std::printf("bench memory-release ratio=%.3f (%.1f MB before, %.1f MB after 20 files hovered, %.1f MB at the most)\n",
-                after / before, before, after, most);
+    while (clip_cache_prefetches_in_flight() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const double rss_after = rss_bytes();
+    std::printf("bench memory-release ratio=%.3f rss-ratio=%.3f (caches: %.1f MB before, %.1f MB after 20 files "
+                "hovered, %.1f MB at the most; process: %.1f MB before, %.1f MB after)\n",
+                after / before, rss_after / rss_before, before, after, most, rss_before / 1e6, rss_after / 1e6);
 }
 
 }  // namespace

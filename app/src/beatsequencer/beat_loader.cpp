@@ -1,6 +1,5 @@
 #include "beatsequencer/beat_loader.hpp"
 
-#include <daw/media/decode.hpp>
 
 #include <algorithm>
 #include <iostream>
@@ -23,28 +22,27 @@ bool start_detached_thread(std::function<void()> body) {
     }
 }
 
-SampleLoadMessage load_sample_message(const std::string& path, std::uint32_t rate) {
-    if (rate > 0) {
-        daw::SampleHandle sample = daw::load_sample_file(path, rate);
-        if (!sample) return std::nullopt;
-        return LoadedSample{std::move(sample)};
-    }
-    if (!daw::decode_audio_file(path)) return std::nullopt;
-    return LoadedSample{};
+SampleLoadMessage load_sample_message(const std::string& path, std::uint32_t rate, DecodeStop stop) {
+    const SharedDecode file = decode_file_shared(path, rate, std::move(stop));
+    if (!file) return std::nullopt;
+    if (rate > 0 && !(*file)->sample) return std::nullopt;
+    return LoadedSample{(*file)->sample};
 }
 
 bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::string path, std::uint32_t rate,
-                       SampleLoadDone done) {
+                       SampleLoadDone done, SampleLoadWanted wanted) {
     auto [sender, receiver] = make_channel<SampleLoadMessage>();
-    const bool started = loader->start_thread([sender = std::move(sender), path, rate] {
-        sender.send(load_sample_message(path, rate));
+    DecodeStop stop = new_decode_stop();
+    const bool started = loader->start_thread([sender = std::move(sender), path, rate, stop] {
+        sender.send(load_sample_message(path, rate, stop));
     });
     if (!started) {
         log_of(*loader) << "[sampler] carregamento não iniciou: " << path << '\n';
         return false;
     }
     ++loader->pending;
-    loader->queue.push_back(PendingSampleLoad{std::move(receiver), std::move(path), std::move(done)});
+    loader->queue.push_back(
+        PendingSampleLoad{std::move(receiver), std::move(path), std::move(done), std::move(wanted), std::move(stop)});
     if (loader->timer && loader->timer->active()) return true;
     loader->timer = loader->make_timer();
     loader->timer->start(kSampleLoadPollInterval, true, [weak = std::weak_ptr(loader)] {
@@ -54,6 +52,9 @@ bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::st
 }
 
 void poll_sample_loads(SampleLoaderState& loader) {
+    for (const PendingSampleLoad& entry : loader.queue) {
+        if (entry.wanted && !entry.stop->load() && !entry.wanted()) entry.stop->store(true);
+    }
     // Only the entries queued when the tick began: a completion may start a load of its own.
     for (std::size_t left = loader.queue.size(); left > 0 && !loader.queue.empty(); --left) {
         PendingSampleLoad entry = std::move(loader.queue.front());
@@ -65,6 +66,7 @@ void poll_sample_loads(SampleLoaderState& loader) {
             break;
         }
         loader.pending -= std::min<std::uint64_t>(loader.pending, 1);
+        if (entry.stop && entry.stop->load()) continue;  // given up: nothing to say, nothing kept
         if (got == TryReceive::Closed) {
             log_of(loader) << "[sampler] carregamento terminou sem resposta: " << entry.path << '\n';
         } else if (!*message) {

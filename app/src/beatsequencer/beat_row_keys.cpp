@@ -1,5 +1,7 @@
 #include "beatsequencer/beat_row_keys.hpp"
 
+#include <algorithm>
+
 namespace zorvi {
 
 void BeatRowKeys::follow(const daw::Project& project) {
@@ -39,6 +41,17 @@ bool BeatRowKeys::take(std::uint64_t key, std::uint64_t ticket) {
     if (!row || ticket <= row->newest) return false;
     row->newest = ticket;
     return true;
+}
+
+void BeatRowKeys::start(std::uint64_t key, std::uint64_t ticket) {
+    if (Row* row = find(key)) row->started = std::max(row->started, ticket);
+}
+
+bool BeatRowKeys::wants(std::uint64_t key, std::uint64_t ticket) const {
+    const std::optional<BeatRowPlace> at = place_of(key);
+    if (!at) return false;
+    const Row& row = patterns_[at->pattern][at->row];
+    return ticket > row.newest && ticket >= row.started;
 }
 
 BeatRowKeys::Row* BeatRowKeys::find(std::uint64_t key) {

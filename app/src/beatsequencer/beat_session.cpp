@@ -48,6 +48,17 @@ void sound_row(const std::shared_ptr<BeatSession>& session, const daw::BeatRow& 
     play_beat_sample(session, *row.sample_path, row.volume, row.pan);
 }
 
+// A keyed load is wanted while its row is there and took or started no newer load; one without a key
+// (the selected row when it lands, or only its sound) always is.
+SampleLoadWanted load_wanted(const std::shared_ptr<BeatSession>& session, std::optional<std::uint64_t> key,
+                             std::uint64_t ticket) {
+    if (!key) return {};
+    return [weak = std::weak_ptr(session), key = *key, ticket] {
+        const auto held = weak.lock();
+        return held && held->row_keys.wants(key, ticket);
+    };
+}
+
 // A load of the sampler's (its file dialog, a drop on it) into the row of `key`, or into the row
 // selected when the file is ready when there is no key. It is stored unless the row already took a newer
 // load; then the model is shown again, the song marked dirty and the sample sounded at gain 0.9, centred.
@@ -56,6 +67,7 @@ void sound_row(const std::shared_ptr<BeatSession>& session, const daw::BeatRow& 
 void load_into_row(const std::shared_ptr<BeatSession>& session, std::optional<std::uint64_t> key, std::string path,
                    std::string name) {
     const std::uint64_t ticket = ++session->load_tickets;
+    if (key) session->row_keys.start(*key, ticket);
     load_sample_async(
         session->loader, std::move(path), session->sound.rate,
         [weak = std::weak_ptr(session), key, name, ticket](const std::string& loaded_path, const LoadedSample& loaded) {
@@ -78,7 +90,8 @@ void load_into_row(const std::shared_ptr<BeatSession>& session, std::optional<st
             if (!held->sound.present()) return;
             held->sound.adopt(loaded_path, loaded.sample);
             if (held->sound.cached(loaded_path).value_or(false)) held->sound.trigger(loaded_path, kLoadedSampleGain, 0.0f);
-        });
+        },
+        load_wanted(session, key, ticket));
 }
 
 }  // namespace
@@ -257,6 +270,7 @@ void on_beat_sample_dropped(const std::shared_ptr<BeatSession>& session, std::in
     // Shown (as the row's texts in the sampler) before the file has even decoded: the row is selected.
     show_beat_row_in_sampler(*session);
     if (!key) return;
+    session->row_keys.start(*key, ticket);
     load_sample_async(session->loader, path, session->sound.rate,
                       [weak = std::weak_ptr(session), key = *key, ticket](const std::string& loaded_path,
                                                                           const LoadedSample& loaded) {
@@ -267,7 +281,8 @@ void on_beat_sample_dropped(const std::shared_ptr<BeatSession>& session, std::in
                           if (held->sound.present()) held->sound.adopt(loaded_path, loaded.sample);
                           edit_and_rebuild(*held, [&](daw::Project& p) { set_beat_row_sample(p, *at, loaded_path); });
                           if (const daw::BeatRow* row = beat_row_at(*held->project, *at)) sound_row(held, *row);
-                      });
+                      },
+                      load_wanted(session, *key, ticket));
 }
 
 void on_sampler_sample_dropped(const std::shared_ptr<BeatSession>& session, const std::string& name,

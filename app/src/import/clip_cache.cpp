@@ -1,4 +1,5 @@
 #include "import/clip_cache.hpp"
+#include "import/shared_decode.hpp"
 
 #include <daw/audio/engine.hpp>
 
@@ -18,7 +19,7 @@ namespace {
 struct Inbox {
     std::mutex mutex;
     std::unordered_map<std::string, ClipCacheEntry> ready;
-    std::unordered_set<std::string> in_flight;
+    std::unordered_map<std::string, DecodeStop> in_flight;  // each with its prefetch's own stop flag
     std::unordered_set<std::string> abandoned;  // in flight, and nobody wants them any more
 };
 
@@ -27,25 +28,33 @@ Inbox& inbox() {
     return box;
 }
 
-// The entry a prefetch thread builds: nothing when decoding fails. The decoded file itself goes with the
-// thread; the entry keeps what placing a clip needs, the file's audio converted for the engine among it.
-std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path, std::uint32_t engine_rate) {
-    auto audio = daw::decode_audio_file(path);
-    if (!audio) return std::nullopt;
+// The entry a prefetch thread builds: nothing when decoding fails or was given up. It shares what the one
+// decode of the file made (shared_decode.hpp): the file's audio converted for the engine, and its tiles.
+std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path, std::uint32_t engine_rate,
+                                                     DecodeStop stop) {
+    const SharedDecode file = decode_file_shared(path, engine_rate, std::move(stop));
+    if (!file) return std::nullopt;
     ClipCacheEntry entry;
     entry.name = clip_name_of_path(path);
-    entry.tiles = std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(audio->mono), audio->mono.size()});
-    entry.span = file_span_of(*audio);
-    if (entry.span) entry.sample = engine_audio_of(*audio, engine_rate);
-    entry.duration = audio->duration_s;
+    entry.tiles = (*file)->tiles;
+    entry.span = (*file)->span;
+    if (entry.span) entry.sample = (*file)->sample;
+    entry.duration = (*file)->duration;
     return entry;
 }
 
-void prefetch_thread(std::string path, std::string key, std::uint32_t engine_rate) {
-    std::optional<ClipCacheEntry> entry = build_clip_cache_entry(path, engine_rate);
+void prefetch_thread(std::string path, std::string key, std::uint32_t engine_rate, DecodeStop stop) {
+    std::optional<ClipCacheEntry> entry = build_clip_cache_entry(path, engine_rate, stop);
     Inbox& box = inbox();
     std::unique_lock lock(box.mutex);
-    box.in_flight.erase(key);
+    const auto mine = box.in_flight.find(key);
+    if (mine == box.in_flight.end() || mine->second != stop) {
+        // A later prefetch of the file took its place after this one was given up: that one answers.
+        lock.unlock();
+        entry.reset();
+        return;
+    }
+    box.in_flight.erase(mine);
     const bool wanted = box.abandoned.erase(key) == 0;
     // A failure leaves nothing: the drop will take the worker road, which reports it.
     if (entry && wanted) {
@@ -122,15 +131,20 @@ void clip_cache_prefetch(ClipCache& cache, const std::string& path) {
     std::string key = clip_cache_key(path);
     if (cache.entries.contains(key)) return;
     Inbox& box = inbox();
+    DecodeStop stop = new_decode_stop();
     {
         std::lock_guard lock(box.mutex);
-        // However many hover events arrive, one decode per file at a time; hovering again wants it again.
-        if (box.in_flight.contains(key)) box.abandoned.erase(key);
-        if (box.ready.contains(key) || box.in_flight.contains(key)) return;
-        box.in_flight.insert(key);
+        // However many hover events arrive, one prefetch per file at a time; hovering again wants it again. A
+        // prefetch already given up may have stopped its decode: a new one takes its place (and joins that
+        // decode when it is still running).
+        const auto running = box.in_flight.find(key);
+        if (box.ready.contains(key)) return;
+        if (running != box.in_flight.end() && !running->second->load()) return;
+        box.abandoned.erase(key);
+        box.in_flight.insert_or_assign(key, stop);
     }
     try {
-        std::thread(prefetch_thread, path, key, cache.engine_rate).detach();
+        std::thread(prefetch_thread, path, key, cache.engine_rate, stop).detach();
     } catch (const std::system_error& e) {
         std::fprintf(stderr, "[import] prefetch de %s não iniciou: %s\n", clip_name_of_path(path).c_str(), e.what());
         std::lock_guard lock(box.mutex);
@@ -154,7 +168,10 @@ void clip_cache_release_spares(ClipCache& cache) {
         Inbox& box = inbox();
         std::lock_guard lock(box.mutex);
         ready.swap(box.ready);
-        box.abandoned.insert(box.in_flight.begin(), box.in_flight.end());
+        for (const auto& [key, stop] : box.in_flight) {
+            box.abandoned.insert(key);
+            stop->store(true);  // the decode stops unless a drop or a beat row still waits for it
+        }
     }
     // `ready` goes here, outside the lock.
 }

@@ -1,4 +1,5 @@
 #include "import/decode_worker.hpp"
+#include "import/shared_decode.hpp"
 
 #include <daw/media/file_extension.hpp>
 
@@ -80,16 +81,31 @@ const Sender<DecodeJob>& decode_worker_init() {
 
 void request_clip_decode(ImportContext& context, std::string path, float tempo, std::uint32_t engine_rate,
                          ClipDecodeCallback callback) {
-    auto [tx, rx] = make_channel<std::optional<DecodeResult>>();
+    auto [tx, rx] = make_channel<ClipDecodeReply>();
     // A job the worker cannot take leaves the reply channel closed: the drain drops it without a word.
-    decode_worker_init().send(DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo, engine_rate}});
+    // A decode of the file already running (a hover's prefetch) is claimed now: the drag's end, right after
+    // the drop, gives the prefetch up, and that must not stop the decode the drop is about to wait for.
+    DecodeClaim claim = claim_running_decode(path, engine_rate);
+    decode_worker_init().send(
+        DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo, engine_rate, std::move(claim)}});
+    ++outstanding_clip_requests();
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Clip{std::move(rx), std::move(callback)}});
 }
 
+bool tell_imports_settled() {
+    static const bool tell = std::getenv("ZORVI_TEST_IMPORTS_SETTLED") != nullptr;
+    return tell;
+}
+
+std::size_t& outstanding_clip_requests() {
+    static std::size_t count = 0;
+    return count;
+}
+
 void request_decode_for_beat(ImportContext& context, const std::string& path,
-                             std::function<void(const SampleInfo&)> show) {
+                             std::function<void(const SampleInfo&)> show, std::uint32_t engine_rate) {
     auto [tx, rx] = make_channel<std::optional<SampleDecodeResult>>();
-    decode_worker_init().send(DecodeJob{DecodeJob::Sample{std::move(tx), path}});
+    decode_worker_init().send(DecodeJob{DecodeJob::Sample{std::move(tx), path, engine_rate}});
     SampleDecodeCallback callback = [path, show = std::move(show)](std::optional<SampleDecodeResult> reply) {
         store_sample_info(path, show, std::move(reply));
     };
@@ -128,8 +144,10 @@ void drain_decode_results(ImportContext& context) {
             return;
         }
         // Received: its callback has run. Closed: the worker can no longer answer; dropped without a word.
+        if (std::holds_alternative<PendingDecode::Clip>(entry.pending)) --outstanding_clip_requests();
     }
     *context.running = false;
+    if (tell_imports_settled() && outstanding_clip_requests() == 0) std::fputs("[import] settled\n", stderr);
     if (*context.timer) {
         (*context.timer)->stop();
         finished_timers().push_back(std::move(*context.timer));
@@ -138,18 +156,34 @@ void drain_decode_results(ImportContext& context) {
 
 void process_decode_job(DecodeJob job) {
     if (auto* clip = std::get_if<DecodeJob::Clip>(&job.job)) {
-        std::optional<DecodeResult> result;
-        if (auto audio = daw::decode_audio_file(clip->path))
-            result = clip_result_from_audio(clip->path, *audio, clip->tempo, clip->engine_rate);
-        clip->reply.send(std::move(result));  // a requester that left drops it
+        const SharedDecode file = decode_file_shared(clip->path, clip->engine_rate, {}, std::move(clip->claim));
+        if (!file) {
+            clip->reply.send(file.error());  // a requester that left drops it
+            return;
+        }
+        clip->reply.send(clip_result_from_file(clip->path, **file, clip->tempo));
         return;
     }
     auto& sample = std::get<DecodeJob::Sample>(job.job);
     std::optional<SampleDecodeResult> result;
-    if (auto audio = daw::decode_audio_file(sample.path)) {
-        result = SampleDecodeResult{clip_name_of_path(sample.path), daw::upper_extension(sample.path), audio->duration_s};
+    if (const SharedDecode file = decode_file_shared(sample.path, sample.engine_rate)) {
+        result = SampleDecodeResult{clip_name_of_path(sample.path), daw::upper_extension(sample.path), (*file)->duration};
     }
     sample.reply.send(std::move(result));
+}
+
+ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile& file, float tempo) {
+    if (!file.span) return daw::MediaError{daw::MediaErrorKind::InvalidHeader, "no complete frame of audio"};
+    const KeptSpan kept = kept_span_at(*file.span, tempo);
+    DecodeResult result;
+    result.name = clip_name_of_path(path);
+    result.tiles = file.tiles;
+    result.length = kept.length;
+    result.source_offset = kept.source_offset;
+    result.sample = file.sample;
+    result.span = *file.span;
+    result.duration = file.duration;
+    return result;
 }
 
 std::optional<FileSpan> file_span_of(const daw::DecodedAudio& audio) {
@@ -190,7 +224,8 @@ std::optional<DecodeResult> clip_result_from_audio(const std::string& path, cons
 
     DecodeResult result;
     result.name = clip_name_of_path(path);
-    result.tiles = WaveformTiles{peaks_for_clip(mono), mono.size()};
+    result.tiles = std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), mono.size()});
+    result.tiles_from = first;
     result.length = kept.length;
     result.source_offset = kept.source_offset;
     result.sample = engine_audio_of(audio, engine_rate);
@@ -202,14 +237,17 @@ std::optional<DecodeResult> clip_result_from_audio(const std::string& path, cons
 FrameRange trim_silence(std::span<const float> interleaved, std::uint16_t channel_count, std::uint32_t sample_rate) {
     const std::size_t channels = std::max<std::size_t>(channel_count, 1);
     const std::size_t frames = interleaved.size() / channels;
-    const FrameRange whole{0, frames, false};
     std::size_t first = 0;
     while (first < frames && frame_is_silent(interleaved, first, channels)) ++first;
-    if (first == frames) return whole;  // silent throughout: kept whole
     std::size_t end = frames;
     while (end > first && frame_is_silent(interleaved, end - 1, channels)) --end;
-    const std::size_t trailing = frames - end;
+    return trim_to_sound(first, end, frames, sample_rate);
+}
 
+FrameRange trim_to_sound(std::size_t first, std::size_t end, std::size_t frames, std::uint32_t sample_rate) {
+    const FrameRange whole{0, frames, false};
+    if (first >= end) return whole;  // silent throughout: kept whole
+    const std::size_t trailing = frames - end;
     const auto rate = static_cast<float>(sample_rate);
     const auto threshold = static_cast<std::size_t>(rate * 0.05f);  // 50 ms
     if (first < threshold && trailing < threshold) return whole;
@@ -231,9 +269,9 @@ std::string duration_text(float seconds) {
 }
 
 std::optional<SampleInfo> describe_sample_file(const std::string& path, const std::string& name) {
-    const auto audio = daw::decode_audio_file(path);
-    if (!audio) return std::nullopt;
-    return SampleInfo{name, daw::upper_extension(path), duration_text(audio->duration_s)};
+    const SharedDecode file = decode_file_shared(path, 0);
+    if (!file) return std::nullopt;
+    return SampleInfo{name, daw::upper_extension(path), duration_text((*file)->duration)};
 }
 
 std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path) {

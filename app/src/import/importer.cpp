@@ -9,7 +9,9 @@
 namespace zorvi {
 namespace {
 
-void log_not_decoded(const std::string& name) { std::cerr << "[import] " << name << " não decodificou\n" << std::flush; }
+void log_not_decoded(const std::string& name, const std::string& why) {
+    std::cerr << "[import] " << name << " não decodificou: " << why << '\n' << std::flush;
+}
 
 // The placed file's audio goes to the engine, which plays it from then on; answers the buffer it plays
 // (its own when it had the file already), for the cache entry to share.
@@ -23,7 +25,7 @@ bool place_cached(const ImportTargets& targets, const std::string& path, const C
                   float beat, float tempo) {
     // Refused as the worker road refuses it: a file without one complete frame, or without a rate.
     if (!entry.span) {
-        log_not_decoded(entry.name);
+        log_not_decoded(entry.name, "no complete frame of audio");
         return false;
     }
     const KeptSpan kept = kept_span_at(*entry.span, tempo);
@@ -58,6 +60,7 @@ void import_audio_file(const std::string& path, int track, float beat, float tem
     if (!place_cached(targets, path, entry, track, beat, tempo)) return;
     entry.sample = hand_to_engine(targets, path, std::move(entry.sample));
     clip_cache_keep_placed(*targets.clip_cache, path, std::move(entry));
+    if (tell_imports_settled()) start_decode_drain_timer(context);
 }
 
 void request_decode(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,
@@ -65,32 +68,24 @@ void request_decode(const std::string& path, int track, float beat, float tempo,
     std::string name = clip_name_of_path(path);
     const std::uint32_t engine_rate = targets.clip_cache ? targets.clip_cache->engine_rate : 0;
     request_clip_decode(context, path, tempo, engine_rate,
-                        [targets, name = std::move(name), path, track, beat](std::optional<DecodeResult> reply) {
-                            place_decoded_clip(targets, name, path, track, beat, std::move(reply));
+                        [targets, name = std::move(name), path, track, beat, tempo](ClipDecodeReply reply) {
+                            place_decoded_clip(targets, name, path, track, beat, tempo, std::move(reply));
                         });
 }
 
 void place_decoded_clip(const ImportTargets& targets, const std::string& name, const std::string& path, int track,
-                        float beat, std::optional<DecodeResult> reply) {
+                        float beat, float tempo, ClipDecodeReply reply) {
     if (!reply) {
-        log_not_decoded(name);
+        log_not_decoded(name, reply.error().message);
         return;
     }
     ClipCacheEntry entry;
     entry.name = reply->name;
-    entry.tiles = std::make_shared<const WaveformTiles>(std::move(reply->tiles));
-    entry.tiles_from = reply->span.frames.first;
+    entry.tiles = std::move(reply->tiles);
+    entry.tiles_from = reply->tiles_from;
     entry.span = reply->span;
     entry.duration = reply->duration;
-    ClipPlacement placement;
-    placement.name = std::move(reply->name);
-    placement.length = reply->length;
-    placement.source_offset = reply->source_offset;
-    placement.source = WaveformSource{entry.tiles, reply->source_offset, reply->length};
-    placement.source_path = path;
-    placement.track = track;
-    placement.beat = beat;
-    if (!place_clip(targets, std::move(placement))) return;
+    if (!entry.tiles || !place_cached(targets, path, entry, track, beat, tempo)) return;
     // The file is kept like a prefetched one that was dropped: a second drop of it, or a copy of its clip,
     // finds it and decodes nothing.
     entry.sample = hand_to_engine(targets, path, std::move(reply->sample));

@@ -102,6 +102,31 @@ TEST(BeatLoader, EveryFailureEndsTheLoadLoggedAndStopsTheTimer) {
     }
 }
 
+// A load its requester stops wanting is given up at the next poll: its decode stops at once (nothing decoded,
+// nothing kept), nothing is logged, its completion never runs, and the timer stops once nothing is left.
+TEST(BeatLoader, ALoadNoLongerWantedIsGivenUpSilently) {
+    LoaderRig rig;
+    rig.hold_threads();
+    const std::string path = rig.wav("gone.wav", 44100);
+    bool wanted = true;
+    ASSERT_TRUE(load_sample_async(
+        rig.loader, path, 48000, [&](const std::string& p, const LoadedSample&) { rig.done.emplace_back(p, 1); },
+        [&] { return wanted; }));
+    rig.clock.state->tick();
+    ASSERT_EQ(rig.loader->queue.size(), 1u);
+    EXPECT_FALSE(rig.loader->queue.front().stop->load());
+    wanted = false;
+    rig.clock.state->tick();
+    EXPECT_TRUE(rig.loader->queue.front().stop->load());
+    EXPECT_FALSE(load_sample_message(path, 48000, rig.loader->queue.front().stop));  // the decode itself stops
+    rig.held[0]();
+    ASSERT_TRUE(rig.settle());
+    EXPECT_TRUE(rig.done.empty());
+    EXPECT_TRUE(rig.log.str().empty());
+    EXPECT_FALSE(rig.clock.state->active);
+    EXPECT_EQ(rig.loader->pending, 0u);
+}
+
 TEST(BeatLoader, ASlowLoadMovesBehindLaterOnes) {
     LoaderRig rig;
     rig.hold_threads();

@@ -339,6 +339,10 @@ TEST(BeatSession, ADropLandsOnTheRowAndPatternItWasDroppedOn) {
         const std::string path = rig.wav("clap.wav");
         on_beat_sample_dropped(rig.session, 5, path);
         c.meanwhile(*rig.session);
+        // At the next poll a load that can no longer land is given up: its decode stops and keeps nothing.
+        rig.clock.state->tick();
+        ASSERT_EQ(rig.session->loader->queue.size(), 1u) << c.what;
+        EXPECT_EQ(rig.session->loader->queue.front().stop->load(), !c.lands.has_value()) << c.what;
         const daw::Project before = *rig.session->project;
         rig.played.clear();
         ASSERT_TRUE(rig.finish(0)) << c.what;

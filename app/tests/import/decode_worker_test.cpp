@@ -97,7 +97,8 @@ TEST(ClipResult, BeatsFromTheKeptAudio) {
     EXPECT_EQ(r->name, "voice");
     EXPECT_NEAR(r->source_offset, 21962.0 / 44100 * 2, 1e-5);
     EXPECT_NEAR(r->length, (132300.0 - 21962) / 44100 * 2, 1e-4);
-    EXPECT_EQ(r->tiles.sample_count, 132300u - 21962);
+    EXPECT_EQ(r->tiles->sample_count, 132300u - 21962);
+    EXPECT_EQ(r->tiles_from, 21962u);
 
     // Tempo 0 counts as 120; a file too short for 0.01 beats gets 0.01.
     const auto whole = clip_result_from_audio("t.wav", audio_of(std::vector<float>(4410, 0.3f), 1, 44100), 0);
@@ -124,8 +125,8 @@ TEST(DecodeDrain, CallbacksRunInRequestOrder) {
     ManualClock clock;
     ImportContext context = new_import_context(clock.factory());
     std::vector<std::string> ran;
-    auto [tx1, rx1] = make_channel<std::optional<DecodeResult>>();
-    auto [tx2, rx2] = make_channel<std::optional<DecodeResult>>();
+    auto [tx1, rx1] = make_channel<ClipDecodeReply>();
+    auto [tx2, rx2] = make_channel<ClipDecodeReply>();
     auto [tx3, rx3] = make_channel<std::optional<SampleDecodeResult>>();
     enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx1), [&](auto r) { ran.push_back("1:" + (r ? r->name : std::string("none"))); }}});
     enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx2), [&](auto r) { ran.push_back("2:" + (r ? r->name : std::string("none"))); }}});
@@ -151,20 +152,20 @@ TEST(DecodeDrain, ClosedReplyIsDroppedWithoutItsCallback) {
     ImportContext context = new_import_context(clock.factory());
     int calls = 0;
     {
-        auto [tx, rx] = make_channel<std::optional<DecodeResult>>();
+        auto [tx, rx] = make_channel<ClipDecodeReply>();
         enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx), [&](auto) { ++calls; }}});
     }  // the sender is gone without a reply
-    auto [tx, rx] = make_channel<std::optional<DecodeResult>>();
+    auto [tx, rx] = make_channel<ClipDecodeReply>();
     enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx), [&](auto) { ++calls; }}});
-    tx.send(std::nullopt);
+    tx.send(daw::MediaError{daw::MediaErrorKind::Io, "gone"});
     clock.state->tick();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(context.queue->empty());
     // A later request starts a fresh timer.
-    auto [tx2, rx2] = make_channel<std::optional<DecodeResult>>();
+    auto [tx2, rx2] = make_channel<ClipDecodeReply>();
     enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx2), [&](auto) { ++calls; }}});
     EXPECT_EQ(clock.state->starts, 2);
-    tx2.send(std::nullopt);
+    tx2.send(daw::MediaError{daw::MediaErrorKind::Io, "gone"});
     clock.state->tick();
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(clock.state->active);
@@ -193,7 +194,7 @@ TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker) {
 
     ManualClock clock;
     ImportContext context = new_import_context(clock.factory());
-    std::vector<std::optional<DecodeResult>> clips;
+    std::vector<ClipDecodeReply> clips;
     request_clip_decode(context, voice, 0, 48000, [&](auto r) { clips.push_back(std::move(r)); });
     EXPECT_TRUE(thread_named("zorvi-decode"));
     request_clip_decode(context, broken, 120, 48000, [&](auto r) { clips.push_back(std::move(r)); });

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cmath>
 #include <map>
 
@@ -168,6 +170,8 @@ TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure) {
     const std::string voice = test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 1, 44100), 1, 44100);
     const std::string empty = test::write_audio(folder.path("empty.wav"), {}, 1, 44100);
     const std::string broken = folder.path("broken.flac");
+    const std::string damaged = folder.path("damaged.flac");
+    std::ofstream(damaged) << "fLaC and then nothing a FLAC stream would hold";
     ManualClock clock;
     ImportContext context = new_import_context(clock.factory());
 
@@ -175,6 +179,7 @@ TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure) {
     import_audio_file(voice, 2, 4.0f, 120, f.targets, context);
     import_audio_file(broken, 2, 4.0f, 120, f.targets, context);
     import_audio_file(empty, 2, 4.0f, 120, f.targets, context);
+    import_audio_file(damaged, 2, 4.0f, 120, f.targets, context);
     ASSERT_TRUE(clock.tick_until([&] { return !*context.running; }));
     const std::string log = testing::internal::GetCapturedStderr();
 
@@ -184,7 +189,13 @@ TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure) {
     EXPECT_NEAR(clip.source_offset, 0.996, 0.001);
     EXPECT_NEAR(clip.length, 5.004, 0.001);
     EXPECT_EQ(waveform_tiles_get(*f.targets.tiles, clip.id)->sample_count, 132300u - 21962);
-    EXPECT_EQ(log, "[import] broken não decodificou\n[import] empty não decodificou\n");
+    // Each failure names the decoder's reason.
+    EXPECT_EQ(log.substr(0, log.find("[import] damaged")),
+              "[import] broken não decodificou: " + broken + ": No such file or directory\n"
+              "[import] empty não decodificou: no complete frame of audio\n");
+    const std::string damaged_line = "[import] damaged não decodificou: ";
+    ASSERT_NE(log.find(damaged_line), std::string::npos) << log;
+    EXPECT_GT(log.size(), log.find(damaged_line) + damaged_line.size() + 1) << log;  // a reason follows
 }
 
 // A file is decoded once: the audio decoded for the clip, converted to the engine's rate where it was
@@ -259,7 +270,7 @@ TEST(ImportAudioFile, CachedFileWithoutAudioIsRefused) {
     ImportContext context = new_import_context(clock.factory());
     testing::internal::CaptureStderr();
     import_audio_file(empty, 0, 0, 120, f.targets, context);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[import] silence não decodificou\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[import] silence não decodificou: no complete frame of audio\n");
     EXPECT_TRUE(f.project().clips.empty());
 }
 

@@ -86,6 +86,12 @@ public:
         weights_.resize(slots_ * taps_);
     }
 
+    // The phase class of output i: i × a mod b, in lowest terms.
+    std::uint32_t phase_of(std::size_t i) const
+    {
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(i % period_) * step_) % period_);
+    }
+
     // The phase class of the output after one with `phase`: i × a mod b, counted incrementally.
     std::uint32_t next(std::uint32_t phase) const { return phase + step_ >= period_ ? phase + step_ - period_ : phase + step_; }
 
@@ -135,17 +141,41 @@ double lanczos4_weight(double u)
     return sinc(u) * sinc(u / 4.0);
 }
 
+std::size_t resampled_length(std::size_t n, std::uint32_t a, std::uint32_t b)
+{
+    if (n == 0) return 0;
+    if (a == 0 || b == 0 || a == b) return n;
+    return output_length(n, static_cast<double>(a) / static_cast<double>(b));
+}
+
 std::vector<float> resample_sinc(std::span<const float> x, std::uint32_t a, std::uint32_t b)
 {
     const std::size_t n = x.size();
     if (n == 0) return {};
     if (a == 0 || b == 0 || a == b) return {x.begin(), x.end()};
+    std::vector<float> out(resampled_length(n, a, b));
+    resample_sinc_range(x, a, b, 0, out);
+    return out;
+}
+
+void resample_sinc_range(std::span<const float> x, std::uint32_t a, std::uint32_t b, std::size_t first,
+                         std::span<float> out_range)
+{
+    const std::size_t n = x.size();
+    if (n == 0 || out_range.empty()) return;
+    if (a == 0 || b == 0 || a == b) {
+        std::copy(x.begin() + static_cast<std::ptrdiff_t>(first),
+                  x.begin() + static_cast<std::ptrdiff_t>(first + out_range.size()), out_range.begin());
+        return;
+    }
 
     const double c = static_cast<double>(a) / static_cast<double>(b);
     const double g = std::min(static_cast<double>(b) / static_cast<double>(a), 1.0);
     const double h = 4.0 / g;
-    const std::size_t m = output_length(n, c);
-    std::vector<float> out(m);
+    // Output indices stay absolute (their centres are i × c), so a range computes the very values the whole
+    // conversion gives at those indices.
+    const std::size_t m = first + out_range.size();
+    float* const out = out_range.data();  // out[k] holds output first + k
 
     // Below `exact_from` the differences j − t may round; above `exact_until` the tap offsets no longer fit.
     const double exact_from = 2.0 * (h + 1.0);
@@ -185,8 +215,8 @@ std::vector<float> resample_sinc(std::span<const float> x, std::uint32_t a, std:
     // Four outputs at a time where they share a tap count away from the edges: four independent sums, each still
     // added in its own tap order, so the adds of one no longer wait for another's.
     constexpr std::size_t kLanes = 4;
-    std::uint32_t phase = 0;
-    std::size_t i = 0;
+    std::uint32_t phase = cache.phase_of(first);
+    std::size_t i = first;
     while (i < m) {
         std::array<OutputTaps, kLanes> lane;
         std::array<std::uint32_t, kLanes> phases{};
@@ -198,7 +228,7 @@ std::vector<float> resample_sinc(std::span<const float> x, std::uint32_t a, std:
         }
         for (std::size_t q = 0; together && q < kLanes; ++q) together = PhaseCache::still_holds(lane[q]);
         if (!together) {
-            out[i] = single(i, phase);
+            out[i - first] = single(i, phase);
             ++i;
             phase = cache.next(phase);
             continue;
@@ -214,14 +244,13 @@ std::vector<float> resample_sinc(std::span<const float> x, std::uint32_t a, std:
             sum2 += lane[2].w[k] * static_cast<double>(s2[k]);
             sum3 += lane[3].w[k] * static_cast<double>(s3[k]);
         }
-        out[i] = normalised(sum0, lane[0].weight_sum);
-        out[i + 1] = normalised(sum1, lane[1].weight_sum);
-        out[i + 2] = normalised(sum2, lane[2].weight_sum);
-        out[i + 3] = normalised(sum3, lane[3].weight_sum);
+        out[i - first] = normalised(sum0, lane[0].weight_sum);
+        out[i - first + 1] = normalised(sum1, lane[1].weight_sum);
+        out[i - first + 2] = normalised(sum2, lane[2].weight_sum);
+        out[i - first + 3] = normalised(sum3, lane[3].weight_sum);
         i += kLanes;
         phase = cache.next(phases[kLanes - 1]);
     }
-    return out;
 }
 
 }  // namespace daw

@@ -1,6 +1,8 @@
-// Loading a sample file: decoded by daw-media's choice of reader by extension, then prepared for the engine.
+// Loading a sample file: decoded by daw-media's choice of reader by extension, straight into the engine's two
+// channels (sample_builder.hpp), then converted to the engine's rate.
 
 #include <daw/audio/buffer.hpp>
+#include <daw/audio/sample_builder.hpp>
 #include <daw/media/decode.hpp>
 
 #include <exception>
@@ -8,17 +10,35 @@
 #include <string>
 
 namespace daw {
+namespace {
 
-SampleHandle load_sample_file(std::string_view path, std::uint32_t rate)
+class StoppableBuilder final : public SampleBufferBuilder {
+public:
+    explicit StoppableBuilder(const std::atomic<bool>* stop) : stop_(stop) {}
+    bool write(std::span<const float> interleaved) override
+    {
+        if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return false;
+        return SampleBufferBuilder::write(interleaved);
+    }
+
+private:
+    const std::atomic<bool>* stop_;
+};
+
+}  // namespace
+
+SampleHandle load_sample_file(std::string_view path, std::uint32_t rate, const std::atomic<bool>* stop)
 {
     try {
-        const auto decoded = decode_audio_file(std::filesystem::path{std::string(path)});
-        if (!decoded) return {};
-        return make_sample_buffer(decoded->samples, decoded->channels, decoded->sample_rate, rate);
+        StoppableBuilder builder(stop);
+        if (!stream_audio_file(std::filesystem::path{std::string(path)}, builder)) return {};
+        return builder.finish(rate);
     } catch (const std::exception&) {
         // A file whose rate conversion would not fit in memory (a header claiming 1 Hz, say) is a failed load.
         return {};
     }
 }
+
+SampleHandle load_sample_file(std::string_view path, std::uint32_t rate) { return load_sample_file(path, rate, nullptr); }
 
 }  // namespace daw

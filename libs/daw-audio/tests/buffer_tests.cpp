@@ -4,7 +4,11 @@
 
 #include <daw/audio/buffer.hpp>
 #include <daw/audio/resample.hpp>
+#include <daw/audio/sample_builder.hpp>
 #include <daw/audio/sample_cache.hpp>
+#include <daw/media/decode.hpp>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +31,36 @@ TEST(LoadSample, ChoosesTheReaderByExtensionInAnyCase)
         EXPECT_EQ(static_cast<bool>(load_sample_file(dir / c.name, 48000)), c.loads) << c.name;
     }
     EXPECT_FALSE(load_sample_file(dir / "missing.wav", 48000));
+}
+
+// Built chunk by chunk as the file decodes, the buffer is the one make_sample_buffer makes of the whole decoded
+// file, value for value, for every channel count and rate; a load told to stop keeps nothing.
+TEST(LoadSample, StreamedLoadIsTheWholeFilesBufferAndStopsOnRequest)
+{
+    ScratchFolder dir;
+    const struct { int channels; std::uint32_t rate; std::size_t frames; } cases[] = {
+        {1, 44100, 150000}, {2, 44100, 150000}, {2, 48000, 70000}, {3, 96000, 90000},
+        {2, 44100, 1100000},  // long enough that its channels are converted in ranges on several threads
+    };
+    for (const auto& c : cases) {
+        std::string name = std::to_string(c.channels);  // appended piece by piece: GCC 12's -Wrestrict misreads "f" + …
+        name += "ch-";
+        name += std::to_string(c.rate);
+        name += ".wav";
+        const std::string path = dir / name;
+        write_float_wav(path, c.channels, c.rate, numbered_frames(c.frames, c.channels));
+        const auto decoded = decode_audio_file(path);
+        ASSERT_TRUE(decoded.ok()) << path;
+        const SampleHandle whole = make_sample_buffer(decoded->samples, decoded->channels, decoded->sample_rate, 48000);
+        const SampleHandle streamed = load_sample_file(path, 48000);
+        ASSERT_TRUE(streamed) << path;
+        EXPECT_EQ(streamed->left, whole->left) << path;
+        EXPECT_EQ(streamed->right, whole->right) << path;
+        EXPECT_EQ(streamed->sample_rate, 48000u);
+
+        const std::atomic<bool> stop{true};
+        EXPECT_FALSE(load_sample_file(path, 48000, &stop)) << path;
+    }
 }
 
 TEST(LoadSample, FrameCountsAtTheEngineRate)

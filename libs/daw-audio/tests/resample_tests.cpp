@@ -46,6 +46,29 @@ TEST(Resample, BitIdenticalToTheDirectFormula)
     }
 }
 
+// A conversion cut into ranges (as the loader computes them on several threads) is the whole conversion, bit for
+// bit, wherever the cuts fall, the start and the end with their edge handling included.
+TEST(Resample, RangesPutTogetherAreTheWholeConversion)
+{
+    const unsigned seed = seed_from_env();
+    const struct { std::uint32_t a, b; std::size_t n; } cases[] = {
+        {44100, 48000, 20000}, {48000, 44100, 20000}, {96000, 48000, 9000}, {7, 3, 500}, {44100, 44100, 300},
+    };
+    for (const auto& c : cases) {
+        const auto x = noise(c.n, seed + c.a);
+        const auto whole = resample_sinc(x, c.a, c.b);
+        ASSERT_EQ(resampled_length(x.size(), c.a, c.b), whole.size());
+        const std::size_t m = whole.size();
+        for (const std::size_t cut : {std::size_t{1}, std::size_t{3}, m / 3, m / 2 + 1, m - 2}) {
+            std::vector<float> pieces(m, -7.0f);
+            resample_sinc_range(x, c.a, c.b, 0, std::span<float>(pieces.data(), cut));
+            resample_sinc_range(x, c.a, c.b, cut, std::span<float>(pieces.data() + cut, m - cut));
+            EXPECT_EQ(std::memcmp(pieces.data(), whole.data(), m * sizeof(float)), 0)
+                << c.a << "→" << c.b << " cut at " << cut << ", seed " << seed;
+        }
+    }
+}
+
 TEST(Resample, OutputLengthsAndTrivialRates)
 {
     const std::vector<float> thousand(1000, 0.25f);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace daw {
 
@@ -29,21 +30,28 @@ float find_free_start(const Project& project, TrackId track_id, float wanted_sta
     if (project.clips.empty()) return start;
     const float len = std::fmax(length, kEdgeTolerance);
 
-    // Each round jumps past the latest-ending clip in the way, which always moves the start forward, so one
-    // round more than there are clips is enough.
-    for (std::size_t round = 0; round <= project.clips.size(); ++round) {
-        bool blocked = false;
-        float latest_end = start;
-        for (const Clip& clip : project.clips) {
-            if (clip.track_id != track_id || !overlaps(clip, start, start + len)) continue;
-            const float end = clip.start + clip.length;
-            if (!blocked || end >= latest_end) latest_end = end;
-            blocked = true;
+    // Each round jumps past the latest-ending clip in the way, which always moves the start forward. The track's
+    // clips are taken in order of their starts: those that begin before the candidate's end (plus the tolerance)
+    // are a growing prefix, and the latest end among them is the jump when it reaches past the candidate; when it
+    // does not, nothing is in the way. One pass over the song and one sort of the track, where every round used
+    // to read the whole song: a drop of many files onto a full song placed each behind the last, round by round.
+    std::vector<const Clip*> on_track;
+    for (const Clip& clip : project.clips)
+        if (clip.track_id == track_id) on_track.push_back(&clip);
+    std::sort(on_track.begin(), on_track.end(), [](const Clip* a, const Clip* b) { return a->start < b->start; });
+    std::size_t taken = 0;
+    bool any = false;
+    float latest_end = 0.0f;
+    for (;;) {
+        while (taken < on_track.size() && on_track[taken]->start + kEdgeTolerance < start + len) {
+            const float end = on_track[taken]->start + on_track[taken]->length;
+            if (!any || end >= latest_end) latest_end = end;
+            any = true;
+            ++taken;
         }
-        if (!blocked) return start;
+        if (!any || !(latest_end - kEdgeTolerance > start)) return start;
         start = latest_end;
     }
-    return start;
 }
 
 std::optional<TrackId> any_track_has_room(const Project& project, TrackId track_id, float start, float length) {

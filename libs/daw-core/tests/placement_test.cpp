@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace daw {
 namespace {
 
@@ -43,6 +46,53 @@ TEST(FindFreeStart, JumpsPastWhateverIsInTheWay) {
         Project project = project_new();
         for (const Span& s : c.clips) add_clip(project, s.track, ClipKind::Audio, "c", s.start, s.length, 0.0f, {});
         EXPECT_EQ(find_free_start(project, c.track, c.wanted, c.length), c.expected) << c.name;
+    }
+}
+
+// The search as it was written first, every round reading the whole song: the placement must not change.
+float free_start_by_rounds(const Project& project, TrackId track_id, float wanted_start, float length) {
+    const float tol = 0.001f;
+    float start = std::fmax(wanted_start, 0.0f);
+    if (project.clips.empty()) return start;
+    const float len = std::fmax(length, tol);
+    for (std::size_t round = 0; round <= project.clips.size(); ++round) {
+        bool blocked = false;
+        float latest_end = start;
+        for (const Clip& clip : project.clips) {
+            if (clip.track_id != track_id) continue;
+            if (!(clip.start + tol < start + len && clip.start + clip.length - tol > start)) continue;
+            const float end = clip.start + clip.length;
+            if (!blocked || end >= latest_end) latest_end = end;
+            blocked = true;
+        }
+        if (!blocked) return start;
+        start = latest_end;
+    }
+    return start;
+}
+
+TEST(FindFreeStart, GivesWhatRoundByRoundSearchGivesOnCrowdedTracks) {
+    std::mt19937 rng(20261216u);
+    std::uniform_real_distribution<float> at(0.0f, 60.0f);
+    std::uniform_real_distribution<float> span(0.0005f, 6.0f);
+    std::uniform_int_distribution<int> track(0, 2);
+    for (int song = 0; song < 200; ++song) {
+        Project project = project_new();
+        const int clips = song % 40;
+        for (int i = 0; i < clips; ++i) {
+            // Some clips end exactly where another starts, some within the tolerance of it.
+            const float start = i % 5 == 0 && !project.clips.empty() ? project.clips.back().start + project.clips.back().length +
+                                                                       (i % 10 == 0 ? 0.0004f : 0.0f)
+                                                                 : at(rng);
+            add_clip(project, track(rng), ClipKind::Audio, "c", start, span(rng), 0.0f, {});
+        }
+        for (int q = 0; q < 20; ++q) {
+            const TrackId on = track(rng);
+            const float wanted = at(rng) - 5.0f;
+            const float length = q % 7 == 0 ? 0.0f : span(rng);
+            ASSERT_EQ(find_free_start(project, on, wanted, length), free_start_by_rounds(project, on, wanted, length))
+                << "song " << song << " query " << q;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "large_buffer.hpp"
 #include "out_of_memory.hpp"
 #include "part_follow.hpp"
+#include "sink_support.hpp"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -29,6 +30,9 @@ namespace daw {
 namespace {
 
 constexpr int kStreamBuffer = 64 * 1024;
+// Decoded values gathered before they go to the sink: big enough that the sink's work per call is long runs,
+// small enough that the decoder's own buffer never matters next to the file.
+constexpr std::size_t kChunkValues = 128 * 1024;
 // Reserving ahead saves copies on long files, but a header's duration is only a claim: never reserve more than
 // a generous 32 decoded values per byte of file (low-bitrate MP3 stays under 10).
 constexpr std::uint64_t kValuesPerFileByte = 32;
@@ -184,7 +188,7 @@ void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, P
     }
 }
 
-MediaResult<FrameworkAudio> read_compressed(const FrameworkSource& file)
+MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSink& sink)
 {
     quiet_framework();
     FileSource source{file.fd, static_cast<std::int64_t>(file.size)};
@@ -253,36 +257,42 @@ MediaResult<FrameworkAudio> read_compressed(const FrameworkSource& file)
     std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
     if (!packet || !frame) return MediaError{MediaErrorKind::Decoder, "out of memory"};
 
-    std::vector<float> samples;
-    try {
-        reserve_large(samples, reserve_estimate(*container, stream, rate, channels, source.size));
-    } catch (const std::bad_alloc&) {
-        // The estimate is only a claim; without its room the buffer grows as it fills, up to what the file holds.
-    }
+    const std::size_t estimate = reserve_estimate(*container, stream, rate, channels, source.size);
+    sink.begin(rate, static_cast<std::uint16_t>(channels), channels > 0 ? estimate / channels : 0);
+    std::vector<float> chunk;  // grows to a little over kChunkValues, and is reused from then on
+    std::uint64_t values = 0;
+    const auto flush = [&] {
+        values += chunk.size();
+        const bool more = chunk.empty() || sink.write(chunk);
+        chunk.clear();
+        return more;
+    };
     // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
     PartFollow follow(rate, params.ch_layout, channels);
     std::uint64_t track_bytes = 0;
     while (av_read_frame(container.get(), packet.get()) >= 0) {
         if (packet->stream_index == track) {
             track_bytes += static_cast<std::uint64_t>(std::max(packet->size, 0));
-            if (avcodec_send_packet(decoder.get(), packet.get()) >= 0) drain(*decoder, *frame, samples, follow);
+            if (avcodec_send_packet(decoder.get(), packet.get()) >= 0) drain(*decoder, *frame, chunk, follow);
         }
         av_packet_unref(packet.get());
+        if (chunk.size() >= kChunkValues && !flush()) return stopped_error();
     }
     // Decoders may hold frames back; the end of the stream lets them go.
-    if (avcodec_send_packet(decoder.get(), nullptr) >= 0) drain(*decoder, *frame, samples, follow);
-    follow.finish(samples);
+    if (avcodec_send_packet(decoder.get(), nullptr) >= 0) drain(*decoder, *frame, chunk, follow);
+    follow.finish(chunk);
+    if (!flush()) return stopped_error();
     // An empty file is empty audio, but audio data of which nothing decodes (a cut ADPCM block) is a failure.
-    if (samples.empty() && track_bytes > 0) {
+    if (values == 0 && track_bytes > 0) {
         return MediaError{MediaErrorKind::Decoder, "no audio could be decoded from the file's audio data"};
     }
 
-    return FrameworkAudio{std::move(samples), rate, static_cast<std::uint16_t>(channels)};
+    return StreamedAudio{rate, static_cast<std::uint16_t>(channels), channels > 0 ? values / channels : 0};
 }
 
-MediaResult<FrameworkAudio> decode(const FrameworkSource& source)
+MediaResult<StreamedAudio> decode(const FrameworkSource& source, AudioSink& sink)
 {
-    return unless_out_of_memory([&] { return read_compressed(source); });
+    return unless_out_of_memory([&] { return read_compressed(source, sink); });
 }
 
 constexpr MediaFramework kFramework{decode};

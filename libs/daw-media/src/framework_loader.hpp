@@ -7,6 +7,9 @@
 #include <daw/media/media_result.hpp>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace daw {
 
@@ -17,7 +20,20 @@ using LoadedFramework = MediaResult<const MediaFramework*>;
 // Each call loads anew: callers keep what it gives.
 LoadedFramework load_media_framework(const std::filesystem::path& module);
 
-// The build's module, loaded by the first call, on whichever thread makes it (never the main thread at start:
+// Before it is handed to the dynamic loader, a module file is checked against its own ELF headers: the loader maps
+// a file's segments as the headers place them, and a file cut short of them (a copy that stopped halfway) would
+// end the process with SIGBUS at the first call into the missing part. Nothing for a file that is whole or no ELF
+// file at all (the loader's own text says what that is); the reason otherwise.
+std::optional<std::string> damaged_elf_file(const std::filesystem::path& file);
+
+// Where the module is looked for, in order: beside the running program (`program_folder`, empty when unknown),
+// then where the build put it. A copied or moved build folder finds its own module first.
+std::vector<std::filesystem::path> media_framework_places(const std::filesystem::path& program_folder);
+
+// The first of `places` that exists, loaded; or FrameworkUnavailable naming every place looked in.
+LoadedFramework load_first_media_framework(const std::vector<std::filesystem::path>& places);
+
+// The program's module, loaded by the first call, on whichever thread makes it (never the main thread at start:
 // only decoding asks); every later call, on any thread, answers the same without loading again.
 const LoadedFramework& media_framework();
 
@@ -25,5 +41,7 @@ const LoadedFramework& media_framework();
 // cannot be read fails alike with or without the framework; a framework that could not be loaded fails with its
 // error.
 MediaResult<DecodedAudio> decode_with_framework(const LoadedFramework& framework, const std::filesystem::path& path);
+MediaResult<StreamedAudio> stream_with_framework(const LoadedFramework& framework, const std::filesystem::path& path,
+                                                 AudioSink& sink);
 
 }  // namespace daw

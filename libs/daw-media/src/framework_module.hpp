@@ -6,16 +6,16 @@
 // same compiler and standard library, so these C++ types cross as they are.
 //
 // daw_media opens the file and scans its chunk list; the module sees only the descriptor, decodes, and hands
-// back the raw samples, which daw_media finishes (mono mix, display copy, peaks) as it does the WAV reader's.
+// the raw samples to the caller's AudioSink a chunk at a time, as the WAV reader does.
 
 #include "riff_scan.hpp"
 
+#include <daw/media/decode.hpp>
 #include <daw/media/media_result.hpp>
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace daw {
 
@@ -26,15 +26,10 @@ struct FrameworkSource {
     std::optional<std::string> extension;  // the file's extension as written, the probe's only hint
 };
 
-struct FrameworkAudio {
-    std::vector<float> samples;  // interleaved, nominally -1 ... 1
-    std::uint32_t sample_rate = 0;
-    std::uint16_t channels = 0;
-};
-
 struct MediaFramework {
-    // Decodes the file's default audio track. Never throws: running out of memory is an OutOfMemory error.
-    MediaResult<FrameworkAudio> (*decode)(const FrameworkSource& source);
+    // Decodes the file's default audio track into `sink` (interleaved, nominally -1 ... 1). Never throws:
+    // running out of memory is an OutOfMemory error, a sink that asks to stop a Stopped one.
+    MediaResult<StreamedAudio> (*decode)(const FrameworkSource& source, AudioSink& sink);
 };
 
 // The module's one exported symbol: extern "C" const MediaFramework* zorvi_media_framework();

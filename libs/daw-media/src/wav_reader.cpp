@@ -5,11 +5,13 @@
 #include "out_of_memory.hpp"
 #include "regular_file.hpp"
 #include "riff_scan.hpp"
+#include "sink_support.hpp"
 
 #include <daw/media/decode.hpp>
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -44,7 +46,10 @@ std::size_t sample_bytes(int subtype)
 // below 32-bit width, and 2,147,483,647 rounds to 2^31 and so to +1.0 as it should.
 constexpr float kIntScale = 2147483648.0f;
 
-MediaResult<DecodedAudio> read_wav(const std::filesystem::path& path)
+// Frames read and converted at a time: the only buffer the reader holds besides the sink's.
+constexpr std::size_t kBlockValues = 65536;
+
+MediaResult<StreamedAudio> read_wav(const std::filesystem::path& path, AudioSink& sink)
 {
     auto opened = open_regular_file(path);
     if (!opened) return opened.error();
@@ -77,39 +82,43 @@ MediaResult<DecodedAudio> read_wav(const std::filesystem::path& path)
     }
     if (frames * width * channels > file_size) return reader_error("data chunk larger than the file");
 
-    auto samples = large_vector<float>(static_cast<std::size_t>(frames) * channels);
-    const std::size_t block = std::max<std::size_t>(1, 16384 / channels);
+    sink.begin(static_cast<std::uint32_t>(info.samplerate), static_cast<std::uint16_t>(channels), frames);
+    const std::size_t block = std::max<std::size_t>(1, kBlockValues / channels);
+    std::vector<float> out(block * channels);
     std::vector<int> ints(subtype == SF_FORMAT_FLOAT ? 0 : block * channels);
     std::uint64_t done = 0;
     while (done < frames) {
         const auto want = static_cast<sf_count_t>(std::min<std::uint64_t>(block, frames - done));
-        float* out = samples.data() + done * channels;
         sf_count_t got = 0;
         if (subtype == SF_FORMAT_FLOAT) {
-            got = sf_readf_float(file.get(), out, want);
+            got = sf_readf_float(file.get(), out.data(), want);
             // NaN and infinities are not sound; every consumer downstream would carry them into its mix.
             for (sf_count_t i = 0; i < got * static_cast<sf_count_t>(channels); ++i) {
-                if (!std::isfinite(out[i])) out[i] = 0.0f;
+                if (!std::isfinite(out[static_cast<std::size_t>(i)])) out[static_cast<std::size_t>(i)] = 0.0f;
             }
         } else {
             got = sf_readf_int(file.get(), ints.data(), want);
             for (sf_count_t i = 0; i < got * static_cast<sf_count_t>(channels); ++i) {
-                out[i] = static_cast<float>(ints[static_cast<std::size_t>(i)]) / kIntScale;
+                out[static_cast<std::size_t>(i)] = static_cast<float>(ints[static_cast<std::size_t>(i)]) / kIntScale;
             }
         }
         if (got <= 0) return reader_error("data ends before the header says");
+        if (!sink.write(std::span<const float>(out.data(), static_cast<std::size_t>(got) * channels))) return stopped_error();
         done += static_cast<std::uint64_t>(got);
     }
-    file.reset();
-    return finish_decoded_audio(std::move(samples), static_cast<std::uint32_t>(info.samplerate),
-                                static_cast<std::uint16_t>(channels));
+    return StreamedAudio{static_cast<std::uint32_t>(info.samplerate), static_cast<std::uint16_t>(channels), frames};
 }
 
 }  // namespace
 
+MediaResult<StreamedAudio> stream_wav(const std::filesystem::path& path, AudioSink& sink)
+{
+    return unless_out_of_memory([&] { return read_wav(path, sink); });
+}
+
 MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path)
 {
-    return unless_out_of_memory([&] { return read_wav(path); });
+    return decode_into_memory([&](AudioSink& sink) { return stream_wav(path, sink); });
 }
 
 }  // namespace daw

@@ -264,6 +264,13 @@ TEST(MediaFramework, AModuleThatCannotBeLoadedFailsDecodingWithTheLoadersText)
     const test::TempDir dir;
     test::write_sndfile(dir / "a.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1, 32000, test::staircase(1000, 1));
     test::write_bytes(dir / "garbage.so", std::vector<std::uint8_t>(4096, 'z'));
+    // The module cut short, as a copy that stopped halfway leaves it: the dynamic loader would map its segments
+    // past the end of the file, and the first call into them would end the process with SIGBUS.
+    for (const std::uintmax_t size : {std::uintmax_t{3000}, std::uintmax_t{20000}}) {
+        const auto cut = dir / ("cut-" + std::to_string(size) + ".so");
+        std::filesystem::copy_file(ZORVI_TEST_MEDIA_FRAMEWORK_FILE, cut);
+        std::filesystem::resize_file(cut, size);
+    }
     const struct {
         std::filesystem::path module;
         const char* says;  // part of the loader's text
@@ -271,6 +278,8 @@ TEST(MediaFramework, AModuleThatCannotBeLoadedFailsDecodingWithTheLoadersText)
         {dir / "missing.so", "missing.so: cannot open shared object file"},
         {dir / "garbage.so", "garbage.so: invalid ELF header"},
         {"libm.so.6", "undefined symbol: zorvi_media_framework"},  // a library, but not the module
+        {dir / "cut-3000.so", "cut-3000.so: damaged module file: it is 3000 bytes long"},
+        {dir / "cut-20000.so", "cut-20000.so: damaged module file: it is 20000 bytes long"},
     };
     for (const auto& c : cases) {
         const auto loaded = load_media_framework(c.module);
@@ -286,6 +295,87 @@ TEST(MediaFramework, AModuleThatCannotBeLoadedFailsDecodingWithTheLoadersText)
         // The file is looked at first: one that cannot be opened says so, framework or not.
         EXPECT_EQ(decode_with_framework(loaded, dir / "missing.flac").error().kind, MediaErrorKind::Io);
     }
+}
+
+// A streaming decode hands over whole frames, in order, that add up to the in-memory decode; a sink that
+// answers false stops it at once with Stopped, for the WAV reader and the framework alike.
+TEST(StreamAudioFile, HandsOverWholeFramesAndStopsWhenTheSinkSaysSo)
+{
+    struct Sink final : AudioSink {
+        void begin(std::uint32_t r, std::uint16_t c, std::uint64_t) override
+        {
+            rate = r;
+            channels = c;
+            got.clear();
+        }
+        bool write(std::span<const float> v) override
+        {
+            whole = whole && v.size() % channels == 0;
+            got.insert(got.end(), v.begin(), v.end());
+            return ++calls < stop_after;
+        }
+        std::uint32_t rate = 0;
+        std::uint16_t channels = 1;
+        std::vector<float> got;
+        bool whole = true;
+        int calls = 0;
+        int stop_after = 1 << 30;
+    };
+    const test::TempDir dir;
+    const auto long_audio = test::staircase(400000, 2);
+    test::write_sndfile(dir / "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, long_audio);
+    test::write_sndfile(dir / "a.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 44100, long_audio);
+    for (const char* name : {"a.wav", "a.flac"}) {
+        Sink all;
+        const auto streamed = stream_audio_file(dir / name, all);
+        ASSERT_TRUE(streamed.ok()) << name;
+        const auto whole = decode_audio_file(dir / name);
+        ASSERT_TRUE(whole.ok()) << name;
+        EXPECT_EQ(all.got, whole->samples) << name;
+        EXPECT_TRUE(all.whole) << name;
+        EXPECT_GT(all.calls, 1) << name;  // in chunks, not the file at once
+        EXPECT_EQ(streamed->frames, whole->samples.size() / 2) << name;
+        EXPECT_EQ(all.rate, 44100u);
+
+        Sink first;
+        first.stop_after = 1;
+        const auto stopped = stream_audio_file(dir / name, first);
+        ASSERT_FALSE(stopped.ok()) << name;
+        EXPECT_EQ(stopped.error().kind, MediaErrorKind::Stopped) << name;
+        EXPECT_EQ(first.calls, 1) << name;
+    }
+}
+
+// The module is looked for beside the program first, then where the build put it: a build folder moved or
+// copied elsewhere loads its own module; with neither there, the error names both places.
+TEST(MediaFramework, IsFoundBesideTheProgramBeforeTheBuildsPlace)
+{
+    const test::TempDir dir;
+    const std::filesystem::path built = ZORVI_TEST_MEDIA_FRAMEWORK_FILE;
+    const std::filesystem::path beside = dir / "program";
+    std::filesystem::create_directories(beside);
+    std::filesystem::copy_file(built, beside / built.filename());
+
+    const auto places = media_framework_places(beside);
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0], beside / built.filename());
+    EXPECT_EQ(places[1], built);
+    EXPECT_TRUE(load_first_media_framework(places).ok());
+    EXPECT_EQ(media_framework_places(built.parent_path()), std::vector<std::filesystem::path>{built});
+
+    // The build's own place gone (the folder moved): the copy beside the program still decodes.
+    const auto moved = load_first_media_framework({beside / built.filename(), dir / "gone" / built.filename()});
+    ASSERT_TRUE(moved.ok()) << moved.error().message;
+    test::write_sndfile(dir / "a.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1, 32000, test::staircase(1000, 1));
+    EXPECT_TRUE(decode_with_framework(moved, dir / "a.flac").ok());
+
+    const auto none = load_first_media_framework({dir / "x" / "m.so", dir / "y" / "m.so"});
+    ASSERT_FALSE(none.ok());
+    EXPECT_EQ(none.error().kind, MediaErrorKind::FrameworkUnavailable);
+    EXPECT_NE(none.error().message.find("module not found (looked in " + (dir / "x" / "m.so").string() + ", " +
+                                        (dir / "y" / "m.so").string() + ")"),
+              std::string::npos)
+        << none.error().message;
 }
 
 struct ParamsDeleter {

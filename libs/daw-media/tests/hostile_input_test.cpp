@@ -303,9 +303,10 @@ TEST(HostileInput, AFileTooLargeForMemoryIsAnErrorNotAnException)
         ASSERT_FALSE(result->ok()) << name;
         EXPECT_EQ(result->error().message, "out of memory") << name;
         EXPECT_EQ(result->error().kind, MediaErrorKind::OutOfMemory) << name;
-        // The WAV reader's failure ends the decode: the framework does not decode the whole file again.
+        // The WAV reader's failure ends the decode: the framework does not decode the whole file again. Two
+        // refusals: the room the header's frame count asked for, then the buffer's growth without it.
         if (std::string(name) == "long.wav") {
-            EXPECT_EQ(refused_allocations.load(), 1) << name;
+            EXPECT_EQ(refused_allocations.load(), 2) << name;
         }
     }
 }

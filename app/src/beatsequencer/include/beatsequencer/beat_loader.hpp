@@ -12,6 +12,7 @@
 
 #include "base/channel.hpp"
 #include "base/main_timer.hpp"
+#include "import/shared_decode.hpp"
 
 #include <daw/audio/buffer.hpp>
 
@@ -36,10 +37,16 @@ struct LoadedSample {
 using SampleLoadMessage = std::optional<LoadedSample>;
 using SampleLoadDone = std::function<void(const std::string& path, const LoadedSample& loaded)>;
 
+// Whether the load is still wanted (its row is there and took no newer load); asked on the main thread at
+// every poll. Empty: always wanted.
+using SampleLoadWanted = std::function<bool()>;
+
 struct PendingSampleLoad {
     Receiver<SampleLoadMessage> reply;
     std::string path;
     SampleLoadDone done;
+    SampleLoadWanted wanted;
+    DecodeStop stop;  // set once the load is no longer wanted: its decode stops and keeps nothing
 };
 
 // Runs a load's body on a new thread; false when no thread could be started. Replaceable in tests.
@@ -55,13 +62,16 @@ struct SampleLoaderState {
     std::ostream* log = nullptr;  // the error stream when null
 };
 
-// The load's thread body: the file decoded (at `rate`, or only checked when `rate` is 0).
-SampleLoadMessage load_sample_message(const std::string& path, std::uint32_t rate);
+// The load's thread body: the file decoded (at `rate`, or only checked when `rate` is 0), in the one decode
+// of it that every request shares (shared_decode.hpp); nothing once `stop` is set.
+SampleLoadMessage load_sample_message(const std::string& path, std::uint32_t rate, DecodeStop stop = {});
 
 // Starts a load and returns at once; `done` runs on the main thread, from the poll timer, once the file
-// has decoded. False (logged, nothing queued) when its thread could not be started.
+// has decoded. False (logged, nothing queued) when its thread could not be started. A load that `wanted`
+// answers false for at a poll is given up: its decode stops (unless another request shares it), nothing
+// is kept, nothing logged, and `done` never runs.
 bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::string path, std::uint32_t rate,
-                       SampleLoadDone done);
+                       SampleLoadDone done, SampleLoadWanted wanted = {});
 
 // One tick of the poll timer.
 void poll_sample_loads(SampleLoaderState& loader);

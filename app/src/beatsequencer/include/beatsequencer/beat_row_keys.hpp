@@ -36,11 +36,16 @@ public:
     // True, and remembered, when `ticket` is newer than every ticket taken for the row so far; false for
     // an older one and for a key whose row is gone. Tickets grow with the start of each load.
     bool take(std::uint64_t key, std::uint64_t ticket);
+    // Marks `ticket` as the newest load started for the row: older loads still running are not wanted any more.
+    void start(std::uint64_t key, std::uint64_t ticket);
+    // Whether a load of `ticket` may still land: its row is there and no newer load started or landed.
+    bool wants(std::uint64_t key, std::uint64_t ticket) const;
 
 private:
     struct Row {
         std::uint64_t key = 0;
         std::uint64_t newest = 0;  // the ticket of the newest load applied to the row, 0 for none
+        std::uint64_t started = 0;  // the ticket of the newest load started for it, 0 for none
     };
     Row* find(std::uint64_t key);
 

@@ -39,7 +39,8 @@ struct FileSpan {
 // and the whole file's audio converted for the engine, so that nothing decodes it again.
 struct DecodeResult {
     std::string name;
-    WaveformTiles tiles;  // of the kept mono samples, with their count
+    std::shared_ptr<const WaveformTiles> tiles;  // of the mono samples from frame `tiles_from` on, with their count
+    std::size_t tiles_from = 0;
     float length = 0.01f;            // beats, at least 0.01
     float source_offset = 0.0f;      // beats, at least 0
     daw::SampleHandle sample;        // at the engine's rate; empty without an engine or when it does not fit
@@ -53,18 +54,28 @@ struct SampleDecodeResult {
     float duration = 0;  // seconds
 };
 
+// A request's place in a decode already running (see claim_running_decode in shared_decode.hpp).
+struct DecodeClaim {
+    std::shared_ptr<void> flight;
+};
+
+// A clip job's answer: its result, or why the file did not decode (the decoder's own words).
+using ClipDecodeReply = daw::MediaResult<DecodeResult>;
+
 // The path is the file's own name as the system gives it (bytes on Linux), so a name that is not valid
 // text still opens; display names come from it by the clip-name rule.
 struct DecodeJob {
     struct Clip {
-        Sender<std::optional<DecodeResult>> reply;
+        Sender<ClipDecodeReply> reply;
         std::string path;
         float tempo = 120;  // beats per minute; 0 or less means 120
         std::uint32_t engine_rate = 0;  // the rate the file's audio is converted to; 0 converts nothing
+        DecodeClaim claim;              // taken when the job was sent
     };
     struct Sample {
         Sender<std::optional<SampleDecodeResult>> reply;
         std::string path;
+        std::uint32_t engine_rate = 0;  // the rate other requests decode the file at, to share their decode
     };
     std::variant<Clip, Sample> job;
 };
@@ -76,12 +87,12 @@ struct SampleInfo {
     std::string duration_text;  // seconds with two decimals and "s": "1.50s"
 };
 
-using ClipDecodeCallback = std::function<void(std::optional<DecodeResult>)>;
+using ClipDecodeCallback = std::function<void(ClipDecodeReply)>;
 using SampleDecodeCallback = std::function<void(std::optional<SampleDecodeResult>)>;
 
 struct PendingDecode {
     struct Clip {
-        Receiver<std::optional<DecodeResult>> reply;
+        Receiver<ClipDecodeReply> reply;
         ClipDecodeCallback callback;
     };
     struct Sample {
@@ -104,15 +115,17 @@ ImportContext new_import_context(MainTimerFactory make_timer);
 
 inline constexpr std::chrono::milliseconds kDecodeDrainInterval{16};
 
-// Sends a clip job; `callback` runs on the main thread with the reply (absent when decoding failed). The
-// reply carries the file's audio at `engine_rate` (none for 0).
+// Sends a clip job; `callback` runs on the main thread with the reply (the reason when decoding failed). The
+// reply carries the file's audio at `engine_rate` (none for 0). The file is decoded once however many ask
+// for it at a time (shared_decode.hpp).
 void request_clip_decode(ImportContext& context, std::string path, float tempo, std::uint32_t engine_rate,
                          ClipDecodeCallback callback);
 
 // Sends a sample job for the sampler's texts: the reply is stored in the SampleInfoCache under `path`
-// and shown through `show` (which should do nothing once its window is gone).
+// and shown through `show` (which should do nothing once its window is gone). `engine_rate` is the rate the
+// beat row's own load decodes the file at, so both share one decode.
 void request_decode_for_beat(ImportContext& context, const std::string& path,
-                             std::function<void(const SampleInfo&)> show);
+                             std::function<void(const SampleInfo&)> show, std::uint32_t engine_rate = 0);
 
 // Queues an outstanding reply and makes sure the drain timer runs.
 void enqueue_pending_decode(ImportContext& context, PendingDecode pending);
@@ -120,6 +133,14 @@ void start_decode_drain_timer(ImportContext& context);
 // One tick: runs the callbacks of the replies that have arrived, in request order, stopping at the first
 // that has not; stops the timer when nothing is outstanding.
 void drain_decode_results(ImportContext& context);
+
+// Benchmarks only: with ZORVI_TEST_IMPORTS_SETTLED set, a drain that ends with no clip request outstanding in
+// any context writes "[import] settled", so that a measurement of the idle program can wait for its imports to
+// be placed. A drop placed at once from the clip cache lets a drain tick run too, after the event that carried
+// the drop (and its other files) is done.
+bool tell_imports_settled();
+// Clip requests sent and not yet answered, in every context. Main thread only.
+std::size_t& outstanding_clip_requests();
 
 // Starts the worker thread on first use; returns the job channel's sending end.
 const Sender<DecodeJob>& decode_worker_init();
@@ -149,9 +170,17 @@ daw::SampleHandle engine_audio_of(const daw::DecodedAudio& audio, std::uint32_t 
 std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo,
                                                    std::uint32_t engine_rate = 0);
 
+struct DecodedFile;
+// The clip job's answer for a file decoded once for all who asked (shared_decode.hpp): its whole-file tiles
+// and engine buffer, shared, not copied.
+ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile& file, float tempo);
+
 // Leading and trailing silence (every sample within ±0.001) is cut, keeping 2 ms around the sound, when
 // either end has at least 50 ms of it; otherwise the whole file is kept.
 FrameRange trim_silence(std::span<const float> interleaved, std::uint16_t channels, std::uint32_t sample_rate);
+// The same rule from where the sound lies: `first` the first frame that is not silence, `end` one past the
+// last (first ≥ end when every frame is silence), of `frames` in all.
+FrameRange trim_to_sound(std::size_t first, std::size_t end, std::size_t frames, std::uint32_t sample_rate);
 
 // The file stem ("kick.wav" → "kick", "a.b.wav" → "a.b", ".wav" stays), or "Audio Clip" when the path has
 // no file name or the stem is not valid UTF-8.

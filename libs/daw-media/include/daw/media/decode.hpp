@@ -8,6 +8,10 @@
 //                       framework is a module of its own, loaded by the first call on the calling thread; when it
 //                       cannot be loaded, every call fails with "audio decoding framework unavailable: <why>"
 //
+//   stream_audio_file   the same choice of reader, handing the samples to an AudioSink chunk by chunk instead of
+//                       holding the whole file: a caller that keeps them in another shape (the engine's two
+//                       channels) never holds the decoder's interleaved copy as well
+//
 // Calls keep no state: each opens, reads and closes its file on the calling thread and may run on any thread at
 // once with others. Damaged files decode as far as they can or fail with a message; they never crash. A file that
 // does not fit in memory fails with "out of memory" (nothing is thrown).
@@ -35,7 +39,30 @@ struct DecodedAudio {
 // Longest display copy that is a plain copy of the mono mix; longer mixes are reduced to min/max pairs.
 inline constexpr std::size_t kDisplayCopyLimit = 1'048'576;
 
+// Where a streaming decode puts its samples. `begin` comes once, before any samples; `write` then takes whole
+// frames, interleaved, in order. `frames_hint` is the container's own count of frames where it states one (a WAV's
+// data size, a FLAC's header, an estimate from a duration bounded by the file's size), 0 where it states none: a
+// size to reserve, never a promise. A `write` that answers false stops the decode, which then fails with
+// MediaErrorKind::Stopped. A `begin` after samples starts over (a WAV the plain reader gave up on halfway goes to the
+// framework): what came before it is dropped.
+class AudioSink {
+public:
+    virtual ~AudioSink() = default;
+    virtual void begin(std::uint32_t sample_rate, std::uint16_t channels, std::uint64_t frames_hint) = 0;
+    virtual bool write(std::span<const float> interleaved) = 0;
+};
+
+// What a streaming decode delivered in all.
+struct StreamedAudio {
+    std::uint32_t sample_rate = 0;
+    std::uint16_t channels = 0;
+    std::uint64_t frames = 0;
+};
+
 MediaResult<DecodedAudio> decode_audio_file(const std::filesystem::path& path);
+MediaResult<StreamedAudio> stream_audio_file(const std::filesystem::path& path, AudioSink& sink);
+MediaResult<StreamedAudio> stream_wav(const std::filesystem::path& path, AudioSink& sink);
+MediaResult<StreamedAudio> stream_compressed(const std::filesystem::path& path, AudioSink& sink);
 MediaResult<DecodedAudio> decode_wav(const std::filesystem::path& path);
 MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path);
 

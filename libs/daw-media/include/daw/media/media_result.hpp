@@ -20,6 +20,7 @@ enum class MediaErrorKind {
     InvalidHeader,      // the header describes audio that cannot exist (a sample rate of 0, a chunk larger than the file)
     OutOfMemory,        // the decoded file does not fit in memory
     MountTable,         // the table of mounted volumes could not be read
+    Stopped,            // the caller's sink asked the decode to stop
 };
 
 struct MediaError {

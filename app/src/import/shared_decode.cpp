@@ -1,0 +1,206 @@
+#include "import/shared_decode.hpp"
+
+#include <daw/audio/sample_builder.hpp>
+#include <daw/media/decode.hpp>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace zorvi {
+namespace {
+
+constexpr float kSilence = 0.001f;
+
+// A decode in progress and the requests waiting for it.
+struct Flight {
+    std::vector<DecodeStop> waiters;  // null entries are never given up
+    std::optional<SharedDecode> outcome;
+    bool given_up = false;
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::map<std::pair<std::string, std::uint32_t>, std::shared_ptr<Flight>> flights;
+    std::uint64_t started = 0;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// Under the registry's lock: whether every request of the flight was given up; such a flight leaves the
+// registry at once, so that a later request decodes anew.
+bool all_given_up(Registry& r, const std::pair<std::string, std::uint32_t>& key, Flight& flight) {
+    if (flight.given_up) return true;
+    const bool wanted = std::any_of(flight.waiters.begin(), flight.waiters.end(),
+                                    [](const DecodeStop& s) { return !s || !s->load(std::memory_order_relaxed); });
+    if (wanted) return false;
+    flight.given_up = true;
+    const auto it = r.flights.find(key);
+    if (it != r.flights.end() && it->second.get() == &flight) r.flights.erase(it);
+    return true;
+}
+
+// The engine's two channels as they arrive, with where the sound starts and ends (every channel of a frame
+// within ±0.001 is silence), checking between chunks whether anyone still wants the file.
+class FileSink final : public daw::SampleBufferBuilder {
+public:
+    FileSink(std::pair<std::string, std::uint32_t> key, Flight& flight) : key_(std::move(key)), flight_(flight) {}
+
+    void begin(std::uint32_t rate, std::uint16_t channels, std::uint64_t frames_hint) override {
+        SampleBufferBuilder::begin(rate, channels, frames_hint);
+        frames_ = 0;
+        first_loud_.reset();
+        end_loud_ = 0;
+    }
+
+    bool write(std::span<const float> interleaved) override {
+        {
+            Registry& r = registry();
+            std::lock_guard lock(r.mutex);
+            if (all_given_up(r, key_, flight_)) return false;
+        }
+        const std::size_t c = std::max<std::size_t>(channels(), 1);
+        const std::size_t frames = interleaved.size() / c;
+        for (std::size_t f = 0; f < frames; ++f) {
+            bool silent = true;
+            for (std::size_t k = 0; k < c && silent; ++k) silent = std::fabs(interleaved[f * c + k]) <= kSilence;
+            if (silent) continue;
+            if (!first_loud_) first_loud_ = frames_ + f;
+            end_loud_ = frames_ + f + 1;
+        }
+        frames_ += frames;
+        return SampleBufferBuilder::write(interleaved);
+    }
+
+    std::size_t first_loud() const { return first_loud_.value_or(frames_); }
+    std::size_t end_loud() const { return end_loud_; }
+
+private:
+    std::pair<std::string, std::uint32_t> key_;
+    Flight& flight_;
+    std::size_t frames_ = 0;
+    std::optional<std::size_t> first_loud_;
+    std::size_t end_loud_ = 0;
+};
+
+// The whole file's mono mix as the decoders' downmix makes it ((left + right) × 0.5 for two channels, the first
+// channel otherwise), only for as long as its tiles take to build.
+std::shared_ptr<const WaveformTiles> tiles_of(const FileSink& sink) {
+    const std::size_t n = sink.frames();
+    if (sink.channels() != 2) return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(sink.left()), n});
+    std::vector<float> mono(n);
+    const std::span<const float> left = sink.left();
+    const std::span<const float> right = sink.right();
+    for (std::size_t i = 0; i < n; ++i) mono[i] = (left[i] + right[i]) * 0.5f;
+    return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), n});
+}
+
+SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink) {
+    try {
+        auto streamed = daw::stream_audio_file(path, sink);
+        if (!streamed) return streamed.error();
+        auto file = std::make_shared<DecodedFile>();
+        const std::size_t frames = sink.frames();
+        const std::uint32_t rate = sink.source_rate();
+        file->tiles = tiles_of(sink);
+        if (frames > 0 && rate > 0) {
+            file->span = FileSpan{trim_to_sound(sink.first_loud(), sink.end_loud(), frames, rate), rate};
+            file->duration = static_cast<float>(frames) / static_cast<float>(rate);
+        }
+        if (engine_rate > 0) file->sample = sink.finish(engine_rate);
+        sink.clear();
+        return std::shared_ptr<const DecodedFile>(std::move(file));
+    } catch (const std::bad_alloc&) {
+        return daw::MediaError{daw::MediaErrorKind::OutOfMemory, "out of memory"};
+    } catch (const std::length_error&) {
+        return daw::MediaError{daw::MediaErrorKind::OutOfMemory, "out of memory"};
+    }
+}
+
+// Under the registry's lock: the decode running for the file at this rate (at any rate, for 0), or none.
+std::shared_ptr<Flight> running_flight(Registry& r, const std::string& path, std::uint32_t engine_rate) {
+    auto joined = r.flights.find({path, engine_rate});
+    if (joined == r.flights.end() && engine_rate == 0) {
+        joined = r.flights.lower_bound({path, 0});
+        if (joined != r.flights.end() && joined->first.first != path) joined = r.flights.end();
+    }
+    return joined == r.flights.end() ? nullptr : joined->second;
+}
+
+}  // namespace
+
+DecodeClaim claim_running_decode(const std::string& path, std::uint32_t engine_rate) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::shared_ptr<Flight> flight = running_flight(r, path, engine_rate);
+    if (flight) flight->waiters.push_back(nullptr);
+    return DecodeClaim{std::move(flight)};
+}
+
+SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_rate, DecodeStop stop, DecodeClaim claim) {
+    Registry& r = registry();
+    std::unique_lock lock(r.mutex);
+    std::shared_ptr<Flight> flight = std::static_pointer_cast<Flight>(claim.flight);
+    if (!flight) {
+        flight = running_flight(r, path, engine_rate);
+        if (flight) flight->waiters.push_back(std::move(stop));
+    }
+    if (flight) {
+        r.finished.wait(lock, [&] { return flight->outcome.has_value(); });
+        return *flight->outcome;
+    }
+
+    const std::pair<std::string, std::uint32_t> key{path, engine_rate};
+    flight = std::make_shared<Flight>();
+    flight->waiters.push_back(std::move(stop));
+    r.flights.emplace(key, flight);
+    ++r.started;
+    lock.unlock();
+
+    SharedDecode outcome = [&] {
+        FileSink sink(key, *flight);
+        return run_decode(path, engine_rate, sink);
+    }();  // the sink's buffers are gone before anyone is told
+
+    lock.lock();
+    const auto it = r.flights.find(key);
+    if (it != r.flights.end() && it->second == flight) r.flights.erase(it);
+    flight->outcome = outcome;
+    lock.unlock();
+    r.finished.notify_all();
+    trim_freed_memory();
+    return outcome;
+}
+
+std::size_t shared_decodes_in_flight() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.flights.size();
+}
+
+std::uint64_t shared_decodes_started() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.started;
+}
+
+void keep_large_buffers_in_own_mappings() {
+    // A fixed threshold also ends glibc's habit of raising it to the size of the last large block freed,
+    // after which blocks of up to 32 MB came from the heap and stayed there once freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
+
+void trim_freed_memory() { malloc_trim(0); }
+
+}  // namespace zorvi

@@ -1,0 +1,96 @@
+// One decode per file at a time: requests that meet share one decode and one buffer; a decode every request
+// of which was given up stops and keeps nothing; a drop right after a hover waits for the hover's decode.
+#include "import/importer.hpp"
+#include "import/shared_decode.hpp"
+
+#include "support/audio_fixtures.hpp"
+#include "support/generous_wait.hpp"
+#include "support/manual_timers.hpp"
+#include "support/temp_tree.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace zorvi {
+namespace {
+
+// A file long enough that its decode is still running while the test joins it: five minutes of stereo.
+std::string long_file(test::TempTree& folder, const std::string& name) {
+    return test::write_audio(folder.path(name), test::tone_with_silence(0.5, 300, 0.5, 2, 44100), 2, 44100);
+}
+
+bool wait_for(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + test::kGenerousWait;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer) {
+    test::TempTree folder;
+    const std::string path = long_file(folder, "long.wav");
+    const std::uint64_t started = shared_decodes_started();
+    auto first = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000); });
+    ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
+    DecodeClaim claim = claim_running_decode(path, 48000);
+    ASSERT_TRUE(claim.flight);  // the five minutes are still decoding
+    auto beat = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000, new_decode_stop()); });
+    const SharedDecode joined = decode_file_shared(path, 48000, {}, std::move(claim));
+    const SharedDecode a = first.get();
+    const SharedDecode b = beat.get();
+    ASSERT_TRUE(a.ok() && b.ok() && joined.ok());
+    EXPECT_EQ(*a, *joined);  // one outcome, shared
+    EXPECT_EQ((*a)->sample.get(), (*joined)->sample.get());
+    EXPECT_EQ(shared_decodes_started(), started + (*b == *a ? 1u : 2u));
+    ASSERT_TRUE((*a)->sample);
+    EXPECT_EQ((*a)->sample->sample_rate, 48000u);
+    ASSERT_TRUE((*a)->span);
+    EXPECT_TRUE((*a)->span->frames.trimmed);
+    EXPECT_EQ((*a)->tiles->sample_count, 44100u * 301);
+    EXPECT_EQ(shared_decodes_in_flight(), 0u);
+}
+
+TEST(SharedDecode, ADecodeEveryRequestGaveUpStopsAndKeepsNothing) {
+    test::TempTree folder;
+    const std::string path = long_file(folder, "given-up.wav");
+    const DecodeStop stop = new_decode_stop();
+    auto load = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000, stop); });
+    ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
+    stop->store(true);
+    const SharedDecode outcome = load.get();
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.error().kind, daw::MediaErrorKind::Stopped);
+    EXPECT_EQ(shared_decodes_in_flight(), 0u);
+    // A later request decodes the file anew.
+    EXPECT_TRUE(decode_file_shared(path, 0).ok());
+}
+
+// A drop a moment after the hover began, with the drag's end giving the hover's prefetch up right after it:
+// the drop waits for the prefetch's decode, which goes on for it, and the file is decoded once.
+TEST(SharedDecode, AQuickDropWaitsForTheHoversDecode) {
+    test::TempTree folder;
+    const std::string path = long_file(folder, "dropped.wav");
+    ImportTargets targets;
+    targets.project = std::make_shared<daw::Project>(daw::project_new());
+    targets.tiles = std::make_shared<WaveformTileCache>(256);
+    targets.clip_cache = std::make_shared<ClipCache>();
+    targets.clip_cache->engine_rate = 48000;
+    const std::uint64_t started = shared_decodes_started();
+    clip_cache_prefetch(*targets.clip_cache, path);
+    ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
+    test::ManualClock clock;
+    ImportContext context = new_import_context(clock.factory());
+    import_audio_file(path, 0, 0, 120, targets, context);
+    clip_cache_release_spares(*targets.clip_cache);
+    ASSERT_TRUE(clock.tick_until([&] { return !*context.running; }));
+    EXPECT_EQ(targets.project->clips.size(), 1u);
+    EXPECT_EQ(shared_decodes_started(), started + 1);
+}
+
+}  // namespace
+}  // namespace zorvi

@@ -1,0 +1,27 @@
+// The process's resident memory as the kernel counts it, and its peak since the last reset.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+namespace zorvi::bench {
+
+// VmRSS or VmHWM from /proc/self/status, in bytes; 0 when it cannot be read.
+inline double status_bytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) * 1024.0;
+    }
+    return 0.0;
+}
+inline double rss_bytes() { return status_bytes("VmRSS"); }
+inline double peak_rss_bytes() { return status_bytes("VmHWM"); }
+// Starts the peak over from the present figure; false where the kernel does not allow it.
+inline bool reset_peak_rss() {
+    std::ofstream refs("/proc/self/clear_refs");
+    refs << "5";
+    return static_cast<bool>(refs.flush());
+}
+
+}  // namespace zorvi::bench
