@@ -74,7 +74,9 @@ TEST(FloatingPanels, EveryFloatingWindowStaysAboveTheMainWindow) {
     for (const PanelKind kind : {PanelKind::Mixer, PanelKind::Sampler, PanelKind::PianoRoll}) {
         rig.main->detach_panel.raise(static_cast<int>(kind));
         ASSERT_TRUE(rig.panels->window(kind));
-        EXPECT_EQ(rig.panels->window(kind)->window().transientParent(), &rig.main->window()) << static_cast<int>(kind);
+        const QQuickWindow& floating = rig.panels->window(kind)->window();
+        EXPECT_EQ(floating.transientParent(), &rig.main->window()) << static_cast<int>(kind);
+        EXPECT_EQ(floating.type(), Qt::Tool) << "the window system is told of the transient parent only for a tool window";
     }
 }
 
