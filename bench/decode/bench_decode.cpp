@@ -89,7 +89,7 @@ bool run_ffmpeg(const std::filesystem::path& input)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void bench_decode(const daw::test::TempDir& dir)
+bool bench_decode(const daw::test::TempDir& dir)
 {
     std::fprintf(stderr, "writing the 5-minute inputs...\n");
     const auto audio = music(static_cast<std::size_t>(5 * 60 * kRate), 2);
@@ -101,12 +101,14 @@ void bench_decode(const daw::test::TempDir& dir)
         {"mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
         {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
     };
+    bool measured = true;
     for (const auto& f : formats) {
         const auto path = dir / (std::string("input.") + f.name);
         try {
             daw::test::write_sndfile(path, f.format, 2, kRate, audio);
         } catch (const std::exception& e) {
-            std::printf("bench decode-%s skipped: cannot write the input (%s)\n", f.name, e.what());
+            std::printf("bench decode-%s failed: cannot write the input (%s)\n", f.name, e.what());
+            measured = false;
             continue;
         }
         std::size_t frames = 0;
@@ -119,13 +121,15 @@ void bench_decode(const daw::test::TempDir& dir)
             },
             [&] { ffmpeg_ok = ffmpeg_ok && run_ffmpeg(path); });
         if (frames == 0 || !ffmpeg_ok) {
-            std::printf("bench decode-%s skipped: %s\n", f.name, frames == 0 ? "decoding failed" : "no ffmpeg command");
+            std::printf("bench decode-%s failed: %s\n", f.name, frames == 0 ? "decoding failed" : "no ffmpeg command");
+            measured = false;
             continue;
         }
         std::fprintf(stderr, "  %s: %zu frames, ours %.1f ms, ffmpeg %.1f ms\n", f.name, frames, ours * 1e3, theirs * 1e3);
         std::printf("bench decode-%s ratio=%.3f\n", f.name, ours / theirs);
         std::fflush(stdout);
     }
+    return measured;
 }
 
 // The baseline copies the mix into a new buffer, allocated as the library allocates its own, since the reduction
@@ -160,7 +164,7 @@ void bench_peaks()
 int main()
 {
     const daw::test::TempDir dir;
-    bench_decode(dir);
+    const bool decoded = bench_decode(dir);
     bench_peaks();
-    return 0;
+    return decoded ? 0 : 1;  // a format that could not be measured fails the run
 }

@@ -17,13 +17,13 @@ std::unique_ptr<MainTimer> no_timer() { return nullptr; }  // the cached road ne
 
 }  // namespace
 
-void bench_import_hovered() {
+bool bench_import_hovered() {
     const auto folder = std::filesystem::temp_directory_path() / ("zorvi-bench-import-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = write_long_audio(folder / "five-minutes.flac", 300, SF_FORMAT_FLAC);
     if (path.empty()) {
-        std::printf("bench import-hovered skipped=cannot-write-flac\n");
-        return;
+        std::printf("bench import-hovered failed=cannot-write-flac\n");
+        return false;
     }
 
     ImportTargets targets;
@@ -32,8 +32,8 @@ void bench_import_hovered() {
     clip_cache_prefetch(*targets.clip_cache, path);
     while (clip_cache_prefetches_in_flight() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (!clip_cache_lookup(*targets.clip_cache, path)) {
-        std::printf("bench import-hovered skipped=prefetch-failed\n");
-        return;
+        std::printf("bench import-hovered failed=prefetch-failed\n");
+        return false;
     }
 
     std::size_t placed = 0;
@@ -47,6 +47,7 @@ void bench_import_hovered() {
     std::printf("bench import-hovered ms=%.3f (decoding it instead: %.1f ms, ratio=%.4f, %zu clips placed)\n", drop,
                 decode, drop / decode, placed);
     std::filesystem::remove_all(folder);
+    return true;
 }
 
 }  // namespace zorvi::bench

@@ -39,27 +39,28 @@ struct Session : test::EngineImportRig {
     }
 };
 
-void bench_first_publish(const std::filesystem::path& folder) {
+bool bench_first_publish(const std::filesystem::path& folder) {
     const std::string path = write_long_audio(folder / "five-minutes.flac", 300, SF_FORMAT_FLAC);
     Session session;
     if (path.empty() || !session.place(path)) {
         std::printf("bench import-publish failed=cannot-place-flac\n");
-        return;
+        return false;
     }
     const double first = session.publish_ms();
     const bool playable = daw::cached_sample_state(session.engine, path).value_or(false);
     const double loading = median_ms(3, [&] { (void)daw::load_sample_file(path, session.engine.sample_rate); });
     std::printf("bench import-publish ms=%.3f (the file in the engine: %s; loading it at the publish instead: %.1f ms)\n",
                 first, playable ? "yes" : "no", loading);
+    return true;
 }
 
-void bench_hovered_memory(const std::filesystem::path& folder) {
+bool bench_hovered_memory(const std::filesystem::path& folder) {
     const std::string placed = write_long_audio(folder / "placed.wav", 300, SF_FORMAT_WAV);
     const std::string hovered = write_long_audio(folder / "hovered.wav", 300, SF_FORMAT_WAV);
     Session session;
     if (placed.empty() || hovered.empty() || !session.place(placed)) {
         std::printf("bench memory-release failed=cannot-place-wav\n");
-        return;
+        return false;
     }
     session.publish_ms();
     session.render();
@@ -87,16 +88,18 @@ void bench_hovered_memory(const std::filesystem::path& folder) {
     std::printf("bench memory-release ratio=%.3f rss-ratio=%.3f (caches: %.1f MB before, %.1f MB after 20 files "
                 "hovered, %.1f MB at the most; process: %.1f MB before, %.1f MB after)\n",
                 after / before, rss_after / rss_before, before, after, most, rss_before / 1e6, rss_after / 1e6);
+    return true;
 }
 
 }  // namespace
 
-void bench_import_publish() {
+bool bench_import_publish() {
     const auto folder = std::filesystem::temp_directory_path() / ("zorvi-bench-publish-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    bench_first_publish(folder);
-    bench_hovered_memory(folder);
+    const bool published = bench_first_publish(folder);
+    const bool released = bench_hovered_memory(folder);
     std::filesystem::remove_all(folder);
+    return published && released;
 }
 
 }  // namespace zorvi::bench

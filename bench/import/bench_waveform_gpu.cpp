@@ -35,7 +35,7 @@ std::vector<std::uint8_t> rasterise(std::uint32_t w, std::uint32_t h, const std:
 
 }  // namespace
 
-void bench_waveform_gpu() {
+bool bench_waveform_gpu() {
     constexpr std::uint32_t w = 1200, h = 64;
     std::vector<float> mins(w), maxs(w);
     for (std::uint32_t i = 0; i < w; ++i) {
@@ -45,14 +45,14 @@ void bench_waveform_gpu() {
     }
     WaveformGpuCreated created = create_waveform_gpu_device();
     if (!created.renderer) {
-        std::printf("bench waveform-gpu skipped=no-device (%s)\n", created.error.c_str());
-        return;
+        std::printf("bench waveform-gpu failed=no-device (%s)\n", created.error.c_str());
+        return false;
     }
     const WaveformGpuRenderer& renderer = *created.renderer;
     // Warm-up: first-use compilation. A device that cannot draw has no figure to give.
     if (!render_waveform_gpu(renderer, w, h, mins, maxs, 0xFF0A0A0A, 0.85f)) {
-        std::printf("bench waveform-gpu skipped=draw-failed (%s)\n", renderer.device_name.c_str());
-        return;
+        std::printf("bench waveform-gpu failed=draw-failed (%s)\n", renderer.device_name.c_str());
+        return false;
     }
 
     std::size_t sink = 0;
@@ -62,6 +62,7 @@ void bench_waveform_gpu() {
     });
     std::printf("bench waveform-gpu ratio=%.2f (gpu %.3f ms, cpu %.3f ms, %s)%s\n", gpu / cpu, gpu, cpu,
                 renderer.device_name.c_str(), sink == 1 ? " " : "");
+    return true;
 }
 
 }  // namespace zorvi::bench

@@ -131,8 +131,8 @@ int main(int argc, char** argv)
 
     const std::string tool = sound_server_tool();
     if (tool.empty() || !have("pulseaudio") || !have("parec")) {
-        std::printf("bench output-underruns skipped: no sound server (with-sound-server, pulseaudio, parec)\n");
-        return 0;
+        std::printf("bench output-underruns failed: no sound server (with-sound-server, pulseaudio, parec)\n");
+        return 1;
     }
     daw::testing::ScratchFolder scratch;
     const std::string wav = scratch / "tone.wav";

@@ -1,6 +1,7 @@
 import QtQuick
 import "Num.js" as Num
 import "ClipDrags.js" as ClipDrags
+import "WheelUnits.js" as WheelUnits
 
 // The canvas's own pointer gestures, on whatever the clips and the ruler leave: Ctrl + left drag
 // draws a marquee, the draw tool drags out a MIDI clip, Shift + click with the select tool pastes,
@@ -112,11 +113,10 @@ MouseArea {
         canvas.drawing = false
     }
     onWheel: (wheel) => {
-        // The handler counts 10 per wheel notch (zoom e^(0.02 × 10) a notch, scroll 25 px): Qt's angle
-        // delta is 120 a notch, so it is divided by 12. Touchpads give pixels, passed on as they are.
-        const pixels = wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0
-        const dx = pixels ? wheel.pixelDelta.x : wheel.angleDelta.x / 12
-        const dy = pixels ? wheel.pixelDelta.y : wheel.angleDelta.y / 12
+        // The handler counts 10 per wheel notch (zoom e^(0.02 × 10) a notch, scroll 25 px).
+        const units = WheelUnits.of(wheel)
+        const dx = units.dx
+        const dy = units.dy
         const alt = (wheel.modifiers & Qt.AltModifier) !== 0
         const ctrl = (wheel.modifiers & Qt.ControlModifier) !== 0 || (canvas.middlePressed && !alt)
         canvas.timelineWheel(dx, dy, wheel.x, ctrl, (wheel.modifiers & Qt.ShiftModifier) !== 0, alt, wheel.y)

@@ -88,8 +88,11 @@ Item {
     signal selectRow(int row)
     signal addTrack()                             // the header's "+ TRACK"; the window does nothing with it
 
-    width: 800
-    height: 30 * rowCount + 120
+    // The pop-up's size, whatever the rows: more rows than the lists hold scroll inside them. (A height
+    // that grew with the rows came back at each change of their number over the size its host set, and
+    // the panel then ran out of its frame and off the screen, with nothing left to scroll.)
+    implicitWidth: 800
+    implicitHeight: 396
 
     Rectangle {
         anchors.fill: parent

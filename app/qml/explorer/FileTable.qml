@@ -10,7 +10,9 @@ import QtQuick.Templates as T
 //
 // The list is a ListView: only the rows in or near the view exist, and a row scrolled away is reused
 // for the next, so a folder of any size costs the same to show and to scroll. A new listing, or a new
-// search's rows, starts at the top.
+// search's rows, starts at the top: at the first row, wherever the view has placed it. A view that loses
+// rows at the end while it stands far down keeps its place and lays the rows left above it, so the top
+// of its content (`originY`) is not 0 then; the wheel runs between that top and the content's end.
 //
 // A new listing clears the selection: the application writes each listing into the one entries
 // model, so the row at the clicked index would otherwise be drawn selected in a listing where it is
@@ -56,8 +58,9 @@ Item {
 
     onEntriesChanged: {
         selectedIndex = -1
-        view.contentY = 0
+        toTop()
     }
+    function toTop() { view.positionViewAtBeginning() }
     Connections {
         target: table.entries && typeof table.entries.rowCount === "function" ? table.entries : null
         ignoreUnknownSignals: true
@@ -76,10 +79,10 @@ Item {
         }
         function onModelReset() {
             table.selectedIndex = -1
-            view.contentY = 0
+            table.toTop()
         }
         // The explorer's rows: another folder, or another search's rows, starts at the top.
-        function onReplaced() { view.contentY = 0 }
+        function onReplaced() { table.toTop() }
     }
 
     // Toolbar 32, headings 24 and the list taking the rest, 5 px apart.
@@ -130,7 +133,8 @@ Item {
                 acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
                 onWheel: event => {
                     const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 29 * 3
-                    view.contentY = Math.max(0, Math.min(view.contentHeight - view.height, view.contentY - step))
+                    const top = view.originY
+                    view.contentY = Math.max(top, Math.min(top + view.contentHeight - view.height, view.contentY - step))
                 }
             }
 

@@ -1,12 +1,16 @@
 import QtQuick
 import "Num.js" as Num
 import "Models.js" as Models
+import "WheelUnits.js" as WheelUnits
 
 // The inside of the tracks panel: the header strip, a 1 px separator and the list area, where one
 // TrackRow stands per track name, 64 × zoom high, shifted up by the arrangement's vertical scroll and
 // clipped to the area, so every row stays beside its lane. The list never scrolls or zooms by itself.
 // It owns the two pop-ups: each opening makes a fresh one (closing the one open before) 4 px below
-// the top of the scrolled content, and a pick raises one request and closes it.
+// the top of the scrolled content, and a pick raises one request and closes it. Alt with the wheel
+// anywhere over the list area, rows or the empty space below them, goes on as the lanes' wheel does
+// (`zoomWheel`, in the timeline wheel's units, at a height measured as the arrangement's), so that one
+// notch zooms the rows by the same step over either.
 Item {
     id: list
 
@@ -42,7 +46,7 @@ Item {
     signal addTrack(string kindCode)
     signal recolorTrack(int trackIndex, int color)
     signal trackClicked(int index)
-    signal zoomYRequested(real zoom)
+    signal zoomWheel(real dx, real dy, real y)
     signal mixerChannelChanged(string parameter, int channel, real value)
     signal openColorPopup()
     signal openAddTrack()
@@ -73,6 +77,21 @@ Item {
         height: Math.max(list.listHeight, 0)
         clip: true
 
+        // Under the rows, whose own areas leave the wheel alone.
+        MouseArea {
+            objectName: "zoomWheelArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            onWheel: (wheel) => {
+                if (!(wheel.modifiers & Qt.AltModifier)) {
+                    wheel.accepted = false
+                    return
+                }
+                const units = WheelUnits.of(wheel)
+                list.zoomWheel(units.dx, units.dy, list.headerHeight + 1 + wheel.y)
+            }
+        }
+
         Item {
             id: column
             objectName: "rowColumn"
@@ -87,7 +106,6 @@ Item {
                 TrackRow {
                     body: list
                     onClicked: (index) => list.trackClicked(index)
-                    onZoomRequested: (zoom) => list.zoomYRequested(zoom)
                 }
             }
         }

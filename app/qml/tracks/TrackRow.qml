@@ -7,7 +7,7 @@ import "TrackKinds.js" as TrackKinds
 // with the track's kind, the volume area, M, S, A and the record button, and the meter at the right.
 // M, S and record show the mixer's muted, soloed and armed flags of the track's channel and a click
 // asks the mixer for the opposite, as a strip does; the fader shows the channel's volume. A stays the
-// row's own look. A click on the row selects it; Alt with the wheel asks for a new vertical zoom.
+// row's own look. A click on the row selects it; Alt with the wheel is the list's (it zooms the rows).
 Item {
     id: row
 
@@ -36,7 +36,6 @@ Item {
     readonly property real channelVolume: typeof volumeRow.value === "number" ? volumeRow.value : 0.75
     readonly property alias volume: volumeArea.volume
     readonly property real faderWidth: volumeArea.faderWidth
-    property real wheelRest: 0
 
     readonly property bool meterLeftClip: leftClipRow.value === true
     readonly property bool meterRightClip: rightClipRow.value === true
@@ -52,7 +51,6 @@ Item {
          { min: 0, stretch: 1 }, { fixed: 58 }, { fixed: 18 }], contentLength, 10)
 
     signal clicked(int index)
-    signal zoomRequested(real zoom)
     signal muteToggled(int index)
     signal soloToggled(int index)
     signal aToggled(int index)
@@ -66,19 +64,6 @@ Item {
     // mixer's list when the application has stored it.
     function toggle(parameter, on) {
         body.mixerChannelChanged(parameter, index, on ? 0.0 : 1.0)
-    }
-
-    // Alt + wheel: every 24 units of travel make one 9 % step, positive travel (away from the user)
-    // zooming in, as over the lanes.
-    function wheelZoom(delta) {
-        wheelRest = Num.f32(wheelRest + delta)
-        const steps = Math.floor(Math.abs(wheelRest) / 24)
-        if (steps === 0)
-            return
-        const factor = wheelRest > 0 ? 1.09 : 1 / 1.09
-        const zoom = Math.min(Math.max(body.zoomY * Math.pow(factor, steps), 0.25), 6)
-        zoomRequested(Num.f32(zoom))
-        wheelRest = Num.f32(Math.sign(wheelRest) * (Math.abs(wheelRest) % 24))
     }
 
     ListRow { id: colorRow; model: row.body.trackColors; index: row.index }
@@ -142,17 +127,6 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: row.clicked(row.index)
-        onWheel: (wheel) => {
-            if (!(wheel.modifiers & Qt.AltModifier)) {
-                wheel.accepted = false
-                return
-            }
-            // Touchpads give pixels; a wheel notch (120) counts as 60, as on the arrangement.
-            const pixels = wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0
-            const delta = pixels ? wheel.pixelDelta.x + wheel.pixelDelta.y : (wheel.angleDelta.x + wheel.angleDelta.y) / 2
-            row.wheelZoom(delta)
-            wheel.accepted = true
-        }
     }
 
     // The content row starts 10 px in; its cells stand straight in the row.

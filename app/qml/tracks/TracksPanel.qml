@@ -31,7 +31,7 @@ Rectangle {
     signal addTrack(string kindCode)
     signal recolorTrack(int trackIndex, int color)
     signal trackClicked(int index)
-    signal zoomYRequested(real zoom)
+    signal zoomWheel(real dx, real dy, real y)     // Alt with the wheel over the list, as the lanes take it
     signal mixerChannelChanged(string parameter, int channel, real value)
     signal focusReleased()              // a row's dB field gave up the keyboard
 
@@ -65,7 +65,7 @@ Rectangle {
         onAddTrack: (kindCode) => panel.addTrack(kindCode)
         onRecolorTrack: (trackIndex, color) => panel.recolorTrack(trackIndex, color)
         onTrackClicked: (index) => panel.trackClicked(index)
-        onZoomYRequested: (zoom) => panel.zoomYRequested(zoom)
+        onZoomWheel: (dx, dy, y) => panel.zoomWheel(dx, dy, y)
         onMixerChannelChanged: (parameter, channel, value) => panel.mixerChannelChanged(parameter, channel, value)
         onFocusReleased: panel.focusReleased()
     }

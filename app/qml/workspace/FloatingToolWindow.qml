@@ -46,7 +46,10 @@ Window {
     signal redo()
 
     title: "Floating Tool"
-    flags: Qt.Window | Qt.FramelessWindowHint
+    // A tool window: with the main window as its transient parent (set by the application) the window
+    // manager keeps it above that window, which a click would otherwise raise over it. (X11 names a
+    // window's transient parent only for tool and dialog windows.)
+    flags: Qt.Tool | Qt.FramelessWindowHint
     width: 640
     height: 400
     color: Theme.background

@@ -91,7 +91,8 @@ var wiring = {
     },
     tracksPanel: (ws, tracksPanel) => {
         tracksPanel.trackClicked.connect(index => ws.selectedTrack = index)
-        tracksPanel.zoomYRequested.connect(zoom => ws.zoomY = zoom)
+        // Alt with the wheel over the list is the lanes' Alt-wheel at the same height.
+        tracksPanel.zoomWheel.connect((dx, dy, y) => ws.timelineWheel(dx, dy, 0, false, false, true, y))
     },
     mixer: (ws, mixer) => mixer.detachClicked.connect(() => ws.detachPanel(0)),
     sampler: (ws, sampler) => sampler.detachClicked.connect(() => ws.detachPanel(1)),

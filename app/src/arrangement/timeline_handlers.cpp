@@ -4,6 +4,7 @@
 
 #include "base/timeline_numbers.hpp"
 #include "arrangement/timeline_support.hpp"
+#include "playback/play_log.hpp"
 
 #include <daw/core/edits.hpp>
 #include <daw/core/history.hpp>
@@ -166,9 +167,11 @@ void handle_recolor_track(TimelineContext& c, std::int32_t track_index, std::int
     const std::int32_t colour = std::clamp(color, 0, 255);
     const std::shared_ptr<TimelineWindow> window = c.window.lock();
     const std::int32_t selected = window ? window->selected_clip() : -999;
-    log_stream(c) << "[RECOLOR] track_index=" << track_index << " -> idx=" << index << " color=" << colour
-                  << " selected_clip=" << selected << '\n'
-                  << std::flush;
+    // A line for whoever debugs the colours: on the error stream only when ZORVI_LOG asks for it.
+    if (c.log || play_log_enabled())
+        log_stream(c) << "[RECOLOR] track_index=" << track_index << " -> idx=" << index << " color=" << colour
+                      << " selected_clip=" << selected << '\n'
+                      << std::flush;
     if (window && selected >= 0) {
         daw::set_clip_color(project, widen_clip_id(selected), static_cast<std::uint8_t>(colour));
         return;

@@ -3,11 +3,11 @@
 #include "window/callback_accessors.hpp"
 #include "shell/main_window_views.hpp"
 #include "shell/os_drop.hpp"
+#include "playback/play_log.hpp"
 #include "window/window_events.hpp"
 
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 
 namespace zorvi {
@@ -25,11 +25,6 @@ BeatZone beat_zone(const QObject& m) {
             m.property("rowsShown").toFloat()};
 }
 
-void write_line(const std::string& line) {
-    const std::string text = line + '\n';
-    std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
 }  // namespace
 
 void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QString& path, float x, float y) {
@@ -38,7 +33,7 @@ void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QStri
     const SharedGlobals& globals = window.globals();
     const DropRoute route = route_drop(x, y, sampler_zone(globals.sampler_metrics()), beat_zone(globals.beat_metrics()));
     const QString name = dropped_file_name(path);
-    write_line(route.log_line);
+    write_play_log(route.log_line);  // how the drop was routed, when ZORVI_LOG asks for it
     switch (route.target) {
     case DropTarget::BeatRow: window.beat_sample_dropped.raise(name, route.row, path); break;
     case DropTarget::Sampler: window.sampler_sample_dropped.raise(name, path); break;

@@ -5,11 +5,11 @@
 #include "beatsequencer/beat_wiring.hpp"
 #include "shell/theme_cfg.hpp"
 #include "arrangement/timeline_view.hpp"
+#include "playback/play_log.hpp"
 
 #include <daw/core/history.hpp>
 
 #include <cmath>
-#include <iostream>
 
 namespace zorvi {
 
@@ -67,8 +67,12 @@ std::shared_ptr<BeatSession> install_sample_handlers(MainWindow& window, const S
             if (held && path) on_sampler_file_chosen(held, row, *path);
         });
     });
-    window.debug_message.on([](QString text) { std::cerr << "[ui] " << text.toStdString() << std::endl; });
+    install_debug_messages(window);
     return session;
+}
+
+void install_debug_messages(MainWindow& window) {
+    window.debug_message.on([](QString text) { write_play_log("[ui] " + text.toStdString()); });
 }
 
 void install_theme_handler(MainWindow& window, std::filesystem::path theme_file,

@@ -53,6 +53,9 @@ void FloatingPanels::open(PanelKind kind) {
     FloatingToolWindow& window = *made;
     drags_[index(kind)] = ResizeDrag{};
     wire(window, kind);
+    // A tool window of the main window: the window manager keeps it above that window, which a click on
+    // the main window would otherwise raise over it.
+    if (MainWindow* m = main()) window.window().setTransientParent(&m->window());
     window.window().show();
     set_program_icon(window.window());
     slots_[index(kind)] = std::move(made);

@@ -13,6 +13,8 @@
 #include <QQuickItem>
 #include <QWheelEvent>
 
+#include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -129,6 +131,40 @@ TEST(TimelineOnTheWindow, AltWheelZoomsTheRowsTheSameWayOverTheListAndTheLanes) 
             QCoreApplication::sendEvent(&native, &event);
             if (notch > 0) EXPECT_GT(w.window->zoom_y.get(), 1.05f) << over << ", away from the user";
             else EXPECT_LT(w.window->zoom_y.get(), 0.95f) << over << ", towards the user";
+        }
+    }
+}
+
+// One notch is one zoom step, e^(0.02 × 10), wherever the pointer is over the track list or the lanes: on
+// a row or in the empty space under the last one, on another row at each notch, with nothing kept back
+// between notches. (The list took 1.09² or 1.09³ by a remainder each row kept, and nothing under its rows.)
+TEST(TimelineOnTheWindow, OneAltWheelNotchIsTheSameStepAnywhereOverTheListOrTheLanes) {
+    OnWindow w;
+    const auto wheel = install_timeline_wheel(*w.window, w.port, qt_main_timer_factory());
+    QQuickWindow& native = w.window->window();
+    test::process_events();
+    const struct {
+        const char* over;
+        bool under_the_rows;
+    } places[] = {{"tracksPanel", false}, {"tracksPanel", true}, {"arrangementCanvas", false}, {"arrangementCanvas", true}};
+    int row = 0;
+    for (const auto& place : places) {
+        SCOPED_TRACE(std::string(place.over) + (place.under_the_rows ? ", under the rows" : ", over a row"));
+        QQuickItem* item = test::find_item(*w.window, place.over);
+        ASSERT_NE(item, nullptr);
+        w.window->scroll_y.set(0);
+        w.window->zoom_y.set(0.3f);
+        for (const int notch : {120, 120, 120, -120, -120}) {
+            const float before = w.window->zoom_y.get();
+            const float rows_end = 25 + 10 * 64 * before;  // ten tracks under the 25 px ruler
+            row = (row + 3) % 10;  // another row at each notch
+            const double y = place.under_the_rows ? rows_end + 20 : 25 + (row + 0.5) * 64 * before;
+            ASSERT_LT(y, item->height() - 5) << "the place is on screen";
+            const QPointF at = item->mapToScene({60, y});
+            QWheelEvent event(at, native.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::AltModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&native, &event);
+            EXPECT_NEAR(w.window->zoom_y.get() / before, std::exp(notch > 0 ? 0.2 : -0.2), 1e-4) << "at y " << y;
         }
     }
 }

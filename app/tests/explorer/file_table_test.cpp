@@ -10,11 +10,14 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zorvi {
 namespace {
@@ -131,6 +134,82 @@ TEST(FileTable, ANewListingStartsAtTheTopWithNothingSelected) {
     EXPECT_EQ(rig.table->property("selectedIndex").toInt(), -1);
     ASSERT_TRUE(rig.shows(0));
     EXPECT_EQ(rig.row(0)->property("name").toString(), QStringLiteral("loop 0.wav"));
+}
+
+// The first row that shows at the top of the list, and the last that shows whole at its foot.
+struct InSight {
+    int first = -1;
+    int last = -1;
+};
+
+// A search typed after scrolling down: the rows it keeps show from the top of the list, and once it is
+// cleared every row is reached by the wheel alone, up to the first and down to the last. (Rows went at
+// the end while the view stood far down: the list kept its place past them and showed nothing, and a
+// wheel bounded at 0 never reached the rows that had moved above it.)
+TEST(FileTable, ASearchAfterScrollingShowsItsRowsFromTheTopAndTheWheelReachesEveryRow) {
+    const struct {
+        const char* name;
+        double scrolled_to;                 // the row at the top before the search
+        std::vector<std::uint32_t> kept;    // what the search keeps of the 200 rows
+    } cases[] = {
+        {"scrolled to row 150, three kept", 150, {12, 120, 199}},
+        {"scrolled to the end, forty kept", 200, [] { std::vector<std::uint32_t> v; for (std::uint32_t i = 0; i < 40; ++i) v.push_back(i * 5); return v; }()},
+        {"scrolled to row 90, none kept", 90, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableRig rig;
+        ASSERT_TRUE(rig.list);
+        auto& window = *qobject_cast<QQuickWindow*>(rig.window.get());
+        const auto listing = listing_of(200, "take");
+        const auto in_sight = [&] {
+            InSight seen;
+            const double top = rig.list->property("contentY").toReal();
+            const double height = rig.list->height();
+            for (const int index : rig.made_rows()) {
+                const QQuickItem* row = rig.row(index);
+                if (!row) continue;
+                if (row->y() >= top - 0.5 && row->y() < top + height && (seen.first < 0 || index < seen.first)) seen.first = index;
+                if (row->y() + row->height() <= top + height + 0.5 && row->y() >= top - 0.5 && index > seen.last) seen.last = index;
+            }
+            return seen;
+        };
+        // Notches of the wheel over the middle of the list until it moves no more.
+        const auto wheel_all_the_way = [&](int notch) {
+            for (int turns = 0; turns < 400; ++turns) {
+                const double before = rig.list->property("contentY").toReal();
+                const QPointF at = rig.list->mapToScene({rig.list->width() / 2, rig.list->height() / 2});
+                QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(&window, &event);
+                QCoreApplication::processEvents();
+                if (rig.list->property("contentY").toReal() == before) return;
+            }
+            ADD_FAILURE() << "the wheel never stopped";
+        };
+
+        rig.model.assign(all_of(listing));
+        ASSERT_TRUE(rig.shows(0));
+        wheel_all_the_way(-120);
+        QMetaObject::invokeMethod(rig.list, "positionViewAtIndex", Q_ARG(int, static_cast<int>(std::min(c.scrolled_to, 199.0))),
+                                  Q_ARG(int, 1 /* ListView.Beginning */));
+        ASSERT_TRUE(test::wait_until([&] { return in_sight().first >= 0; }));
+
+        rig.model.assign({listing, c.kept});
+        if (!c.kept.empty()) {
+            ASSERT_TRUE(test::wait_until([&] { return in_sight().first == 0; })) << "first in sight: " << in_sight().first;
+            EXPECT_EQ(rig.row(0)->property("name").toString(), QString::fromStdString("take " + std::to_string(c.kept[0]) + ".wav"));
+            wheel_all_the_way(120);
+            EXPECT_EQ(in_sight().first, 0) << "the wheel up finds nothing above the first row";
+        }
+
+        rig.model.assign(all_of(listing));
+        ASSERT_TRUE(test::wait_until([&] { return in_sight().first == 0; })) << "first in sight: " << in_sight().first;
+        wheel_all_the_way(-120);
+        EXPECT_EQ(in_sight().last, 199) << "the wheel down reaches the last row";
+        wheel_all_the_way(120);
+        EXPECT_EQ(in_sight().first, 0) << "and the wheel up the first";
+    }
 }
 
 // A large folder's sizes and dates arrive after its names: the rows keep their places, the one

@@ -31,6 +31,10 @@
 namespace zorvi {
 namespace {
 
+// The drop's routing line is asked for (as whoever debugs a drop asks for it) before anything reads the
+// switch: the test reads from it where the drop went.
+const bool kLogSet = [] { return ::setenv("ZORVI_LOG", "1", 1) == 0; }();
+
 // The window point over the middle of track row `track` at `beat`, as the window's own view lays it out.
 QPointF point_over(const MainWindow& window, int track, float beat) {
     const QPointF origin = window.window().property("timelineOrigin").toPointF();
@@ -153,6 +157,7 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
         const bool placed = test::wait_until([&] { return clip_named(app->project(), name) != nullptr; });
         const std::string log = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(placed) << log;
+        EXPECT_TRUE(kLogSet);
         EXPECT_NE(log.find("[drop] OS: fell to TIMELINE logical=("), std::string::npos) << log;
         // A late second maximise made the window the headless screen's 800 × 800 again, and the clip
         // then lay outside the narrow lanes, never shown and never given its image.

@@ -1,6 +1,8 @@
 // The shell's wiring on real windows (headless): the piano roll shared by two windows, the mixer's
 // callbacks, drops routed by the window's published rectangles, the explorer's models, the theme.
 #include "shell/main_window_views.hpp"
+#include "arrangement/models.hpp"
+#include "arrangement/timeline.hpp"
 #include "support/manual_timers.hpp"
 #include "mixer/mixer_wiring.hpp"
 #include "shell/os_drop_wiring.hpp"
@@ -11,6 +13,7 @@
 #include "window/window_engine.hpp"
 
 #include "support/qt_app.hpp"
+#include "support/window_test_support.hpp"
 
 #include <daw/core/edits.hpp>
 #include <daw/core/history.hpp>
@@ -18,13 +21,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include <QCoreApplication>
 #include <QUrl>
 
 namespace zorvi {
 namespace {
+
+// This binary runs as a normal run does: ZORVI_LOG unset before anything reads it.
+const bool kLogUnset = [] { return ::unsetenv("ZORVI_LOG") == 0; }();
 
 std::unique_ptr<MainWindow> make_window() {
     test::qt_app();
@@ -136,11 +144,53 @@ TEST(OsDropWiring, RoutesByThePublishedRectanglesAndEndsTheDrag) {
     EXPECT_EQ(calls, std::vector<std::string>{"beat Kick 1"});
     EXPECT_EQ(ended, 1);
 
-    testing::internal::CaptureStderr();
     route_os_drop(*window, targets, "/samples/missing.flac", 150, 700);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(log.starts_with("[drop] OS: fell to TIMELINE logical=(150,700) over_sampler=false strike=-1 ")) << log;
     EXPECT_EQ(ended, 2);
+}
+
+// The lines that tell how a drag ended, how a drop was routed and what a recolour did are for debugging:
+// a normal run (ZORVI_LOG unset) writes none of them on the terminal.
+TEST(DebugLines, ANormalRunWritesNoneOfThem) {
+    ASSERT_TRUE(kLogUnset);
+    auto window = make_window();
+    install_debug_messages(*window);
+    OsDropTargets targets;
+    targets.import.project = std::make_shared<daw::Project>(daw::project_new());
+    targets.import.tiles = std::make_shared<WaveformTileCache>();
+    targets.import.clip_cache = std::make_shared<ClipCache>();
+    test::TimerBank timers;
+    targets.make_timer = timers.factory();
+    TimelineContext timeline;
+    timeline.project = targets.import.project;
+    timeline.models = std::make_shared<ViewModels>();
+    fill_view_models(*timeline.models, *timeline.project);
+
+    const struct {
+        const char* tag;
+        std::function<void()> act;
+    } cases[] = {
+        {"[ui] DRAG-END", [&] {
+             window->begin_drag.raise("kick", "/s/kick.wav", "", "", QColor(0x00, 0xC8, 0x53), false);
+             window->drag_ended.raise();
+         }},
+        {"[drop] OS: fell to TIMELINE", [&] { route_os_drop(*window, targets, "/samples/missing.flac", 150, 700); }},
+        {"[drop] OS: over SAMPLER", [&] {
+             QObject& zone = window->globals().sampler_metrics();
+             zone.setProperty("w", 300), zone.setProperty("h", 300), zone.setProperty("visible", true);
+             route_os_drop(*window, targets, "/samples/Kick.wav", 10, 10);
+             zone.setProperty("visible", false);
+         }},
+        {"[RECOLOR]", [&] { handle_recolor_track(timeline, 2, 5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        testing::internal::CaptureStderr();
+        c.act();
+        test::process_events();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find(c.tag), std::string::npos) << log;
+    }
+    EXPECT_EQ(timeline.project->tracks[2].color, 5) << "the recolour itself took place";
 }
 
 TEST(ExplorerWiring, TheWindowShowsRowsWithWholeSizes) {

@@ -67,6 +67,19 @@ TEST(FloatingPanels, DetachTogglesOneWindowPerKind) {
     EXPECT_EQ(rig.detached(), (std::vector<bool>{false, true, true}));
 }
 
+// Every floating window is a tool window of the main window (its transient), so that the window manager
+// keeps it above the main window when that is clicked, as tool windows stay on every desktop.
+TEST(FloatingPanels, EveryFloatingWindowStaysAboveTheMainWindow) {
+    Rig rig;
+    for (const PanelKind kind : {PanelKind::Mixer, PanelKind::Sampler, PanelKind::PianoRoll}) {
+        rig.main->detach_panel.raise(static_cast<int>(kind));
+        ASSERT_TRUE(rig.panels->window(kind));
+        const QQuickWindow& floating = rig.panels->window(kind)->window();
+        EXPECT_EQ(floating.transientParent(), &rig.main->window()) << static_cast<int>(kind);
+        EXPECT_EQ(floating.type(), Qt::Tool) << "the window system is told of the transient parent only for a tool window";
+    }
+}
+
 TEST(FloatingPanels, ClosingByTheButtonOrTheWindowSystemEmptiesTheEntry) {
     Rig rig;
     rig.main->detach_panel.raise(1);

@@ -132,6 +132,56 @@ TestCase {
         tryCompare(BeatMetrics, "visible", false, 30000)
     }
 
+    // However many rows the pattern has, the beat panel keeps the pop-up's 396 px inside its frame, and
+    // its rows scroll within it: the last row is reached by the wheel and by dragging the rows' bar, in
+    // the pop-up where it opens and moved elsewhere. (The panel grew with its rows, past its frame and
+    // the screen, and had nothing left to scroll.)
+    function test_beat_rows_past_the_frame_scroll_inside_it_data() {
+        return [
+            { tag: "16 rows", rows: 16, moveX: 0, moveY: 0 },
+            { tag: "30 rows", rows: 30, moveX: 0, moveY: 0 },
+            { tag: "30 rows, the pop-up moved", rows: 30, moveX: 400, moveY: 300 },
+        ]
+    }
+    function test_beat_rows_past_the_frame_scroll_inside_it(data) {
+        BeatSequencerState.rowNames = ["Kick", "Snare"]
+        const win = makeWindow(true)
+        const panel = openBeatPanel(win)
+        win.moveBeatPopup(data.moveX, data.moveY)
+        BeatSequencerState.rowNames = Array.from({ length: data.rows }, (_, i) => "Row " + (i + 1))
+        BeatSequencerState.patternSteps = [Array(data.rows * 16).fill(false)]
+        compare(panel.rowCount, data.rows)
+        compare([panel.width, panel.height], [800, 396], "the panel keeps its frame's size")
+        const bottom = panel.mapToItem(null, 0, panel.height).y
+        compare(bottom, win.beatPopupY + 24 + 396)
+        verify(bottom <= win.height, "and stays on the screen")
+
+        const band = findChild(part(win, "trackList"), "rowsBand")
+        const rowShown = (i) => {
+            const top = 30 * i - panel.rowsScroll
+            return top >= 0 && top + 30 <= band.height
+        }
+        verify(!rowShown(data.rows - 1), "the last row starts out of sight")
+        for (let i = 0; i < data.rows && !rowShown(data.rows - 1); ++i)
+            mouseWheel(band, 100, 100, 0, -120)
+        verify(rowShown(data.rows - 1), "the wheel reaches the last row")
+        compare(panel.rowsScroll, 30 * data.rows - band.height)
+
+        // Back to the top, then the rows' bar dragged to the bottom of the band.
+        for (let i = 0; i < data.rows && panel.rowsScroll > 0; ++i)
+            mouseWheel(band, 100, 100, 0, 120)
+        compare(panel.rowsScroll, 0)
+        const bar = findChild(part(win, "stepGrid"), "rowsScrollBar")
+        verify(bar.visible)
+        // In the panel's coordinates, which stay put while the bar moves under the pointer.
+        const grab = bar.mapToItem(panel, 3, 5)
+        mousePress(panel, grab.x, grab.y)
+        for (let dy = 0; dy <= band.height; dy += 20)
+            mouseMove(panel, grab.x, grab.y + dy)
+        mouseRelease(panel, grab.x, grab.y + band.height)
+        verify(rowShown(data.rows - 1), "dragging the bar reaches the last row")
+    }
+
     // Nothing of the beat panel exists until its pop-up first opens; from then on it stays, hidden while
     // the pop-up is closed, with what it holds. The selected row is the window's from the start.
     function test_the_beat_panel_is_built_when_first_opened() {

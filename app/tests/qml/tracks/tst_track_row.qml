@@ -4,7 +4,7 @@ import Zorvi
 
 // A track row inside its list: the kind and colour it shows, M, S and record as the mixer's flags of
 // its channel, the fader and typed entry by the volume law, the drag threshold, a fader too narrow to
-// draw, and Alt + wheel zoom. `app` stands in for the application: it stores what the row asks for.
+// draw, and Alt + wheel over the list. `app` stands in for the application: it stores what the row asks for.
 Item {
     id: scene
     width: 500
@@ -32,7 +32,7 @@ Item {
         onMixerChannelChanged: (parameter, channel, value) => app.store(parameter, channel, value)
     }
     SignalSpy { id: edits; target: list; signalName: "mixerChannelChanged" }
-    SignalSpy { id: zooms; target: list; signalName: "zoomYRequested" }
+    Component { id: spyComponent; SignalSpy {} }
     SignalSpy { id: clicks; target: list; signalName: "trackClicked" }
 
     TestCase {
@@ -53,7 +53,7 @@ Item {
             list.mixerSoloed = [false, false, false, false]
             list.mixerArmed = [false, false, false, false]
             list.mixerVolumes = [0.75, 0.8, 0.6, 0.8]
-            for (const spy of [edits, zooms, clicks]) spy.clear()
+            for (const spy of [edits, clicks]) spy.clear()
         }
 
         function rowAt(i) {
@@ -266,33 +266,33 @@ Item {
             compare(edits.count, 0)
         }
 
-        // Wheel events in notches' eighths of a degree: a notch (120) counts as 60 units, so 20 is 10.
-        function test_alt_wheel_zoom_data() {
+        // Alt + wheel anywhere over the list area, a row or the empty space under the last one, goes on
+        // whole as the lanes' wheel does: a notch (120) is 10 of the timeline wheel's units, each event
+        // on its own (nothing kept back, by the list or by a row), at the height the arrangement
+        // measures (the list area starts 25 px down, level with the lanes). Without Alt nothing.
+        function test_alt_wheel_goes_on_as_the_lanes_wheel_data() {
             return [
-                { tag: "10 + 10 + 10: one step, on the third", deltas: [20, 20, 20], alt: true, zoom: 1, steps: [null, null, 1.09], rest: 6 },
-                { tag: "23 then 1", deltas: [46, 2], alt: true, zoom: 1, steps: [null, 1.09], rest: 0 },
-                { tag: "a notch away grows the rows two steps, as over the lanes", deltas: [120], alt: true, zoom: 1, steps: [1.09 * 1.09], rest: 12 },
-                { tag: "towards the user zooms out", deltas: [-60], alt: true, zoom: 1, steps: [1 / 1.09], rest: -6 },
-                { tag: "held at 6", deltas: [120], alt: true, zoom: 6, steps: [1], rest: 12 },
-                { tag: "held at 0.25", deltas: [-120], alt: true, zoom: 0.26, steps: [0.25 / 0.26], rest: -12 },
-                { tag: "without Alt nothing", deltas: [120, 120], alt: false, zoom: 1, steps: [null, null], rest: 0 },
+                { tag: "a notch over the first row", over: "row0", y: 32, deltas: [120], alt: true, got: [[0, 10, 57]] },
+                { tag: "a notch towards the user", over: "row0", y: 32, deltas: [-120], alt: true, got: [[0, -10, 57]] },
+                { tag: "notches over two rows, each whole", over: "row1", y: 10, deltas: [120, 120, 60], alt: true,
+                  got: [[0, 10, 99], [0, 10, 99], [0, 5, 99]] },
+                { tag: "small steps are not held back", over: "row2", y: 40, deltas: [20, 20], alt: true,
+                  got: [[0, 20 / 12, 193], [0, 20 / 12, 193]] },
+                { tag: "under the last row", over: "empty", y: 300, deltas: [120], alt: true, got: [[0, 10, 325]] },
+                { tag: "without Alt nothing", over: "row0", y: 32, deltas: [120, 120], alt: false, got: [] },
             ]
         }
-        function test_alt_wheel_zoom(data) {
-            list.zoomY = data.zoom
-            const touch = part(0, "rowTouch")
-            rowAt(0).wheelRest = 0
-            for (let i = 0; i < data.deltas.length; ++i) {
-                const before = zooms.count
-                mouseWheel(touch, 20, touch.height / 2, 0, data.deltas[i], Qt.NoButton, data.alt ? Qt.AltModifier : Qt.NoModifier)
-                if (data.steps[i] === null) {
-                    compare(zooms.count, before, "event " + i + " makes no step")
-                    continue
-                }
-                compare(zooms.count, before + 1, "event " + i + " asks once")
-                fuzzyCompare(zooms.signalArguments[before][0], data.zoom * data.steps[i], 1e-5)
-            }
-            fuzzyCompare(rowAt(0).wheelRest, data.rest, 1e-6)
+        function test_alt_wheel_goes_on_as_the_lanes_wheel(data) {
+            const wheels = createTemporaryObject(spyComponent, scene, { target: list, signalName: "zoomWheel" })
+            const area = findChild(list, "listArea")
+            // Row i stands at 64 × i in the area; the empty space starts under the third row, at 192.
+            const y = data.over === "empty" ? data.y : 64 * Number(data.over.slice(3)) + data.y
+            for (const delta of data.deltas)
+                mouseWheel(area, 20, y, 0, delta, Qt.NoButton, data.alt ? Qt.AltModifier : Qt.NoModifier)
+            compare(wheels.count, data.got.length)
+            for (let i = 0; i < data.got.length; ++i)
+                for (let k = 0; k < 3; ++k)
+                    fuzzyCompare(wheels.signalArguments[i][k], data.got[i][k], 1e-5)
         }
 
         function test_a_click_on_the_row_selects_it() {

@@ -3,8 +3,8 @@ import QtTest
 import Zorvi
 
 // The tracks panel in the body: each row beside its arrangement lane at every zoom and scroll, Alt +
-// wheel zooming both, and a track's M, S and record one flag with its mixer strip's, the list and the
-// strip both raising the window's mixer-channel-changed. `app` stores a request as the application does.
+// wheel over a row the same wheel as over its lane, and a track's M, S and record one flag with its
+// mixer strip's, the list and the strip both raising the window's mixer-channel-changed. `app` stores a request as the application does.
 Item {
     id: scene
     width: 1400
@@ -28,6 +28,7 @@ Item {
         }
     }
     SignalSpy { id: requests; signalName: "mixerChannelChanged" }
+    Component { id: spyComponent; SignalSpy {} }
 
     TestCase {
         name: "TracksInWorkspace"
@@ -63,13 +64,21 @@ Item {
             }
         }
 
-        function test_alt_wheel_over_a_row_zooms_rows_and_lanes() {
+        // Alt + wheel over a row goes on as the same wheel over its lane: one request of the timeline
+        // wheel (the application zooms the rows by it), the same units and the same height.
+        function test_alt_wheel_over_a_row_is_the_wheel_over_its_lane() {
             const ws = make()
-            const touch = part(trackRow(ws, 1), "rowTouch")
-            mouseWheel(touch, 30, 20, 0, 120, Qt.NoButton, Qt.AltModifier)
-            fuzzyCompare(ws.zoomY, 1.09 * 1.09, 1e-5)
-            compare(trackRow(ws, 1).height, lane(ws, 1).height)
-            compare(trackRow(ws, 3).mapToItem(null, 0, 0).y, lane(ws, 3).mapToItem(null, 0, 0).y)
+            const wheels = createTemporaryObject(spyComponent, scene, { target: ws, signalName: "timelineWheel" })
+            const row = trackRow(ws, 1)
+            const l = lane(ws, 1)
+            mouseWheel(row, 30, 20, 0, 120, Qt.NoButton, Qt.AltModifier)
+            mouseWheel(l, 30, 20, 0, 120, Qt.NoButton, Qt.AltModifier)
+            compare(wheels.count, 2)
+            const [fromList, fromLane] = [0, 1].map(i => Array.from(wheels.signalArguments[i]))
+            // dx, dy, ctrl, shift, alt and y (x is the lanes' own)
+            compare([0, 1, 3, 4, 5, 6].map(k => fromList[k]), [0, 1, 3, 4, 5, 6].map(k => fromLane[k]))
+            compare(fromList.slice(0, 2), [0, 10])
+            compare(fromList[5], true)
         }
 
         // Scrolled to the end of 20 tracks, then a change that lowers the end: the scroll comes down with
@@ -77,8 +86,8 @@ Item {
         // under it.
         function test_the_scroll_stays_within_the_tracks_data() {
             return [
-                { tag: "Alt + wheel towards the user over a row zooms out", change: (ws) => {
-                    mouseWheel(part(trackRow(ws, 15), "rowTouch"), 30, 20, 0, -120, Qt.NoButton, Qt.AltModifier) } },
+                // What a notch of Alt + wheel towards the user does (the application applies it).
+                { tag: "the rows zoomed out a notch", change: (ws) => ws.zoomY = ws.zoomY / Math.exp(0.2) },
                 { tag: "the bottom dock made smaller", change: (ws) => ws.dockHeight = 120 },
                 { tag: "tracks removed", change: (ws) => ws.trackNames = ws.trackNames.slice(0, 14) },
             ]

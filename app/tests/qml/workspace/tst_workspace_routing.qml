@@ -211,8 +211,11 @@ TestCase {
         compare([part("workspace").selectedTrack, part("arrangementCanvas").selectedTrack], [2, 2])
         part("arrangementCanvas").selectedTrack = 1
         compare(part("tracksPanel").selectedTrack, 1, "one selected track for both")
-        part("tracksPanel").zoomYRequested(1.5)
-        compare([win.zoomY, part("arrangementCanvas").zoomY], [1.5, 1.5])
+        win.zoomY = 1.5
+        compare([part("tracksPanel").zoomY, part("arrangementCanvas").zoomY], [1.5, 1.5], "one zoom for both")
+        listen("timelineWheel")
+        part("tracksPanel").zoomWheel(0, 10, 120)
+        compare(calls(spy), [[0, 10, 0, false, false, true, 120]], "the list's Alt-wheel is the lanes'")
     }
 
     function test_load_carries_the_selected_beat_row() {

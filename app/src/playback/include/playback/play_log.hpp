@@ -1,4 +1,5 @@
-// The diagnostic lines that only appear on request: playback's "[PLAY]" and "[STOP]" lines are written
+// The diagnostic lines that only appear on request: playback's "[PLAY]" and "[STOP]" lines, and the
+// drag, drop-routing and recolour lines ("[ui] DRAG-END …", "[drop] OS: …", "[RECOLOR] …"), are written
 // when the environment variable ZORVI_LOG is set to any valid text (the empty text, "0" and "off"
 // included). The variable is read once, the first time such a line is due.
 #pragma once

@@ -46,6 +46,9 @@ struct SampleHandlers {
 // session returned must be kept: the handlers hold it weakly.
 std::shared_ptr<BeatSession> install_sample_handlers(MainWindow& window, const SampleHandlers& samples);
 
+// The markup's debug messages (how a drag ended), as "[ui] …" lines when ZORVI_LOG asks for them.
+void install_debug_messages(MainWindow& window);
+
 // The theme chosen in the header: shown, written to `theme_file` ("theme.cfg"), and the cursor set
 // that goes with it handed to `set_cursor_variant` (dark for "Paper").
 void install_theme_handler(MainWindow& window, std::filesystem::path theme_file,
