@@ -52,7 +52,15 @@ inline const char*& line_name() {
 
 // The platform the benchmarks run on: a 1920 × 1080 offscreen screen, where the window opens maximised
 // (the offscreen platform's own is 800 × 800), and the software renderer. Before the application.
+// ZORVI_BENCH_PLATFORM names another (xcb, on a display whose OpenGL the GPU renderer then uses, with
+// QT_QUICK_BACKEND=rhi), to compare the renderers.
 inline void use_offscreen_screen(QTemporaryDir& scratch) {
+    const QByteArray platform = qgetenv("ZORVI_BENCH_PLATFORM");
+    if (!platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform);
+        zorvi::choose_event_loop();
+        return;
+    }
     const QString screens = scratch.filePath(QStringLiteral("screens.json"));
     QFile config(screens);
     if (!scratch.isValid() || !config.open(QIODevice::WriteOnly)) fail("no scratch folder");
