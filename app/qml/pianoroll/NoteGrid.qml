@@ -1,10 +1,9 @@
 import QtQuick
 import Zorvi
 
-// The piano roll's note grid: the lanes and one block per note in or near the view (the selected note's
-// wherever it is) in a content layer scrolled by the panel, over a touch area that paints notes (a plain
-// left drag, one per grid cell entered) and draws the marquee (a Control or Shift drag), and the wheel
-// that scrolls and zooms.
+// The piano roll's note grid: the lanes in a content layer scrolled by the panel, the notes' blocks
+// over them, all under a touch area that paints notes (a plain left drag, one per grid cell entered)
+// and draws the marquee (a Control or Shift drag), and the wheel that scrolls and zooms.
 Rectangle {
     id: grid
 
@@ -86,19 +85,6 @@ Rectangle {
             wheel.accepted = true
         }
     }
-    // The notes on screen, in beats across and pitches up: the row of pitch p lies between p and p + 1,
-    // the top of the content at highestNote + 1.
-    NoteWindow {
-        id: shownNotes
-        objectName: "shownNotes"
-        notes: PianoRollState.notes
-        area: {
-            const p = grid.panel
-            return Qt.rect(p.scrollX / p.beatWidth, PianoRollState.highestNote + 1 - (p.scrollY + grid.height) / p.rowHeight,
-                           grid.width / p.beatWidth, grid.height / p.rowHeight)
-        }
-        pinnedNote: PianoRollState.selectedNote     // a block under a drag keeps its delegate out of view
-    }
     Item {
         objectName: "content"
         x: -grid.panel.scrollX
@@ -115,27 +101,41 @@ Rectangle {
             scaleName: grid.panel.scaleName
             highlightScale: grid.panel.highlightScale
         }
-        Repeater {
-            objectName: "noteBlocks"
-            model: shownNotes
-            NoteBlock {
-                required property var model
-                panel: grid.panel
-                noteId: model.id
-                pitch: model.pitch
-                start: model.start
-                length: model.length
-                velocity: model.velocity
-                onZoomRequested: (factor) => grid.panel.zoom(factor)
-                onScrollRequested: (dx, dy) => grid.panel.scrollBy(dx, dy)
-            }
+    }
+    // Every note's block, drawn by one item over the view (a clip of thousands of notes in view is one
+    // picture); its presses on a block select, toggle, delete, move and resize, the others reach the
+    // touch area under it.
+    NoteBlocks {
+        objectName: "noteBlocks"
+        width: grid.width
+        height: grid.height
+        notes: PianoRollState.notes
+        selectedNote: PianoRollState.selectedNote
+        beatWidth: grid.panel.beatWidth
+        rowHeight: grid.panel.rowHeight
+        scrollX: grid.panel.scrollX
+        scrollY: grid.panel.scrollY
+        highestNote: PianoRollState.highestNote
+        noteColor: Theme.green
+        textColor: Theme.text
+        onDeleteRequested: (noteId) => PianoRollActions.deleteNote(noteId)
+        onToggleRequested: (noteId) => PianoRollActions.toggleNoteSelection(noteId)
+        onDragStarted: (noteId) => {
+            PianoRollActions.beginNoteGesture()
+            PianoRollActions.selectNote(noteId)
         }
-        Rectangle {
-            x: grid.panel.playheadX - 1
-            width: 2
-            height: grid.panel.contentHeight
-            color: Theme.danger
-        }
+        onStartDragged: (noteId, start) => PianoRollActions.setNoteStart(noteId, start)
+        onLengthDragged: (noteId, length) => PianoRollActions.setNoteLength(noteId, length)
+        onDragEnded: PianoRollActions.endNoteGesture()
+        onZoomRequested: (factor) => grid.panel.zoom(factor)
+        onScrollRequested: (dx, dy) => grid.panel.scrollBy(dx, dy)
+    }
+    Rectangle {
+        objectName: "playhead"
+        x: grid.panel.playheadX - 1 - grid.panel.scrollX
+        width: 2
+        height: grid.height
+        color: Theme.danger
     }
     Rectangle {
         width: grid.width

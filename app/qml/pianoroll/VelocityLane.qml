@@ -2,10 +2,9 @@ import QtQuick
 import Zorvi
 import "Models.js" as Models
 
-// The strip under the note grid: one bar per note in or near the view (and the selected note's), as
-// wide as the note and as tall as its velocity, on the grid's horizontal scale and scroll. A left press
-// on a bar selects its note and sets the velocity from the pointer's height; dragging goes on setting it
-// until the release.
+// The strip under the note grid: one bar per note, as wide as the note and as tall as its velocity, on
+// the grid's horizontal scale and scroll. A left press on a bar selects its note and sets the velocity
+// from the pointer's height; dragging goes on setting it until the release.
 Rectangle {
     id: velocityLane
 
@@ -37,30 +36,28 @@ Rectangle {
 
         Rectangle { y: 20; width: velocityLane.width; height: velocityLane.barAreaHeight / 4; color: Theme.inset; opacity: 0.28 }
         Rectangle { y: 20 + velocityLane.barAreaHeight / 2; width: velocityLane.width; height: velocityLane.barAreaHeight / 4; color: Theme.inset; opacity: 0.2 }
-        Item {
-            objectName: "barLayer"
-            x: -velocityLane.scrollX
-            width: velocityLane.contentWidth
+        // Every note's bar, drawn by one item over the lane on the grid's scale and scroll. A press on a
+        // bar selects its note and sets the velocity from the pointer's height, as do the moves after
+        // it until the release.
+        VelocityBars {
+            objectName: "velocityBars"
+            width: velocityLane.width
             height: velocityLane.height
-            Repeater {
-                objectName: "velocityBars"
-                model: NoteWindow {
-                    notes: PianoRollState.notes
-                    // Every pitch, the beats on screen.
-                    area: Qt.rect(velocityLane.scrollX / velocityLane.beatWidth, PianoRollState.lowestNote,
-                                  velocityLane.width / velocityLane.beatWidth,
-                                  PianoRollState.highestNote - PianoRollState.lowestNote + 1)
-                    pinnedNote: PianoRollState.selectedNote
-                }
-                VelocityBar {
-                    required property var model
-                    lane: velocityLane
-                    noteId: model.id
-                    start: model.start
-                    length: model.length
-                    velocity: model.velocity
-                }
+            notes: PianoRollState.notes
+            selectedNote: PianoRollState.selectedNote
+            beatWidth: velocityLane.beatWidth
+            scrollX: velocityLane.scrollX
+            barAreaHeight: velocityLane.barAreaHeight
+            velocityColor: Theme.greenAlt
+            accentColor: Theme.accent
+            textColor: Theme.text
+            onBarPressed: (noteId, y) => {
+                PianoRollActions.beginNoteGesture()
+                PianoRollActions.selectNote(noteId)
+                velocityLane.velocityEdited(noteId, velocityLane.velocityAtY(y))
             }
+            onBarDragged: (noteId, y) => velocityLane.velocityEdited(noteId, velocityLane.velocityAtY(y))
+            onBarReleased: PianoRollActions.endNoteGesture()
         }
         Rectangle { y: velocityLane.level(64); width: velocityLane.width; height: 1; color: Theme.surface }
         Rectangle { y: velocityLane.level(96); width: velocityLane.width; height: 1; color: Theme.surface }

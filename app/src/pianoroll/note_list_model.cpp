@@ -82,10 +82,13 @@ void NoteListModel::publish(const std::vector<daw::Note>& notes) {
     const int before = count();
     if (!same_ids(rows_, notes)) {
         remove_rows_without(notes);
+        std::unordered_set<std::int32_t> listed;  // the ids with a row, gathered when first needed
+        bool gathered = false;
         for (std::size_t i = 0; i < notes.size(); ++i) {
             const int at = static_cast<int>(i);
             if (i < rows_.size() && rows_[i].id == notes[i].id) continue;
-            // The note's row further down (the order changed), or none yet: move it up or insert it.
+            // The note's row further down (the order changed), or none yet: move it up or insert it,
+            // with the new notes after it in one insertion (a clip opened is thousands of them).
             std::size_t found = i + 1;
             while (found < rows_.size() && rows_[found].id != notes[i].id) ++found;
             if (found < rows_.size()) {
@@ -95,9 +98,24 @@ void NoteListModel::publish(const std::vector<daw::Note>& notes) {
                 rows_.insert(rows_.begin() + at, moved);
                 endMoveRows();
             } else {
-                beginInsertRows({}, at, at);
-                rows_.insert(rows_.begin() + at, notes[i]);
+                // Past the last row every note left is new (a note painted, a clip opened after the ids
+                // it shares with the last one); elsewhere the run ends at a note that has a row.
+                std::size_t end = notes.size();
+                if (i < rows_.size()) {
+                    if (!gathered) {
+                        for (const daw::Note& n : rows_) listed.insert(n.id);
+                        gathered = true;
+                    }
+                    end = i + 1;
+                    while (end < notes.size() && !listed.contains(notes[end].id)) ++end;
+                }
+                beginInsertRows({}, at, at + static_cast<int>(end - i) - 1);
+                rows_.insert(rows_.begin() + at, notes.begin() + static_cast<std::ptrdiff_t>(i),
+                             notes.begin() + static_cast<std::ptrdiff_t>(end));
                 endInsertRows();
+                if (gathered)
+                    for (std::size_t k = i; k < end; ++k) listed.insert(notes[k].id);
+                i = end - 1;
             }
         }
         if (rows_.size() > notes.size()) {  // rows of ids listed twice before

@@ -76,6 +76,9 @@ double NoteWindowModel::value(const QModelIndex& row, Field field) const {
 }
 
 bool NoteWindowModel::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const {
+  // Nothing pinned and no area (the inspector's window while no note is selected, as when a clip
+  // opens): no row is read at all.
+  if (pinned_ < 0 && !holds_notes(covered_)) return false;
   const QModelIndex row = sourceModel()->index(source_row, 0, source_parent);
   if (pinned_ >= 0 && value(row, Id) == pinned_) return true;
   if (!holds_notes(covered_)) return false;

@@ -35,33 +35,41 @@ TEST(NoteListModel, FollowsNotesByIdKeepingTheOtherRows) {
     const QPersistentModelIndex third(model.index(2));  // the row of note 3, as a delegate holds it
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
     struct Step {
         const char* name;
         std::vector<daw::Note> notes;
         int changed_rows;  // dataChanged signals the step emits
+        int insertions = 0;  // rowsInserted signals: one a run of new notes
     };
     const Step steps[] = {
         {"one note moved", {note(1, 60, 0), note(2, 62, 1.5f), note(3, 64, 2), note(4, 65, 3)}, 1},
         {"a note in front deleted", {note(1, 60, 0), note(3, 64, 2), note(4, 65, 3)}, 0},
-        {"a note added", {note(1, 60, 0), note(3, 64, 2), note(4, 65, 3), note(5, 67, 4)}, 0},
-        {"a note inserted in front", {note(6, 50, 0), note(1, 60, 0), note(3, 64, 2), note(4, 65, 3), note(5, 67, 4)}, 0},
+        {"a note added", {note(1, 60, 0), note(3, 64, 2), note(4, 65, 3), note(5, 67, 4)}, 0, 1},
+        {"a note inserted in front", {note(6, 50, 0), note(1, 60, 0), note(3, 64, 2), note(4, 65, 3), note(5, 67, 4)}, 0, 1},
         {"reordered", {note(3, 64, 2), note(6, 50, 0), note(1, 60, 0), note(5, 67, 4), note(4, 65, 3)}, 0},
         {"unchanged", {note(3, 64, 2), note(6, 50, 0), note(1, 60, 0), note(5, 67, 4), note(4, 65, 3)}, 0},
+        {"runs of new notes around the kept ones",
+         {note(7, 40, 0), note(8, 41, 0), note(3, 64, 2), note(9, 42, 0), note(10, 43, 0), note(11, 44, 0),
+          note(6, 50, 0), note(1, 60, 0), note(5, 67, 4), note(4, 65, 3), note(12, 45, 0)},
+         0, 3},
     };
     for (const Step& step : steps) {
         changed.clear();
+        inserted.clear();
         model.publish(step.notes);
         std::vector<std::int32_t> want;
         for (const daw::Note& n : step.notes) want.push_back(n.id);
         EXPECT_EQ(ids_in(model), want) << step.name;
         EXPECT_EQ(model.rows(), step.notes) << step.name;
         EXPECT_EQ(changed.count(), step.changed_rows) << step.name;
+        EXPECT_EQ(inserted.count(), step.insertions) << step.name;
         ASSERT_TRUE(third.isValid()) << step.name;
         EXPECT_EQ(third.data(Qt::UserRole).toInt(), 3) << step.name;  // still the row of note 3
     }
     EXPECT_EQ(reset.count(), 0);
-    EXPECT_EQ(model.get(0).toMap().value("pitch").toInt(), 64);
+    EXPECT_EQ(model.get(0).toMap().value("pitch").toInt(), 40);
     model.publish({});
     EXPECT_EQ(model.count(), 0);
 }

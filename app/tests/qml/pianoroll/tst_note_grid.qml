@@ -3,7 +3,8 @@ import QtTest
 import Zorvi
 
 // The note grid: painting notes where the pointer goes (snapped, one per cell, scale-snapped), the
-// marquee's rectangle, block drags that go on across the republished notes, and the wheel.
+// marquee's rectangle, presses and drags on the blocks that go on across the republished notes, and
+// the wheel.
 Item {
     id: root
     width: 1000
@@ -86,66 +87,72 @@ Item {
             compare(added(), [], "a marquee paints nothing")
         }
 
-        function blockOf(id) {
-            const blocks = findChild(grid, "noteBlocks")
-            for (let i = 0; i < blocks.count; ++i)
-                if (blocks.itemAt(i).noteId === id) return blocks.itemAt(i)
-            return null
-        }
+        property Item blocks: findChild(grid, "noteBlocks")
 
         function test_move_and_resize_go_on_across_republished_notes() {
             fixture.setUp([{ pitch: 120, start: 1, length: 1 }, { pitch: 118, start: 3, length: 1 }])
-            const block = blockOf(1)
-            compare([block.x, block.y, block.width], [80, 140, 80])
-            mousePress(block, 20, 10)
-            for (let dx = 5; dx <= 60; dx += 5) mouseMove(block, 20 + dx - (block.x - 80), 10)
-            mouseRelease(block, 20 + 60 - (block.x - 80), 10)
-            compare(blockOf(1), block, "the block under the drag lived on")
+            const r = blocks.noteRect(1)
+            compare([r.x, r.y, r.width, r.height], [80, 140, 80, 20])
+            mousePress(blocks, 100, 150)
+            verify(blocks.dragging)
+            for (let dx = 5; dx <= 60; dx += 5) mouseMove(blocks, 100 + dx, 150)
+            mouseRelease(blocks, 160, 150)
+            verify(!blocks.dragging)
             compare(fixture.note(1).start, 1.75, "60 px right of 1.0 at 80 px a beat, in quarter beats")
-            const starts = fixture.named("setNoteStart").map(c => c[2])
+            const moves = fixture.named("setNoteStart")
+            compare(moves.length, 12, "every move of the drag, each after the notes were republished")
+            verify(moves.every(c => c[1] === 1), "all for the pressed note")
+            const starts = moves.map(c => c[2])
             verify(starts.every((s, i) => i === 0 || s >= starts[i - 1]), "never back: " + starts)
+            compare(blocks.noteRect(1).x, 140, "the block stands where its note went")
 
-            mouseMove(block, block.width - 2, 10)
-            mousePress(block, block.width - 2, 10)
-            verify(block.resizing)
-            mouseMove(block, block.width - 2 - 1000, 10)
-            mouseRelease(block, block.width - 2 - 1000, 10)
+            mouseMove(blocks, 218, 150)
+            mousePress(blocks, 218, 150)
+            verify(blocks.resizing)
+            mouseMove(blocks, 218 - 1000, 150)
+            mouseRelease(blocks, 218 - 1000, 150)
+            verify(!blocks.resizing)
             compare(fixture.note(1).length, 0.25, "never under a quarter beat")
             compare(fixture.named("beginNoteGesture").length, 2)
             compare(fixture.named("endNoteGesture").length, 2)
+            compare(fixture.named("selectNote"), [["selectNote", 1], ["selectNote", 1]])
         }
 
         function test_block_presses_select_toggle_and_delete() {
-            fixture.setUp([{ pitch: 120, start: 1, length: 1, velocity: 64 }])
-            const block = blockOf(1)
-            fuzzyCompare(block.opacity, 0.65 + 0.35 * 64 / 127, 1e-6)
-            mouseClick(block, 10, 10, Qt.LeftButton, Qt.ControlModifier)
-            mouseClick(block, 10, 10, Qt.RightButton)
-            compare(fixture.calls.map(c => c[0]), ["toggleNoteSelection", "deleteNote"])
+            fixture.setUp([{ pitch: 120, start: 1, length: 1, velocity: 64 }, { pitch: 120, start: 1.5, length: 1 }])
+            mouseClick(blocks, 90, 150, Qt.LeftButton, Qt.ControlModifier)
+            mouseClick(blocks, 90, 150, Qt.RightButton)
+            mouseClick(blocks, 130, 150, Qt.RightButton)    // where both lie: the later, drawn over the first
+            compare(fixture.calls.map(c => c.slice(0, 2)), [["toggleNoteSelection", 1], ["deleteNote", 1], ["deleteNote", 2]])
+            compare(added(), [], "a press on a block paints nothing")
+            mouseClick(blocks, 250, 150)
+            compare(added().length, 1, "a press beside the blocks reaches the grid and paints")
             fixture.setUp([{ pitch: 120, start: 1, length: 0.05 }])
-            compare(blockOf(1).width, 6)
-            verify(!findChild(blockOf(1), "label").visible)
+            compare(blocks.noteRect(1).width, 6)
+            mouseClick(blocks, 85, 150, Qt.RightButton)
+            compare(fixture.named("deleteNote"), [["deleteNote", 1]], "the least block is 6 px to grab")
         }
 
-        // Only the notes in or near the view have blocks, velocity bars and editors, and the selected
-        // note wherever it is; scrolling brings the others in.
-        function test_only_the_notes_near_the_view_have_items() {
-            // The view: beats 0 … 11.8 and pitches 127 … 106 (942 × 430 px).
+        // The blocks and bars follow the scroll, and only the selected note has an editor.
+        function test_blocks_follow_the_view_and_the_selected_note_has_the_editor() {
             fixture.setUp([{ pitch: 120, start: 1, length: 1 }, { pitch: 120, start: 200, length: 1 },
                            { pitch: 10, start: 1, length: 1 }])
-            const ids = (repeater) => Array.from({ length: repeater.count }, (_, i) => repeater.itemAt(i).noteId)
-            const blocks = findChild(grid, "noteBlocks")
             const bars = findChild(panel, "velocityBars")
             const editors = findChild(panel, "editorRows")
-            compare([ids(blocks), ids(bars), editors.count], [[1], [1, 3], 0], "the lane shows every pitch")
+            compare([blocks.count, bars.count, editors.count], [3, 3, 0])
             panel.scrollX = 200 * 80 - 100
-            compare([ids(blocks), ids(bars)], [[2], [2]])
+            compare([blocks.noteRect(2).x, bars.noteRect(2).x], [100, 100])
+            mouseClick(blocks, 110, 150)
+            compare(fixture.named("selectNote"), [["selectNote", 2]], "the note scrolled into view is pressed")
+            compare(added(), [])
             panel.scrollX = 0
             PianoRollState.selectedNote = 3
-            compare([ids(blocks), ids(bars), ids(editors)], [[1, 3], [1, 3], [3]])
+            const ids = (repeater) => Array.from({ length: repeater.count }, (_, i) => repeater.itemAt(i).noteId)
+            compare(ids(editors), [3])
             panel.scrollY = 20 * (127 - 20)
+            compare(blocks.noteRect(3).y, 20 * 10)
             PianoRollState.selectedNote = -1
-            compare([ids(blocks), editors.count], [[3], 0])
+            compare(editors.count, 0)
         }
 
         function wheel(item, x, y, dx, dy, modifiers) {
@@ -168,13 +175,14 @@ Item {
             panel.beatWidth = 80
             panel.rowHeight = 20
             fixture.setUp([{ pitch: 120, start: 0, length: 4 }])
-            const block = blockOf(1)
-            wheel(block, 10, 10, 0, -120, Qt.NoModifier)
+            const over = () => { const r = blocks.noteRect(1); return [r.x + 100, r.y + 10] }
+            wheel(blocks, ...over(), 0, -120, Qt.NoModifier)
             compare(panel.scrollY, 30, "the same step over a block")
-            wheel(block, 10, 10, -120, 0, Qt.ShiftModifier)
+            wheel(blocks, ...over(), -120, 0, Qt.ShiftModifier)
             compare(panel.scrollX, 30)
-            wheel(block, 100, 10, 0, -120, Qt.ControlModifier)
+            wheel(blocks, ...over(), 0, -120, Qt.ControlModifier)
             compare(panel.beatWidth, 88)
+            compare(added(), [], "a wheel turn paints nothing")
         }
     }
 }

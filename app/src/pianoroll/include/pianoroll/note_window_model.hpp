@@ -1,7 +1,7 @@
 #pragma once
-// `NoteWindow`: the notes of a piano roll that lie in or near the part of its grid on screen, for the
-// views that make one item per note (the grid's blocks, the velocity lane's bars, the inspector's
-// editor). A clip of thousands of notes then costs its views what the screen shows: a note far from
+// `NoteWindow`: the notes of a piano roll that lie in or near the part of its grid on screen, for a
+// view that makes an item per note it shows (the inspector's editor, made for the pinned note alone;
+// the grid's blocks and the lane's bars are drawn by one item each, `NoteBlocks` and `VelocityBars`). A clip of thousands of notes then costs its views what the screen shows: a note far from
 // the view has no item, and a scroll or an edit touches only the items near the view.
 //
 //   NoteWindow { notes: PianoRollState.notes; area: Qt.rect(firstBeat, lowPitch, beats, pitches);
