@@ -70,5 +70,56 @@ TEST(PlayheadLatency, ShowsTheWrittenTickLessWhatTheDeviceHolds) {
     }
 }
 
+// A loop of 950 ticks (just under half a second at 120 bpm) heard through the same device: the playhead shows
+// the sound, so it never stands past the loop's end, and it wraps when the sound does. The render wraps at the
+// end of the buffer that crosses the loop's end, and the clock runs on from each report between them (the
+// playhead timer ticks every 2 ms between the 10 ms buffers).
+TEST(PlayheadLatency, WrapsWithTheSoundAtTheLoopsEnd) {
+    constexpr std::uint32_t kHeld = 4800;  // 100 ms at 48 kHz
+    constexpr std::size_t kFrames = 480;   // 10 ms, 19.2 ticks at 120 bpm
+    daw::testing::FakeSetup setup;
+    setup.buffer_frames = kHeld;
+    daw::testing::FakeHost host(setup);
+    auto transport = daw::make_shared_transport();
+    {
+        std::lock_guard lock(transport->mutex);
+        transport->state.loop_on = true;
+        transport->state.loop_start_tick = 0;
+        transport->state.loop_end_tick = 950;
+    }
+    auto started = daw::engine_start(transport, host);
+    ASSERT_TRUE(std::holds_alternative<daw::Engine>(started));
+
+    auto view = std::make_shared<test::FakeTransportView>();
+    test::TimerBank timers;
+    SteadyTime now{};
+    PlaybackParts parts;
+    parts.project = std::make_shared<daw::Project>(daw::project_new());
+    parts.transport = transport;
+    parts.dirty = std::make_shared<DirtyFlag>(false);
+    parts.view = view;
+    parts.make_timer = timers.factory();
+    parts.now = [&] { return now; };
+    parts.log = [](std::string_view) {};
+    parts.heard_reports = true;
+    PlaybackController controller(parts);
+    controller.set_playing(true, false);
+
+    for (int n = 0; n < 160; ++n) {  // three wraps
+        daw::testing::pull_f32(*host.stream, kFrames * 2, daw::OutputTiming{kHeld, now});
+        for (int step = 0; step < 5; ++step) {
+            timers.tick(0);
+            ASSERT_LT(view->tick, 950) << "buffer " << n << " +" << 2 * step << " ms";
+            // The sound now: what was asked for 100 ms (10 buffers) ago, 1.92 ticks a millisecond, in the loop.
+            const double since = (n - 10) * 10.0 + 2 * step;
+            if (since < 0) continue;
+            const double heard = std::fmod(since * 1.92, 950.0);
+            const double off = std::abs(view->tick - heard);
+            EXPECT_LT(std::min(off, 950.0 - off), 2.0) << "buffer " << n << " +" << 2 * step << " ms";
+            now += 2ms;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zorvi
