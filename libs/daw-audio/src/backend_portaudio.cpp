@@ -233,7 +233,11 @@ public:
         if (config.format != SampleFormat::F32 || callbacks.data.index() != 0)
             return DeviceError{"only 32-bit float streams are opened"};
         auto stream = std::make_unique<PaOutputStream>(session_, std::move(callbacks), config.channels);
-        QuietStderr quiet;
+        // Only the first opening is quieted: a stream opened again comes from the engine's own thread while the
+        // rest of the program writes to the error stream, and ALSA's own messages stay silenced by its handler.
+        std::optional<QuietStderr> quiet;
+        if (!opened_before_) quiet.emplace();
+        opened_before_ = true;
         if (auto error = stream->open(index_, *info, static_cast<double>(config.sample_rate), latency)) return *error;
         return std::unique_ptr<OutputStream>(std::move(stream));
     }
@@ -241,6 +245,7 @@ public:
 private:
     std::shared_ptr<PaSession> session_;
     PaDeviceIndex index_;
+    bool opened_before_ = false;
 };
 
 class PaHost final : public AudioHost {
