@@ -1,10 +1,13 @@
-// bench output-underruns count=<gaps in three runs of 60 s of tone> captured=<seconds of tone recorded in all>
+// bench output-underruns count=<most gaps in one run> late=<gaps past each run's first 20 s, all runs>
+//   runs=<gaps per run> latency_ms=<the latency each run settled at> captured=<seconds of tone recorded in all>
 //
-// The engine plays a 60 s tone through a real sound server (with-sound-server: PulseAudio with a null sink,
-// reached through ALSA's pulse plugin, as on a desktop) while a second process spins one thread per core, three
-// times in a row. Every stretch of at least 5 ms of silence between the tone's first and last sound is a gap: an
-// underrun the user hears. Without the sound server the line says why and the figure is absent.
+// The engine plays a 60 s tone through a real sound server (with-sound-server) while a second process spins one
+// thread per core, three times in a row. Every stretch of at least 5 ms of silence between the tone's first and
+// last sound is a gap: an underrun the user hears. The stream opens at the device's own latency and is raised
+// where it runs dry, so a gap or two at a run's start are the raises; none may come after them. Without the
+// sound server the line says why and the program fails.
 
+#include "sound_capture.hpp"
 #include "support/wav_file.hpp"
 
 #include <daw/audio/engine.hpp>
@@ -20,10 +23,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,13 +32,13 @@
 namespace {
 
 constexpr double kToneSeconds = 60.0;
+constexpr double kSettleSeconds = 20.0;  // the raises come in a run's first seconds; none after this
 constexpr std::uint32_t kFileRate = 48000;
-constexpr std::size_t kCaptureRate = 48000;  // with-sound-server records s16le stereo at 48 kHz
-constexpr std::size_t kWindow = kCaptureRate / 200;  // 5 ms
+constexpr std::size_t kWindow = bench_output::kCaptureRate / 200;  // 5 ms
 
 // The child under the sound server: the engine on the default device, the tone triggered once, then waiting
-// for it to end.
-int play(const char* path)
+// for it to end; the latency it settled at goes to `report`.
+int play(const char* path, const char* report)
 {
     auto started = daw::engine_start(daw::make_shared_transport());
     auto* engine = std::get_if<daw::Engine>(&started);
@@ -47,11 +48,13 @@ int play(const char* path)
     }
     if (!daw::preload_sample(*engine, path) || !daw::trigger_sample(*engine, path, 1.0f, 0.0f)) return 1;
     std::this_thread::sleep_for(std::chrono::duration<double>(kToneSeconds + 1.0));
+    std::ofstream(report) << std::lround(daw::engine_output_state(*engine).latency * 1000.0) << "\n";
     return 0;
 }
 
 struct Capture {
     std::size_t gaps = 0;
+    std::size_t late_gaps = 0;  // past the first kSettleSeconds of tone
     double tone_seconds = 0;
     bool heard = false;
 };
@@ -59,17 +62,11 @@ struct Capture {
 // Gaps in the recorded tone: 5 ms windows whose loudest sample stays under a tenth of the tone's level.
 Capture count_gaps(const std::string& raw)
 {
-    std::ifstream in(raw, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t frames = bytes.size() / 4;
+    const std::vector<std::int16_t> left = bench_output::left_channel(raw);
     std::vector<bool> loud;
-    for (std::size_t w = 0; (w + 1) * kWindow <= frames; ++w) {
+    for (std::size_t w = 0; (w + 1) * kWindow <= left.size(); ++w) {
         int peak = 0;
-        for (std::size_t f = w * kWindow; f < (w + 1) * kWindow; ++f) {
-            std::int16_t left = 0;
-            std::memcpy(&left, &bytes[4 * f], 2);
-            peak = std::max(peak, std::abs(static_cast<int>(left)));
-        }
+        for (std::size_t f = w * kWindow; f < (w + 1) * kWindow; ++f) peak = std::max(peak, std::abs(static_cast<int>(left[f])));
         loud.push_back(peak > 1600);  // the tone peaks near 16384
     }
     Capture result;
@@ -81,26 +78,14 @@ Capture count_gaps(const std::string& raw)
     }
     if (first > last || first == loud.size()) return result;
     result.heard = true;
-    result.tone_seconds = static_cast<double>(last + 1 - first) * kWindow / kCaptureRate;
-    for (std::size_t w = first + 1; w <= last; ++w)
-        if (!loud[w] && loud[w - 1]) ++result.gaps;
-    return result;
-}
-
-std::string sound_server_tool()
-{
-    if (const char* set = std::getenv("ZORVI_SOUND_SERVER")) return set;
-    for (const char* up : {"/../shared/tools/with-sound-server", "/../../shared/tools/with-sound-server"}) {
-        const std::string candidate = std::string(ZORVI_SOURCE_DIR) + up;
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    result.tone_seconds = static_cast<double>(last + 1 - first) * kWindow / bench_output::kCaptureRate;
+    const auto settled = first + static_cast<std::size_t>(kSettleSeconds * bench_output::kCaptureRate / kWindow);
+    for (std::size_t w = first + 1; w <= last; ++w) {
+        if (loud[w] || !loud[w - 1]) continue;
+        ++result.gaps;
+        if (w >= settled) ++result.late_gaps;
     }
-    return {};
-}
-
-bool have(const char* program)
-{
-    const std::string probe = std::string("command -v ") + program + " >/dev/null 2>&1";
-    return std::system(probe.c_str()) == 0;
+    return result;
 }
 
 // A process with one spinning thread per core, until it is killed.
@@ -127,16 +112,16 @@ pid_t start_load()
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--play") return play(argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "--play") return play(argv[2], argv[3]);
 
-    const std::string tool = sound_server_tool();
-    if (tool.empty() || !have("pulseaudio") || !have("parec")) {
-        std::printf("bench output-underruns failed: no sound server (with-sound-server, pulseaudio, parec)\n");
+    if (const std::string missing = bench_output::missing_sound_server(); !missing.empty()) {
+        std::printf("bench output-underruns failed: %s\n", missing.c_str());
         return 1;
     }
     daw::testing::ScratchFolder scratch;
     const std::string wav = scratch / "tone.wav";
     const std::string raw = scratch / "captured.raw";
+    const std::string report = scratch / "latency.txt";
     {
         const auto frames = static_cast<std::size_t>(kToneSeconds * kFileRate);
         std::vector<float> tone(frames);
@@ -147,11 +132,14 @@ int main(int argc, char** argv)
 
     constexpr int kRuns = 3;
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
-    const std::string command = "'" + tool + "' '" + raw + "' " + std::to_string(static_cast<int>(kToneSeconds) + 15) +
-                                " -- '" + self + "' --play '" + wav + "' >/dev/null 2>&1";
-    std::size_t gaps = 0;
+    const std::string command = "'" + bench_output::sound_server_tool() + "' '" + raw + "' " +
+                                std::to_string(static_cast<int>(kToneSeconds) + 15) + " -- '" + self + "' --play '" + wav +
+                                "' '" + report + "' >/dev/null 2>&1";
+    std::size_t worst = 0, late = 0;
     double captured = 0;
+    std::string runs, latencies;
     for (int run = 0; run < kRuns; ++run) {
+        std::filesystem::remove(report);
         const pid_t load = start_load();
         const int status = std::system(command.c_str());
         ::kill(load, SIGKILL);
@@ -165,11 +153,18 @@ int main(int argc, char** argv)
             std::printf("bench output-underruns failed: no tone was recorded\n");
             return 1;
         }
-        std::printf("# output-underruns: run %d, %zu gaps in %.2f s of tone\n", run + 1, capture.gaps, capture.tone_seconds);
+        std::string latency = "?";
+        std::ifstream(report) >> latency;
+        std::printf("# output-underruns: run %d, %zu gaps (%zu after the first %.0f s) in %.2f s of tone, settled at %s ms\n",
+                    run + 1, capture.gaps, capture.late_gaps, kSettleSeconds, capture.tone_seconds, latency.c_str());
         std::fflush(stdout);
-        gaps += capture.gaps;
+        worst = std::max(worst, capture.gaps);
+        late += capture.late_gaps;
         captured += capture.tone_seconds;
+        runs += (run ? "/" : "") + std::to_string(capture.gaps);
+        latencies += (run ? "/" : "") + latency;
     }
-    std::printf("bench output-underruns count=%zu captured=%.2f\n", gaps, captured);
+    std::printf("bench output-underruns count=%zu late=%zu runs=%s latency_ms=%s captured=%.2f\n", worst, late, runs.c_str(),
+                latencies.c_str(), captured);
     return 0;
 }

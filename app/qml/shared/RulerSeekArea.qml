@@ -1,21 +1,38 @@
 import QtQuick
 
-// The time ruler's seek input: a left press, the drag that follows and the release each ask
-// for a seek at the pointer; the drag at most once per 33 ms tick, at the pointer's position at
-// the tick. Other buttons pass through untouched.
+// The time ruler's seek input: a left press seeks at the pointer, the drag that follows at most
+// once per 33 ms tick (at the pointer's position at the tick), and the release where the drag
+// ends. No place is sought twice in a row: a release where the last seek went (a click, or a
+// drag that came to rest) seeks nothing more, since each seek while playing starts the sound
+// there again. Other buttons pass through untouched.
 MouseArea {
     id: area
 
     property bool seeking: false      // the left button, pressed here, is held
     property bool seekPending: false  // a drag seek waits for the timer
+    property real soughtX: NaN        // where the last seek of this press went
 
     signal seekRequested(real pointerX)
+
+    function seekOnce(pointerX: real) {
+        if (pointerX === soughtX)
+            return
+        soughtX = pointerX
+        seekRequested(pointerX)
+    }
+    function finish(pointerX: real) {
+        seeking = false
+        seekTimer.stop()
+        seekPending = false
+        seekOnce(pointerX)
+    }
 
     acceptedButtons: Qt.LeftButton
 
     onPressed: (mouse) => {
         seeking = true
-        seekRequested(mouse.x)
+        soughtX = NaN
+        seekOnce(mouse.x)
     }
     onPositionChanged: {
         if (!seeking || seekPending)
@@ -23,16 +40,9 @@ MouseArea {
         seekPending = true
         seekTimer.start()
     }
-    onReleased: (mouse) => {
-        seeking = false
-        seekRequested(mouse.x)
-    }
-    onCanceled: {
-        seeking = false
-        seekRequested(mouseX)
-    }
+    onReleased: (mouse) => finish(mouse.x)
+    onCanceled: finish(mouseX)
 
-    // Still fires once after a release when a drag seek was pending.
     Timer {
         id: seekTimer
         interval: 33
@@ -40,7 +50,7 @@ MouseArea {
         onTriggered: {
             stop()
             area.seekPending = false
-            area.seekRequested(area.mouseX)
+            area.seekOnce(area.mouseX)
         }
     }
 }

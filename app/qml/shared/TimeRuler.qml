@@ -3,8 +3,9 @@ import QtQuick
 import "Num.js" as Num
 
 // The strip of numbered bars above a timeline (the arrangement's and the piano roll's). It only
-// draws and reports: a left press, the drag that follows (at most one seek per 33 ms) and the
-// release raise `seek` with the beat under the pointer, and the loop band reports its drags
+// draws and reports: a left press, the drag that follows (at most one seek per 33 ms) and a
+// release away from the last seek raise `seek` with the beat under the pointer (a click seeks
+// once), and the loop band reports its drags
 // through `loopRegionChanged`; the placing view decides what they do. Only the bars that can be
 // on screen exist, however long the song.
 Item {

@@ -103,8 +103,9 @@ void PlaybackController::set_bpm(float requested) {
         }
     }
     if (const auto view = parts_.view.lock()) {
-        view->set_bpm(static_cast<std::int32_t>(bpm));
+        // The playhead first, then the tempo that goes with it: the window gets both before it draws again.
         view->set_playhead_seconds(static_cast<float>(seconds));
+        view->set_bpm(static_cast<std::int32_t>(bpm));
     }
 }
 

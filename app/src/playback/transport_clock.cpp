@@ -53,6 +53,14 @@ void play_clock_follow(PlayClock& clock, const daw::Transport& t) {
     play_clock_anchor(clock, heard, t.heard_at);
 }
 
+double loop_wrapped_seconds(double seconds, const daw::Transport& t) {
+    if (!t.loop_on || t.loop_end_tick <= t.loop_start_tick) return seconds;
+    const double start = tick_to_seconds(t.loop_start_tick, t.ticks_per_quarter, t.bpm);
+    const double end = tick_to_seconds(t.loop_end_tick, t.ticks_per_quarter, t.bpm);
+    if (seconds < end) return seconds;
+    return start + std::fmod(seconds - start, end - start);
+}
+
 void update_playhead(PlayClock& clock, daw::SharedTransport& transport, const std::weak_ptr<TransportView>& view,
                      PlayheadTimerState& state, SteadyTime now) {
     if (!clock.running()) return;
@@ -67,7 +75,7 @@ void update_playhead(PlayClock& clock, daw::SharedTransport& transport, const st
         if (!t.playing) return;  // the tick between a stop and the timer's end
         beat_only = t.beat_only;
         play_clock_follow(clock, t);
-        seconds = std::max(play_clock_seconds(clock, now), 0.0);
+        seconds = loop_wrapped_seconds(std::max(play_clock_seconds(clock, now), 0.0), t);
         sixteenths = seconds * t.bpm / 60.0 * 4.0;
         tick = window_tick(saturating_tick(t.ticks_per_quarter * (t.bpm * seconds / 60.0)));
         if (clock.held_tick) {

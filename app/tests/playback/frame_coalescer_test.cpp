@@ -2,7 +2,10 @@
 // through at once, the held one follows at the end of the frame.
 #include "support/manual_timers.hpp"
 #include "playback/frame_coalescer.hpp"
+#include "playback/playback.hpp"
 #include "playback_fakes.hpp"
+
+#include <daw/core/edits.hpp>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,43 @@ TEST(FrameCoalescedView, TempoAndStepCountPassStraightThroughAndAClosedWindowTak
     rig.now += 17ms;
     EXPECT_TRUE(test::tick_once(rig.timer()));  // nothing to write into, nothing breaks
     EXPECT_EQ(rig.view.step_count(), 0);
+}
+
+// The window draws the playhead at seconds × tempo: a tempo change while playing moves the beat it shows by no
+// more than the playhead's own motion, whether or not a frame's write is held at that moment.
+TEST(FrameCoalescedView, ATempoChangeWhilePlayingMovesTheDrawnPlayheadOnSteadily) {
+    for (const auto& [from, to] : {std::pair{120.0f, 97.0f}, std::pair{97.0f, 180.0f}}) {
+        for (const auto change_at : {3ms, 11ms}) {  // at a frame's write, and while one is held
+            Rig rig;
+            rig.window->bpm = static_cast<std::int32_t>(from);
+            PlaybackParts parts;
+            parts.project = std::make_shared<daw::Project>(daw::project_new());
+            parts.transport = daw::make_shared_transport();
+            parts.transport->state.bpm = static_cast<std::uint32_t>(from);
+            parts.dirty = std::make_shared<DirtyFlag>(false);
+            auto view = std::shared_ptr<FrameCoalescedView>(&rig.view, [](FrameCoalescedView*) {});
+            parts.view = view;
+            parts.make_timer = rig.timers.factory();
+            parts.now = [&] { return rig.now; };
+            parts.log = [](std::string_view) {};
+            PlaybackController controller(parts);
+            controller.seek_to(8.0f);
+            controller.set_playing(true, false);
+
+            const auto drawn = [&] { return static_cast<double>(rig.window->seconds) * rig.window->bpm / 60.0; };
+            double last = drawn(), largest = 0;
+            for (auto t = 1ms; t <= 200ms; t += 1ms) {
+                rig.run_for(1ms);
+                if (t % 4ms == 0ms) rig.timers.tick(1);  // the playhead timer
+                if (t == 100ms + change_at) controller.set_bpm(to);
+                largest = std::max(largest, std::abs(drawn() - last));
+                last = drawn();
+            }
+            EXPECT_EQ(rig.window->bpm, static_cast<std::int32_t>(to));
+            // At 180 bpm a frame of 17 ms moves the playhead 0.05 beats.
+            EXPECT_LT(largest, 0.1) << from << " → " << to << " at " << change_at.count();
+        }
+    }
 }
 
 TEST(FrameCoalescedView, OtherWritesJoinTheFrameThatIsDueOrGoAtOnce) {

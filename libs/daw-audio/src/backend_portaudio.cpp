@@ -1,5 +1,5 @@
 // The device layer over PortAudio: the default output device, opened in 32-bit float (PortAudio converts to what
-// the hardware takes) with its default rate and at most two channels, at the robust output latency, with
+// the hardware takes) with its default rate and at most two channels, at the latency the engine asks for, with
 // real-time scheduling of the callback thread asked for on ALSA.
 
 #include <daw/audio/backend.hpp>
@@ -106,26 +106,22 @@ public:
         : session_(std::move(session)), callbacks_(std::move(callbacks)), channels_(channels)
     {
     }
-    ~PaOutputStream() override
-    {
-        if (!stream_) return;
-        closing_.store(true);
-        Pa_StopStream(stream_);  // returns once the callback has run for the last time
-        Pa_CloseStream(stream_);
-    }
+    ~PaOutputStream() override { abort(); }
     PaOutputStream(const PaOutputStream&) = delete;
     PaOutputStream& operator=(const PaOutputStream&) = delete;
 
-    std::optional<DeviceError> open(PaDeviceIndex device, const PaDeviceInfo& info, double rate)
+    std::optional<DeviceError> open(PaDeviceIndex device, const PaDeviceInfo& info, double rate, double latency)
     {
         PaStreamParameters params{};
         params.device = device;
         params.channelCount = channels_;
         params.sampleFormat = paFloat32;
-        params.suggestedLatency = robust_output_latency(info.defaultHighOutputLatency);
+        params.suggestedLatency = latency;
         constexpr unsigned long kHostChoosesBufferSize = 0;  // no buffer size is asked of the device
-        const PaError opened = Pa_OpenStream(&stream_, nullptr, &params, rate, kHostChoosesBufferSize, paNoFlag,
-                                             &PaOutputStream::on_buffer, this);
+        // Primed by the callback, the stream's first buffers are sound rather than silence: a stream opened
+        // again after an underrun goes on with the song at once.
+        const PaError opened = Pa_OpenStream(&stream_, nullptr, &params, rate, kHostChoosesBufferSize,
+                                             paPrimeOutputBuffersUsingStreamCallback, &PaOutputStream::on_buffer, this);
         if (opened != paNoError) {
             stream_ = nullptr;
             return DeviceError{pa_error_text(opened)};
@@ -143,6 +139,15 @@ public:
 
     std::uint32_t buffer_frames() const override { return buffer_frames_; }
 
+    void abort() override
+    {
+        if (!stream_) return;
+        closing_.store(true);
+        Pa_AbortStream(stream_);  // returns once the callback has run for the last time
+        Pa_CloseStream(stream_);
+        stream_ = nullptr;
+    }
+
     std::optional<DeviceError> play() override
     {
         const PaError started = Pa_StartStream(stream_);
@@ -153,13 +158,22 @@ public:
 
 private:
     static int on_buffer(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo* time,
-                         PaStreamCallbackFlags, void* user)
+                         PaStreamCallbackFlags status, void* user)
     {
         auto* self = static_cast<PaOutputStream*>(user);
         const std::span<float> buffer(static_cast<float*>(output), frames * self->channels_);
-        std::get<0>(self->callbacks_.data)(buffer, OutputTiming{self->frames_queued(time), std::chrono::steady_clock::now()});
+        const auto now = std::chrono::steady_clock::now();
+        const std::uint32_t queued = self->frames_queued(time);
+        const bool late = self->runs_dry_at_ != std::chrono::steady_clock::time_point{} && now > self->runs_dry_at_;
+        std::get<0>(self->callbacks_.data)(buffer, OutputTiming{queued, now, late || (status & paOutputUnderflow) != 0});
+        // What the device holds now, this buffer included, lasts until then (and a little: the delay is measured).
+        const double lasts = static_cast<double>(queued + frames) / self->rate_ + kLateMargin;
+        self->runs_dry_at_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(lasts));
         return paContinue;
     }
+
+    // A callback this much later than the device's sound could last is a gap, not the jitter of its measure.
+    static constexpr double kLateMargin = 0.004;
 
     // What the device holds ahead of the buffer asked for: the time until its first frame is played, as the
     // layer measures it for this call (on ALSA the device's own delay, the sound server's included), else the
@@ -184,6 +198,7 @@ private:
     PaStream* stream_ = nullptr;
     std::uint32_t buffer_frames_ = 0;
     double rate_ = 0.0;
+    std::chrono::steady_clock::time_point runs_dry_at_{};  // written and read by the callback only
     bool realtime_ = false;
     std::atomic<bool> closing_{false};
 };
@@ -203,22 +218,34 @@ public:
         return OutputConfig{static_cast<std::uint32_t>(std::lround(info->defaultSampleRate)), channels, SampleFormat::F32};
     }
 
+    double default_output_latency() override
+    {
+        const PaDeviceInfo* info = Pa_GetDeviceInfo(index_);
+        return info ? info->defaultHighOutputLatency : 0.0;
+    }
+
     std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig& config,
-                                                                                  StreamCallbacks callbacks) override
+                                                                                  StreamCallbacks callbacks,
+                                                                                  double latency) override
     {
         const PaDeviceInfo* info = Pa_GetDeviceInfo(index_);
         if (!info) return DeviceError{"no device information"};
         if (config.format != SampleFormat::F32 || callbacks.data.index() != 0)
             return DeviceError{"only 32-bit float streams are opened"};
         auto stream = std::make_unique<PaOutputStream>(session_, std::move(callbacks), config.channels);
-        QuietStderr quiet;
-        if (auto error = stream->open(index_, *info, static_cast<double>(config.sample_rate))) return *error;
+        // Only the first opening is quieted: a stream opened again comes from the engine's own thread while the
+        // rest of the program writes to the error stream, and ALSA's own messages stay silenced by its handler.
+        std::optional<QuietStderr> quiet;
+        if (!opened_before_) quiet.emplace();
+        opened_before_ = true;
+        if (auto error = stream->open(index_, *info, static_cast<double>(config.sample_rate), latency)) return *error;
         return std::unique_ptr<OutputStream>(std::move(stream));
     }
 
 private:
     std::shared_ptr<PaSession> session_;
     PaDeviceIndex index_;
+    bool opened_before_ = false;
 };
 
 class PaHost final : public AudioHost {

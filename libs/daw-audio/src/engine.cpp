@@ -15,18 +15,10 @@
 namespace daw {
 namespace {
 
-// None for a format the render cannot fill.
-std::optional<DataCallback> data_callback_for(SampleFormat format, std::shared_ptr<RenderContext> ctx)
+void log_line(std::string_view line)
 {
-    switch (format) {
-    case SampleFormat::F32:
-        return [ctx](std::span<float> out, const OutputTiming& timing) { audio_callback_f32(*ctx, out, timing); };
-    case SampleFormat::I16:
-        return [ctx](std::span<std::int16_t> out, const OutputTiming& timing) { audio_callback_i16(*ctx, out, timing); };
-    case SampleFormat::U16:
-        return [ctx](std::span<std::uint16_t> out, const OutputTiming& timing) { audio_callback_u16(*ctx, out, timing); };
-    default: return std::nullopt;
-    }
+    const std::string text = std::string(line) + "\n";
+    std::fputs(text.c_str(), stderr);
 }
 
 }  // namespace
@@ -61,15 +53,20 @@ std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std:
     if (!std::holds_alternative<OutputConfig>(config)) return EngineError{EngineError::Kind::UnsupportedConfig, {}};
     const OutputConfig chosen = std::get<OutputConfig>(config);
 
-    auto data = data_callback_for(chosen.format, std::shared_ptr<RenderContext>(std::move(ctx)));
+    const std::shared_ptr<RenderContext> shared(std::move(ctx));
+    auto handover = std::make_shared<StreamHandover>();
+    auto data = handover_callback(chosen.format, shared, handover, handover->active.load());
     if (!data) return EngineError{EngineError::Kind::UnsupportedConfig, {}};
 
-    auto built = device->build_output_stream(chosen, StreamCallbacks{std::move(*data), stream_error_callback});
+    const double latency = initial_output_latency(device->default_output_latency());
+    auto built = device->build_output_stream(chosen, StreamCallbacks{std::move(*data), stream_error_callback}, latency);
     if (auto* error = std::get_if<DeviceError>(&built)) return EngineError{EngineError::Kind::BuildStream, error->message};
     auto stream = std::move(std::get<std::unique_ptr<OutputStream>>(built));
     if (auto error = stream->play()) return EngineError{EngineError::Kind::PlayStream, error->message};
     const std::uint32_t buffer_size = stream->buffer_frames();
-    return OpenedOutput{std::move(stream), chosen.sample_rate, buffer_size, chosen.channels};
+    auto output = std::make_unique<OutputKeeper>(std::move(device), chosen, shared, std::move(handover), std::move(stream),
+                                                 latency, log_line);
+    return OpenedOutput{std::move(output), chosen.sample_rate, buffer_size, chosen.channels};
 }
 
 std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport)
@@ -113,8 +110,13 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
     engine.sample_rate = output.sample_rate;
     engine.buffer_size = output.buffer_size;
     engine.channels = channels;
-    engine.stream = std::move(output.stream);
+    engine.output = std::move(output.output);
     return engine;
+}
+
+OutputState engine_output_state(const Engine& engine)
+{
+    return engine.output ? engine.output->state() : OutputState{};
 }
 
 void publish_arrangement(Engine& engine, const Project& project)

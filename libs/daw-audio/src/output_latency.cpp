@@ -7,10 +7,16 @@
 
 namespace daw {
 
-double robust_output_latency(double device_default_high)
+double initial_output_latency(double device_default_high)
 {
-    if (!(device_default_high > 0.0) || !std::isfinite(device_default_high)) return kOutputLatencyFloor;
-    return std::max(device_default_high, kOutputLatencyFloor);
+    if (!(device_default_high > 0.0) || !std::isfinite(device_default_high)) return kOutputLatencyFallback;
+    return std::min(device_default_high, kOutputLatencyCap);
+}
+
+double raised_output_latency(double current)
+{
+    if (!(current > 0.0) || !std::isfinite(current)) return kOutputLatencyCap;
+    return std::min(current * 2.0, kOutputLatencyCap);
 }
 
 std::uint32_t latency_frames(double seconds, double sample_rate)

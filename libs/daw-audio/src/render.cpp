@@ -2,6 +2,7 @@
 // step the pattern, mix clips, voices and click, apply the output curve, map to the device's channels and write
 // the position back.
 
+#include <daw/audio/backend.hpp>
 #include <daw/audio/render.hpp>
 #include <daw/audio/sources.hpp>
 
@@ -378,6 +379,42 @@ void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channe
 HeardPosition heard_position(const RenderContext& ctx)
 {
     const std::uint64_t speaker = ctx.frames_played > ctx.frames_queued ? ctx.frames_played - ctx.frames_queued : 0;
+    return heard_at_frame(ctx, speaker);
+}
+
+void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point stopped_at)
+{
+    if (ctx.played_count == 0) return;
+    const PlayedBuffer& last = ctx.played[(ctx.played_count - 1) % kPlayedHistory];
+    // The frame the speaker played when the old stream was asked for its last buffer, then what it played until
+    // it stopped.
+    std::uint64_t speaker = last.first_frame > ctx.frames_queued ? last.first_frame - ctx.frames_queued : 0;
+    const double since = std::chrono::duration<double>(stopped_at - ctx.queued_at).count();
+    speaker = std::min(speaker + latency_frames(since, ctx.device->sample_rate.load(std::memory_order_relaxed)),
+                       ctx.frames_played);
+    HeardPosition heard = heard_at_frame(ctx, speaker);
+    if (heard.serial != ctx.transport_seen.serial) {
+        // The latest start or seek was not heard yet: it is played from its start.
+        const std::uint64_t kept = std::min<std::uint64_t>(ctx.played_count, kPlayedHistory);
+        for (std::uint64_t back = 1; back <= kept; ++back) {
+            const PlayedBuffer& b = ctx.played[(ctx.played_count - back) % kPlayedHistory];
+            if (b.serial != ctx.transport_seen.serial) break;
+            heard = {b.tick, b.serial};
+        }
+    }
+    if (ctx.was_playing && ctx.position_spb > 0.0 && heard.serial == ctx.transport_seen.serial) {
+        ctx.position = heard.tick / static_cast<double>(ctx.transport_seen.ticks_per_quarter) * ctx.position_spb;
+        ctx.next_step = kStepUnset;
+        ctx.next_click_beat = kStepUnset;
+        release_all_voices(ctx);
+    }
+    ctx.played[ctx.played_count % kPlayedHistory] = {ctx.frames_played, heard.tick, 0.0, heard.serial};
+    ++ctx.played_count;
+    ctx.frames_played += kHandoverFrames;
+}
+
+HeardPosition heard_at_frame(const RenderContext& ctx, std::uint64_t speaker)
+{
     const std::uint64_t kept = std::min<std::uint64_t>(ctx.played_count, kPlayedHistory);
     for (std::uint64_t back = 1; back <= kept; ++back) {
         const PlayedBuffer& b = ctx.played[(ctx.played_count - back) % kPlayedHistory];

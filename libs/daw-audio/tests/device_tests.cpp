@@ -108,16 +108,21 @@ TEST(EngineStart, TheRenderTakesTheWholeQueueOfSixtyFour)
     EXPECT_EQ(engine.trigger_queue->count, 0u);
 }
 
-TEST(OutputLatency, TheDevicesHighDefaultOrTheFloorWhicheverIsLarger)
+TEST(OutputLatency, OpensAtTheDevicesHighDefaultAndDoublesUpToTheCap)
 {
-    const struct { double device_high; double asked; } cases[] = {
-        {0.0348, kOutputLatencyFloor}, {0.3, 0.3}, {kOutputLatencyFloor, kOutputLatencyFloor},
-        {0.0, kOutputLatencyFloor}, {-1.0, kOutputLatencyFloor}, {NAN, kOutputLatencyFloor},
-        {INFINITY, kOutputLatencyFloor},
+    const struct { double device_high; double first; } opened[] = {
+        {0.0348, 0.0348}, {0.3, kOutputLatencyCap}, {kOutputLatencyCap, kOutputLatencyCap},
+        {0.0, kOutputLatencyFallback}, {-1.0, kOutputLatencyFallback}, {NAN, kOutputLatencyFallback},
+        {INFINITY, kOutputLatencyFallback},
     };
-    for (const auto& c : cases) EXPECT_EQ(robust_output_latency(c.device_high), c.asked) << c.device_high;
+    for (const auto& c : opened) EXPECT_EQ(initial_output_latency(c.device_high), c.first) << c.device_high;
+    const struct { double from; double to; } raised[] = {
+        {0.035, 0.07}, {0.07, 0.14}, {0.14, kOutputLatencyCap}, {kOutputLatencyCap, kOutputLatencyCap},
+        {0.0, kOutputLatencyCap}, {NAN, kOutputLatencyCap},
+    };
+    for (const auto& c : raised) EXPECT_EQ(raised_output_latency(c.from), c.to) << c.from;
     // More than a stop of the whole machine (a tenth of a second, seen on a loaded virtual machine) and a period.
-    EXPECT_GE(kOutputLatencyFloor, 0.2);
+    EXPECT_GE(kOutputLatencyCap, 0.2);
 }
 
 TEST(OutputLatency, FramesAtTheStreamsRate)

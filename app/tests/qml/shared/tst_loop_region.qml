@@ -75,7 +75,7 @@ Item {
             ruler.loopEnabled = false
             compare(band(), null)
             mouseClick(ruler, 100, 10)
-            compare(seeks.count, 2)
+            compare(seeks.count, 1)  // a click seeks once
         }
 
         function test_a_press_on_the_band_does_not_seek() {

@@ -130,7 +130,28 @@ Item {
             compare(seeks.count, 1)
             compare(lastSeek(), data.beat)
             mouseRelease(ruler, data.x, 10)
-            compare(seeks.count, 2)
+            wait(80)  // past a drag tick: nothing may come after the release either
+            // A click seeks once: a second seek to the same place would start the sound there again.
+            compare(seeks.count, 1)
+            compare(lastSeek(), data.beat)
+        }
+
+        function test_a_drag_seeks_where_it_ends_once_data() {
+            return [
+                { tag: "released where the drag rested", rest: 120, release: 120, beat: 3, count: 2 },
+                { tag: "released past the last tick", rest: 120, release: 160, beat: 4, count: 3 },
+                { tag: "back at the press", rest: 120, release: 40, beat: 1, count: 3 },
+            ]
+        }
+
+        function test_a_drag_seeks_where_it_ends_once(data) {
+            mousePress(ruler, 40, 10)
+            mouseMove(ruler, data.rest, 10, -1, Qt.LeftButton)
+            tryCompare(seeks, "count", 2, 30000)
+            tryCompare(ruler, "seekPending", false, 30000)
+            mouseRelease(ruler, data.release, 10)
+            wait(80)
+            compare(seeks.count, data.count)
             compare(lastSeek(), data.beat)
         }
 
@@ -162,15 +183,11 @@ Item {
             compare(lastSeek(), 3)
 
             const before = seeks.count
-            started = Date.now()
             mouseMove(ruler, 160, 10, -1, Qt.LeftButton)
             mouseRelease(ruler, 160, 10)
-            if (Date.now() - started < 30) {
-                compare(seeks.count, before + 1)
-                // The tick still pending at the release seeks once more.
-                tryCompare(seeks, "count", before + 2, 30000)
-            }
-            tryCompare(ruler, "seekPending", false, 30000)
+            // The release seeks where the drag ends; the tick still pending then is dropped.
+            compare(seeks.count, before + 1)
+            compare(ruler.seekPending, false)
             compare(lastSeek(), 4)
             const settled = seeks.count
             wait(80)
@@ -182,7 +199,7 @@ Item {
             const area = findChild(ruler, "seekArea")
             area.canceled()
             compare(ruler.seeking, false)
-            compare(seeks.count, 2)
+            compare(seeks.count, 1)
             compare(lastSeek(), 2)
             mouseRelease(ruler, 80, 10)
         }

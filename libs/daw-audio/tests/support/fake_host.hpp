@@ -1,19 +1,28 @@
 #pragma once
 // A device layer without a device: its configuration and failures are set by the test, and the test drives the
-// stream's data callback itself, in the stream's format.
+// stream's data callback itself, in the stream's format. Every stream built is kept in the host's record, the
+// latency it was asked for with it, so a stream opened again (on the engine's own thread) can be waited for
+// and driven in turn.
 
 #include <daw/audio/backend.hpp>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace daw::testing {
 
 struct FakeStreamState {
+    std::mutex mutex;  // held while a test runs the callback and while the stream stops: a stopped stream calls nothing
     StreamCallbacks callbacks;
+    double latency = 0.0;  // asked for when it was built
     bool playing = false;
+    bool aborted = false;
     bool destroyed = false;
 };
 
@@ -23,48 +32,102 @@ struct FakeSetup {
     std::optional<std::string> build_error;
     std::optional<std::string> play_error;
     std::uint32_t buffer_frames = 4800;  // what the stream reports it buffers
+    double default_latency = 0.035;      // the device's own default high latency
+};
+
+// The streams a host's devices built, in order.
+struct FakeStreams {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::shared_ptr<FakeStreamState>> built;
+
+    std::size_t count()
+    {
+        std::lock_guard lock(mutex);
+        return built.size();
+    }
+    // The stream built n-th (from 0) once it plays, waiting for it up to `timeout`; null when it did not come.
+    std::shared_ptr<FakeStreamState> wait_playing(std::size_t n, std::chrono::seconds timeout = std::chrono::seconds(30))
+    {
+        std::unique_lock lock(mutex);
+        const bool came = changed.wait_for(lock, timeout, [&] {
+            if (built.size() <= n) return false;
+            std::lock_guard stream(built[n]->mutex);
+            return built[n]->playing;
+        });
+        return came ? built[n] : nullptr;
+    }
+    void note() { changed.notify_all(); }
 };
 
 class FakeStream final : public OutputStream {
 public:
-    FakeStream(std::shared_ptr<FakeStreamState> state, std::optional<std::string> play_error, std::uint32_t buffer_frames)
-        : state_(std::move(state)), play_error_(std::move(play_error)), buffer_frames_(buffer_frames)
+    FakeStream(std::shared_ptr<FakeStreamState> state, std::shared_ptr<FakeStreams> record,
+               std::optional<std::string> play_error, std::uint32_t buffer_frames)
+        : state_(std::move(state)), record_(std::move(record)), play_error_(std::move(play_error)), buffer_frames_(buffer_frames)
     {
     }
     ~FakeStream() override
     {
+        std::lock_guard lock(state_->mutex);
         state_->callbacks = {};  // releases the render context, as a real stream does once stopped
         state_->destroyed = true;
     }
     std::optional<DeviceError> play() override
     {
         if (play_error_) return DeviceError{*play_error_};
-        state_->playing = true;
+        {
+            std::lock_guard lock(state_->mutex);
+            state_->playing = true;
+        }
+        std::lock_guard lock(record_->mutex);
+        record_->note();
         return std::nullopt;
     }
     std::uint32_t buffer_frames() const override { return buffer_frames_; }
+    void abort() override
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->playing = false;
+        state_->aborted = true;
+    }
 
 private:
     std::shared_ptr<FakeStreamState> state_;
+    std::shared_ptr<FakeStreams> record_;
     std::optional<std::string> play_error_;
     std::uint32_t buffer_frames_;
 };
 
 class FakeDevice final : public OutputDevice {
 public:
-    FakeDevice(FakeSetup setup, std::shared_ptr<FakeStreamState> state) : setup_(std::move(setup)), state_(std::move(state)) {}
+    FakeDevice(FakeSetup setup, std::shared_ptr<FakeStreamState> first, std::shared_ptr<FakeStreams> record)
+        : setup_(std::move(setup)), first_(std::move(first)), record_(std::move(record))
+    {
+    }
     std::variant<OutputConfig, DeviceError> default_output_config() override { return setup_.config; }
-    std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig&,
-                                                                                  StreamCallbacks callbacks) override
+    double default_output_latency() override { return setup_.default_latency; }
+    std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig&, StreamCallbacks callbacks,
+                                                                                  double latency) override
     {
         if (setup_.build_error) return DeviceError{*setup_.build_error};
-        state_->callbacks = std::move(callbacks);
-        return std::unique_ptr<OutputStream>(std::make_unique<FakeStream>(state_, setup_.play_error, setup_.buffer_frames));
+        std::lock_guard lock(record_->mutex);
+        // The first stream is the host's `stream`; later ones are new.
+        auto state = record_->built.empty() ? first_ : std::make_shared<FakeStreamState>();
+        {
+            std::lock_guard stream(state->mutex);
+            state->callbacks = std::move(callbacks);
+            state->latency = latency;
+        }
+        record_->built.push_back(state);
+        record_->note();
+        return std::unique_ptr<OutputStream>(std::make_unique<FakeStream>(state, record_, setup_.play_error, setup_.buffer_frames));
     }
 
 private:
     FakeSetup setup_;
-    std::shared_ptr<FakeStreamState> state_;
+    std::shared_ptr<FakeStreamState> first_;
+    std::shared_ptr<FakeStreams> record_;
 };
 
 class FakeHost final : public AudioHost {
@@ -73,9 +136,10 @@ public:
     std::unique_ptr<OutputDevice> default_output_device() override
     {
         if (!setup_.has_device) return nullptr;
-        return std::make_unique<FakeDevice>(setup_, stream);
+        return std::make_unique<FakeDevice>(setup_, stream, streams);
     }
-    std::shared_ptr<FakeStreamState> stream = std::make_shared<FakeStreamState>();
+    std::shared_ptr<FakeStreamState> stream = std::make_shared<FakeStreamState>();  // the first one built
+    std::shared_ptr<FakeStreams> streams = std::make_shared<FakeStreams>();
 
 private:
     FakeSetup setup_;
@@ -86,6 +150,7 @@ private:
 inline std::vector<float> pull_f32(FakeStreamState& state, std::size_t n, OutputTiming timing = {})
 {
     std::vector<float> out(n, -9.0f);
+    std::lock_guard lock(state.mutex);
     std::get<0>(state.callbacks.data)(out, timing);
     return out;
 }

@@ -3,8 +3,9 @@
 // draw again, so the playhead, its tick and the playing step are held here and only the latest of each is
 // written, at most once per frame interval. A write that comes a frame or more after the last one goes
 // through at once, so a seek or a stop shows without delay; one that comes sooner waits for the rest of the
-// interval, and nothing it replaced is ever shown afterwards. Tempo changes and the step count pass straight
-// through. Other writes that change the window at their own pace (the meters' ticks) can join the frame's
+// interval, and nothing it replaced is ever shown afterwards. Tempo changes pass straight through and take the
+// playhead held for the frame with them (it is drawn from seconds at the window's tempo); the step count passes
+// straight through. Other writes that change the window at their own pace (the meters' ticks) can join the frame's
 // writes instead of drawing frames of their own. Main thread only.
 #pragma once
 

@@ -73,6 +73,11 @@ inline constexpr std::chrono::milliseconds kPlayheadInterval{4};
 // (the transport's position serial); a held clock then runs on, from no earlier than where it stood.
 void play_clock_follow(PlayClock& clock, const daw::Transport& transport);
 
+// A position at or past the loop's end, while the loop is on, taken back into the loop by whole loop lengths, as
+// the render takes the sound back. The clock runs on from its last report of what is heard, and the report after
+// the sound wrapped comes up to a buffer and a frame later: the playhead wraps with the sound, not after it.
+double loop_wrapped_seconds(double seconds, const daw::Transport& transport);
+
 // One tick of the playhead timer. Tries the transport without waiting: while it is busy the window keeps
 // the last position it was given.
 void update_playhead(PlayClock& clock, daw::SharedTransport& transport, const std::weak_ptr<TransportView>& view,

@@ -29,9 +29,12 @@ struct DeviceError {
 
 // When the stream asks for a buffer: the frames it still holds ahead of that buffer's first frame (what the
 // speaker plays before it), measured at `at`.
+// `underflow`: the device layer saw the stream run dry before this buffer (an underrun it reported, or a
+// callback that came later than what the device held could last).
 struct OutputTiming {
     std::uint32_t frames_queued = 0;
     std::chrono::steady_clock::time_point at{};
+    bool underflow = false;
 };
 
 // One data callback per accepted format; the stream calls the one that matches the format it was built for,
@@ -53,19 +56,26 @@ public:
     // The frames the device layer really holds ahead of the speaker for this stream (its output latency at the
     // stream's rate); 0 when the layer cannot say.
     virtual std::uint32_t buffer_frames() const = 0;
+    // Stops at once: what the device still holds is dropped rather than played out. Once it returns no callback
+    // runs any more.
+    virtual void abort() = 0;
 };
 
-// The smallest output latency a stream is opened with, in seconds. A busy machine (a build, a second audio client,
-// a virtual machine over its share of the host) stops every thread now and then, real-time ones and the sound
-// server's included, for up to a tenth of a second at a time; when the stream holds less than that and a period
-// more, the sound server finds it empty, the ALSA pulse plugin reports an underrun, and restarting the stream
-// costs a hole of nearly two seconds. What the device holds is reported with every buffer, so the playhead
-// shows what is heard whatever this is.
-inline constexpr double kOutputLatencyFloor = 0.2;
+// The output latency a stream is first opened with is the device's own default for robust output (its "high"
+// latency: 35 ms on ALSA's pulse plugin), so Play, Stop and a preview answer at once on a machine at rest. A busy
+// machine stops every thread now and then, the sound server's included; when a stop outlasts what the stream
+// holds, the stream runs dry, and the engine opens it again at twice the latency, up to this cap (200 ms held
+// through every stop measured on a loaded machine). What the device holds is reported with every buffer, so
+// the playhead shows what is heard whatever the latency.
+inline constexpr double kOutputLatencyCap = 0.2;
+// Asked where the device names no usable default.
+inline constexpr double kOutputLatencyFallback = 0.05;
 
-// The latency asked of the device: its own default for robust output ("high" latency) or the floor, whichever is
-// larger. A figure that is not a positive number counts as absent.
-double robust_output_latency(double device_default_high);
+// The latency a stream is first opened with: the device's default high latency, held to the cap; a figure that
+// is not a positive number counts as absent.
+double initial_output_latency(double device_default_high);
+// The next latency after an underrun at `current`: twice it, held to the cap.
+double raised_output_latency(double current);
 
 // The frames of `seconds` of output at `sample_rate`, rounded to the nearest; 0 for anything not positive.
 std::uint32_t latency_frames(double seconds, double sample_rate);
@@ -75,11 +85,15 @@ public:
     virtual ~OutputDevice() = default;
     // The device's own default rate, channel count and format; an input-only endpoint is an error.
     virtual std::variant<OutputConfig, DeviceError> default_output_config() = 0;
-    // Builds a stream with the device layer's own buffer size, at `robust_output_latency`, and asks for real-time
+    // The latency, in seconds, the device layer suggests for robust output; 0 when it names none.
+    virtual double default_output_latency() = 0;
+    // Builds a stream with the device layer's own buffer size at `latency` seconds, and asks for real-time
     // scheduling of its audio thread where the device layer offers it (the stream runs without where the system
-    // refuses it).
+    // refuses it). The first buffers the stream plays are asked of its callback, not left silent, so a stream
+    // that takes over from another sounds at once.
     virtual std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig& config,
-                                                                                          StreamCallbacks callbacks) = 0;
+                                                                                          StreamCallbacks callbacks,
+                                                                                          double latency) = 0;
 };
 
 class AudioHost {

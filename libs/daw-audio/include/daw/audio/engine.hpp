@@ -13,6 +13,7 @@
 // cache is released before the snapshot slot or the trigger queue is taken.
 
 #include <daw/audio/backend.hpp>
+#include <daw/audio/output_keeper.hpp>
 #include <daw/audio/render.hpp>
 #include <daw/audio/sample_cache.hpp>
 #include <daw/audio/transport.hpp>
@@ -51,26 +52,30 @@ struct Engine {
     std::unique_ptr<LockedSampleCache> sample_cache;
     std::shared_ptr<ChannelMeters> meters;  // what the render measured; read with take_channel_peak
     std::uint32_t sample_rate = 0;
-    std::uint32_t buffer_size = 0;  // the frames the device really buffers (the stream's output latency)
+    std::uint32_t buffer_size = 0;  // the frames the first stream really buffered (its output latency)
     std::uint16_t channels = 0;
     // Declared last so that it is destroyed first: the render stops before the cache that keeps its samples goes.
-    std::unique_ptr<OutputStream> stream;
+    std::unique_ptr<OutputKeeper> output;
 };
 
 struct OpenedOutput {
-    std::unique_ptr<OutputStream> stream;  // running
+    std::unique_ptr<OutputKeeper> output;  // its stream running
     std::uint32_t sample_rate = 0;
     std::uint32_t buffer_size = 0;
     std::uint16_t channels = 0;
 };
 
-// Opens the host's default output device with its default configuration and starts a stream whose data
-// callback owns the render context. On failure the context is released and no stream runs.
+// Opens the host's default output device with its default configuration and starts a stream at the device's
+// default latency whose data callback owns the render context, kept (and raised) by an OutputKeeper. On failure
+// the context is released and no stream runs.
 std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std::unique_ptr<RenderContext> ctx);
 
 // Starts the engine on the default output device (PortAudio), or on the given host's.
 std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport);
 std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport, AudioHost& host);
+
+// The latency in force and the raises so far (see OutputKeeper).
+OutputState engine_output_state(const Engine& engine);
 
 // Builds a snapshot of the project (loading a beat row's sample not yet cached; a clip whose sample the cache has
 // not got is left out) and hands it to the render, which adopts it at the start of its next buffer. Also releases

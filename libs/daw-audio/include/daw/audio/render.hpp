@@ -200,6 +200,18 @@ struct HeardPosition {
     std::uint64_t serial = 0;
 };
 HeardPosition heard_position(const RenderContext& ctx);
+// The same for the speaker at frame `speaker` (counted as `frames_played` is).
+HeardPosition heard_at_frame(const RenderContext& ctx, std::uint64_t speaker);
+
+// The buffers of a stream that takes over from a stopped one are counted this many frames past the old stream's
+// last, so that no report of the new stream reaches back into the old one's buffers.
+inline constexpr std::uint64_t kHandoverFrames = std::uint64_t{1} << 24;
+
+// Called in the first buffer of a stream that takes over from one stopped at `stopped_at`: what that stream
+// still held then was never heard, so the position goes back to the tick heard then (or to the latest start or
+// seek, if its sound had not come yet), with the voices released and the pattern step and the click found
+// again, as at a seek. Until the new stream's own sound is heard, what is heard stands at that tick.
+void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point stopped_at);
 
 // Frees every voice (their samples stay alive in the sample cache).
 void release_all_voices(RenderContext& ctx);
