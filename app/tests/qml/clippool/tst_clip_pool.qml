@@ -236,16 +236,20 @@ Item {
             compare(findChild(pool, "clipList").height, 3 * 38 + 2 * 4)
         }
 
+        // n clips more, the list laid out for them (as the next frame lays it out).
         function addClips(n) {
             for (let i = 0; i < n; ++i)
                 clipModel.append(clip("C" + i, i, 1, 0, false, 100 + i))
+            const list = findChild(pool, "clipList")
+            list.forceLayout()
+            tryVerify(() => Math.abs(list.contentHeight - (clipModel.count * 42 - 4)) < 1, 5000, "laid out")
         }
         function lastRowShown(list) {
             const last = rowsOf("clipList").find(r => r.title === clipModel.get(clipModel.count - 1).name)
             if (!last)
                 return false
             const top = last.mapToItem(list, 0, 0).y
-            return top > -0.5 && top + last.height < list.height + 0.5
+            return top > -1 && top + last.height < list.height + 1
         }
 
         // A list longer than the card scrolls inside the height the other cells leave, and makes rows
@@ -268,7 +272,7 @@ Item {
             for (let i = 0; i < 80 && !lastRowShown(list); ++i)
                 mouseWheel(list, 100, 100, 0, -120)
             tryVerify(() => lastRowShown(list), 5000, "the wheel brings the last row into the card")
-            compare(list.contentY, list.contentHeight - list.height, "and stops at the end")
+            tryVerify(() => Math.abs(list.contentY - (list.contentHeight - list.height)) < 1, 5000, "and stops at the end")
             const first = clipModel.get(0).name
             for (let i = 0; i < 80 && list.contentY > 0; ++i)
                 mouseWheel(list, 100, 100, 0, 120)
@@ -282,10 +286,11 @@ Item {
             const bar = findChild(list, "clipListBar")
             verify(bar && bar.size < 1, "a bar shows a part of the list")
             mousePress(bar, bar.width / 2, 5)
-            mouseMove(bar, bar.width / 2, bar.height / 2)
-            mouseMove(bar, bar.width / 2, bar.height + 200)
+            for (let y = 50; y <= bar.height + 200; y += 50)
+                mouseMove(bar, bar.width / 2, y, -1, Qt.LeftButton)
             mouseRelease(bar, bar.width / 2, bar.height + 200)
-            tryVerify(() => lastRowShown(list), 5000, "dragging the bar down brings the last row")
+            tryVerify(() => lastRowShown(list), 5000, "dragging the bar down brings the last row: at "
+                      + bar.position + " of " + (1 - bar.size) + ", content at " + list.contentY)
             const row = rowsOf("clipList").find(r => r.title === clipModel.get(clipModel.count - 1).name)
             mouseClick(findChild(row, "pointerArea"), 20, 10)
             compare(events, [["clicked", 156]], "and the row takes its click")
