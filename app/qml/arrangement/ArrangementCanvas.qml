@@ -147,9 +147,17 @@ Item {
         if (followRunning)
             followTick()
     }
+    // The jump that brings the playhead into view when the song starts waits for the next turn of the
+    // event loop: the press that starts the song returns first, and the transport runs at once, instead of
+    // after the lanes have made the clips of the new view.
     onFollowRunningChanged: {
         if (followRunning)
-            followTick()
+            followStart.restart()
+    }
+    Timer {
+        id: followStart
+        interval: 0
+        onTriggered: if (canvas.followRunning) canvas.followTick()
     }
 
     // Clip drags snap (or not) with the header's switch.

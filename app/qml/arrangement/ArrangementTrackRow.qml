@@ -4,8 +4,9 @@ import "Models.js" as Models
 
 // One track's row of the arrangement: the clip view subsystem's lane, bound to the canvas, with each
 // clip event passed on to the canvas unchanged. The lane gets the canvas's clip rows filtered to its
-// own track and to the visible part of the timeline, with the selected clip always kept (a list
-// value, which cannot be filtered, goes in whole).
+// own track and to the visible part of the timeline, none at all while the row lies away from the
+// visible rows (more than a quarter of the view's height above or below it), with the selected clip
+// always kept (a list value, which cannot be filtered, goes in whole).
 TrackLane {
     id: row
 
@@ -15,6 +16,14 @@ TrackLane {
 
     readonly property string trackName: modelData === undefined ? "" : String(modelData)
     readonly property bool filterable: Models.isItemModel(canvas.clips)
+    // The row's top and bottom in the canvas's scrolled content, against the rows the view shows.
+    readonly property real rowTop: 25 + index * canvas.rowHeight
+    readonly property real rowMargin: canvas.viewHeight / 4
+    readonly property bool nearView: rowTop + canvas.rowHeight > canvas.scrollY - rowMargin
+                                     && rowTop < canvas.scrollY + canvas.viewHeight + rowMargin
+    // Under the ruler's band (the top 25 px of the view) a row is not seen.
+    readonly property bool seen: rowTop + canvas.rowHeight > canvas.scrollY + 25
+                                 && rowTop < canvas.scrollY + canvas.viewHeight
 
     TrackClipsModel {
         id: ownClips
@@ -24,6 +33,7 @@ TrackLane {
         viewWidth: row.viewWidth
         pixelsPerBeat: row.pixelsPerBeat
         keepClip: row.currentClip
+        laneInView: row.nearView
     }
 
     editTool: canvas.tool
@@ -35,6 +45,7 @@ TrackLane {
     highlighted: index === canvas.selectedTrack
     trackCount: canvas.trackCount
     trackIndex: index
+    onScreen: seen
     viewLeft: canvas.scrollX - canvas.lanesLeft
     viewWidth: canvas.viewWidth
     y: index * canvas.rowHeight

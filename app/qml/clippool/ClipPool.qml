@@ -3,8 +3,8 @@ import Zorvi
 import "Models.js" as Models
 
 // The clip pool: a rounded card listing every clip of the song and, under "BEAT PATTERNS", every
-// beat pattern, one 38 px row each, stacked from the top and never scrolled (rows past the bottom
-// are cut off, and not drawn). A click on a clip row reports the clip (`clipClicked`); a click on a pattern row
+// beat pattern, one 38 px row each, stacked from the top. The clip list scrolls within the height the
+// card leaves it (pattern rows past the bottom are cut off, and not drawn). A click on a clip row reports the clip (`clipClicked`); a click on a pattern row
 // makes that pattern the current one itself. A drag of either reports its start, moves and end,
 // and the host hands them to the window's drag and drop.
 //
@@ -25,7 +25,12 @@ Rectangle {
     signal dragMoved(real x, real y)    // window coordinates
     signal dragEnded()
 
-    readonly property real clipListHeight: listHeight(clipRows.count)
+    readonly property int clipCount: Models.watchedCount(clips)
+    // The clip list is as tall as its rows while they fit, and otherwise takes the height the other
+    // cells leave (at least a row's), scrolling inside it.
+    readonly property real clipListHeight: Math.min(listHeight(clipCount),
+                                                    Math.max(height - 48 - headerHeight - Math.ceil(heading.implicitHeight)
+                                                             - patternListHeight, Math.min(listHeight(clipCount), 38)))
     readonly property real patternListHeight: listHeight(patternRows.count)
     readonly property real headerHeight: Math.max(22, Math.ceil(title.implicitHeight))
     readonly property var cells: [{ fixed: headerHeight }, { fixed: clipListHeight },
@@ -50,11 +55,6 @@ Rectangle {
         }
         while (patternModel.count > n)
             patternModel.remove(patternModel.count - 1)
-    }
-    function stripColorOf(index: real, midi: bool): color {
-        if (Math.abs(index) < 0.000001)
-            return midi ? Theme.green : Theme.accent
-        return Palettes.colorAt(index)
     }
 
     color: Theme.border
@@ -110,37 +110,22 @@ Rectangle {
         }
     }
 
-    Item {
+    ClipPoolList {
+        id: clipRows
         objectName: "clipList"
         x: 8
         y: pool.spans[1].pos
         width: Math.max(pool.width - 16, 0)
         height: pool.spans[1].size
-
-        Repeater {
-            id: clipRows
-            model: pool.clips
-            delegate: ClipPoolRow {
-                required property int index
-                required property var model
-                y: index * 42
-                // A row cut off at the card's bottom is neither drawn nor walked by the renderer.
-                visible: pool.spans[1].pos + y < pool.height
-                width: parent ? parent.width : 0
-                title: model.name
-                position: ClipPoolText.number(model.start, pool.separator)
-                length: ClipPoolText.number(model.length, pool.separator)
-                stripColor: pool.stripColorOf(model.color, model.isMidi)
-                isMidi: model.isMidi
-                onClicked: pool.clipClicked(model.id)
-                onDragStarted: (name, position, length, strip, midi) => {
-                    pool.dragClipId = model.id
-                    pool.dragStarted(name, position, length, strip, midi)
-                }
-                onDragMoved: (x, y) => pool.dragMoved(x, y)
-                onDragEnded: pool.dragEnded()
-            }
+        clips: pool.clips
+        separator: pool.separator
+        onClipClicked: (clipId) => pool.clipClicked(clipId)
+        onDragStarted: (clipId, name, position, length, strip, midi) => {
+            pool.dragClipId = clipId
+            pool.dragStarted(name, position, length, strip, midi)
         }
+        onDragMoved: (x, y) => pool.dragMoved(x, y)
+        onDragEnded: pool.dragEnded()
     }
 
     Text {

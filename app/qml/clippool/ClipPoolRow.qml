@@ -31,6 +31,12 @@ Item {
     signal dragMoved(real x, real y)
     signal dragEnded()
 
+    function reset() {
+        pointerDown = false
+        moved = false
+        dragging = false
+    }
+
     height: 38
     opacity: dragging ? 0.35 : 1.0
     Behavior on opacity { NumberAnimation { duration: 120 } }
@@ -96,6 +102,8 @@ Item {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
         cursorShape: Qt.OpenHandCursor
+        // In a scrolling list the press stays the row's: the move that passes 6 px drags the clip out.
+        preventStealing: true
         onPressed: (mouse) => {
             if (mouse.button !== Qt.LeftButton)
                 return

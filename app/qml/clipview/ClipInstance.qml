@@ -2,7 +2,8 @@ import QtQuick
 
 // A track lane's view of one row of the clip model: a clip view bound to the row, shown only in
 // the lane of the clip's own track and only in or near the visible part of the timeline (a
-// quarter of the visible width beyond each edge). Hidden instances keep their bindings.
+// quarter of the visible width beyond each edge), and drawn only while in sight. Hidden instances keep
+// their bindings.
 ClipView {
     id: instance
 
@@ -10,6 +11,7 @@ ClipView {
 
     property real viewLeft: 0           // lane coordinates
     property real viewWidth: 800
+    property bool laneOnScreen: true
 
     start: model.start
     clipId: model.id
@@ -27,8 +29,13 @@ ClipView {
     restX: model.clipX ?? Math.fround(pixelsPerBeat * model.start)
     restWidth: model.clipWidth ?? Math.max(Math.fround(pixelsPerBeat * model.length), 4)
 
+    // A clip in the margin beyond the view is made but not shown: every shown item is walked by the
+    // renderer at every frame, and it draws nothing there. It asks for its waveform once it comes into
+    // sight. The current clip, which a gesture may be holding, stays shown anywhere near the view.
+    onScreen: laneOnScreen && restX + restWidth > viewLeft && restX < viewLeft + viewWidth
     // The row's own start and length, not an edge drag's preview; a lane's filter tells it.
-    visible: model.inView ?? (model.track === trackIndex
-                              && model.start * pixelsPerBeat < viewLeft + viewWidth + viewWidth / 4
-                              && (model.start + model.length) * pixelsPerBeat > viewLeft - viewWidth / 4)
+    visible: (onScreen || current)
+             && (model.inView ?? (model.track === trackIndex
+                                  && model.start * pixelsPerBeat < viewLeft + viewWidth + viewWidth / 4
+                                  && (model.start + model.length) * pixelsPerBeat > viewLeft - viewWidth / 4))
 }

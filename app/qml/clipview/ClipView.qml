@@ -30,6 +30,7 @@ Rectangle {
     property int trackCount: 1
     property int trackIndex: 0
     property url waveform
+    property bool onScreen: true        // in sight: only then is the waveform image asked for
 
     signal clicked(int clipId)
     signal glueRequested(int clipId)
@@ -99,7 +100,7 @@ Rectangle {
         fadeInWidth: edges.fadeInWidth
         fadeOutWidth: edges.fadeOutWidth
         possible: !clipView.resizing && !clipView.movePending && !ArrangementDrag.dragging && !clipView.beingDragged
-                  && !clipView.isMidi && clipView.interactive
+                  && !clipView.isMidi && clipView.interactive && clipView.onScreen
     }
 
     onResizingChanged: waveformRequest.want()

@@ -20,6 +20,7 @@ Item {
     property int trackIndex: 0
     property real viewLeft: 0           // the visible part of the timeline, in lane coordinates
     property real viewWidth: 800
+    property bool onScreen: true        // the lane is within the visible rows
 
     signal clicked(int clipId)
     signal glueRequested(int clipId)
@@ -64,6 +65,7 @@ Item {
                 trackIndex: lane.trackIndex
                 viewLeft: lane.viewLeft
                 viewWidth: lane.viewWidth
+                laneOnScreen: lane.onScreen
                 onClicked: (clipId) => lane.clicked(clipId)
                 onGlueRequested: (clipId) => lane.glueRequested(clipId)
                 onFadesChanged: (clipId, fadeIn, fadeOut) => lane.fadesChanged(clipId, fadeIn, fadeOut)

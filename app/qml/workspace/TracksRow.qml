@@ -3,8 +3,9 @@ import "Num.js" as Num
 
 // The body's main area: the tracks panel as wide as the tracks splitter says, the splitter, and the
 // arrangement canvas in the rest, all as tall as the area. The canvas keeps the view values the
-// window stores in it (zoom, scroll, playhead, selected track, loop region), linked both ways with the
-// Workspace's; the rest it is fed one way.
+// window stores in it (zoom, scroll, playhead, selected track, selected clip, loop region), linked both
+// ways with the Workspace's; the rest it is fed one way. The selected clip is one value for the whole
+// window: a clip chosen in a clip pool is the one the arrangement outlines and the one Delete removes.
 Item {
     id: row
 
@@ -81,6 +82,6 @@ Item {
     PropertyLink {
         source: row.ws
         target: canvas
-        names: ["zoomX", "zoomY", "scrollX", "scrollY", "selectedTrack", "loopStart", "loopEnd"]
+        names: ["zoomX", "zoomY", "scrollX", "scrollY", "selectedTrack", "selectedClip", "loopStart", "loopEnd"]
     }
 }

@@ -98,6 +98,11 @@ void TrackClipsModel::move_view(double& field, double value)
   if (value == field)
     return;
   field = value;
+  follow_view();
+}
+
+void TrackClipsModel::follow_view()
+{
   refilter();
   Q_EMIT viewChanged();
   tell_kept_in_view();
@@ -112,6 +117,14 @@ void TrackClipsModel::setPixelsPerBeat(double pixels)
   Q_EMIT viewChanged();
   tell(0, count() - 1, {x_role, width_role});
   tell_kept_in_view();
+}
+
+void TrackClipsModel::setLaneInView(bool in_view)
+{
+  if (in_view == lane_in_view_)
+    return;
+  lane_in_view_ = in_view;
+  follow_view();
 }
 
 void TrackClipsModel::setKeepClip(int clip_id)
@@ -183,6 +196,8 @@ TrackClipsModel::Entry TrackClipsModel::read(int source_row) const
 
 bool TrackClipsModel::in_view(const Entry& entry) const
 {
+  if (!lane_in_view_)
+    return false;
   if (view_width_ <= 0)
     return true;
   const double start = entry.start * pixels_per_beat_;
@@ -229,7 +244,9 @@ std::vector<int> TrackClipsModel::wanted_rows()
   const auto entry = [this](int row) -> const Entry& { return entries_[static_cast<std::size_t>(row)]; };
   auto first = by_start_.cbegin(), last = by_start_.cend();
   const double ppb = pixels_per_beat_;
-  if (view_width_ > 0 && std::isfinite(ppb) && ppb > 0) {
+  if (!lane_in_view_)
+    first = last;
+  else if (view_width_ > 0 && std::isfinite(ppb) && ppb > 0) {
     // A clip's pixel start grows with its start, and its end is at most its start plus the longest
     // length, both in the filter's own arithmetic: the rows in view lie between the two bounds.
     const double margin = view_width_ / 4;

@@ -356,6 +356,27 @@ TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne) {
     EXPECT_EQ(lane.count(), 10) << "no view: every clip of the track";
 }
 
+TEST(TrackClipsModel, ALaneAwayFromTheViewShowsOnlyTheSelectedClip) {
+    Lane fixture(0);
+    test::Song& song = fixture.song;
+    TrackClipsModel& lane = fixture.lane;
+    for (int i = 0; i < 10; ++i) song.add(0, static_cast<float>(i * 10), 4);
+    lane.setViewWidth(400);
+    lane.setKeepClip(3);
+    const int in_view = lane.roleNames().key("inView", -1);
+    ASSERT_EQ(lane.count(), 3) << "beats 0 … 10 and their margin, and the kept clip at beat 20";
+    QSignalSpy counted(&lane, &TrackClipsModel::countChanged);
+    lane.setLaneInView(false);
+    ASSERT_EQ(lane.count(), 1) << "scrolled away: the kept clip alone";
+    EXPECT_EQ(lane.data(lane.index(0, 0), ClipListModel::IdRole).toInt(), 3);
+    EXPECT_FALSE(lane.data(lane.index(0, 0), in_view).toBool()) << "and it is not drawn";
+    EXPECT_EQ(counted.count(), 1);
+    song.add(0, 2, 1);
+    EXPECT_EQ(lane.count(), 1) << "a clip added meanwhile waits for the lane to come back";
+    lane.setLaneInView(true);
+    EXPECT_EQ(lane.count(), 4) << "back in view: its clips near the view, and the kept one";
+}
+
 TEST(TrackClipsModel, GivesEachRowItsPixelPlaceAndWidthAndTellsTheViewsWhenTheyChange) {
     Lane fixture(0);
     test::Song& song = fixture.song;
@@ -393,12 +414,14 @@ TEST(TrackClipsModel, GivesEachRowItsPixelPlaceAndWidthAndTellsTheViewsWhenTheyC
 
 // The rows a lane must show, worked out the slow way over every row of the source: its track's clips
 // in or near the view (a quarter of the view's width beyond each edge) and the kept one, in source order.
-std::vector<int> rows_expected(const ClipListModel& clips, int track, double left, double width, double ppb, int keep) {
+std::vector<int> rows_expected(const ClipListModel& clips, int track, double left, double width, double ppb, int keep,
+                               bool lane_in_view = true) {
     std::vector<int> ids;
     for (const ClipRow& row : clips.rows()) {
         if (row.track != track) continue;
         const double start = row.start * ppb, end = start + row.length * ppb;
-        const bool near = width <= 0 || (start < left + width + width / 4 && end > left - width / 4);
+        const bool near =
+            lane_in_view && (width <= 0 || (start < left + width + width / 4 && end > left - width / 4));
         if (near || (keep >= 0 && row.id == keep)) ids.push_back(row.id);
     }
     return ids;
@@ -426,7 +449,8 @@ TEST(TrackClipsModel, RandomWalkShowsWhatTheWholeSongFilterShows) {
         daw::Project& p = song.project();
         const bool some = !p.clips.empty();
         const daw::ClipId clip = some ? p.clips[static_cast<std::size_t>(pick(static_cast<int>(p.clips.size())))].id : 0;
-        switch (pick(11)) {
+        switch (pick(12)) {
+            case 11: lane.setLaneInView(pick(3) != 0); break;
             case 0: lane.setViewLeft(pick(8000) - 200.0); break;
             case 1: lane.setViewWidth(pick(10) == 0 ? 0 : 100.0 + pick(1600)); break;
             case 2: case 3: lane.setPixelsPerBeat(std::exp(pick(400) / 100.0 - 1) * 10); break;
@@ -446,11 +470,12 @@ TEST(TrackClipsModel, RandomWalkShowsWhatTheWholeSongFilterShows) {
             const double start = lane.data(at, ClipListModel::StartRole).toDouble() * lane.pixelsPerBeat();
             const double end = start + lane.data(at, ClipListModel::LengthRole).toDouble() * lane.pixelsPerBeat();
             const double left = lane.viewLeft(), width = lane.viewWidth();
-            const bool near = width <= 0 || (start < left + width + width / 4 && end > left - width / 4);
+            const bool near =
+                lane.laneInView() && (width <= 0 || (start < left + width + width / 4 && end > left - width / 4));
             ASSERT_EQ(lane.data(at, in_view).toBool(), near) << "clip " << id << " at step " << step;
         }
         ASSERT_EQ(shown, rows_expected(song.clips(), 1, lane.viewLeft(), lane.viewWidth(), lane.pixelsPerBeat(),
-                                       lane.keepClip())) << "step " << step;
+                                       lane.keepClip(), lane.laneInView())) << "step " << step;
     }
 }
 

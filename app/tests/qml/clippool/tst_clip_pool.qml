@@ -56,9 +56,18 @@ Item {
             events = []
         }
 
+        // The rows a list has made, in order: the clip list is a list view (rows for the part it shows
+        // and a little beyond, by index), the pattern list a column of its own children.
         function rowsOf(listName) {
             const list = findChild(pool, listName)
             const rows = []
+            if (list.itemAtIndex) {
+                list.forceLayout()
+                for (let i = 0; i < list.count; ++i)
+                    if (list.itemAtIndex(i))
+                        rows.push(list.itemAtIndex(i))
+                return rows
+            }
             for (let i = 0; i < list.children.length; ++i)
                 if (list.children[i].title !== undefined)
                     rows.push(list.children[i])
@@ -227,18 +236,73 @@ Item {
             compare(findChild(pool, "clipList").height, 3 * 38 + 2 * 4)
         }
 
-        function test_rows_past_the_bottom_are_cut_off() {
-            for (let i = 0; i < 17; ++i)
+        // n clips more, the list laid out for them (as the next frame lays it out).
+        function addClips(n) {
+            for (let i = 0; i < n; ++i)
                 clipModel.append(clip("C" + i, i, 1, 0, false, 100 + i))
-            verify(pool.clip)
-            const rows = rowsOf("clipList")
-            compare(rows.length, 20)
-            verify(rows[19].mapToItem(pool, 0, 0).y > pool.height, "the last rows lie below the edge")
-            const shown = rows.filter(r => r.visible)
-            verify(shown.length > 0 && shown.length < 20)
-            compare(rows.slice(0, shown.length), shown, "the rows from the top are shown")
-            verify(shown[shown.length - 1].mapToItem(pool, 0, 0).y < pool.height, "up to the last one the card shows")
-            verify(rows[shown.length].mapToItem(pool, 0, 0).y >= pool.height, "and none of those it cuts off")
+            const list = findChild(pool, "clipList")
+            list.forceLayout()
+            tryVerify(() => Math.abs(list.contentHeight - (clipModel.count * 42 - 4)) < 1, 5000, "laid out")
+        }
+        function lastRowShown(list) {
+            const last = rowsOf("clipList").find(r => r.title === clipModel.get(clipModel.count - 1).name)
+            if (!last)
+                return false
+            const top = last.mapToItem(list, 0, 0).y
+            return top > -1 && top + last.height < list.height + 1
+        }
+
+        // A list longer than the card scrolls inside the height the other cells leave, and makes rows
+        // only for what it shows.
+        function test_a_long_clip_list_scrolls_within_the_card() {
+            addClips(197)
+            const list = findChild(pool, "clipList")
+            const heading = findChild(pool, "heading")
+            compare(list.height, pool.height - 16 - 32 - 22 - heading.height, "the filler takes nothing")
+            compare(heading.y, list.y + list.height + 8)
+            verify(heading.y + heading.height <= pool.height, "the heading stays on the card")
+            const made = rowsOf("clipList").length
+            verify(made > 0 && made <= 40, "rows for the part shown (and its cache): " + made)
+        }
+
+        function test_every_clip_row_is_reached_by_the_wheel() {
+            addClips(57)
+            const list = findChild(pool, "clipList")
+            verify(!lastRowShown(list))
+            for (let i = 0; i < 80 && !lastRowShown(list); ++i)
+                mouseWheel(list, 100, 100, 0, -120)
+            tryVerify(() => lastRowShown(list), 5000, "the wheel brings the last row into the card")
+            tryVerify(() => Math.abs(list.contentY - (list.contentHeight - list.height)) < 1, 5000, "and stops at the end")
+            const first = clipModel.get(0).name
+            for (let i = 0; i < 80 && list.contentY > 0; ++i)
+                mouseWheel(list, 100, 100, 0, 120)
+            tryCompare(list, "contentY", 0)
+            verify(rowsOf("clipList").some(r => r.title === first), "and back to the first")
+        }
+
+        function test_every_clip_row_is_reached_by_the_scroll_bar() {
+            addClips(57)
+            const list = findChild(pool, "clipList")
+            const bar = findChild(list, "clipListBar")
+            verify(bar && bar.size < 1, "a bar shows a part of the list")
+            mousePress(bar, bar.width / 2, 5)
+            for (let y = 50; y <= bar.height + 200; y += 50)
+                mouseMove(bar, bar.width / 2, y, -1, Qt.LeftButton)
+            mouseRelease(bar, bar.width / 2, bar.height + 200)
+            tryVerify(() => lastRowShown(list), 5000, "dragging the bar down brings the last row: at "
+                      + bar.position + " of " + (1 - bar.size) + ", content at " + list.contentY)
+            const row = rowsOf("clipList").find(r => r.title === clipModel.get(clipModel.count - 1).name)
+            mouseClick(findChild(row, "pointerArea"), 20, 10)
+            compare(events, [["clicked", 156]], "and the row takes its click")
+        }
+
+        function test_a_hidden_pool_makes_no_rows() {
+            addClips(20)
+            pool.visible = false
+            compare(findChild(pool, "clipList").count, 0)
+            pool.visible = true
+            compare(findChild(pool, "clipList").count, 23)
+            verify(rowsOf("clipList").length > 0)
         }
     }
 }

@@ -43,18 +43,22 @@ Item {
             lane.highlighted = false
             lane.currentClip = -1
             lane.editTool = 0
+            lane.onScreen = true
             ArrangementDrag.resetDrag()
             laneSpy.clear()
         }
 
         function test_visibility_data() {
-            // L + W + W/4 = 1000 px, L − W/4 = 200 px at view-left 400.
+            // Made within L − W/4 … L + W + W/4 (200 … 1000 px at view-left 400), drawn only within the
+            // view itself (L … L + W) unless it is the current clip.
             return [
-                { tag: "another track", left: 0, start: 2, length: 4, track: 0, shown: false },
-                { tag: "starting at beat 25 is past the range", left: 0, start: 25, length: 4, track: 1, shown: false },
-                { tag: "starting at beat 24.9 is in it", left: 0, start: 24.9, length: 4, track: 1, shown: true },
-                { tag: "ending at beat 5 is before it", left: 400, start: 1, length: 4, track: 1, shown: false },
-                { tag: "ending at beat 5.1 is in it", left: 400, start: 1, length: 4.1, track: 1, shown: true },
+                { tag: "another track", left: 0, start: 2, length: 4, track: 0, shown: false, current: false },
+                { tag: "starting at beat 25 is past the range", left: 0, start: 25, length: 4, track: 1, shown: false, current: false },
+                { tag: "starting at beat 24.9 is in the margin", left: 0, start: 24.9, length: 4, track: 1, shown: false, current: true },
+                { tag: "starting at beat 19.9 is in sight", left: 0, start: 19.9, length: 4, track: 1, shown: true, current: true },
+                { tag: "ending at beat 5 is before it", left: 400, start: 1, length: 4, track: 1, shown: false, current: false },
+                { tag: "ending at beat 5.1 is in the margin", left: 400, start: 1, length: 4.1, track: 1, shown: false, current: true },
+                { tag: "ending at beat 10.1 is in sight", left: 400, start: 1, length: 9.1, track: 1, shown: true, current: true },
             ]
         }
 
@@ -62,6 +66,13 @@ Item {
             lane.viewLeft = data.left
             rows.append(row({ start: data.start, length: data.length, track: data.track }))
             compare(instance(0).visible, data.shown)
+            lane.currentClip = 1
+            compare(instance(0).visible, data.current, "as the current clip")
+            lane.onScreen = false
+            compare(instance(0).visible, data.current, "the current clip in a lane out of sight")
+            lane.currentClip = -1
+            compare(instance(0).visible, false, "any other clip there")
+            lane.onScreen = true
         }
 
         function test_the_row_reaches_the_clip_view() {

@@ -116,10 +116,11 @@ TestCase {
     function test_a_pool_clip_drop_carries_its_clip() {
         const list = findChild(win.contentItem, "dockedClipPool")
         let row = null
-        const rows = findChild(list, "clipList").children
-        for (let i = 0; i < rows.length; ++i)
-            if (rows[i].title === "Bass A")
-                row = rows[i]
+        const clipList = findChild(list, "clipList")
+        clipList.forceLayout()
+        for (let i = 0; i < clipList.count; ++i)
+            if (clipList.itemAtIndex(i) && clipList.itemAtIndex(i).title === "Bass A")
+                row = clipList.itemAtIndex(i)
         verify(row)
         let carried = null
         win.timelineDrop.connect(() => carried = win.dragClipId)

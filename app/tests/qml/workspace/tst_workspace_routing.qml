@@ -200,6 +200,23 @@ TestCase {
         compare(sound.volume, 0.3, "and follows the mixer's changes")
     }
 
+    // One selected clip for the window: what a pool click or the application selects is what the
+    // arrangement outlines, and a press on the arrangement's empty area leaves nothing for Delete.
+    function test_one_selected_clip_for_pools_canvas_and_window() {
+        const canvas = part("arrangementCanvas")
+        part("dockedClipPool").clipClicked(7)
+        compare([win.selectedClip, canvas.selectedClip], [7, 7], "a docked pool click")
+        reach("floatingClipPool").clipClicked(2)
+        compare([win.selectedClip, canvas.selectedClip], [2, 2], "a floating pool click")
+        win.selectedClip = -1
+        compare(canvas.selectedClip, -1, "the application's choice")
+        canvas.clipSelected(4)
+        canvas.selectedClip = 4
+        compare(win.selectedClip, 4, "a clip clicked on the arrangement")
+        canvas.selectedClip = -1
+        compare(win.selectedClip, -1, "a press on the empty arrangement")
+    }
+
     function test_selections_are_answered_in_the_body() {
         part("arrangementCanvas").clipSelected(5)
         compare(win.selectedClip, 5)

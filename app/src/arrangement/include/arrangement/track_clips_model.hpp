@@ -1,7 +1,8 @@
 #pragma once
 // The clip rows one track lane shows: a live filter over the arrangement's clip model that keeps the
 // rows of its track (`track` role) lying in or near the visible part of the timeline (a quarter of the
-// visible width beyond each edge), and always the clip `keepClip` (the selected one, which a gesture or
+// visible width beyond each edge) while the lane itself lies in or near the view (`laneInView`), and always
+// the clip `keepClip` (the selected one, which a gesture or
 // the rename field may be holding), in the source's order. Without it every lane repeated every clip of
 // the song, hidden or off screen, and each zoom step moved them all.
 //
@@ -16,6 +17,9 @@
 // the clip lies in or near the view (false only for a kept clip away from it). A zoom step changes the
 // pixel roles of every shown row at once (one dataChanged), so the clip views bind to them instead of
 // each working them out again.
+//
+// A lane scrolled away from the view shows no row but the kept one: a song of many tracks makes clip views
+// only for the rows on screen and their neighbours, not for every track's clips in the visible beats.
 //
 // A view change costs the rows near the view, not the song: the filter keeps a copy of every source
 // row's track, id, start and length, and its track's rows sorted by start, so it finds the rows in view
@@ -40,6 +44,7 @@ class TrackClipsModel : public QAbstractListModel {
   Q_PROPERTY(double viewWidth READ viewWidth WRITE setViewWidth NOTIFY viewChanged)
   Q_PROPERTY(double pixelsPerBeat READ pixelsPerBeat WRITE setPixelsPerBeat NOTIFY viewChanged)
   Q_PROPERTY(int keepClip READ keepClip WRITE setKeepClip NOTIFY keepClipChanged)
+  Q_PROPERTY(bool laneInView READ laneInView WRITE setLaneInView NOTIFY viewChanged)
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -58,6 +63,9 @@ public:
   void setPixelsPerBeat(double pixels);
   int keepClip() const { return keep_clip_; }
   void setKeepClip(int clip_id);
+  // Whether the lane lies in or near the visible rows; away from them it shows only the kept clip.
+  bool laneInView() const { return lane_in_view_; }
+  void setLaneInView(bool in_view);
   int count() const { return static_cast<int>(shown_.size()); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -96,6 +104,8 @@ private:
   void tell_kept_in_view();
   // Sets the view's left edge or width (`field`) and follows it.
   void move_view(double& field, double value);
+  // Shows the rows the view now wants and tells the views of it.
+  void follow_view();
 
   // Reads every source row again and shows those that pass (inside a reset the caller began).
   void load_source();
@@ -111,6 +121,7 @@ private:
   double view_width_ = 0;
   double pixels_per_beat_ = 40;
   int keep_clip_ = -1;
+  bool lane_in_view_ = true;
 
   std::vector<Entry> entries_;   // one per source row
   std::vector<int> shown_;       // the source rows shown, ascending

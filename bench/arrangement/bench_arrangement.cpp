@@ -1,0 +1,265 @@
+// What a long song costs the arrangement, against a short one with the very same clips on screen, each
+// song in a process of its own (the program's window, offscreen, Qt's software renderer), in one run:
+//
+//   bench arrangement-play ratio=<r> ms=<2,000>/<200>
+//     The main thread's CPU time over 10 s of playing a song of 2,000 clips on 56 tracks, about 100 of them
+//     on screen, over the same for a song of 200 clips whose clips on screen are the same.
+//   bench play-start ms=<2,000> base-ms=<200>
+//     From Space (sent right after ten zoom-in notches, as a user zooms in and plays) to the transport
+//     playing, in the 2,000-clip song; base-ms the same in the 200-clip song.
+//   bench arrangement-memory ratio=<r> mb=<2,000>/<200>
+//     The process's resident memory with the song built and played, less the clips' audio and tiles, of
+//     the 2,000-clip song over the 200-clip song.
+//
+// Both songs are built as a user builds one: 56 short files dropped on 56 tracks, then copies pasted.
+// Figures are the lower of two runs of each song, runs alternated.
+#include "import/clip_cache.hpp"
+#include "shell/application.hpp"
+#include "window/event_loop.hpp"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+    std::printf("bench arrangement-play failed: %s\n", what);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double rss_mb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// Runs the event loop for `ms`, sleeping while nothing is due, as the program's own loop does.
+void spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until `done`, looking at it every millisecond.
+template <typename Done>
+void wait_for(Done done, int limit_ms, const char* what) {
+    QElapsedTimer t;
+    t.start();
+    QTimer tick;
+    tick.start(1);
+    while (!done()) {
+        if (t.elapsed() > limit_ms) fail(what);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// A 16-bit mono WAV of 0.3 s of a sine.
+void write_wav(const QString& path, double frequency) {
+    constexpr std::uint32_t rate = 48000, frames = rate * 3 / 10;
+    std::vector<std::int16_t> samples(frames);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        samples[i] = static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * frequency * i / rate));
+    const auto u32 = [](std::uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [](std::uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+    const std::uint32_t data = frames * 2;
+    std::string head = "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate * 2) +
+                       u16(2) + u16(16) + "data" + u32(data);
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << head;
+    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(data));
+}
+
+// Space, queued behind whatever the window still has to do, and the time until the key's handling (which
+// sets the transport playing) returns to the event loop.
+void press_space_and_time(QQuickWindow& window, QObject& workspace, double& ms) {
+    QEventLoop until_playing;
+    QQmlProperty(&workspace, QStringLiteral("playing")).connectNotifySignal(&until_playing, SLOT(quit()));
+    QTimer::singleShot(30000, &until_playing, &QEventLoop::quit);
+    QElapsedTimer started;
+    started.start();
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    until_playing.exec();
+    ms = static_cast<double>(started.nsecsElapsed()) / 1e6;
+    if (!workspace.property("playing").toBool()) fail("Space after zooming did not start the song");
+}
+
+constexpr int kTracks = 56;
+constexpr int kOnScreen = 100;
+
+struct Figures {
+    double play_ms = 0, start_ms = 0, mb = 0;
+};
+
+// One song of `clips` clips in this process: built, played for 10 s, stopped, zoomed in and played again.
+Figures run_song(int clips) {
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) fail("no scratch folder");
+    QString error;
+    const std::unique_ptr<zorvi::Application> app = zorvi::Application::create(&error);
+    if (!app) fail(error.toUtf8().constData());
+    zorvi::MainWindow& w = app->window();
+    QQuickWindow& native = w.window();
+    native.show();
+    native.requestActivate();
+    spin(500);
+    w.focus_key_scope();
+    QQuickItem* canvas = native.findChild<QQuickItem*>(QStringLiteral("arrangementCanvas"));
+    if (!canvas) fail("the window has no arrangement");
+
+    while (static_cast<int>(app->project().tracks.size()) < kTracks) w.add_track.raise(QStringLiteral("audio"));
+    for (int t = 0; t < kTracks; ++t) {
+        const QString path = scratch.filePath(QStringLiteral("tone%1.wav").arg(t, 2, 10, QLatin1Char('0')));
+        write_wav(path, 200.0 + 10 * t);
+        w.timeline_drop.raise(QStringLiteral("tone%1").arg(t), t, 0.0f, false, path);
+    }
+    wait_for([&] { return app->project().clips.size() == kTracks; }, 60000, "the dropped files were not placed");
+    std::array<int, kTracks> first{};
+    for (const daw::Clip& c : app->project().clips) first[static_cast<std::size_t>(c.track_id)] = static_cast<int>(c.id);
+
+    // The rows and beats on screen; about 100 clips in them, the rest below them or far to the right.
+    const double px_per_beat = 40 * canvas->property("zoomX").toDouble();
+    const int rows = std::clamp(static_cast<int>((canvas->property("viewHeight").toDouble() - 25) /
+                                                 (64 * canvas->property("zoomY").toDouble())), 1, kTracks - 1);
+    const int beats = static_cast<int>(canvas->property("viewWidth").toDouble() / px_per_beat) - 1;
+    const int per_row = (kOnScreen + rows - 1) / rows;
+    const auto paste = [&](int track, int beat) {
+        w.copy_clip.raise(first[static_cast<std::size_t>(track)]);
+        w.paste_clip.raise(static_cast<float>(beat), track);
+    };
+    for (int r = 0; r < rows; ++r)
+        for (int k = 1; k < per_row; ++k) paste(r, k * beats / per_row);
+    int placed = rows * per_row + (kTracks - rows);
+    for (int i = 0; placed < clips; ++i, ++placed) {
+        const int below = kTracks - rows, slot = i / below + 1;
+        if (slot < 36) paste(rows + i % below, slot);
+        else paste((i - 35 * below) % rows, 400 + (i - 35 * below) / rows);
+    }
+    if (static_cast<int>(app->project().clips.size()) != clips) fail("the pasted clips did not reach the song");
+    spin(3000);  // waveform images drawn, the views settled
+
+    QObject* root = w.window().findChild<QObject*>(QStringLiteral("workspace"));
+    if (!root) fail("the window has no workspace");
+    const auto playing = [&] { return root->property("playing").toBool(); };
+    const auto space = [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(&native, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(&native, &release);
+    };
+    Figures f;
+    space();
+    if (!playing()) fail("Space did not start the song");
+    const double head0 = w.playhead_seconds.get();
+    const double cpu0 = thread_cpu_ms();
+    spin(10000);
+    f.play_ms = thread_cpu_ms() - cpu0;
+    if (!(w.playhead_seconds.get() > head0 + 5)) fail("the playhead did not move while playing");
+    space();
+    if (playing()) fail("Space did not stop the song");
+    spin(1000);
+    f.mb = rss_mb() - static_cast<double>(zorvi::clip_cache_bytes(app->clip_cache())) / (1 << 20);
+
+    // Ten notches in over the lanes, as quickly as a hand turns the wheel, then Space at once.
+    const QPointF at = canvas->mapToScene({canvas->width() / 2, canvas->height() / 2});
+    const double zoom0 = canvas->property("zoomX").toDouble();
+    for (int i = 0; i < 10; ++i) {
+        QWheelEvent wheel(at, native.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&native, &wheel);
+        spin(25);
+    }
+    press_space_and_time(native, *root, f.start_ms);
+    if (!(canvas->property("zoomX").toDouble() > zoom0)) fail("the notches did not zoom in");
+    return f;
+}
+
+// The offscreen platform with a 1920 × 1080 screen (its own is 800 × 800), where the window opens
+// maximised, drawn by Qt's software renderer; false when the screen's description cannot be written.
+bool use_offscreen_screen(const QString& folder) {
+    QFile description(folder + QStringLiteral("/screens.json"));
+    if (!description.open(QIODevice::WriteOnly)) return false;
+    description.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + description.fileName()).toUtf8());
+    qputenv("QT_QUICK_BACKEND", "software");
+    return true;
+}
+
+Figures child(const char* program, int clips) {
+    const std::string command = std::string(program) + " --song " + std::to_string(clips) + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) fail("the song's process could not be started");
+    std::array<char, 512> line{};
+    Figures f;
+    bool got = false;
+    while (std::fgets(line.data(), line.size(), pipe)) {
+        if (std::sscanf(line.data(), "song play=%lf start=%lf mb=%lf", &f.play_ms, &f.start_ms, &f.mb) == 3) got = true;
+        else std::fputs(line.data(), stdout);  // a failure's own line
+    }
+    if (pclose(pipe) != 0 || !got) std::exit(1);
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--song") {
+        QTemporaryDir scratch;
+        if (!scratch.isValid() || !use_offscreen_screen(scratch.path())) fail("no scratch folder");
+        zorvi::choose_event_loop();
+        QGuiApplication app(argc, argv);
+        const Figures f = run_song(std::atoi(argv[2]));
+        std::printf("song play=%.1f start=%.2f mb=%.1f\n", f.play_ms, f.start_ms, f.mb);
+        std::fflush(stdout);
+        std::_Exit(0);  // the figures are out; the teardown is no part of them
+    }
+    Figures small{1e9, 1e9, 1e9}, large{1e9, 1e9, 1e9};
+    for (int round = 0; round < 2; ++round) {
+        for (const int clips : {200, 2000}) {
+            const Figures f = child(argv[0], clips);
+            Figures& into = clips == 200 ? small : large;
+            into.play_ms = std::min(into.play_ms, f.play_ms);
+            into.start_ms = std::min(into.start_ms, f.start_ms);
+            into.mb = std::min(into.mb, f.mb);
+        }
+    }
+    std::printf("bench arrangement-play ratio=%.2f ms=%.0f/%.0f\n", large.play_ms / small.play_ms, large.play_ms,
+                small.play_ms);
+    std::printf("bench play-start ms=%.1f base-ms=%.1f\n", large.start_ms, small.start_ms);
+    std::printf("bench arrangement-memory ratio=%.2f mb=%.0f/%.0f\n", large.mb / small.mb, large.mb, small.mb);
+    return 0;
+}
