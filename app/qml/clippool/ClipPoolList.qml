@@ -1,14 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Zorvi
 
 // The clip pool's clip list: one 38 px row per clip, 4 px apart, in model order. A list view over the
-// clip model: it makes rows only for the part it shows and reuses them as it scrolls, so a song of
-// thousands of clips costs the pool a screenful of rows. It shows no model while it is hidden (a pool
-// not on screen makes no row at all). The wheel scrolls it, and so does its scroll bar; a press and move
-// on a row stays the row's own (the click, or the drag that takes the clip out of the pool).
-ListView {
+// clip model (PoolListView): it makes rows only for the part it shows and reuses them as it scrolls, so a
+// song of thousands of clips costs the pool a screenful of rows. It shows no model while it is hidden (a
+// pool not on screen makes no row at all).
+PoolListView {
     id: list
 
     property var clips: null            // rows of ClipRow, in model order
@@ -27,11 +25,6 @@ ListView {
     signal dragEnded()
 
     model: visible ? clips : null
-    spacing: 4
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    reuseItems: true
-    T.ScrollBar.vertical: ListScrollBar { objectName: "clipListBar"; policy: T.ScrollBar.AsNeeded }
 
     delegate: ClipPoolRow {
         required property var model

@@ -56,22 +56,15 @@ Item {
             events = []
         }
 
-        // The rows a list has made, in order: the clip list is a list view (rows for the part it shows
-        // and a little beyond, by index), the pattern list a column of its own children.
+        // The rows a list has made, in order: each list is a list view, with rows for the part it shows
+        // and a little beyond, by index.
         function rowsOf(listName) {
             const list = findChild(pool, listName)
             const rows = []
-            if (list.itemAtIndex) {
-                list.forceLayout()
-                for (let i = 0; i < list.count; ++i)
-                    if (list.itemAtIndex(i))
-                        rows.push(list.itemAtIndex(i))
-                return rows
-            }
-            for (let i = 0; i < list.children.length; ++i)
-                if (list.children[i].title !== undefined)
-                    rows.push(list.children[i])
-            rows.sort((a, b) => a.y - b.y)
+            list.forceLayout()
+            for (let i = 0; i < list.count; ++i)
+                if (list.itemAtIndex(i))
+                    rows.push(list.itemAtIndex(i))
             return rows
         }
         function texts(row) { return [findChild(row, "title").text, findChild(row, "info").text] }
@@ -236,20 +229,40 @@ Item {
             compare(findChild(pool, "clipList").height, 3 * 38 + 2 * 4)
         }
 
-        // n clips more, the list laid out for them (as the next frame lays it out).
-        function addClips(n) {
-            for (let i = 0; i < n; ++i)
+        // Clips and patterns up to the given counts (clips "C<i>", patterns "P<i>"), the lists laid out
+        // for them (as the next frame lays them out).
+        function fill(clips, patterns) {
+            for (let i = 0; clipModel.count < clips; ++i)
                 clipModel.append(clip("C" + i, i, 1, 0, false, 100 + i))
-            const list = findChild(pool, "clipList")
-            list.forceLayout()
-            tryVerify(() => Math.abs(list.contentHeight - (clipModel.count * 42 - 4)) < 1, 5000, "laid out")
+            BeatSequencerState.patternNames = Array.from({ length: patterns }, (_, i) => "P" + i)
+            for (const [name, n] of [["clipList", clips], ["patternList", patterns]]) {
+                const list = findChild(pool, name)
+                list.forceLayout()
+                tryVerify(() => Math.abs(list.contentHeight - Math.max(n * 42 - 4, 0)) < 1, 5000, name + " laid out")
+            }
         }
-        function lastRowShown(list) {
-            const last = rowsOf("clipList").find(r => r.title === clipModel.get(clipModel.count - 1).name)
-            if (!last)
+        function addClips(n) { fill(clipModel.count + n, 0) }
+        // The shown row of the list with that title, null while it has none.
+        function rowTitled(item, title) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.visible && child.title === title)
+                    return child
+                const row = rowTitled(child, title)
+                if (row)
+                    return row
+            }
+            return null
+        }
+        // Whether the row with that title is made and wholly inside its list and the card.
+        function rowShown(listName, title) {
+            const list = findChild(pool, listName)
+            const row = rowTitled(list, title)
+            if (!row)
                 return false
-            const top = last.mapToItem(list, 0, 0).y
-            return top > -1 && top + last.height < list.height + 1
+            const top = row.mapToItem(list, 0, 0).y
+            const bottom = row.mapToItem(pool, 0, row.height).y
+            return top > -1 && top + row.height < list.height + 1 && bottom < pool.height + 1
         }
 
         // A list longer than the card scrolls inside the height the other cells leave, and makes rows
@@ -265,35 +278,77 @@ Item {
             verify(made > 0 && made <= 40, "rows for the part shown (and its cache): " + made)
         }
 
-        function test_every_clip_row_is_reached_by_the_wheel() {
-            addClips(57)
-            const list = findChild(pool, "clipList")
-            verify(!lastRowShown(list))
-            for (let i = 0; i < 80 && !lastRowShown(list); ++i)
-                mouseWheel(list, 100, 100, 0, -120)
-            tryVerify(() => lastRowShown(list), 5000, "the wheel brings the last row into the card")
-            tryVerify(() => Math.abs(list.contentY - (list.contentHeight - list.height)) < 1, 5000, "and stops at the end")
-            const first = clipModel.get(0).name
-            for (let i = 0; i < 80 && list.contentY > 0; ++i)
-                mouseWheel(list, 100, 100, 0, 120)
-            tryCompare(list, "contentY", 0)
-            verify(rowsOf("clipList").some(r => r.title === first), "and back to the first")
+        // Either list past its share of the card: 60 clips alone, 40 patterns under 3 clips, and 40
+        // patterns under 60 clips (half the room each).
+        function test_every_row_is_reached_by_the_wheel_data() {
+            return [
+                { tag: "clips", list: "clipList", last: "C56", clips: 60, patterns: 0, clicked: [["clicked", 156]], picked: [] },
+                { tag: "patterns", list: "patternList", last: "P39", clips: 3, patterns: 40, clicked: [], picked: [[39]] },
+                { tag: "patterns under many clips", list: "patternList", last: "P39", clips: 60, patterns: 40, clicked: [],
+                  picked: [[39]] },
+            ]
         }
 
-        function test_every_clip_row_is_reached_by_the_scroll_bar() {
-            addClips(57)
-            const list = findChild(pool, "clipList")
-            const bar = findChild(list, "clipListBar")
+        function test_every_row_is_reached_by_the_scroll_bar_data() { return test_every_row_is_reached_by_the_wheel_data() }
+
+        // The last row takes its click where the wheel or the bar brought it.
+        function clickLastRow(data) {
+            mouseClick(findChild(rowTitled(findChild(pool, data.list), data.last), "pointerArea"), 20, 10)
+            compare(events, data.clicked, "the last row takes the click")
+            compare(patternPicks.signalArguments.map(a => Array.from(a)), data.picked)
+        }
+
+        function test_every_row_is_reached_by_the_wheel(data) {
+            fill(data.clips, data.patterns)
+            const list = findChild(pool, data.list)
+            verify(!rowShown(data.list, data.last))
+            for (let i = 0; i < 80 && !rowShown(data.list, data.last); ++i)
+                mouseWheel(list, 100, 20, 0, -120)
+            tryVerify(() => rowShown(data.list, data.last), 5000, "the wheel brings the last row into the card")
+            tryVerify(() => Math.abs(list.contentY - (list.contentHeight - list.height)) < 1, 5000, "and stops at the end")
+            clickLastRow(data)
+            for (let i = 0; i < 80 && list.contentY > 0; ++i)
+                mouseWheel(list, 100, 20, 0, 120)
+            tryCompare(list, "contentY", 0)
+            verify(list.itemAtIndex(0) && list.itemAtIndex(0).mapToItem(list, 0, 0).y > -1, "and back to the first")
+        }
+
+        function test_every_row_is_reached_by_the_scroll_bar(data) {
+            fill(data.clips, data.patterns)
+            const list = findChild(pool, data.list)
+            const bar = findChild(list, data.list + "Bar")
             verify(bar && bar.size < 1, "a bar shows a part of the list")
             mousePress(bar, bar.width / 2, 5)
             for (let y = 50; y <= bar.height + 200; y += 50)
                 mouseMove(bar, bar.width / 2, y, -1, Qt.LeftButton)
             mouseRelease(bar, bar.width / 2, bar.height + 200)
-            tryVerify(() => lastRowShown(list), 5000, "dragging the bar down brings the last row: at "
+            tryVerify(() => rowShown(data.list, data.last), 5000, "dragging the bar down brings the last row: at "
                       + bar.position + " of " + (1 - bar.size) + ", content at " + list.contentY)
-            const row = rowsOf("clipList").find(r => r.title === clipModel.get(clipModel.count - 1).name)
-            mouseClick(findChild(row, "pointerArea"), 20, 10)
-            compare(events, [["clicked", 156]], "and the row takes its click")
+            clickLastRow(data)
+        }
+
+        // Past the card, a list shorter than half the room keeps its rows' height and the other list
+        // takes the rest; two long lists take half each.
+        function test_the_lists_share_the_card_data() {
+            const half = room => Math.floor(room / 2)
+            return [
+                { tag: "few clips, many patterns", clips: 3, patterns: 40,
+                  want: room => [3 * 42 - 4, room - (3 * 42 - 4)] },
+                { tag: "many clips, few patterns", clips: 60, patterns: 2,
+                  want: room => [room - (2 * 42 - 4), 2 * 42 - 4] },
+                { tag: "many of both", clips: 60, patterns: 40, want: room => [room - half(room), half(room)] },
+            ]
+        }
+
+        function test_the_lists_share_the_card(data) {
+            fill(data.clips, data.patterns)
+            const list = findChild(pool, "clipList")
+            const heading = findChild(pool, "heading")
+            const patterns = findChild(pool, "patternList")
+            const room = pool.height - 16 - 32 - 22 - heading.height
+            compare([list.height, patterns.height], data.want(room))
+            compare([heading.y, patterns.y], [list.y + list.height + 8, heading.y + heading.height + 8])
+            compare(patterns.y + patterns.height, pool.height - 8 - 8, "the filler takes nothing")
         }
 
         function test_a_hidden_pool_makes_no_rows() {

@@ -134,7 +134,10 @@ TestCase {
         timelineSpy.clear()
         BeatSequencerState.patternNames = ["Fill"]
         list.dragClipId = 1
-        const pattern = findChild(findChild(list, "patternList"), "pointerArea").parent
+        const patternList = findChild(list, "patternList")
+        patternList.forceLayout()
+        const pattern = patternList.itemAtIndex(0)
+        verify(pattern)
         pattern.dragStarted("Fill", "", "4", Theme.accent, true)
         win.dragMoved(550, 320)
         pattern.dragEnded()
