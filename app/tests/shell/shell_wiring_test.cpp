@@ -48,6 +48,16 @@ NoteListModel& notes_of(const SharedGlobals& globals) {
 
 bool raise(QObject& object, const char* name, const QVariantList& args = {}) { return invoke_callback(object, name, args); }
 
+// What an OS drop reaches: a new song, empty caches and timers from `timers`.
+OsDropTargets drop_targets(test::TimerBank& timers) {
+    OsDropTargets targets;
+    targets.import.project = std::make_shared<daw::Project>(daw::project_new());
+    targets.import.tiles = std::make_shared<WaveformTileCache>();
+    targets.import.clip_cache = std::make_shared<ClipCache>();
+    targets.make_timer = timers.factory();
+    return targets;
+}
+
 TEST(PianoRollWiring, NotesDrawnInEitherWindowReachTheOpenClipAndShowInBoth) {
     test::qt_app();
     auto project = std::make_shared<daw::Project>(daw::project_new());
@@ -132,12 +142,8 @@ TEST(OsDropWiring, RoutesByThePublishedRectanglesAndEndsTheDrag) {
     int ended = 0;
     window->drag_ended.on([&] { ++ended; });
 
-    OsDropTargets targets;
-    targets.import.project = std::make_shared<daw::Project>(daw::project_new());
-    targets.import.tiles = std::make_shared<WaveformTileCache>();
-    targets.import.clip_cache = std::make_shared<ClipCache>();
     test::TimerBank timers;
-    targets.make_timer = timers.factory();
+    OsDropTargets targets = drop_targets(timers);
 
     route_os_drop(*window, targets, "/samples/Kick.WAV", 150, 455);
     route_os_drop(*window, targets, "/samples/notes.txt", 150, 455);  // not audio: nothing at all
@@ -154,12 +160,8 @@ TEST(DebugLines, ANormalRunWritesNoneOfThem) {
     ASSERT_TRUE(kLogUnset);
     auto window = make_window();
     install_debug_messages(*window);
-    OsDropTargets targets;
-    targets.import.project = std::make_shared<daw::Project>(daw::project_new());
-    targets.import.tiles = std::make_shared<WaveformTileCache>();
-    targets.import.clip_cache = std::make_shared<ClipCache>();
     test::TimerBank timers;
-    targets.make_timer = timers.factory();
+    OsDropTargets targets = drop_targets(timers);
     TimelineContext timeline;
     timeline.project = targets.import.project;
     timeline.models = std::make_shared<ViewModels>();
