@@ -102,7 +102,9 @@ OutputState OutputKeeper::state() const { return {latency_.load(), raises_.load(
 void OutputKeeper::run()
 {
     std::uint32_t seen = 0;
-    for (;;) {
+    // The stop is looked at before every wait as well as after it: the destructor's wake-up may already be
+    // counted in `seen` (taken in while a raise ran), and a wait on that count would never return.
+    while (!stopping_.load()) {
         handover_->underruns.wait(seen, std::memory_order_acquire);
         if (stopping_.load()) return;
         seen = handover_->underruns.load(std::memory_order_acquire);
