@@ -44,9 +44,9 @@ void FrameCoalescedView::set_bpm(std::int32_t bpm) {
     if (!window) return;
     window->set_bpm(bpm);
     // The window draws the playhead from its seconds at its tempo: a playhead held for the frame's end would be
-    // drawn meanwhile at the old tempo's seconds and the new tempo, off by the ratio of the two.
-    if (const auto seconds = std::exchange(seconds_, std::nullopt)) window->set_playhead_seconds(*seconds);
-    if (const auto tick = std::exchange(tick_, std::nullopt)) window->set_playhead_tick(*tick);
+    // drawn meanwhile at the old tempo's seconds and the new tempo, off by the ratio of the two. What is held
+    // goes out now, as a frame's end would send it, and the next frame is paced from here.
+    flush();
 }
 
 std::int32_t FrameCoalescedView::step_count() const {
