@@ -111,6 +111,7 @@ Rectangle {
         height: grid.height
         notes: PianoRollState.notes
         selectedNote: PianoRollState.selectedNote
+        selectedNotes: PianoRollState.selectedNotes
         beatWidth: grid.panel.beatWidth
         rowHeight: grid.panel.rowHeight
         scrollX: grid.panel.scrollX

@@ -45,6 +45,7 @@ Rectangle {
             height: velocityLane.height
             notes: PianoRollState.notes
             selectedNote: PianoRollState.selectedNote
+            selectedNotes: PianoRollState.selectedNotes
             beatWidth: velocityLane.beatWidth
             scrollX: velocityLane.scrollX
             barAreaHeight: velocityLane.barAreaHeight

@@ -52,7 +52,7 @@ void NoteBlocksItem::paint(QPainter* painter) {
     for (const daw::Note& note : rows()) {
         const Box box = shape(note);
         if (!box.meets(area)) continue;
-        const int selected = note.id == selectedNote() ? 1 : 0;
+        const int selected = is_selected(note.id) ? 1 : 0;
         const double alpha = block_opacity(note.velocity);
         const QColor fill = faded(fills[selected], alpha), edge = faded(edges[selected], alpha);
         // Whole pixels, as the edges of neighbouring notes then meet without a seam or an overlap.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zorvi {
 namespace {
@@ -35,6 +36,32 @@ void NoteLayerItem::setSelectedNote(int note_id) {
     selected_ = note_id;
     if (const daw::Note* now = find(selected_)) redraw(*now);
     Q_EMIT selectedNoteChanged();
+}
+
+QVariantList NoteLayerItem::selectedNotes() const {
+    QVariantList ids;
+    for (const int id : selected_together_) ids.push_back(id);
+    return ids;
+}
+
+void NoteLayerItem::setSelectedNotes(const QVariantList& ids) {
+    std::vector<int> now;
+    for (const QVariant& id : ids) now.push_back(id.toInt());
+    std::sort(now.begin(), now.end());
+    if (now == selected_together_) return;
+    const std::vector<int> before = std::exchange(selected_together_, std::move(now));
+    // Only the notes that enter or leave the selection look otherwise.
+    for (const int id : before)
+        if (!std::binary_search(selected_together_.begin(), selected_together_.end(), id))
+            if (const daw::Note* note = find(id)) redraw(*note);
+    for (const int id : selected_together_)
+        if (!std::binary_search(before.begin(), before.end(), id))
+            if (const daw::Note* note = find(id)) redraw(*note);
+    Q_EMIT selectedNotesChanged();
+}
+
+bool NoteLayerItem::is_selected(int id) const {
+    return id == selected_ || std::binary_search(selected_together_.begin(), selected_together_.end(), id);
 }
 
 void NoteLayerItem::geometryChange(const QRectF& now, const QRectF& before) {

@@ -40,7 +40,7 @@ void VelocityBarsItem::paint(QPainter* painter) {
     for (const daw::Note& note : rows()) {
         const Box box = shape(note);
         if (!box.meets(area)) continue;
-        const bool selected = note.id == selectedNote();
+        const bool selected = is_selected(note.id);
         const int x0 = whole(box.x), y0 = whole(box.y);
         const int w = whole(box.right()) - x0, h = whole(box.bottom()) - y0;
         if (w <= 0 || h <= 0) continue;

@@ -83,6 +83,23 @@ Item {
             near(drawn.pixel(140, 150), over(Qt.lighter(Theme.green, 1.05), 1, empty.pixel(140, 150)), "the others stay plain")
         }
 
+        // Notes selected together (a Control-click, a marquee) are drawn as selected, as the inspector and
+        // Delete act on them; the note left out of them stays plain.
+        function test_notes_selected_together_are_drawn_selected() {
+            const [empty, drawn, emptyLane] = grabs(-1)
+            PianoRollState.selectedNotes = [1, 2]
+            const blocks = grabImage(grid)
+            const bars = grabImage(lane)
+            const alpha = 0.65 + 0.35 * 64 / 127
+            near(blocks.pixel(140, 150), over(Qt.lighter(Theme.green, 1.25), 1, empty.pixel(140, 150)), "first fill")
+            near(blocks.pixel(380, 190), over(Qt.lighter(Theme.green, 1.25), alpha, empty.pixel(380, 190)), "second fill")
+            near(blocks.pixel(510, 110), drawn.pixel(510, 110), "the third stays plain")
+            near(bars.pixel(380, 65), Theme.accent, "the second bar's fill")
+            near(bars.pixel(120, 60), Theme.accent, "the first bar's fill")
+            PianoRollState.selectedNotes = []
+            near(grabImage(grid).pixel(140, 150), drawn.pixel(140, 150), "plain again once let go")
+        }
+
         function test_velocity_bars_by_band_and_selection() {
             const [, , empty, drawn] = grabs(2)
             const v = Theme.greenAlt

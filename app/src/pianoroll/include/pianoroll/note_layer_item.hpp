@@ -27,6 +27,8 @@ class NoteLayerItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QVariant notes READ notes WRITE setNotes NOTIFY notesChanged)
     Q_PROPERTY(int selectedNote READ selectedNote WRITE setSelectedNote NOTIFY selectedNoteChanged)
+    // The notes selected together (a Control-click, a marquee): drawn as selected, as the one selected note is.
+    Q_PROPERTY(QVariantList selectedNotes READ selectedNotes WRITE setSelectedNotes NOTIFY selectedNotesChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -36,6 +38,8 @@ public:
     void setNotes(const QVariant& notes);
     int selectedNote() const { return selected_; }
     void setSelectedNote(int note_id);
+    QVariantList selectedNotes() const;
+    void setSelectedNotes(const QVariantList& ids);
     int count() const { return static_cast<int>(rows_.size()); }
 
     // Where the note `id` is drawn, in the item; an empty rectangle for a note not in the list.
@@ -44,6 +48,7 @@ public:
 Q_SIGNALS:
     void notesChanged();
     void selectedNoteChanged();
+    void selectedNotesChanged();
     void countChanged();
 
 protected:
@@ -53,6 +58,8 @@ protected:
 
     const std::vector<daw::Note>& rows() const { return rows_; }
     const daw::Note* find(int id) const;
+    // Whether the note `id` is drawn as selected: the selected note, or one of the notes selected together.
+    bool is_selected(int id) const;
     void redraw(const daw::Note& note);
     // The whole picture painted anew at the next frame. A painted item told to repaint a part after being
     // told to repaint it whole repaints only that part, so the parts are not asked for while it is pending.
@@ -83,6 +90,7 @@ private:
     std::array<int, 5> roles_{-1, -1, -1, -1, -1};
     std::vector<daw::Note> rows_;
     int selected_ = -1;
+    std::vector<int> selected_together_;  // sorted
     bool whole_ = false;  // the whole picture is to be painted at the next frame
 };
 
