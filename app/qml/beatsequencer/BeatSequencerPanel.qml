@@ -223,7 +223,8 @@ Item {
     // not, as they move up (a pattern's last row is never removed); other patterns keep theirs.
     function removeRowAndItsColor(row) {
         if (rowCount > 1)
-            pickedColors = BeatRowColors.withoutRow(pickedColors, currentPattern, row, rowCount, 8)
+            pickedColors = BeatRowColors.withoutRow(pickedColors, currentPattern, row, rowCount,
+                                                     defaultRowColors.length)
         removeRow(row)
     }
 
