@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import "MixerSizes.js" as MixerSizes
 
 // The mixer: an optional header and, below it, a sideways-scrolling row of 100 px strips, one per row
@@ -63,6 +64,27 @@ Item {
         contentWidth: mixer.rowWidth
         contentHeight: mixer.stripHeight
         boundsBehavior: Flickable.StopAtBounds
+        // Strips that do not fit scroll sideways: by this bar, shown while there are more, by the wheel
+        // and by dragging the row.
+        T.ScrollBar.horizontal: ListScrollBar {
+            objectName: "mixerScrollBar"
+            policy: area.contentWidth > area.width ? T.ScrollBar.AlwaysOn : T.ScrollBar.AsNeeded
+        }
+
+        // A notch moves the row by one strip: sideways, unless the strips are taller than the area (then
+        // a plain notch scrolls down and Shift, or a sideways wheel, scrolls along).
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: (event) => {
+                const step = (delta, pixels) => pixels !== 0 ? pixels : delta / 120 * 100
+                const upright = area.contentHeight > area.height && !(event.modifiers & Qt.ShiftModifier)
+                const along = event.angleDelta.x !== 0 ? step(event.angleDelta.x, event.pixelDelta.x)
+                                                       : upright ? 0 : step(event.angleDelta.y, event.pixelDelta.y)
+                const down = upright && event.angleDelta.x === 0 ? step(event.angleDelta.y, event.pixelDelta.y) : 0
+                area.contentX = Math.max(0, Math.min(area.contentWidth - area.width, area.contentX - along))
+                area.contentY = Math.max(0, Math.min(area.contentHeight - area.height, area.contentY - down))
+            }
+        }
 
         Repeater {
             id: channels

@@ -64,7 +64,7 @@ TEST(FloatingToolWindow, TheTypedInterfaceMatchesTheMarkup)
       &w.mixer_insert_enabled, &w.max_insert_count};
   const std::vector<const zorvi::WindowMember*> callbacks = {
       &w.close_requested, &w.add_insert, &w.remove_insert, &w.toggle_insert, &w.mixer_channel_changed,
-      &w.resize_drag_started, &w.resize_dragged, &w.resize_drag_ended, &w.undo, &w.redo};
+      &w.resize_drag_started, &w.resize_dragged, &w.resize_drag_ended, &w.shortcut, &w.start_window_drag};
   zorvi::test::expect_members_in_markup(w.window(), properties, callbacks);
 }
 
