@@ -6,6 +6,7 @@ import "MixerSizes.js" as MixerSizes
 // of `mixerMuted` (the tracks in order, then the master). It holds no mixer state: the host hands in
 // the application's per-channel lists and passes every request on. Each strip needs 501 px; the
 // content is never shorter, so nothing is cut off, and `contentHeight` is what a host must give it.
+// Strips that do not fit sideways scroll, by the scroll bar under them, the wheel and a drag.
 Item {
     id: mixer
 
@@ -27,7 +28,8 @@ Item {
     readonly property real stripNeeds: MixerSizes.stripNeeds
     readonly property real contentHeight: MixerSizes.contentHeight(showHeader)
     readonly property int channelCount: channels.count
-    readonly property real rowWidth: Math.max(105 * channelCount, area.width)
+    readonly property real rowWidth: Math.max(105 * channelCount, mixer.width)
+    readonly property bool scrolls: 105 * channelCount > mixer.width
     readonly property real stripHeight: Math.max(stripNeeds, area.height)
     readonly property alias scrollArea: area
 
@@ -58,17 +60,20 @@ Item {
         objectName: "channelArea"
         y: mixer.headerHeight
         width: mixer.width
-        height: Math.max(mixer.height - mixer.headerHeight, 0)
+        height: Math.max(mixer.height - mixer.headerHeight - (mixer.scrolls ? MixerSizes.scrollBarHeight : 0), 0)
         clip: true
         interactive: true
         contentWidth: mixer.rowWidth
         contentHeight: mixer.stripHeight
         boundsBehavior: Flickable.StopAtBounds
-        // Strips that do not fit scroll sideways: by this bar, shown while there are more, by the wheel
-        // and by dragging the row.
+        // Under the strips, shown while they do not all fit.
         T.ScrollBar.horizontal: ListScrollBar {
             objectName: "mixerScrollBar"
-            policy: area.contentWidth > area.width ? T.ScrollBar.AlwaysOn : T.ScrollBar.AsNeeded
+            parent: mixer
+            y: area.y + area.height
+            width: mixer.width
+            height: MixerSizes.scrollBarHeight
+            policy: mixer.scrolls ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
         }
 
         // A notch moves the row by one strip: sideways, unless the strips are taller than the area (then

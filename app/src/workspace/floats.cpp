@@ -38,8 +38,10 @@ ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear
     if (available.bottom() - top < std::min(size.height, kFloatingMinHeight)) top = available.y;
     const double width = std::min(size.width, available.width);
     const double height = std::min(size.height, available.bottom() - top);
-    return {clamp_to(panel.x, available.x, available.right() - width),
-            clamp_to(panel.y, top, available.bottom() - height), width, height};
+    // Up from the panel's bottom where it is shorter than the window, so the status bar under it stays.
+    const double y = std::min(panel.y, std::min(panel.bottom(), available.bottom()) - height);
+    return {clamp_to(panel.x, available.x, available.right() - width), clamp_to(y, top, available.bottom() - height),
+            width, height};
 }
 
 std::optional<WindowSize> resize_floating_window(ResizeDrag& drag, PanelKind kind, ScreenRect window,

@@ -168,6 +168,9 @@ TEST(FloatingPanels, ANewWindowOpensOverThePanelItLeftClearOfTheHeader) {
         EXPECT_EQ(opened.left(), std::clamp(static_cast<int>(panel.left()), available().left(),
                                             available().right() + 1 - opened.width()));
         EXPECT_TRUE(opened.intersects(panel.toRect())) << "over the panel it left";
+        if (opened.height() <= panel.bottom() - (rig.main->window().y() + rig.main->body_top.get())) {
+            EXPECT_LE(opened.bottom(), panel.bottom()) << "the status bar under the panel stays in sight";
+        }
         rig.main->detach_panel.raise(static_cast<int>(kind));
     }
 }

@@ -62,7 +62,7 @@ TEST(Screen, AWindowIsKeptOnTheScreen) {
     const struct {
         ScreenRect window, expected;
     } cases[] = {
-        {{100, 100, 2205, 529}, {0, 100, 1920, 529}},
+        {{100, 100, 2205, 539}, {0, 100, 1920, 539}},
         {{500, 800, 640, 400}, {500, 680, 640, 400}},
         {{-50, 0, 640, 400}, {0, 40, 640, 400}},
         {{1500, 300, 640, 400}, {1280, 300, 640, 400}},
@@ -85,12 +85,13 @@ TEST(Screen, ANewFloatingWindowOpensOverThePanelItLeft) {
         ScreenRect expected;
     } cases[] = {
         {"fits over the dock", {640, 300}, dock, 66, kScreen, {5, 700, 640, 300}},
-        {"taller than the room below the dock", {640, 400}, dock, 66, kScreen, {5, 680, 640, 400}},
-        {"a mixer of 20 tracks", {2205, 529}, dock, 66, kScreen, {0, 551, 1920, 529}},
+        {"taller than the dock: up from its bottom", {640, 400}, dock, 66, kScreen, {5, 600, 640, 400}},
+        {"a mixer of 20 tracks", {2205, 539}, dock, 66, kScreen, {0, 461, 1920, 539}},
         {"taller than the room below the header", {640, 1200}, dock, 66, kScreen, {5, 66, 640, 1014}},
-        {"the dock right of the screen", {640, 400}, {1800, 700, 300, 300}, 66, kScreen, {1280, 680, 640, 400}},
-        {"a scaled 1366 × 768 screen", {1155, 529}, {5, 390, 1083, 200}, 66, {0, 0, 1093, 614}, {0, 85, 1093, 529}},
+        {"the dock right of the screen", {640, 400}, {1800, 700, 300, 300}, 66, kScreen, {1280, 600, 640, 400}},
+        {"a scaled 1366 × 768 screen", {1155, 539}, {5, 390, 1083, 200}, 66, {0, 0, 1093, 614}, {0, 66, 1093, 539}},
         {"the header near the screen's bottom", {640, 400}, {5, 1200, 1500, 300}, 1050, kScreen, {5, 680, 640, 400}},
+        {"the dock taller than the window", {640, 300}, {5, 300, 1500, 700}, 66, kScreen, {5, 300, 640, 300}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(place_floating_window(c.size, c.panel, c.clear_top, c.available), c.expected) << c.what;

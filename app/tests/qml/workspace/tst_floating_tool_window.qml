@@ -130,9 +130,10 @@ TestCase {
     function test_content_height(data) {
         for (const kind of [0, 1, 2]) {
             const win = make({ kind: kind, maxInsertCount: data.rows })
-            compare(win.contentHeight, 28 + 501, "kind " + kind + ", no mixer built")
+            compare(win.contentHeight, 28 + 501 + 10, "kind " + kind + ", no mixer built")
         }
-        const win = make({ kind: 0, maxInsertCount: data.rows }, true)
+        // Eight strips in 640 px: the scroll bar stands under them.
+        const win = make({ kind: 0, maxInsertCount: data.rows, mixerMuted: Array(8).fill(false) }, true)
         win.height = win.contentHeight
         const area = findChild(part(win, "mixerPanel"), "channelArea")
         tryCompare(area, "height", 501, 30000, "the whole strip is in view")
@@ -276,7 +277,7 @@ TestCase {
     // Strips that do not fit the window scroll inside it: the master, the last strip, is reached by the
     // scroll bar and by the wheel. (A floating mixer once grew past the screen to show them all.)
     function test_strips_past_the_window_scroll_inside_it() {
-        const win = make({ kind: 0, width: 800, height: 529, mixerMuted: Array(21).fill(false) }, true)
+        const win = make({ kind: 0, width: 800, height: 539, mixerMuted: Array(21).fill(false) }, true)
         const area = findChild(part(win, "mixerPanel"), "channelArea")
         const masterShown = () => 100 * 20 - area.contentX >= 0 && 100 * 20 + 100 - area.contentX <= area.width
         verify(!masterShown())

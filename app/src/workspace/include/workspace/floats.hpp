@@ -49,8 +49,9 @@ WindowSize refit_floating_mixer_width(std::size_t track_count, WindowSize curren
 ScreenRect keep_on_screen(ScreenRect window, ScreenRect available);
 
 // Where a new floating window of `size` opens: over the panel it left (`panel`, where the main window's
-// dock lies on the desktop), inside the screen's available area and clear of what lies above `clear_top`
-// (the main window's header and transport), as far as the screen has room below it.
+// dock lies on the desktop; a window taller than the panel reaches up from its bottom), inside the
+// screen's available area and clear of what lies above `clear_top` (the main window's header and
+// transport), as far as the screen has room below it.
 ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear_top, ScreenRect available);
 
 // A drag of the resize grip; cleared when the grip is pressed and when it is released.
