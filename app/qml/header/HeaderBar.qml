@@ -29,9 +29,9 @@ Item {
     property bool followPlayhead: true
     property bool windowFullScreen: false
     // The drag area: where it was pressed, and whether the press has become a window drag.
-    property real dragPressX: 0
-    property real dragPressY: 0
-    property bool windowDragging: false
+    readonly property alias dragPressX: dragArea.pressX
+    readonly property alias dragPressY: dragArea.pressY
+    readonly property alias windowDragging: dragArea.dragging
     // What the bar stands on, as it paints no background of its own: the window's background.
     property color backdrop: Theme.background
 
@@ -76,33 +76,14 @@ Item {
     }
 
     // Beneath everything: a press that moves 4 px or more (along either axis) drags the window.
-    MouseArea {
+    WindowDragArea {
+        id: dragArea
         objectName: "dragArea"
         width: header.width
         height: 34
-        acceptedButtons: Qt.AllButtons
-        onPressed: (mouse) => {
-            header.dragPressX = mouse.x
-            header.dragPressY = mouse.y
-            header.windowDragging = false
-        }
-        onPositionChanged: (mouse) => {
-            if (!pressed)
-                return
-            if (!header.windowDragging && Math.max(Math.abs(mouse.x - header.dragPressX),
-                                                   Math.abs(mouse.y - header.dragPressY)) >= 4) {
-                header.windowDragging = true
-                header.startWindowDrag()
-            }
-            if (header.windowDragging)
-                header.windowDragMoved(mouse.x - header.dragPressX, mouse.y - header.dragPressY)
-        }
-        onReleased: {
-            if (!header.windowDragging)
-                return
-            header.windowDragging = false
-            header.windowDragEnded()
-        }
+        onStarted: header.startWindowDrag()
+        onMoved: (dx, dy) => header.windowDragMoved(dx, dy)
+        onEnded: header.windowDragEnded()
     }
 
     // The menu labels measured in the label font, for the row's widths.

@@ -5,7 +5,8 @@ import QtQuick
 // bar moves. The panel goes in as the layer's content, at (0, 24) in the frame. A few controls of the
 // body stay usable under the layer (`passThrough`: the switch that opens and closes the frame, and the
 // tempo field, which takes typing whatever is open): a press on one outside the frame goes through to it.
-Item {
+// While open it holds the keyboard (ModalLayer): a press on the layer takes it back.
+ModalLayer {
     id: popupLayer
 
     property real frameX: 24
@@ -21,7 +22,11 @@ Item {
         objectName: "blocker"
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
-        onPressed: (mouse) => mouse.accepted = !popupLayer.passesThrough(mouse.x, mouse.y)
+        onPressed: (mouse) => {
+            mouse.accepted = !popupLayer.passesThrough(mouse.x, mouse.y)
+            if (mouse.accepted)
+                popupLayer.takeKeys()
+        }
     }
 
     function passesThrough(x: real, y: real): bool {
@@ -46,6 +51,13 @@ Item {
         border.color: Theme.surface
         radius: 8
 
+        // Beneath the title bar and the panel: a press that neither takes.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onPressed: popupLayer.takeKeys()
+        }
+
         Rectangle {
             objectName: "beatTitleBar"
             width: 800
@@ -67,7 +79,11 @@ Item {
                 property real pressY: 0
                 anchors.fill: parent
                 cursorShape: Qt.OpenHandCursor
-                onPressed: (mouse) => { pressX = mouse.x; pressY = mouse.y }
+                onPressed: (mouse) => {
+                    pressX = mouse.x
+                    pressY = mouse.y
+                    popupLayer.takeKeys()
+                }
                 onPositionChanged: (mouse) => popupLayer.dragged(mouse.x - pressX, mouse.y - pressY)
             }
         }

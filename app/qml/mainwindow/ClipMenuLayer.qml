@@ -3,15 +3,18 @@ import "Num.js" as Num
 
 // The clip context menu, drawn over everything while ClipMenuState.open: the clip view writes the
 // clip and the requested position (window coordinates) and opens it. A click on an entry reports the
-// entry's id and closes the menu; a primary click anywhere else closes it, and no press reaches the
-// body meanwhile. The panel keeps 4 px from the window's edges, reserving 24 px for every entry.
-Item {
+// entry's id and closes the menu; a primary click anywhere else or Escape closes it, and no press
+// reaches the body meanwhile, nor a key a field of it (ModalLayer). The panel keeps 4 px from the
+// window's edges, reserving 24 px for every entry.
+ModalLayer {
     id: menuLayer
 
     required property var entries
 
     // An enabled entry was clicked; the menu closes right after.
     signal activated(string entryId)
+
+    Keys.onEscapePressed: ClipMenuState.open = false
 
     MouseArea {
         anchors.fill: parent

@@ -7,5 +7,6 @@ ClipMenuLayer {
     required property QtObject window
 
     entries: window.clipMenuEntries
+    shortcuts: window.shortcutScope
     onActivated: (entryId) => window.clipMenuActivated(entryId)
 }

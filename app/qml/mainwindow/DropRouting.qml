@@ -57,9 +57,7 @@ QtObject {
         w.dragSettling = w.dragTilt !== 0 || w.dragSpeed !== 0 || w.dragShownTilt !== 0
 
         const tm = TimelineMetrics
-        // Only the lanes on screen count as the timeline: not the dock below them, nor what the open
-        // beat pop-up covers.
-        w.dragOverTimeline = DragMath.inside(x, y, tm.x, tm.y, tm.w, tm.h) && !underBeatPopup(x, y)
+        w.dragOverTimeline = overTimeline(x, y)
         w.dragOverSampler = SamplerMetrics.contains(x, y)
         w.dragBeat = Num.f32(DragMath.halfBeatAt(tm.scrollX + x - tm.x, tm.pixelsPerBeat))
         w.dragTrack = DragMath.trackAt(tm.scrollY + y - tm.y, tm.rowHeight, tm.trackCount)
@@ -106,6 +104,13 @@ QtObject {
         } else if (Models.count(w.trackNames) > 0 && w.dragOverTimeline) {
             w.timelineDrop(w.dragName, w.dragTrack, w.dragBeat, w.dragFromPool, w.dragPath)
         }
+    }
+
+    // Only the lanes on screen count as the timeline: not the dock below them, nor what the open beat
+    // pop-up covers. A drop elsewhere makes no clip.
+    function overTimeline(x: real, y: real): bool {
+        const tm = TimelineMetrics
+        return DragMath.inside(x, y, tm.x, tm.y, tm.w, tm.h) && !underBeatPopup(x, y)
     }
 
     function underBeatPopup(x: real, y: real): bool {

@@ -45,6 +45,10 @@ MainWindowCallbacks {
     property alias activePanel: workspace.activePanel
     property alias panelOpen: workspace.panelOpen
     property alias detachedPanels: workspace.detachedPanels
+    // Where the dock's panels stand and where the body begins under the header: where a panel taken out
+    // of the window opens (window coordinates).
+    readonly property rect panelArea: workspace.panelArea
+    readonly property real bodyTop: workspace.bodyOrigin.y
     // Follows the window's Theme until the application first writes it; from then on each new value
     // goes into Theme once the current event is over (of several writes in one event, the last).
     property int themeIndex: Theme.themeIndex
@@ -118,6 +122,8 @@ MainWindowCallbacks {
         { id: "", label: "", separator: true },
         { id: "delete", label: "Delete", danger: true }
     ]
+    // The shortcuts' key scope, for the layers that hand it the keys they do not take.
+    readonly property Item shortcutScope: keyScope
     // The theme index last copied into Theme.
     property int themeIndexSeen: -1
     // What the window was before it went full screen (maximised at start), to return to on leaving.
@@ -133,12 +139,20 @@ MainWindowCallbacks {
     function timelinePositionAt(x: real, y: real): var {
         return drops.positionAt(x, y)
     }
+    // Whether a window point is over the track lanes on screen, where a dropped file becomes a clip.
+    function timelineShownAt(x: real, y: real): bool {
+        return drops.overTimeline(x, y)
+    }
     // Raises canvasRectChanged with the canvas as it stands, for a listener that came after it last moved.
     function reportCanvasRect() {
         workspace.reportCanvasRect()
     }
     function focusKeyScope() {
         keyScope.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    // What a shortcut's key does here, for the keys pressed in a floating window.
+    function runShortcut(action: string) {
+        keyScope.run(action)
     }
 
     ShortcutScope {
@@ -176,6 +190,7 @@ MainWindowCallbacks {
         frameY: root.beatPopupY
         title: beatPanel.item ? beatPanel.item.title : ""
         passThrough: [workspace.beatToggle, workspace.tempoBox]
+        shortcuts: keyScope
         onDragged: (dx, dy) => root.moveBeatPopup(dx, dy)
 
         // Built the first time the pop-up opens; its links and relays come with it.

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Templates as T
 import "MixerSizes.js" as MixerSizes
 
 // The mixer: an optional header and, below it, a sideways-scrolling row of 100 px strips, one per row
 // of `mixerMuted` (the tracks in order, then the master). It holds no mixer state: the host hands in
 // the application's per-channel lists and passes every request on. Each strip needs 501 px; the
 // content is never shorter, so nothing is cut off, and `contentHeight` is what a host must give it.
+// Strips that do not fit sideways scroll, by the scroll bar under them, the wheel and a drag.
 Item {
     id: mixer
 
@@ -26,7 +28,8 @@ Item {
     readonly property real stripNeeds: MixerSizes.stripNeeds
     readonly property real contentHeight: MixerSizes.contentHeight(showHeader)
     readonly property int channelCount: channels.count
-    readonly property real rowWidth: Math.max(105 * channelCount, area.width)
+    readonly property real rowWidth: Math.max(105 * channelCount, mixer.width)
+    readonly property bool scrolls: 105 * channelCount > mixer.width
     readonly property real stripHeight: Math.max(stripNeeds, area.height)
     readonly property alias scrollArea: area
 
@@ -57,12 +60,36 @@ Item {
         objectName: "channelArea"
         y: mixer.headerHeight
         width: mixer.width
-        height: Math.max(mixer.height - mixer.headerHeight, 0)
+        height: Math.max(mixer.height - mixer.headerHeight - (mixer.scrolls ? MixerSizes.scrollBarHeight : 0), 0)
         clip: true
         interactive: true
         contentWidth: mixer.rowWidth
         contentHeight: mixer.stripHeight
         boundsBehavior: Flickable.StopAtBounds
+        // Under the strips, shown while they do not all fit.
+        T.ScrollBar.horizontal: ListScrollBar {
+            objectName: "mixerScrollBar"
+            parent: mixer
+            y: area.y + area.height
+            width: mixer.width
+            height: MixerSizes.scrollBarHeight
+            policy: mixer.scrolls ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
+        }
+
+        // A notch moves the row by one strip: sideways, unless the strips are taller than the area (then
+        // a plain notch scrolls down and Shift, or a sideways wheel, scrolls along).
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: (event) => {
+                const step = (delta, pixels) => pixels !== 0 ? pixels : delta / 120 * 100
+                const upright = area.contentHeight > area.height && !(event.modifiers & Qt.ShiftModifier)
+                const along = event.angleDelta.x !== 0 ? step(event.angleDelta.x, event.pixelDelta.x)
+                                                       : upright ? 0 : step(event.angleDelta.y, event.pixelDelta.y)
+                const down = upright && event.angleDelta.x === 0 ? step(event.angleDelta.y, event.pixelDelta.y) : 0
+                area.contentX = Math.max(0, Math.min(area.contentWidth - area.width, area.contentX - along))
+                area.contentY = Math.max(0, Math.min(area.contentHeight - area.height, area.contentY - down))
+            }
+        }
 
         Repeater {
             id: channels

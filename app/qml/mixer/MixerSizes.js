@@ -6,8 +6,11 @@
 // A strip's own need: its eight insert rows are always there, whatever the largest insert count.
 var stripNeeds = 501
 var headerHeight = 26
+// The band under the strips where the scroll bar stands while they do not all fit sideways.
+var scrollBarHeight = 10
 
-// What a host must give the mixer, its header shown or not: the content is never shorter.
+// What a host must give the mixer, its header shown or not, to show the strips whole with the scroll
+// bar under them: the content is never shorter.
 function contentHeight(showHeader) {
-    return stripNeeds + (showHeader ? headerHeight : 0)
+    return stripNeeds + scrollBarHeight + (showHeader ? headerHeight : 0)
 }

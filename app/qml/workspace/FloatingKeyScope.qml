@@ -1,10 +1,13 @@
 import QtQuick
 import "ShortcutKeys.js" as ShortcutKeys
 
-// The floating window's keyboard shortcuts: undo and redo, on the main window's keys, raised as the
-// window's own callbacks (the application undoes the song, whichever window has the keyboard). Like
-// the main window's key scope it is the window's first child and holds the focus from the start; a
-// hosted panel that took the keyboard hands it back here. Every other key goes on.
+// The floating window's keyboard shortcuts: the main window's keys (ShortcutKeys.js), raised as the
+// window's `shortcut` callback with the shortcut's name, for the application to do in the main window
+// what the key does there (Space plays or stops, Ctrl+Z undoes the song, whichever window has the
+// keyboard). A floating piano roll shows no clip: there Delete deletes the notes selected in it, as the
+// main window's Delete does after a press on its piano roll. Like the main window's key scope it is the
+// window's first child and holds the focus from the start; a hosted panel that took the keyboard hands
+// it back here. Every other key goes on.
 FocusScope {
     id: scope
 
@@ -12,10 +15,10 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         const action = ShortcutKeys.actionFor(event.key, event.modifiers)
-        event.accepted = action === "undo" || action === "redo"
-        if (action === "undo")
-            scope.window.undo()
-        else if (action === "redo")
-            scope.window.redo()
+        event.accepted = action !== ""
+        if (action === "delete" && scope.window.kind === 2)
+            PianoRollActions.deleteSelectedNotes()
+        else if (event.accepted)
+            scope.window.shortcut(action)
     }
 }

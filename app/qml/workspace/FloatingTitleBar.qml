@@ -1,7 +1,8 @@
 import QtQuick
 
 // The floating window's own title bar, 28 px, with rounded top corners: the hosted panel's name at
-// the left, the close button at the right and a 1 px separator along its bottom row.
+// the left, the close button at the right and a 1 px separator along its bottom row. A press on the
+// bar away from the button that moves 4 px or more moves the window, as the main window's header does.
 RoundedTopRect {
     id: bar
 
@@ -9,10 +10,17 @@ RoundedTopRect {
     readonly property alias closeButton: closeButton
 
     signal closeClicked()
+    signal startWindowDrag()
 
     height: 28
     radius: 6
     color: Theme.inset
+
+    WindowDragArea {
+        objectName: "dragArea"
+        anchors.fill: parent
+        onStarted: bar.startWindowDrag()
+    }
 
     Text {
         objectName: "heading"

@@ -5,10 +5,10 @@ import "MixerSizes.js" as MixerSizes
 // The detachable tool window: a frameless top-level window with its own singletons that hosts the
 // mixer, the sampler or the piano roll (`kind` 0, 1, 2), under a title bar of its own with a close
 // button, and with a resize grip in its bottom-right corner. It lays its content out by its real size
-// but moves and sizes nothing itself: the close button and the grip report to the application, which
-// hides or sizes the window. The application's mixer lists pass through to the hosted mixer and the
-// mixer's events come back out, and so do the undo and redo keys; C++ drives it through
-// zorvi::FloatingToolWindow.
+// but moves and sizes nothing itself: the close button, a drag of the title bar and the grip report to
+// the application, which hides, moves or sizes the window. The application's mixer lists pass through to
+// the hosted mixer and the mixer's events come back out, and so do the window's shortcut keys; C++ drives
+// it through zorvi::FloatingToolWindow.
 Window {
     id: root
 
@@ -41,9 +41,12 @@ Window {
     signal resizeDragStarted()
     signal resizeDragged(real x, real y)    // the pointer in the window's logical coordinates
     signal resizeDragEnded()
-    // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, while this window has the keyboard.
-    signal undo()
-    signal redo()
+    // A key of the main window's shortcuts pressed while this window has the keyboard: "undo", "redo",
+    // "copy", "duplicate", "delete", "play" or "fit" (ShortcutKeys.js).
+    signal shortcut(string action)
+    // A press on the title bar moved 4 px or more: the application hands the window's move to the
+    // window system.
+    signal startWindowDrag()
 
     title: "Floating Tool"
     // A tool window: with the main window as its transient parent (set by the application) the window
@@ -68,6 +71,7 @@ Window {
         width: root.width
         heading: root.heading
         onCloseClicked: root.closeRequested()
+        onStartWindowDrag: root.startWindowDrag()
     }
 
     // Only the panel of `kind` is built, when the window is first shown (the application sets the kind

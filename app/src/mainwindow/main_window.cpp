@@ -1,5 +1,7 @@
 #include "mainwindow/main_window.hpp"
 
+#include "window/screen_fit.hpp"
+
 #include <QGuiApplication>
 #include <QJSValue>
 
@@ -47,6 +49,8 @@ std::unique_ptr<MainWindow> MainWindow::create(QString* error, const std::functi
   main->clip_at_answer_ = std::make_unique<ClipAtAnswer>();
   QQmlEngine::setObjectOwnership(main->clip_at_answer_.get(), QQmlEngine::CppOwnership);
   QQmlProperty::write(main->window_.get(), QStringLiteral("clipAtHandler"), QVariant::fromValue<QObject*>(main->clip_at_answer_.get()));
+  // The markup's minimum (1280 × 720) where the screen has room for it.
+  keep_minimum_within_screen(*main->window_, main->window_->minimumSize());
   return main;
 }
 
@@ -65,6 +69,11 @@ void MainWindow::focus_key_scope() const
   QMetaObject::invokeMethod(window_.get(), "focusKeyScope");
 }
 
+void MainWindow::run_shortcut(const QString& action) const
+{
+  QMetaObject::invokeMethod(window_.get(), "runShortcut", Q_ARG(QString, action));
+}
+
 void MainWindow::report_canvas_rect() const
 {
   QMetaObject::invokeMethod(window_.get(), "reportCanvasRect");
@@ -78,6 +87,14 @@ TrackBeat MainWindow::timeline_position_at(float x, float y) const
   const QJSValue point = answer.value<QJSValue>();
   return {point.property(QStringLiteral("track")).toInt(),
           static_cast<float>(point.property(QStringLiteral("beat")).toNumber())};
+}
+
+bool MainWindow::timeline_shown_at(float x, float y) const
+{
+  bool shown = false;
+  QMetaObject::invokeMethod(window_.get(), "timelineShownAt", Q_RETURN_ARG(bool, shown), Q_ARG(double, x),
+                            Q_ARG(double, y));
+  return shown;
 }
 
 void MainWindow::on_clip_at(ClipAtHandler handler)

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <utility>
@@ -43,6 +46,28 @@ private:
     std::function<void(std::optional<std::string>)> chosen_;
 };
 
+QQuickItem* item_named(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = item_named(child, name)) return found;
+    return nullptr;
+}
+
+// Qt Quick's own file dialog, which the program gets where the desktop offers none of its own, lists a
+// folder by filters compared case for case, so "SNARE UPPER.FLAC" was not offered, though the program
+// reads a file (and takes it dropped) whatever the case of its extension; and it draws the selected row
+// in the selection's white text on a pale tint of the selection colour (1.18:1). Its list, found by the
+// name Qt gives it, compares names without regard to case and draws the selected row's text in the
+// list's own text colour.
+void mend_quick_file_list(QWindow* parent) {
+    auto* window = qobject_cast<QQuickWindow*>(parent);
+    QQuickItem* list = window ? item_named(window->contentItem(), QStringLiteral("fileDialogListView")) : nullptr;
+    if (!list) return;  // the desktop's dialog, or none
+    if (QObject* folder = list->property("model").value<QObject*>()) folder->setProperty("caseSensitive", false);
+    QQmlProperty::write(list, QStringLiteral("palette.highlightedText"),
+                        QQmlProperty::read(list, QStringLiteral("palette.text")));
+}
+
 }  // namespace
 
 QObject* pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void(std::optional<std::string>)> chosen) {
@@ -60,6 +85,7 @@ QObject* pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void
     dialog->setProperty("parentWindow", QVariant::fromValue(parent));
     new DialogAnswer(dialog, std::move(chosen));
     QMetaObject::invokeMethod(dialog, "open");
+    mend_quick_file_list(parent);
     return dialog;
 }
 

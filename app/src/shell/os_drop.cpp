@@ -19,7 +19,7 @@ const char* flag(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b) {
+DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b, bool over_timeline) {
     const bool over_sampler = s.visible && s.x <= lx && lx <= s.x + s.w && s.y <= ly && ly <= s.y + s.h;
     std::int32_t row = -1;
     if (b.visible && b.row_h > 0 && b.x <= lx && lx <= b.x + b.w && b.rows_y <= ly &&
@@ -38,12 +38,13 @@ DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b
         route.target = DropTarget::Sampler;
         route.log_line = "[drop] OS: over SAMPLER " + at + " SM.vis=" + flag(s.visible);
     } else {
-        route.target = DropTarget::Timeline;
-        route.log_line = "[drop] OS: fell to TIMELINE " + at + " over_sampler=" + flag(over_sampler) +
-                         " strike=" + std::to_string(row) + " SM.vis=" + flag(s.visible) + " SM=(" + num(s.x) +
-                         "," + num(s.y) + "," + num(s.w) + "," + num(s.h) + ") BM.vis=" + flag(b.visible) +
-                         " BM=(" + num(b.x) + "," + num(b.y) + "," + num(b.w) + "," + num(b.h) +
-                         ") rows-y=" + num(b.rows_y) + " row-h=" + num(b.row_h) + " n=" + std::to_string(b.n);
+        route.target = over_timeline ? DropTarget::Timeline : DropTarget::Nothing;
+        route.log_line = std::string(over_timeline ? "[drop] OS: fell to TIMELINE " : "[drop] OS: over NO TARGET ") +
+                         at + " over_sampler=" + flag(over_sampler) + " strike=" + std::to_string(row) +
+                         " SM.vis=" + flag(s.visible) + " SM=(" + num(s.x) + "," + num(s.y) + "," + num(s.w) + "," +
+                         num(s.h) + ") BM.vis=" + flag(b.visible) + " BM=(" + num(b.x) + "," + num(b.y) + "," +
+                         num(b.w) + "," + num(b.h) + ") rows-y=" + num(b.rows_y) + " row-h=" + num(b.row_h) +
+                         " n=" + std::to_string(b.n);
     }
     return route;
 }

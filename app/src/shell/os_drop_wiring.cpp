@@ -31,7 +31,8 @@ void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QStri
     const std::string bytes = path_bytes(path);
     if (!is_supported_audio_file(bytes)) return;
     const SharedGlobals& globals = window.globals();
-    const DropRoute route = route_drop(x, y, sampler_zone(globals.sampler_metrics()), beat_zone(globals.beat_metrics()));
+    const DropRoute route = route_drop(x, y, sampler_zone(globals.sampler_metrics()), beat_zone(globals.beat_metrics()),
+                                       window.timeline_shown_at(x, y));
     const QString name = dropped_file_name(path);
     write_play_log(route.log_line);  // how the drop was routed, when ZORVI_LOG asks for it
     switch (route.target) {
@@ -43,6 +44,7 @@ void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QStri
         import_audio_file(bytes, at.track, at.beat, static_cast<float>(window.bpm.get()), targets.import, context);
         break;
     }
+    case DropTarget::Nothing: break;  // a panel that takes no files
     }
     window.drag_ended.raise();
 }

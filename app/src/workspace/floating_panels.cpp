@@ -7,15 +7,33 @@
 #include "window/window_icon.hpp"
 #include "window/window_text.hpp"
 
+#include <QScreen>
+
 #include <cmath>
 
 namespace zorvi {
 namespace {
 
+// Logical pixels, truncated; Qt scales them for the window's screen.
+int whole(double v) { return v > 0 && v < 1e6 ? static_cast<int>(v) : (v >= 1e6 ? 1000000 : 0); }
+
+ScreenRect rect_of(const QRect& r) { return {double(r.x()), double(r.y()), double(r.width()), double(r.height())}; }
+
+// The screen's area that the window may take (the screen less the desktop's panels); without a screen, no limit.
+ScreenRect available_area(const QWindow& window) {
+    const QScreen* screen = window.screen();
+    return screen ? rect_of(screen->availableGeometry()) : ScreenRect{-1e6, -1e6, 2e6, 2e6};
+}
+
+void set_geometry(QQuickWindow& window, ScreenRect r) {
+    window.setGeometry(QRect(static_cast<int>(r.x), static_cast<int>(r.y), whole(r.width), whole(r.height)));
+}
+
+// The size, at the window's place, kept on its screen: a window larger than the screen loses its edges.
 void resize_to(QQuickWindow& window, WindowSize size) {
-    // Logical pixels, truncated; Qt scales them for the window's screen.
-    const auto whole = [](double v) { return v > 0 && v < 1e6 ? static_cast<int>(v) : (v >= 1e6 ? 1000000 : 0); };
-    window.resize(whole(size.width), whole(size.height));
+    const QPoint at = window.position();
+    const ScreenRect wanted{double(at.x()), double(at.y()), size.width, size.height};
+    set_geometry(window, keep_on_screen(wanted, available_area(window)));
 }
 
 }  // namespace
@@ -53,9 +71,12 @@ void FloatingPanels::open(PanelKind kind) {
     FloatingToolWindow& window = *made;
     drags_[index(kind)] = ResizeDrag{};
     wire(window, kind);
-    // A tool window of the main window: the window manager keeps it above that window, which a click on
-    // the main window would otherwise raise over it.
-    if (MainWindow* m = main()) window.window().setTransientParent(&m->window());
+    if (MainWindow* m = main()) {
+        // A tool window of the main window: the window manager keeps it above that window, which a click
+        // on the main window would otherwise raise over it.
+        window.window().setTransientParent(&m->window());
+        place(window, *m);
+    }
     window.window().show();
     set_program_icon(window.window());
     slots_[index(kind)] = std::move(made);
@@ -95,15 +116,17 @@ void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind) {
         if (const auto held = weak.lock()) held->resize(kind, x, y);
     });
 
-    // The song has one history: the undo keys of a floating window are the main window's.
-    const auto main_window_does = [weak](const WindowCallback<void()> MainWindow::*callback) {
-        return [weak, callback] {
-            const auto held = weak.lock();
-            if (held && held->main()) (held->main()->*callback).raise();
-        };
-    };
-    window.undo.on(main_window_does(&MainWindow::undo));
-    window.redo.on(main_window_does(&MainWindow::redo));
+    // The window's shortcuts are the main window's: Space plays the song, Ctrl+Z undoes it (it has one
+    // history), whichever window has the keyboard.
+    window.shortcut.on([weak](const QString& action) {
+        const auto held = weak.lock();
+        if (held && held->main()) held->main()->run_shortcut(action);
+    });
+    // The title bar moves the window, as the main window's header does: by the window system's own move.
+    window.start_window_drag.on([weak, kind] {
+        const auto held = weak.lock();
+        if (held && held->window(kind)) held->window(kind)->window().startSystemMove();
+    });
 
     follow_main_window(window);
 
@@ -124,6 +147,18 @@ void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind) {
         invoke_sampler_sample_dropped(held->main()->window(), path);
     };
     install_window_event_hook(window.window(), std::move(drops));
+}
+
+void FloatingPanels::place(FloatingToolWindow& window, const MainWindow& main) {
+    const QQuickWindow& host = main.window();
+    const QPoint origin = host.position();
+    const QRectF panel = main.panel_area.get();
+    WindowSize size{double(window.window().width()), double(window.window().height())};
+    if (window.kind.get() == static_cast<int>(PanelKind::Mixer))
+        size = zorvi::fit_floating_mixer(parts_.project->tracks.size(), window.content_height.get());
+    const ScreenRect left{origin.x() + panel.x(), origin.y() + panel.y(), panel.width(), panel.height()};
+    set_geometry(window.window(),
+                 place_floating_window(size, left, origin.y() + main.body_top.get(), available_area(host)));
 }
 
 void FloatingPanels::follow_main_window(FloatingToolWindow& window) {
@@ -182,10 +217,9 @@ void FloatingPanels::refit_floating_mixer_widths() {
 void FloatingPanels::resize(PanelKind kind, float x, float y) {
     FloatingToolWindow* w = window(kind);
     if (!w) return;
-    const QSize now = w->window().size();
     const std::optional<PanelKind> shown = panel_kind(w->kind.get());
     const auto size = resize_floating_window(drags_[index(kind)], shown.value_or(kind),
-                                             WindowSize{double(now.width()), double(now.height())}, x, y);
+                                             rect_of(w->window().geometry()), available_area(w->window()), x, y);
     if (size) resize_to(w->window(), *size);
 }
 

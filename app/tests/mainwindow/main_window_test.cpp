@@ -3,10 +3,12 @@
 
 #include <QImage>
 #include <QQmlProperty>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,25 @@ TEST(MainWindow, IsBuiltHiddenWithItsTitleAndSizes)
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.title(), QStringLiteral("Zorvi Studio"));
   EXPECT_TRUE(window.flags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(window.minimumSize(), QSize(1280, 720));
+  EXPECT_EQ(window.minimumSize(), QSize(1280, 720).boundedTo(window.screen()->availableSize()));
   EXPECT_EQ(window.size(), QSize(1380, 880));
+}
+
+// The window's minimum never exceeds its screen's available area (1280 × 720 where the screen has room
+// for it): with desktop scaling a 1366 × 768 screen is 1093 × 614 logical pixels, and the window was
+// larger than the screen, its tempo box, window buttons and status bar out of reach.
+TEST(MainWindow, ItsMinimumSizeNeverExceedsTheScreen)
+{
+  const auto main = make_main_window();
+  ASSERT_TRUE(main);
+  QQuickWindow& window = main->window();
+  const QSize screen = window.screen()->availableSize();
+  ASSERT_TRUE(screen.width() < 1280 || screen.height() < 720) << "the headless screen is smaller than the minimum";
+  EXPECT_EQ(window.minimumSize(), QSize(std::min(screen.width(), 1280), std::min(screen.height(), 720)));
+  window.showMaximized();
+  ASSERT_TRUE(wait_until([&] { return window.isExposed(); }));
+  window.resize(screen);
+  ASSERT_TRUE(wait_until([&] { return window.size() == screen; })) << "the window fits the screen";
 }
 
 TEST(MainWindow, OpensAtItsPreferredSizeInTheThemesBackground)

@@ -221,6 +221,25 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
     EXPECT_TRUE(app->views().clips.find(static_cast<int>(last)));
 }
 
+// A file dropped on the dock's piano roll, which takes no files, makes nothing: the track rows the dock
+// covers are not to be seen there (it became a clip on the track under the dock, seen once it closed).
+TEST_F(DroppedFile, DroppedOnAPanelThatTakesNoFilesMakesNothing) {
+    MainWindow& window = app->window();
+    window.active_panel.set(2);
+    window.panel_open.set(true);
+    test::process_events();
+    const QRectF dock = window.panel_area.get();
+    ASSERT_GT(dock.height(), 100);
+    const std::string path = test::write_audio(files.path("kick.wav"), swell(), 2, 44100);
+
+    testing::internal::CaptureStderr();
+    drop_from_another_program(window.window(), path, dock.center());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("[drop] OS: over NO TARGET"), std::string::npos) << log;
+    test::run_events_for(200);
+    EXPECT_TRUE(app->project().clips.empty());
+}
+
 // A file dragged over the window and taken away again: decoded ahead while it hovers, and nothing of it
 // is kept once the drag has left.
 TEST_F(DroppedFile, HoveredAndTakenAwayKeepsNothingDecoded) {

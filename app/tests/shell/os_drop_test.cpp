@@ -1,4 +1,5 @@
-// Where an outside file lands: beat rows before the sampler before the timeline, and the lines saying so.
+// Where an outside file lands: beat rows before the sampler before the timeline where its lanes are shown,
+// nothing elsewhere, and the lines saying so.
 #include "shell/os_drop.hpp"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(DropRoute, BeatRowsWinThenTheSamplerThenTheTimeline) {
         {150, 405, kSampler, kBeat, DropTarget::Sampler, -1},          // above the rows: the box's y plays no part
     };
     for (const Case& c : cases) {
-        const DropRoute route = route_drop(c.x, c.y, c.sampler, c.beat);
+        const DropRoute route = route_drop(c.x, c.y, c.sampler, c.beat, true);
         EXPECT_EQ(route.target, c.target) << c.x << "," << c.y;
         EXPECT_EQ(route.row, c.row) << c.x << "," << c.y;
     }
@@ -37,17 +38,34 @@ TEST(DropRoute, BeatRowsWinThenTheSamplerThenTheTimeline) {
 
 TEST(DropRoute, TheLowerEdgeFallsToTheTimelineAndSaysWhatItCompared) {
     const SamplerZone hidden{10, 20, 30, 40, false};
-    const DropRoute route = route_drop(150, 660, hidden, kBeat);
+    const DropRoute route = route_drop(150, 660, hidden, kBeat, true);
     EXPECT_EQ(route.target, DropTarget::Timeline);
     EXPECT_EQ(route.log_line,
               "[drop] OS: fell to TIMELINE logical=(150,660) over_sampler=false strike=8 SM.vis=false "
               "SM=(10,20,30,40) BM.vis=true BM=(100,380,500,300) rows-y=420 row-h=30 n=8");
 }
 
+// Off the lanes on screen (over the dock's piano roll, the explorer, the header) a drop that no row and
+// no sampler takes makes nothing: it became a clip on the track hidden under the dock.
+TEST(DropRoute, WhereNoLanesAreShownNothingTakesTheFile) {
+    const struct {
+        float x, y;
+        DropTarget target;
+    } cases[] = {
+        {150, 700, DropTarget::Nothing},  // below the rows and the sampler
+        {150, 425, DropTarget::BeatRow},  // the rows and the sampler still take their files
+        {650, 500, DropTarget::Sampler},
+    };
+    for (const auto& c : cases) EXPECT_EQ(route_drop(c.x, c.y, kSampler, kBeat, false).target, c.target) << c.y;
+    EXPECT_EQ(route_drop(150, 700, SamplerZone{}, BeatZone{}, false).log_line,
+              "[drop] OS: over NO TARGET logical=(150,700) over_sampler=false strike=-1 SM.vis=false SM=(0,0,0,0) "
+              "BM.vis=false BM=(0,0,0,0) rows-y=0 row-h=0 n=0");
+}
+
 TEST(DropRoute, BeatAndSamplerLines) {
-    EXPECT_EQ(route_drop(150, 455.5f, kSampler, kBeat).log_line,
+    EXPECT_EQ(route_drop(150, 455.5f, kSampler, kBeat, true).log_line,
               "[drop] OS: over BEAT track=1 logical=(150,455.5) SM.vis=true BM.vis=true rows-y=420 row-h=30 n=8");
-    EXPECT_EQ(route_drop(650, 500, kSampler, kBeat).log_line,
+    EXPECT_EQ(route_drop(650, 500, kSampler, kBeat, true).log_line,
               "[drop] OS: over SAMPLER logical=(650,500) SM.vis=true");
 }
 
@@ -67,7 +85,7 @@ TEST(DropRoute, ScrolledRowsAreHitWhereTheyAreShown) {
         {419, -1},  // above the band, where scrolled-away rows would be
     };
     for (const auto& c : cases) {
-        const DropRoute route = route_drop(150, c.y, SamplerZone{}, scrolled);
+        const DropRoute route = route_drop(150, c.y, SamplerZone{}, scrolled, true);
         EXPECT_EQ(route.target, c.row >= 0 ? DropTarget::BeatRow : DropTarget::Timeline) << c.y;
         if (c.row >= 0) {
             EXPECT_EQ(route.row, c.row) << c.y;
@@ -78,7 +96,7 @@ TEST(DropRoute, ScrolledRowsAreHitWhereTheyAreShown) {
 TEST(DropRoute, RowsWithoutHeightHoldNothing) {
     BeatZone flat = kBeat;
     flat.row_h = 0;
-    EXPECT_EQ(route_drop(150, 420, SamplerZone{}, flat).target, DropTarget::Timeline);
+    EXPECT_EQ(route_drop(150, 420, SamplerZone{}, flat, true).target, DropTarget::Timeline);
 }
 
 }  // namespace

@@ -20,12 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 
 #include <QCoreApplication>
+#include <QQmlProperty>
+#include <QQuickItem>
 #include <QUrl>
 
 namespace zorvi {
@@ -339,6 +342,67 @@ TEST(SampleDialog, AnswersOnceWithTheChosenFileOrNothing) {
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], kick);
     EXPECT_EQ(answers[1], std::nullopt);
+}
+
+// The dialog lists audio files whatever the case of their extension, as the program reads them and
+// takes them dropped, and draws its selected row readably. ("SNARE UPPER.FLAC" was not listed, and the
+// selected row was white on pale blue, 1.18:1.)
+double luminance(const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+QQuickItem* item_named(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = item_named(child, name)) return found;
+    return nullptr;
+}
+
+TEST(SampleDialog, ListsExtensionsOfAnyCaseAndShowsTheSelectedRowReadably) {
+    auto window = make_window();
+    window->window().show();
+    ASSERT_TRUE(test::wait_until([&] { return window->window().isExposed(); }));
+    test::TempTree tree;
+    for (const char* name : {"SNARE UPPER.FLAC", "loop.Flac", "kick.wav", "notes.txt", "wav"}) tree.file(name);
+    QObject* dialog = pick_audio_file(window->engine(), &window->window(), [](std::optional<std::string>) {});
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(tree.root().string())));
+    QQuickItem* list = item_named(window->window().contentItem(), QStringLiteral("fileDialogListView"));
+    ASSERT_TRUE(list) << "Qt Quick's own dialog, in the window";
+    QObject* folder = list->property("model").value<QObject*>();
+    ASSERT_TRUE(folder);
+    const auto listed = [folder] {
+        QStringList names;
+        const int rows = folder->property("count").toInt();
+        for (int row = 0; row < rows; ++row) {
+            QVariant name;
+            QMetaObject::invokeMethod(folder, "get", Q_RETURN_ARG(QVariant, name), Q_ARG(int, row),
+                                      Q_ARG(QString, QStringLiteral("fileName")));
+            names.append(name.toString());
+        }
+        names.sort();
+        return names;
+    };
+    const QStringList audio{"SNARE UPPER.FLAC", "kick.wav", "loop.Flac"};
+    EXPECT_TRUE(test::wait_until([&] { return listed() == audio; })) << listed().join(", ").toStdString();
+
+    list->setProperty("currentIndex", 0);
+    QQuickItem* row = list->property("currentItem").value<QQuickItem*>();
+    ASSERT_TRUE(test::wait_until([&] {
+        row = list->property("currentItem").value<QQuickItem*>();
+        return row && row->property("highlighted").toBool();
+    }));
+    const QColor text = QQmlProperty::read(row, QStringLiteral("palette.highlightedText")).value<QColor>();
+    const QColor back = row->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+    EXPECT_GE(contrast(text, back), 4.5) << text.name().toStdString() << " on " << back.name().toStdString();
+    QMetaObject::invokeMethod(dialog, "rejected");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <daw/core/edits.hpp>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <string>
@@ -94,46 +96,83 @@ TEST(FloatingPanels, ClosingByTheButtonOrTheWindowSystemEmptiesTheEntry) {
     QCoreApplication::processEvents();  // the released windows go
 }
 
+// The screen's area a window may take (the offscreen screen is smaller than a mixer of ten tracks).
+QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+bool on_screen(const QQuickWindow& window) { return available().contains(window.geometry()); }
+
 TEST(FloatingPanels, TheMixerFitsItsChannelsAndFollowsAddedTracks) {
     Rig rig;
     rig.main->detach_panel.raise(0);
     FloatingToolWindow& mixer = *rig.panels->window(PanelKind::Mixer);
     const double content = std::clamp<double>(mixer.content_height.get(), 240, 640);
-    EXPECT_EQ(rig.size(PanelKind::Mixer), QSize(1155, static_cast<int>(content)));
+    const auto strips = [](int channels) { return std::min(channels * 105, available().width()); };
+    EXPECT_EQ(rig.size(PanelKind::Mixer), QSize(strips(11), std::min(static_cast<int>(content), available().height())));
     EXPECT_EQ(mixer.mixer_muted.get().value<QObject*>(), &rig.mixer->muted);  // the main window's lists
     EXPECT_EQ(mixer.mixer_levels.get().value<QObject*>(), rig.levels.get());
 
-    mixer.window().resize(1155, 300);
+    mixer.window().resize(300, 300);
     daw::add_track(*rig.project, daw::TrackKind::Audio, "Track 11");
     rig.panels->refit_floating_mixer_widths();
-    EXPECT_EQ(rig.size(PanelKind::Mixer), QSize(1260, 300));
+    EXPECT_EQ(rig.size(PanelKind::Mixer), QSize(strips(12), 300));
 
     mixer.add_insert.raise(0);  // an insert added here: the lists refresh and the window fits again
     EXPECT_EQ(rig.project->tracks[0].channel.inserts.size(), 1u);
     EXPECT_EQ(rig.mixer->insert_counts.get(0).toInt(), 1);
     EXPECT_EQ(mixer.max_insert_count.get(), 1);
-    EXPECT_EQ(rig.size(PanelKind::Mixer).width(), 1260);
+    EXPECT_EQ(rig.size(PanelKind::Mixer).width(), strips(12));
     // The height too: from its content again, no longer the 300 the window was given above.
     const double refitted = std::clamp<double>(mixer.content_height.get(), 240, 640);
     ASSERT_NE(static_cast<int>(refitted), 300);
-    EXPECT_EQ(rig.size(PanelKind::Mixer).height(), static_cast<int>(refitted));
+    EXPECT_EQ(rig.size(PanelKind::Mixer).height(), std::min(static_cast<int>(refitted), available().height()));
 }
 
-TEST(FloatingPanels, TheGripResizesWithinLimits) {
+// No floating window opens or grows past the screen's available area: a mixer of twenty tracks opens as
+// wide as the screen (its strips scroll inside it), tracks added later keep it there, and a grip drag
+// stops at the screen's edges. (The mixer was 2,205 px wide on a 1,920 px screen: its master strip, its
+// close button and its grip were out of reach.)
+TEST(FloatingPanels, NoFloatingWindowOpensOrGrowsPastTheScreen) {
     Rig rig;
+    rig.main->window().setGeometry(available());
+    for (int t = 11; t <= 20; ++t) daw::add_track(*rig.project, daw::TrackKind::Audio, "Track " + std::to_string(t));
+    rig.main->detach_panel.raise(0);
+    const QQuickWindow& mixer = rig.panels->window(PanelKind::Mixer)->window();
+    EXPECT_TRUE(on_screen(mixer)) << mixer.geometry().x() << "," << mixer.geometry().width();
+    EXPECT_EQ(mixer.width(), available().width());
+    daw::add_track(*rig.project, daw::TrackKind::Audio, "Track 21");
+    rig.panels->refit_floating_mixer_widths();
+    EXPECT_TRUE(on_screen(mixer));
+
     rig.main->detach_panel.raise(2);
     FloatingToolWindow& roll = *rig.panels->window(PanelKind::PianoRoll);
-    roll.window().resize(600, 400);
+    EXPECT_TRUE(on_screen(roll.window()));
     roll.resize_drag_started.raise();
-    roll.resize_dragged.raise(10, 10);  // the first event only records
-    EXPECT_EQ(rig.size(PanelKind::PianoRoll), QSize(600, 400));
-    roll.resize_dragged.raise(110, 60);
-    EXPECT_EQ(rig.size(PanelKind::PianoRoll), QSize(700, 450));
-    roll.resize_dragged.raise(-900, -900);
-    EXPECT_EQ(rig.size(PanelKind::PianoRoll), QSize(360, 240));
-    roll.resize_drag_ended.raise();
-    roll.resize_dragged.raise(0, 0);
-    EXPECT_EQ(rig.size(PanelKind::PianoRoll), QSize(360, 240));
+    roll.resize_dragged.raise(10, 10);
+    roll.resize_dragged.raise(5000, 5000);
+    EXPECT_TRUE(on_screen(roll.window()));
+    EXPECT_EQ(roll.window().geometry().bottomRight(), available().bottomRight());
+}
+
+// A new floating window opens over the panel it left, inside the screen and below the main window's
+// header and transport. (They opened at (0, 0) or (640, 0), over the header.)
+TEST(FloatingPanels, ANewWindowOpensOverThePanelItLeftClearOfTheHeader) {
+    Rig rig;
+    rig.main->window().setGeometry(available());
+    rig.main->panel_open.set(true);
+    for (const PanelKind kind : {PanelKind::Sampler, PanelKind::PianoRoll, PanelKind::Mixer}) {
+        rig.main->detach_panel.raise(static_cast<int>(kind));
+        const QRect opened = rig.panels->window(kind)->window().geometry();
+        const QRectF panel = rig.main->panel_area.get().translated(rig.main->window().position());
+        EXPECT_TRUE(available().contains(opened)) << static_cast<int>(kind);
+        EXPECT_GE(opened.top(), rig.main->window().y() + rig.main->body_top.get()) << "clear of the header";
+        EXPECT_EQ(opened.left(), std::clamp(static_cast<int>(panel.left()), available().left(),
+                                            available().right() + 1 - opened.width()));
+        EXPECT_TRUE(opened.intersects(panel.toRect())) << "over the panel it left";
+        if (opened.height() <= panel.bottom() - (rig.main->window().y() + rig.main->body_top.get())) {
+            EXPECT_LE(opened.bottom(), panel.bottom()) << "the status bar under the panel stays in sight";
+        }
+        rig.main->detach_panel.raise(static_cast<int>(kind));
+    }
 }
 
 // An item of a window's visual tree by object name.
@@ -145,13 +184,18 @@ QQuickItem* item_named(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
-// The song has one history: a floating window answers the main window's undo and redo keys with the
-// main window's callbacks, whatever it hosts; other keys raise nothing.
-TEST(FloatingPanels, AFloatingWindowsUndoKeysAreTheMainWindows) {
+// The window's shortcuts act from a floating window as from the main window, whatever it hosts: Space
+// plays and stops the song, the undo keys undo it (it has one history), Delete and F act on the
+// arrangement (a floating piano roll's Delete on its notes, which it shows); other keys raise nothing.
+// (Only the undo keys did: Space did nothing in a floating window.)
+TEST(FloatingPanels, AFloatingWindowsShortcutsAreTheMainWindows) {
     Rig rig;
     std::vector<std::string> raised;
     rig.main->undo.on([&] { raised.push_back("undo"); });
     rig.main->redo.on([&] { raised.push_back("redo"); });
+    rig.main->play_toggled.on([&](bool playing) { raised.push_back(playing ? "play" : "stop"); });
+    rig.main->delete_selected_clips.on([&] { raised.push_back("delete"); });
+    rig.main->fit_timeline.on([&](int, float, float, float, float) { raised.push_back("fit"); });
     struct Key {
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -161,8 +205,11 @@ TEST(FloatingPanels, AFloatingWindowsUndoKeysAreTheMainWindows) {
                         {Qt::Key_Y, Qt::ControlModifier, "\x19"},
                         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"},
                         {Qt::Key_Space, Qt::NoModifier, " "},
+                        {Qt::Key_Space, Qt::NoModifier, " "},
+                        {Qt::Key_Delete, Qt::NoModifier, "\x7f"},
+                        {Qt::Key_F, Qt::NoModifier, "f"},
                         {Qt::Key_Z, Qt::NoModifier, "z"}};
-    for (const int kind : {2, 0}) {
+    for (const int kind : {2, 0, 1}) {
         raised.clear();
         rig.main->detach_panel.raise(kind);
         QQuickWindow& floating = rig.panels->window(*panel_kind(kind))->window();
@@ -174,7 +221,10 @@ TEST(FloatingPanels, AFloatingWindowsUndoKeysAreTheMainWindows) {
             QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text));
             QCoreApplication::sendEvent(&floating, &press);
         }
-        EXPECT_EQ(raised, (std::vector<std::string>{"undo", "redo", "redo"})) << kind;
+        std::vector<std::string> expected{"undo", "redo", "redo", "play", "stop", "delete", "fit"};
+        if (kind == 2) std::erase(expected, "delete");
+        EXPECT_EQ(raised, expected) << kind;
+        EXPECT_FALSE(rig.main->window().property("playing").toBool());
         rig.main->detach_panel.raise(kind);
     }
 }

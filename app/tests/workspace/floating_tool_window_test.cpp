@@ -48,7 +48,7 @@ TEST(FloatingToolWindow, IsBuiltHiddenFramelessAtItsSize)
   EXPECT_EQ(window.size(), QSize(640, 400));
   EXPECT_EQ(floating->kind.get(), 0);
   EXPECT_EQ(floating->heading.get(), QStringLiteral("Mixer"));
-  EXPECT_EQ(floating->content_height.get(), 529.0f) << "the 28 px title bar and a strip's 501 px";
+  EXPECT_EQ(floating->content_height.get(), 539.0f) << "the 28 px title bar, a strip's 501 px and the scroll bar's 10";
   EXPECT_FALSE(floating->file_drag_over.get());
   EXPECT_EQ(floating->max_insert_count.get(), 8);
 }
@@ -64,7 +64,7 @@ TEST(FloatingToolWindow, TheTypedInterfaceMatchesTheMarkup)
       &w.mixer_insert_enabled, &w.max_insert_count};
   const std::vector<const zorvi::WindowMember*> callbacks = {
       &w.close_requested, &w.add_insert, &w.remove_insert, &w.toggle_insert, &w.mixer_channel_changed,
-      &w.resize_drag_started, &w.resize_dragged, &w.resize_drag_ended, &w.undo, &w.redo};
+      &w.resize_drag_started, &w.resize_dragged, &w.resize_drag_ended, &w.shortcut, &w.start_window_drag};
   zorvi::test::expect_members_in_markup(w.window(), properties, callbacks);
 }
 
@@ -75,7 +75,7 @@ TEST(FloatingToolWindow, PropertiesAreReadAndWrittenTyped)
   floating->kind.set(1);
   EXPECT_EQ(floating->heading.get(), QStringLiteral("Sampler"));
   floating->max_insert_count.set(1);
-  EXPECT_EQ(floating->content_height.get(), 529.0f) << "the strips keep their eight insert rows";
+  EXPECT_EQ(floating->content_height.get(), 539.0f) << "the strips keep their eight insert rows";
   floating->mixer_volumes.set(QVariantList{0.5, 0.25});
   EXPECT_EQ(floating->mixer_volumes.get().toList(), (QVariantList{0.5, 0.25}));
   floating->file_drag_over.set(true);

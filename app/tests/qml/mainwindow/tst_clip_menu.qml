@@ -193,4 +193,18 @@ TestCase {
         compare([dimmed.color.r, dimmed.color.g, dimmed.color.b], [Theme.textMuted.r, Theme.textMuted.g, Theme.textMuted.b])
         compare([plain.font.pixelSize, plain.font.weight], [9, Font.Bold])
     }
+
+    // The open menu blocks the pointer and takes the keyboard: typing does not reach the search field that
+    // had it, Escape closes the menu, and the keyboard goes back to the window's shortcuts.
+    function test_the_open_menu_takes_the_keyboard() {
+        const search = findChild(win.contentItem, "searchInput")
+        mouseClick(search)
+        tryVerify(() => search.activeFocus, 30000)
+        openAt(1, 300, 200)
+        keyClick(Qt.Key_Q)
+        compare(win.explorerSearchText, "", "the field under the menu got nothing")
+        keyClick(Qt.Key_Escape)
+        compare(ClipMenuState.open, false)
+        verify(findChild(win.contentItem, "keyScope").activeFocus)
+    }
 }

@@ -3,7 +3,7 @@ import QtTest
 import Zorvi
 
 // The window's text fields take typing whatever panel is open, and after Return hand the keyboard
-// back to the shortcuts, so the next Space plays (or, in a floating window, the undo keys work).
+// back to the shortcuts, so the next Space plays (in a floating window too, through the main window).
 TestCase {
     id: testCase
     name: "FieldKeys"
@@ -57,7 +57,7 @@ TestCase {
               after: "playToggled" },
             { tag: "floating mixer dB field", component: floatingComponent, open: (win) => {}, field: floatingDb,
               typed: "0", signal: "mixerChannelChanged", args: ["volume", 0, VolumeLaw.entryPosition("0")],
-              after: "undo" },
+              after: "shortcut" },
         ]
     }
 
@@ -85,10 +85,7 @@ TestCase {
         data.args.forEach((want, i) => typeof want === "number" ? fuzzyCompare(got[i], want, 1e-6) : compare(got[i], want))
         verify(keyScope.activeFocus, "Return gave the keyboard back")
         listen(win, data.after)
-        if (data.after === "undo")
-            keyClick(Qt.Key_Z, Qt.ControlModifier)
-        else
-            keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Space)
         compare(spy.count, 1, data.after + " after Return")
     }
 }

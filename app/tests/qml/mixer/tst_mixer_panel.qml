@@ -60,18 +60,23 @@ Item {
         }
 
         function test_eleven_channels_scroll_sideways() {
+            const bar = findChild(panel, "mixerScrollBar")
+            verify(!bar.visible, "five strips fit: no bar")
             panel.mixerMuted = Array(11).fill(false)
             compare(panel.rowWidth, 1155)
             compare(strips()[10].x, 1000)
             const area = findChild(panel, "channelArea")
             compare(area.contentWidth, 1155)
+            verify(bar.visible)
+            compare([bar.y, bar.height], [area.y + area.height, 10], "under the strips, covering none")
+            compare(area.height, 560 - 26 - 10)
             mouseDrag(area, 700, 300, -200, 0)
             tryVerify(() => area.contentX > 0, 2000, "dragging the content scrolls it")
         }
 
         function test_nothing_is_cut_off_and_the_header_covers_nothing() {
             const area = findChild(panel, "channelArea")
-            compare(panel.contentHeight, 501 + 26)
+            compare(panel.contentHeight, 501 + 10 + 26, "the strips, the scroll bar's band and the header")
             compare(area.y, 26, "the strips start below the 26 px header")
             panel.height = 300
             compare(panel.stripHeight, 501, "a short panel scrolls rather than cut the strips")
@@ -79,7 +84,7 @@ Item {
             panel.height = 700
             compare(panel.stripHeight, 700 - 26, "a tall one stretches them")
             panel.showHeader = false
-            compare(panel.contentHeight, 501)
+            compare(panel.contentHeight, 501 + 10)
             compare(area.y, 0)
             compare(findChild(panel, "headerSlot").item, null, "no header")
         }

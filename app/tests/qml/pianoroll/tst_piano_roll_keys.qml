@@ -48,12 +48,15 @@ TestCase {
         mouseClick(entry)
         tryVerify(() => !chooser.popup.visible, 30000)
     }
-    // Each of the keys raises its callback once.
+    // Each of the keys raises its callback once (a floating window's `shortcut`, with the callback's name).
     function expectKeys(win, keys) {
         for (const [key, modifiers, signalName] of keys) {
-            listen(win, signalName)
+            const floating = win.shortcut !== undefined
+            listen(win, floating ? "shortcut" : signalName)
             keyClick(key, modifiers)
             compare(spy.count, 1, signalName)
+            if (floating)
+                compare(spy.signalArguments[0][0], signalName)
         }
     }
 

@@ -4,7 +4,8 @@ import Zorvi
 
 // The floating tool window: the panel and title of each kind (only that panel is built, once the window
 // shows), the mixer's lists and events passed through, the sampler's drop highlight and texts, the close
-// button and the resize grip, and a layout that follows the window's real size.
+// button, the title bar's move and the resize grip, the window's shortcut keys, and a layout that follows
+// the window's real size.
 TestCase {
     id: testCase
     name: "FloatingToolWindow"
@@ -129,9 +130,10 @@ TestCase {
     function test_content_height(data) {
         for (const kind of [0, 1, 2]) {
             const win = make({ kind: kind, maxInsertCount: data.rows })
-            compare(win.contentHeight, 28 + 501, "kind " + kind + ", no mixer built")
+            compare(win.contentHeight, 28 + 501 + 10, "kind " + kind + ", no mixer built")
         }
-        const win = make({ kind: 0, maxInsertCount: data.rows }, true)
+        // Eight strips in 640 px: the scroll bar stands under them.
+        const win = make({ kind: 0, maxInsertCount: data.rows, mixerMuted: Array(8).fill(false) }, true)
         win.height = win.contentHeight
         const area = findChild(part(win, "mixerPanel"), "channelArea")
         tryCompare(area, "height", 501, 30000, "the whole strip is in view")
@@ -216,5 +218,81 @@ TestCase {
         mouseRelease(grip, 40, 30, data.button)
         compare(order, [["started"], ["dragged", 624 + 40, 384 + 30], ["ended"]], "window coordinates, also outside")
         compare([win.width, win.height], [640, 400], "the window sizes nothing itself")
+    }
+
+    // A press on the title bar that moves 4 px or more asks for the window's move, once; a press on the
+    // close button never does. (The bar did not drag at all: only the window manager's Alt+drag moved it.)
+    function test_the_title_bar_moves_the_window() {
+        const win = make({ kind: 2 }, true)
+        const bar = part(win, "titleBar")
+        const at = [win.x, win.y]
+        listen(win, "startWindowDrag")
+        mousePress(bar, 200, 14)
+        mouseMove(bar, 203, 17)
+        compare(spy.count, 0, "under 4 px along both axes")
+        mouseMove(bar, 204, 14)
+        mouseMove(bar, 260, 40)
+        compare(spy.count, 1)
+        mouseRelease(bar, 260, 40)
+        const button = part(win, "closeButton")
+        mousePress(button, 11, 10)
+        mouseMove(button, 40, 10)
+        mouseRelease(button, 40, 10)
+        compare(spy.count, 1, "not from the close button")
+        compare([win.x, win.y], at, "the window moves nothing itself")
+    }
+
+    // The main window's shortcut keys raise the window's `shortcut` with their name, whatever it hosts
+    // (after Return in a strip's dB field too: tst_field_keys.qml); other keys raise nothing. (Only undo and redo did:
+    // Space did nothing here.) A piano roll's Delete deletes the notes selected in it.
+    SignalSpy { id: noteDeletes; target: PianoRollActions; signalName: "deleteSelectedNotes" }
+
+    function test_the_windows_shortcut_keys_data() {
+        const all = ["play", "undo", "redo", "delete", "fit", "duplicate"]
+        return [
+            { tag: "mixer", kind: 0, raised: all, noteDeletes: 0 },
+            { tag: "sampler", kind: 1, raised: all, noteDeletes: 0 },
+            { tag: "piano roll", kind: 2, raised: all.filter(a => a !== "delete"), noteDeletes: 1 },
+        ]
+    }
+
+    function test_the_windows_shortcut_keys(data) {
+        const win = make({ kind: data.kind }, true)
+        win.requestActivate()
+        tryVerify(() => part(win, "keyScope").activeFocus, 30000, "the keys have the focus from the start")
+        listen(win, "shortcut")
+        noteDeletes.clear()
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        keyClick(Qt.Key_Y, Qt.ControlModifier)
+        keyClick(Qt.Key_Delete)
+        keyClick(Qt.Key_F)
+        keyClick(Qt.Key_D, Qt.ControlModifier)
+        keyClick(Qt.Key_X)
+        keyClick(Qt.Key_Escape)
+        compare(spy.signalArguments.map(a => a[0]), data.raised)
+        compare(noteDeletes.count, data.noteDeletes)
+    }
+
+    // Strips that do not fit the window scroll inside it: the master, the last strip, is reached by the
+    // scroll bar and by the wheel. (A floating mixer once grew past the screen to show them all.)
+    function test_strips_past_the_window_scroll_inside_it() {
+        const win = make({ kind: 0, width: 800, height: 539, mixerMuted: Array(21).fill(false) }, true)
+        const area = findChild(part(win, "mixerPanel"), "channelArea")
+        const masterShown = () => 100 * 20 - area.contentX >= 0 && 100 * 20 + 100 - area.contentX <= area.width
+        verify(!masterShown())
+        const bar = part(win, "mixerScrollBar")
+        verify(bar.visible && bar.size < 1, "a bar shows there is more")
+        const grab = bar.mapToItem(win.contentItem, 10, bar.height / 2)
+        mousePress(win.contentItem, grab.x, grab.y)
+        for (let dx = 0; dx <= 800; dx += 40)
+            mouseMove(win.contentItem, grab.x + dx, grab.y)
+        mouseRelease(win.contentItem, grab.x + 800, grab.y)
+        verify(masterShown(), "the bar reaches the master")
+
+        area.contentX = 0
+        for (let i = 0; i < 60 && !masterShown(); ++i)
+            mouseWheel(area, 300, 200, 0, -120)
+        verify(masterShown(), "so does the wheel")
     }
 }

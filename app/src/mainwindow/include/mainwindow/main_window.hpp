@@ -15,6 +15,7 @@
 #include "window/window_mixer.hpp"
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -49,12 +50,19 @@ public:
   // window gains the focus from the window system.
   void focus_key_scope() const;
 
+  // Does what the shortcut `action` ("undo", "redo", "copy", "duplicate", "delete", "play", "fit"; the
+  // names of ShortcutKeys.js) does when its key is pressed in this window: a floating window's keys.
+  void run_shortcut(const QString& action) const;
+
   // Raises canvas-rect-changed with the arrangement canvas as it stands. The window raises it only when
   // the canvas moves; a listener installed later asks for it once.
   void report_canvas_rect() const;
 
   // The track and the (unsnapped) beat under a window point, in logical pixels.
   TrackBeat timeline_position_at(float x, float y) const;
+  // Whether a window point is over the track lanes the user sees (not the dock under them, nor the open
+  // beat pop-up): where a dropped file may become a clip.
+  bool timeline_shown_at(float x, float y) const;
 
   // clip-at: the clip under a point of a track lane, asked by the arrangement. The handler answers
   // with a clip id or −1; without one (or from inside the handler itself) the answer is −1.
@@ -92,6 +100,10 @@ public:
   WindowProperty<bool> panel_open{root_, "panelOpen"};
   WindowModelProperty detached_panels{root_, "detachedPanels"};  // three flags: mixer, sampler, piano roll
   WindowProperty<int> theme_index{root_, "themeIndex"};  // follows the window's Theme until first written
+  // Where the bottom dock's panels stand (shown or not) and where the body begins under the header and its
+  // transport, in the window's logical pixels: where a panel taken out of the window opens.
+  WindowReadOnlyProperty<QRectF> panel_area{root_, "panelArea"};
+  WindowReadOnlyProperty<float> body_top{root_, "bodyTop"};
 
   // --- Mixer: the lists and events of WindowMixer
 

@@ -1,7 +1,8 @@
 // The floating panel windows: the mixer, the sampler and the piano roll can each be taken out of the
 // main window into a FloatingToolWindow, at most one per kind. The table owns them (letting a window
-// go closes it); `detach-panel` opens the kind's window or closes the open one; the main window's
-// `detached-panels` says which are out. A floating window shares the main window's mixer models and
+// go closes it); `detach-panel` opens the kind's window or closes the open one, over the panel it left;
+// the main window's `detached-panels` says which are out. No window opens or grows past its screen's
+// available area. A floating window shares the main window's mixer models and
 // meters, its piano-roll session and its sampler, follows its theme and shows its sampler's texts; an
 // audio file dropped on it becomes the sampler's sample. Main thread only.
 #pragma once
@@ -55,6 +56,8 @@ private:
 
     void open(PanelKind kind);
     void wire(FloatingToolWindow& window, PanelKind kind);
+    // A new window over the panel it left, on the main window's screen, clear of its header.
+    void place(FloatingToolWindow& window, const MainWindow& main);
     void follow_main_window(FloatingToolWindow& window);
     void publish_detached_panels();
     void fit_floating_mixer(FloatingToolWindow& window);

@@ -6,7 +6,8 @@
 // hiding and sizing it are the window's own operations (window()). UI thread only.
 //
 // Properties are read and written with get() and set(); callbacks take one handler with on(). The
-// window reports its close button and the drags of its resize grip and moves nothing itself.
+// window reports its close button and the drags of its title bar and its resize grip, and moves
+// nothing itself.
 //
 // Letting the window go from inside one of its own callbacks (the close button's handler that drops
 // it) is safe: the native window and its engine are released once the event being handled is over.
@@ -54,10 +55,11 @@ public:
   WindowCallback<void()> resize_drag_started{root_, "resizeDragStarted"};
   WindowCallback<void(float x, float y)> resize_dragged{root_, "resizeDragged"};
   WindowCallback<void()> resize_drag_ended{root_, "resizeDragEnded"};
-  // The undo and redo keys (the main window's: Ctrl+Z; Ctrl+Y, Ctrl+Shift+Z) while this window has the
-  // keyboard, for the song's undo and redo.
-  WindowCallback<void()> undo{root_, "undo"};
-  WindowCallback<void()> redo{root_, "redo"};
+  // A key of the main window's shortcuts while this window has the keyboard, by the shortcut's name
+  // ("undo", "redo", "copy", "duplicate", "delete", "play", "fit"; MainWindow::run_shortcut does it).
+  WindowCallback<void(QString action)> shortcut{root_, "shortcut"};
+  // A press on the title bar moved 4 px or more: the window is to move with the pointer.
+  WindowCallback<void()> start_window_drag{root_, "startWindowDrag"};
 
 private:
   FloatingToolWindow();

@@ -27,11 +27,32 @@ struct WindowSize {
     friend bool operator==(const WindowSize&, const WindowSize&) = default;
 };
 
+// A rectangle of the desktop (a screen's available area, a window), logical pixels.
+struct ScreenRect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    double right() const { return x + width; }
+    double bottom() const { return y + height; }
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
 // One strip of 105 per channel (the tracks and the master), the panel's content height held within
 // 240 … 640.
 WindowSize fit_floating_mixer(std::size_t track_count, double content_height);
 // After a track was added: the width follows the channels, the height stays.
 WindowSize refit_floating_mixer_width(std::size_t track_count, WindowSize current);
+
+// A window no larger than the screen's available area, moved in where it stands out of it: a window
+// past an edge of the screen can no longer be closed or resized.
+ScreenRect keep_on_screen(ScreenRect window, ScreenRect available);
+
+// Where a new floating window of `size` opens: over the panel it left (`panel`, where the main window's
+// dock lies on the desktop; a window taller than the panel reaches up from its bottom), inside the
+// screen's available area and clear of what lies above `clear_top` (the main window's header and
+// transport), as far as the screen has room below it.
+ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear_top, ScreenRect available);
 
 // A drag of the resize grip; cleared when the grip is pressed and when it is released.
 struct ResizeDrag {
@@ -42,9 +63,10 @@ struct ResizeDrag {
 };
 
 // The size for the pointer at (x, y) of the window: the first event of a drag only records where it
-// began. A sampler or piano roll grows without bound and shrinks to 360 × 240; a mixer keeps its width
-// and its height within 240 … 640.
-std::optional<WindowSize> resize_floating_window(ResizeDrag& drag, PanelKind kind, WindowSize current, double x,
-                                                 double y);
+// began. A sampler or piano roll grows and shrinks to 360 × 240; a mixer keeps its width and its height
+// within 240 … 640. Neither grows past the right or bottom edge of the screen's available area
+// (`window` is where it stands), unless it already does.
+std::optional<WindowSize> resize_floating_window(ResizeDrag& drag, PanelKind kind, ScreenRect window,
+                                                 ScreenRect available, double x, double y);
 
 }  // namespace zorvi
