@@ -61,6 +61,28 @@ private:
 
 std::string pa_error_text(PaError error) { return Pa_GetErrorText(error); }
 
+// The ALSA name of a device of PortAudio's ALSA layer: a plug-in's own ("default", "pulse"), or the "hw:c,d" a
+// card's device name ends with.
+std::string alsa_name_of(const PaDeviceInfo& info)
+{
+    const std::string name = info.name ? info.name : "";
+    const auto open = name.rfind("(hw:");
+    if (open != std::string::npos && name.back() == ')') return name.substr(open + 1, name.size() - open - 2);
+    return name;
+}
+
+// Whether ALSA opens the device now, asked of ALSA alone (its messages go to its silenced handler). PortAudio
+// writes lines of its own to the error stream for every step of an opening that fails, a sound server that has
+// gone away for one, and no handler reaches them: the engine tries such a device every second.
+std::optional<DeviceError> alsa_refuses(const PaDeviceInfo& info)
+{
+    snd_pcm_t* pcm = nullptr;
+    const int opened = snd_pcm_open(&pcm, alsa_name_of(info).c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    if (opened < 0) return DeviceError{snd_strerror(opened)};
+    snd_pcm_close(pcm);
+    return std::nullopt;
+}
+
 // Through ALSA's pulse plugin the callback thread waits on the plugin's own thread ("threaded-ml", the sound
 // server client's main loop), which hands the server's requests for data on: at normal priority on a busy
 // machine it is the one that runs late, and the stream runs dry however high the callback thread stands. It is
@@ -224,6 +246,10 @@ public:
         if (!info) return DeviceError{"no device information"};
         if (config.format != SampleFormat::F32 || callbacks.data.index() != 0)
             return DeviceError{"only 32-bit float streams are opened"};
+        const PaHostApiInfo* api = Pa_GetHostApiInfo(info->hostApi);
+        if (api && api->type == paALSA) {
+            if (auto refused = alsa_refuses(*info)) return *refused;
+        }
         auto stream = std::make_unique<PaOutputStream>(session_, std::move(callbacks), config.channels);
         if (auto error = stream->open(index_, *info, static_cast<double>(config.sample_rate), latency)) return *error;
         return std::unique_ptr<OutputStream>(std::move(stream));

@@ -66,6 +66,7 @@ private:
             first_at_ = timing.at;
             previous_at_ = timing.at;
             called_ = true;
+            stamp(h.first_callback, timing.at);
         }
         // A gap counts once the stream has settled, and only when it began after that: the callback before it came
         // past the stream's first quarter second.
@@ -203,6 +204,7 @@ void OutputKeeper::run()
                 step_down(now);
             }
         }
+        if (stream_ && back_unsaid_) announce_back();
         if (!stream_ && now >= next_retry_) reopen(now);
         underruns_seen_.store(underruns_handled_);
     }
@@ -300,6 +302,8 @@ std::optional<std::string> OutputKeeper::take_over(double latency, std::uint64_t
         stream_.reset();
     }
     stamp(handover_->stopped_at, stopped_at);
+    handover_->first_callback.store(0, std::memory_order_relaxed);
+    handover_->last_callback.store(0, std::memory_order_relaxed);
     handover_->resume_unheard_from.store(unheard_from, std::memory_order_relaxed);
     handover_->resume.store(generation, std::memory_order_release);
     handover_->active.store(generation, std::memory_order_release);
@@ -323,9 +327,10 @@ void OutputKeeper::give_up(std::string_view why, Clock::time_point now)
         stream_.reset();
     }
     handover_->active.store(0, std::memory_order_release);
-    lost_.store(true);
     next_retry_ = now;
-    log_("[audio] sem som: " + std::string(why) + " — a saída será reaberta a cada segundo");
+    back_unsaid_ = false;
+    // Said once: a stream opened again that dies before it has played was never back.
+    if (!lost_.exchange(true)) log_("[audio] sem som: " + std::string(why) + " — a saída será reaberta a cada segundo");
 }
 
 void OutputKeeper::reopen(Clock::time_point now)
@@ -333,6 +338,17 @@ void OutputKeeper::reopen(Clock::time_point now)
     next_retry_ = now + times_.retry;
     drop_pending_triggers();
     if (take_over(latency_.load(), kNoFrame, lost_at_)) return;  // silent: one line when lost, one when back
+    back_unsaid_ = true;
+}
+
+// The sound is back once the stream opened again has called back for a quarter second of its own clock.
+void OutputKeeper::announce_back()
+{
+    const Clock::time_point first = time_at(handover_->first_callback);
+    if (first == Clock::time_point{} ||
+        time_at(handover_->last_callback) - first < std::chrono::duration<double>(kUnderrunSettleSeconds))
+        return;
+    back_unsaid_ = false;
     lost_.store(false);
     log_("[audio] som de volta: saída reaberta a " + milliseconds(latency_.load()));
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace daw {
@@ -136,10 +137,15 @@ TEST(LatencyRaise, WhatTheOldStreamReportsWhileARaiseRunsBelongsToItsStall)
     DeviceClock clock;
     play(*rig.host.stream, clock, 30);
     // While the raised stream is being opened, the old one, still in force, reports the same stall once more.
-    rig.host.streams->set([&](FakeStreams& s) { s.on_build = [&] { after_gap(*rig.host.stream, clock, 50ms); }; });
+    bool reported = false;  // once: the keeper's thread alone reads and writes it
+    rig.host.streams->set([&](FakeStreams& s) {
+        s.on_build = [&] {
+            if (!std::exchange(reported, true)) after_gap(*rig.host.stream, clock, 50ms);
+        };
+    });
     after_gap(*rig.host.stream, clock, 100ms);
-    ASSERT_TRUE(rig.host.streams->wait_playing(1));
     ASSERT_TRUE(wait_seen(*rig.engine, 2));
+    EXPECT_TRUE(rig.host.streams->wait_playing(1));
     EXPECT_EQ(rig.output().underruns_counted, 2u);
     EXPECT_EQ(rig.output().raises, 1u);
     EXPECT_EQ(rig.host.streams->count(), 2u);

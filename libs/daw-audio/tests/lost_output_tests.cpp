@@ -36,10 +36,11 @@ std::size_t count_of(const std::string& text, const std::string& part)
     return n;
 }
 
-bool lost(const KeeperRig& rig)
+// Waits (generously) until the keeper says the sound is lost, or not.
+bool found(const KeeperRig& rig, bool lost = true)
 {
     const auto until = Clock::now() + 120s;
-    while (!rig.output().lost) {
+    while (rig.output().lost != lost) {
         if (Clock::now() > until) return false;
         std::this_thread::sleep_for(1ms);
     }
@@ -67,7 +68,7 @@ TEST(LostOutput, ASoundServerThatDiesComesBackAndTheSongGoesOnFromWhatWasHeard)
             s.held = true;
         });
         if (death == Death::Reported) rig.host.stream->callbacks.error("the output stream stopped");
-        ASSERT_TRUE(lost(rig));
+        ASSERT_TRUE(found(rig));
         ASSERT_TRUE(rig.host.streams->wait_for([](FakeStreams& s) { return s.attempts >= 2; }));  // the first, stuck
 
         // Meanwhile the main thread goes on as ever: it publishes, triggers and asks for the state at once.
@@ -91,20 +92,24 @@ TEST(LostOutput, ASoundServerThatDiesComesBackAndTheSongGoesOnFromWhatWasHeard)
         ASSERT_TRUE(back);
         EXPECT_EQ(back->latency, 0.035);
         EXPECT_TRUE(rig.host.stream->destroyed);  // the dead stream was given up
-        while (rig.output().lost) std::this_thread::sleep_for(1ms);
+
+        // The song goes on from what was heard when the stream last called back: its last buffer's first frame
+        // less what the device held ahead of it.
+        const double heard = rendered - (kFrames + kHeld) * kTicksPerFrame;
+        const auto at = Clock::now();
+        testing::pull_f32(*back, kFrames * 2, OutputTiming{kHeld, at});
+        const Transport after = state_of(*rig.transport);
+        EXPECT_NEAR(static_cast<double>(after.start_tick) - kFrames * kTicksPerFrame, heard, 1.0);
+        EXPECT_TRUE(after.playing);
+        // Back, and said so, once the new stream has played for a quarter second.
+        EXPECT_TRUE(rig.output().lost);
+        for (int n = 1; n <= 30; ++n) testing::pull_f32(*back, kFrames * 2, OutputTiming{kHeld, at + n * 10ms});
+        ASSERT_TRUE(found(rig, false));
         const std::string log = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(count_of(log, "\n"), 2u) << log;
         EXPECT_EQ(count_of(log, "[audio] sem som: "), 1u) << log;
         EXPECT_EQ(count_of(log, "[audio] som de volta"), 1u) << log;
         EXPECT_NE(log.find(death == Death::Reported ? "the output stream stopped" : "não pede som"), std::string::npos) << log;
-
-        // The song goes on from what was heard when the stream last called back: its last buffer's first frame
-        // less what the device held ahead of it.
-        const double heard = rendered - (kFrames + kHeld) * kTicksPerFrame;
-        testing::pull_f32(*back, kFrames * 2, OutputTiming{kHeld, Clock::now()});
-        const Transport after = state_of(*rig.transport);
-        EXPECT_NEAR(static_cast<double>(after.start_tick) - kFrames * kTicksPerFrame, heard, 1.0);
-        EXPECT_TRUE(after.playing);
     }
 }
 
@@ -118,7 +123,7 @@ TEST(LostOutput, ARaiseWhoseStreamAndFallbackBothFailToStartIsMendedTheSameWay)
     rig.host.streams->set([](FakeStreams& s) { s.refuse_play = "device busy"; });
     testing::after_gap(*rig.host.stream, clock, 100ms);
     // The raised stream and the fallback at the old latency were built and neither started: nothing plays.
-    ASSERT_TRUE(lost(rig));
+    ASSERT_TRUE(found(rig));
     EXPECT_TRUE(rig.host.stream->aborted);
     rig.host.streams->set([](FakeStreams& s) { s.refuse_play.reset(); });
     std::shared_ptr<testing::FakeStreamState> back;
@@ -129,7 +134,8 @@ TEST(LostOutput, ARaiseWhoseStreamAndFallbackBothFailToStartIsMendedTheSameWay)
         return back != nullptr;
     }));
     EXPECT_EQ(back->latency, 0.035);  // the latency in force: the raise never took
-    while (rig.output().lost) std::this_thread::sleep_for(1ms);
+    for (int n = 0; n <= 30; ++n) testing::play(*back, clock, 1);
+    ASSERT_TRUE(found(rig, false));
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(count_of(log, "\n"), 2u) << log;
     EXPECT_NE(log.find("[audio] sem som: device busy"), std::string::npos) << log;

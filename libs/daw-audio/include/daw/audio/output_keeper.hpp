@@ -13,7 +13,8 @@
 //   first stream opened with, and only while nothing sounds, so the swap is never heard.
 // - When the stream dies (the device layer reports it stopped, its callbacks stop coming for a second, or a raise
 //   and its fallback both fail), the keeper gives it up and opens the device again every second at the latency in
-//   force. It logs one line when the sound is lost and one when it is back.
+//   force. It logs one line when the sound is lost and one when it is back: once the new stream has called back
+//   for a quarter second (a server that is going away may still take a stream for a moment).
 // Each new stream's first buffer goes on from the tick heard when the old one stopped (voices are released, as at
 // a seek); the transport, the snapshot and the playhead are untouched.
 
@@ -61,8 +62,9 @@ struct StreamHandover {
     std::atomic<std::uint32_t> resume{0};  // the generation whose next buffer resumes from what was heard
     std::atomic<std::uint64_t> resume_unheard_from{kNoFrame};  // for that resume (see resume_from_heard)
     std::atomic<std::chrono::steady_clock::rep> stopped_at{0};  // when the stream it replaces stopped
-    // The stream in force's last callback, and its last one that sounded (played, or wrote anything but silence),
-    // by the callbacks' own timing.
+    // The stream in force's first and last callbacks, and its last one that sounded (played, or wrote anything but
+    // silence), by the callbacks' own timing; the first two are 0 until it calls back.
+    std::atomic<std::chrono::steady_clock::rep> first_callback{0};
     std::atomic<std::chrono::steady_clock::rep> last_callback{0};
     std::atomic<std::chrono::steady_clock::rep> last_sound{0};
     // The latest generation whose stream the device layer reported stopped, and what it said.
@@ -97,7 +99,8 @@ struct KeeperTimes {
 };
 
 // What the keeper reports: the latency in force (seconds), the raises made, the underruns it has dealt with and
-// those the streams counted, and whether the sound is lost (no stream in force).
+// those the streams counted, and whether the sound is lost (no stream in force, or one opened again that has not
+// yet played for a quarter second).
 struct OutputState {
     double latency = 0.0;
     std::uint32_t raises = 0;
@@ -135,6 +138,7 @@ private:
     std::optional<std::string> take_over(double latency, std::uint64_t unheard_from, Clock::time_point stopped_at);
     void give_up(std::string_view why, Clock::time_point now);
     void reopen(Clock::time_point now);
+    void announce_back();
     void drop_pending_triggers();
 
     std::unique_ptr<OutputDevice> device_;
@@ -153,6 +157,7 @@ private:
     Clock::time_point lost_at_;      // when the lost stream last called back
     std::uint32_t underruns_handled_ = 0;  // of handover_->underruns; the keeper's thread only
     bool raise_refused_ = false;  // a raised stream could not be opened: the one in force stays for the run
+    bool back_unsaid_ = false;    // a stream opened again has not yet shown that it plays
     std::atomic<double> latency_;
     std::atomic<std::uint32_t> raises_{0};
     std::atomic<std::uint32_t> underruns_seen_{0};
