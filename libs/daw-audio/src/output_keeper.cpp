@@ -109,14 +109,14 @@ void Bell::ring() noexcept
     ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&count_), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
 }
 
-void Bell::wait(std::uint32_t seen, std::chrono::nanoseconds limit) const noexcept
+void Bell::wait(std::uint32_t rung_before, std::chrono::nanoseconds limit) const noexcept
 {
     static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t));
-    if (limit <= std::chrono::nanoseconds::zero() || count_.load(std::memory_order_acquire) != seen) return;
+    if (limit <= std::chrono::nanoseconds::zero() || count_.load(std::memory_order_acquire) != rung_before) return;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
     const timespec relative{static_cast<std::time_t>(seconds.count()), static_cast<long>((limit - seconds).count())};
     // Returns at a ring, at the limit, or spuriously; the keeper looks at everything again either way.
-    ::syscall(SYS_futex, reinterpret_cast<const std::uint32_t*>(&count_), FUTEX_WAIT_PRIVATE, seen, &relative, nullptr, 0);
+    ::syscall(SYS_futex, reinterpret_cast<const std::uint32_t*>(&count_), FUTEX_WAIT_PRIVATE, rung_before, &relative, nullptr, 0);
 }
 
 std::optional<DataCallback> handover_callback(SampleFormat format, std::shared_ptr<RenderContext> ctx,
@@ -178,7 +178,7 @@ OutputKeeper::~OutputKeeper()
 
 OutputState OutputKeeper::state() const
 {
-    return {latency_.load(), raises_.load(), underruns_seen_.load(), handover_->underruns.load(std::memory_order_acquire),
+    return {latency_.load(), raises_.load(), underruns_handled_.load(), handover_->underruns.load(std::memory_order_acquire),
             lost_.load()};
 }
 
@@ -198,7 +198,7 @@ void OutputKeeper::run()
             const bool stood_still = now - before > limit + kStoodStill;
             if (auto why = stood_still ? std::nullopt : death(now)) {
                 give_up(*why, now);
-            } else if (handover_->underruns.load(std::memory_order_acquire) != underruns_handled_) {
+            } else if (handover_->underruns.load(std::memory_order_acquire) != underruns_handled_.load()) {
                 deal_with_underruns(now);
             } else {
                 step_down(now);
@@ -206,7 +206,6 @@ void OutputKeeper::run()
         }
         if (stream_ && back_unsaid_) announce_back();
         if (!stream_ && now >= next_retry_) reopen(now);
-        underruns_seen_.store(underruns_handled_);
     }
 }
 
@@ -249,7 +248,7 @@ void OutputKeeper::deal_with_underruns(Clock::time_point now)
     }
     // Read again: what the replaced stream reported while it was being replaced belongs to the stall just dealt
     // with, not to a new one.
-    underruns_handled_ = handover_->underruns.load(std::memory_order_acquire);
+    underruns_handled_.store(handover_->underruns.load(std::memory_order_acquire));
 }
 
 void OutputKeeper::step_down(Clock::time_point now)

@@ -29,7 +29,7 @@ using testing::KeeperRig;
 using testing::kTicksPerFrame;
 using testing::play;
 using testing::state_of;
-using testing::wait_seen;
+using testing::wait_handled;
 
 constexpr std::uint32_t kHeld = 24000;  // the device holds half a second ahead of each buffer
 
@@ -57,7 +57,7 @@ TEST(LatencyRaise, AnUnderrunReopensAtTwiceTheLatencyAndTheSongGoesOnFromWhatWas
     const auto next = rig.host.streams->wait_playing(1);
     const auto replaced = Clock::now();
     ASSERT_TRUE(next);
-    ASSERT_TRUE(wait_seen(*rig.engine, 1));
+    ASSERT_TRUE(wait_handled(*rig.engine, 1));
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("latência de saída elevada de 35 ms para 70 ms"), std::string::npos) << log;
     EXPECT_EQ(lines_in(log), 1u) << log;
@@ -109,7 +109,7 @@ TEST(LatencyRaise, OneRaisePerStallAndTheCapHolds)
         stream = rig.host.streams->wait_playing(raise + 1);
         ASSERT_TRUE(stream) << raise;
         EXPECT_EQ(stream->latency, expected[raise]);
-        ASSERT_TRUE(wait_seen(*rig.engine, static_cast<std::uint32_t>(raise + 1)));
+        ASSERT_TRUE(wait_handled(*rig.engine, static_cast<std::uint32_t>(raise + 1)));
 
         // The stall goes on into the stream that replaced it. Its first buffers come at once (the device asks
         // for its whole latency), then the gap that began in its first quarter second is reported after it,
@@ -123,7 +123,7 @@ TEST(LatencyRaise, OneRaisePerStallAndTheCapHolds)
     // At the cap a stall opens nothing more, and the latency is not lowered while stalls come.
     play(*stream, clock, 30);
     after_gap(*stream, clock, 100ms);
-    ASSERT_TRUE(wait_seen(*rig.engine, 4));
+    ASSERT_TRUE(wait_handled(*rig.engine, 4));
     EXPECT_EQ(rig.host.streams->count(), 4u);
     EXPECT_EQ(rig.output().latency, kOutputLatencyCap);
     EXPECT_EQ(rig.output().raises, 3u);
@@ -144,7 +144,7 @@ TEST(LatencyRaise, WhatTheOldStreamReportsWhileARaiseRunsBelongsToItsStall)
         };
     });
     after_gap(*rig.host.stream, clock, 100ms);
-    ASSERT_TRUE(wait_seen(*rig.engine, 2));
+    ASSERT_TRUE(wait_handled(*rig.engine, 2));
     EXPECT_TRUE(rig.host.streams->wait_playing(1));
     EXPECT_EQ(rig.output().underruns_counted, 2u);
     EXPECT_EQ(rig.output().raises, 1u);
@@ -195,7 +195,7 @@ TEST(LatencyRaise, AfterLongCalmItStepsBackDownOneStepWhileNothingSounds)
     const auto lowered = rig.host.streams->wait_playing(2);
     ASSERT_TRUE(lowered);
     EXPECT_EQ(lowered->latency, 0.035);
-    ASSERT_TRUE(testing::wait_seen(*rig.engine, 1));
+    ASSERT_TRUE(testing::wait_handled(*rig.engine, 1));
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("latência de saída reduzida de 70 ms para 35 ms"), std::string::npos) << log;
 
@@ -238,7 +238,7 @@ TEST(LatencyRaise, OnlyTheStreamInForceRenders)
     std::get<0>(late)(out, OutputTiming{kHeld, clock.next(100ms), true});
     for (float sample : out) ASSERT_EQ(sample, 0.0f);
     EXPECT_EQ(state_of(*rig.transport).start_tick, before.start_tick);
-    ASSERT_TRUE(wait_seen(*rig.engine, 1));
+    ASSERT_TRUE(wait_handled(*rig.engine, 1));
     EXPECT_EQ(rig.output().underruns_counted, 1u);  // its underrun is not the new stream's
     EXPECT_EQ(rig.host.streams->count(), 2u);
 }

@@ -48,11 +48,11 @@ inline std::vector<float> after_gap(FakeStreamState& stream, DeviceClock& clock,
     return pull_f32(stream, kFrames * 2, OutputTiming{24000, clock.next(gap), true});
 }
 
-// Waits (generously) until the keeper has dealt with `underruns` reports.
-inline bool wait_seen(const Engine& engine, std::uint32_t underruns)
+// Waits (generously) until the keeper has handled `underruns` reports.
+inline bool wait_handled(const Engine& engine, std::uint32_t underruns)
 {
     const auto until = KeeperClock::now() + std::chrono::seconds(120);
-    while (engine_output_state(engine).underruns_seen < underruns) {
+    while (engine_output_state(engine).underruns_handled < underruns) {
         if (KeeperClock::now() > until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

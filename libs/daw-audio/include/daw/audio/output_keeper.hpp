@@ -42,8 +42,8 @@ class Bell {
 public:
     void ring() noexcept;
     std::uint32_t rung() const noexcept { return count_.load(std::memory_order_acquire); }
-    // Returns once the bell has been rung since `rung` was read as `seen`, or when `limit` has passed.
-    void wait(std::uint32_t seen, std::chrono::nanoseconds limit) const noexcept;
+    // Returns once the bell has been rung since `rung()` answered `rung_before`, or when `limit` has passed.
+    void wait(std::uint32_t rung_before, std::chrono::nanoseconds limit) const noexcept;
 
 private:
     std::atomic<std::uint32_t> count_{0};
@@ -98,13 +98,13 @@ struct KeeperTimes {
     std::chrono::milliseconds quiet{1000};    // without sound before a step down may swap the stream
 };
 
-// What the keeper reports: the latency in force (seconds), the raises made, the underruns it has dealt with and
+// What the keeper reports: the latency in force (seconds), the raises made, the underruns it has handled and
 // those the streams counted, and whether the sound is lost (no stream in force, or one opened again that has not
 // yet played for a quarter second).
 struct OutputState {
     double latency = 0.0;
     std::uint32_t raises = 0;
-    std::uint32_t underruns_seen = 0;
+    std::uint32_t underruns_handled = 0;
     std::uint32_t underruns_counted = 0;
     bool lost = false;
 };
@@ -155,12 +155,11 @@ private:
     Clock::time_point calm_since_;   // the last underrun counted or change of stream
     Clock::time_point next_retry_;   // while the sound is lost
     Clock::time_point lost_at_;      // when the lost stream last called back
-    std::uint32_t underruns_handled_ = 0;  // of handover_->underruns; the keeper's thread only
     bool raise_refused_ = false;  // a raised stream could not be opened: the one in force stays for the run
     bool back_unsaid_ = false;    // a stream opened again has not yet shown that it plays
     std::atomic<double> latency_;
     std::atomic<std::uint32_t> raises_{0};
-    std::atomic<std::uint32_t> underruns_seen_{0};
+    std::atomic<std::uint32_t> underruns_handled_{0};  // of handover_->underruns; written by the keeper's thread
     std::atomic<bool> lost_{false};
     std::atomic<bool> stopping_{false};
     std::thread thread_;
