@@ -257,8 +257,8 @@ void OutputKeeper::step_down(Clock::time_point now)
     if (from <= floor_ || now - calm_since_ < times_.calm || now - time_at(handover_->last_sound) < times_.quiet) return;
     const double to = lowered_output_latency(from, floor_);
     if (replace(to, kNoFrame) == Swap::Done) {
-        latency_.store(to);
         log_("[audio] latência de saída reduzida de " + milliseconds(from) + " para " + milliseconds(to));
+        latency_.store(to);  // after the line: whoever sees the latency lowered finds it said
     }
     calm_since_ = now;
 }
@@ -329,7 +329,8 @@ void OutputKeeper::give_up(std::string_view why, Clock::time_point now)
     next_retry_ = now;
     back_unsaid_ = false;
     // Said once: a stream opened again that dies before it has played was never back.
-    if (!lost_.exchange(true)) log_("[audio] sem som: " + std::string(why) + " — a saída será reaberta a cada segundo");
+    if (!lost_.load()) log_("[audio] sem som: " + std::string(why) + " — a saída será reaberta a cada segundo");
+    lost_.store(true);  // after the line, as the line that the sound is back
 }
 
 void OutputKeeper::reopen(Clock::time_point now)
@@ -348,8 +349,8 @@ void OutputKeeper::announce_back()
         time_at(handover_->last_callback) - first < std::chrono::duration<double>(kUnderrunSettleSeconds))
         return;
     back_unsaid_ = false;
-    lost_.store(false);
     log_("[audio] som de volta: saída reaberta a " + milliseconds(latency_.load()));
+    lost_.store(false);  // after the line: whoever sees the sound back finds it said
 }
 
 // One-shots asked for while nothing played would all sound at once when the sound comes back.

@@ -195,7 +195,8 @@ TEST(LatencyRaise, AfterLongCalmItStepsBackDownOneStepWhileNothingSounds)
     const auto lowered = rig.host.streams->wait_playing(2);
     ASSERT_TRUE(lowered);
     EXPECT_EQ(lowered->latency, 0.035);
-    ASSERT_TRUE(testing::wait_handled(*rig.engine, 1));
+    const auto until = Clock::now() + 120s;
+    while (rig.output().latency != 0.035 && Clock::now() < until) std::this_thread::sleep_for(1ms);
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("latência de saída reduzida de 70 ms para 35 ms"), std::string::npos) << log;
 
