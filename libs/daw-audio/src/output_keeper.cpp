@@ -26,14 +26,15 @@ constexpr Sample kSilence = Sample{};
 template <>
 constexpr std::uint16_t kSilence<std::uint16_t> = 32767;
 
-Clock::time_point time_at(const std::atomic<Clock::rep>& stamp)
+// The handover keeps times as counts of the steady clock, which atomics hold without a lock.
+Clock::time_point time_at(const std::atomic<Clock::rep>& field)
 {
-    return Clock::time_point(Clock::duration(stamp.load(std::memory_order_acquire)));
+    return Clock::time_point(Clock::duration(field.load(std::memory_order_acquire)));
 }
 
-void stamp(std::atomic<Clock::rep>& stamp, Clock::time_point at)
+void stamp(std::atomic<Clock::rep>& field, Clock::time_point at)
 {
-    stamp.store(at.time_since_epoch().count(), std::memory_order_release);
+    field.store(at.time_since_epoch().count(), std::memory_order_release);
 }
 
 template <typename Sample, void (*Render)(RenderContext&, std::span<Sample>, const OutputTiming&)>
@@ -96,7 +97,7 @@ private:
 
 std::string milliseconds(double seconds) { return std::to_string(std::lround(seconds * 1000.0)) + " ms"; }
 
-// A keeper woken this much later than it asked stood still with the whole process: no callback could come either.
+// A keeper woken this much later than it asked stood still with the whole process.
 constexpr auto kStoodStill = std::chrono::milliseconds(250);
 // How often the keeper looks at the stream in force when nothing rings.
 constexpr auto kLook = std::chrono::milliseconds(250);
@@ -195,8 +196,7 @@ void OutputKeeper::run()
         if (stopping_.load()) return;
         const Clock::time_point now = Clock::now();
         if (stream_) {
-            const bool stood_still = now - before > limit + kStoodStill;
-            if (auto why = stood_still ? std::nullopt : death(now)) {
+            if (auto why = death(now, now - before > limit + kStoodStill)) {
                 give_up(*why, now);
             } else if (handover_->underruns.load(std::memory_order_acquire) != underruns_handled_.load()) {
                 deal_with_underruns(now);
@@ -215,15 +215,17 @@ std::chrono::nanoseconds OutputKeeper::next_look(Clock::time_point now) const
     return paced_ ? std::min<std::chrono::nanoseconds>(kLook, times_.stall / 4) : kLook;
 }
 
-// Why the stream in force has died, if it has: the device layer said so, or its callbacks stopped coming.
-std::optional<std::string> OutputKeeper::death(Clock::time_point now) const
+// Why the stream in force has died, if it has: the device layer said so, or its callbacks stopped coming. Not the
+// latter when the keeper itself `stood_still` (woken far later than it asked): the whole process stood still, a
+// stopped process or a machine that froze, and no callback could have come meanwhile either.
+std::optional<std::string> OutputKeeper::death(Clock::time_point now, bool stood_still) const
 {
     if (handover_->failed.load(std::memory_order_acquire) == generation_) {
         std::lock_guard lock(handover_->failure_mutex);
         const std::string said(handover_->failure.data());
         return said.empty() ? std::string("a saída parou") : said;
     }
-    if (paced_ && now - std::max(started_at_, time_at(handover_->last_callback)) > times_.stall)
+    if (paced_ && !stood_still && now - std::max(started_at_, time_at(handover_->last_callback)) > times_.stall)
         return "o dispositivo não pede som há " + milliseconds(std::chrono::duration<double>(times_.stall).count());
     return std::nullopt;
 }

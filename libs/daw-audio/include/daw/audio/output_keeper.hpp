@@ -131,7 +131,7 @@ private:
 
     void run();
     std::chrono::nanoseconds next_look(Clock::time_point now) const;
-    std::optional<std::string> death(Clock::time_point now) const;
+    std::optional<std::string> death(Clock::time_point now, bool stood_still) const;
     void deal_with_underruns(Clock::time_point now);
     void step_down(Clock::time_point now);
     Swap replace(double latency, std::uint64_t unheard_from);
