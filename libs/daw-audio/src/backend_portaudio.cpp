@@ -6,11 +6,10 @@
 
 #include <alsa/asoundlib.h>
 #include <dirent.h>
-#include <fcntl.h>
+#include <dlfcn.h>
 #include <sched.h>
 #include <pa_linux_alsa.h>
 #include <portaudio.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,40 +17,26 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace daw {
 namespace {
 
-// ALSA reports every card and plug-in it fails to probe; none of it concerns the user.
+// ALSA and JACK report every card, plug-in and server they fail to probe; none of it concerns the user. Only their
+// own reporting is silenced, through the handlers each library offers: the process's error stream stays whole.
 void quiet_alsa_handler(const char*, int, const char*, int, const char*, ...) {}
+void quiet_jack_handler(const char*) {}
 
-// Sends the error stream to /dev/null while PortAudio probes its host APIs (ALSA, JACK, OSS print freely there).
-// Only around calls during which this program writes nothing of its own.
-class QuietStderr {
-public:
-    QuietStderr()
-    {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-        if (null >= 0) ::close(null);
+// PortAudio links JACK's client library, so its handlers are found in the process as it is, and no dependency is
+// added for them (nothing at all where PortAudio was built without JACK).
+void quiet_jack()
+{
+    using SetHandler = void (*)(void (*)(const char*));
+    for (const char* name : {"jack_set_error_function", "jack_set_info_function"}) {
+        if (void* found = ::dlsym(RTLD_DEFAULT, name)) reinterpret_cast<SetHandler>(found)(quiet_jack_handler);
     }
-    ~QuietStderr()
-    {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
-};
+}
 
 // One Pa_Initialize / Pa_Terminate pair, alive as long as the host or any stream opened through it.
 class PaSession {
@@ -59,7 +44,7 @@ public:
     PaSession()
     {
         snd_lib_error_set_handler(quiet_alsa_handler);
-        QuietStderr quiet;
+        quiet_jack();
         status_ = Pa_Initialize();
     }
     ~PaSession()
@@ -75,6 +60,28 @@ private:
 };
 
 std::string pa_error_text(PaError error) { return Pa_GetErrorText(error); }
+
+// The ALSA name of a device of PortAudio's ALSA layer: a plug-in's own ("default", "pulse"), or the "hw:c,d" a
+// card's device name ends with.
+std::string alsa_name_of(const PaDeviceInfo& info)
+{
+    const std::string name = info.name ? info.name : "";
+    const auto open = name.rfind("(hw:");
+    if (open != std::string::npos && name.back() == ')') return name.substr(open + 1, name.size() - open - 2);
+    return name;
+}
+
+// Whether ALSA opens the device now, asked of ALSA alone (its messages go to its silenced handler). PortAudio
+// writes lines of its own to the error stream for every step of an opening that fails, a sound server that has
+// gone away for one, and no handler reaches them: the engine tries such a device every second.
+std::optional<DeviceError> alsa_refuses(const PaDeviceInfo& info)
+{
+    snd_pcm_t* pcm = nullptr;
+    const int opened = snd_pcm_open(&pcm, alsa_name_of(info).c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    if (opened < 0) return DeviceError{snd_strerror(opened)};
+    snd_pcm_close(pcm);
+    return std::nullopt;
+}
 
 // Through ALSA's pulse plugin the callback thread waits on the plugin's own thread ("threaded-ml", the sound
 // server client's main loop), which hands the server's requests for data on: at normal priority on a busy
@@ -163,26 +170,31 @@ private:
         auto* self = static_cast<PaOutputStream*>(user);
         const std::span<float> buffer(static_cast<float*>(output), frames * self->channels_);
         const auto now = std::chrono::steady_clock::now();
-        const std::uint32_t queued = self->frames_queued(time);
-        const bool late = self->runs_dry_at_ != std::chrono::steady_clock::time_point{} && now > self->runs_dry_at_;
-        std::get<0>(self->callbacks_.data)(buffer, OutputTiming{queued, now, late || (status & paOutputUnderflow) != 0});
+        const std::optional<DeviceDelay> delay = measured(time, frames);
+        const std::uint32_t queued = delay ? latency_frames(delay->delay, self->rate_) : self->buffer_frames_;
+        // A gap is what the device's own measure shows between this look and the last, else a callback later than
+        // what the device held could last; and PortAudio's underflow, whatever the two say.
+        bool dry = (status & paOutputUnderflow) != 0;
+        if (delay && self->last_delay_) {
+            dry = dry || ran_dry_between(*self->last_delay_, *delay, self->rate_);
+        } else if (self->runs_dry_at_ != std::chrono::steady_clock::time_point{}) {
+            dry = dry || now > self->runs_dry_at_;
+        }
+        std::get<0>(self->callbacks_.data)(buffer, OutputTiming{queued, now, dry});
+        self->last_delay_ = delay;
         // What the device holds now, this buffer included, lasts until then (and a little: the delay is measured).
-        const double lasts = static_cast<double>(queued + frames) / self->rate_ + kLateMargin;
+        const double lasts = static_cast<double>(queued + frames) / self->rate_ + kDryMargin;
         self->runs_dry_at_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(lasts));
         return paContinue;
     }
 
-    // A callback this much later than the device's sound could last is a gap, not the jitter of its measure.
-    static constexpr double kLateMargin = 0.004;
-
-    // What the device holds ahead of the buffer asked for: the time until its first frame is played, as the
-    // layer measures it for this call (on ALSA the device's own delay, the sound server's included), else the
-    // stream's output latency.
-    std::uint32_t frames_queued(const PaStreamCallbackTimeInfo* time) const
+    // What the device holds ahead of the buffer asked for, as the layer measured it for this call: the time until
+    // its first frame is played (on ALSA the device's own delay, the sound server's included) with the time of the
+    // measure. None where the layer gives no usable time.
+    static std::optional<DeviceDelay> measured(const PaStreamCallbackTimeInfo* time, unsigned long frames)
     {
-        if (time && time->currentTime > 0.0 && time->outputBufferDacTime > time->currentTime)
-            return latency_frames(time->outputBufferDacTime - time->currentTime, rate_);
-        return buffer_frames_;
+        if (!time || !(time->currentTime > 0.0) || !(time->outputBufferDacTime > time->currentTime)) return std::nullopt;
+        return DeviceDelay{time->currentTime, time->outputBufferDacTime - time->currentTime, static_cast<std::uint32_t>(frames)};
     }
 
     // PortAudio's only sign of a stream that died under us (a device unplugged): it finishes on its own.
@@ -198,7 +210,9 @@ private:
     PaStream* stream_ = nullptr;
     std::uint32_t buffer_frames_ = 0;
     double rate_ = 0.0;
-    std::chrono::steady_clock::time_point runs_dry_at_{};  // written and read by the callback only
+    // Written and read by the callback only: the last measure of the device's delay, and when what it held runs out.
+    std::optional<DeviceDelay> last_delay_;
+    std::chrono::steady_clock::time_point runs_dry_at_{};
     bool realtime_ = false;
     std::atomic<bool> closing_{false};
 };
@@ -232,12 +246,11 @@ public:
         if (!info) return DeviceError{"no device information"};
         if (config.format != SampleFormat::F32 || callbacks.data.index() != 0)
             return DeviceError{"only 32-bit float streams are opened"};
+        const PaHostApiInfo* api = Pa_GetHostApiInfo(info->hostApi);
+        if (api && api->type == paALSA) {
+            if (auto refused = alsa_refuses(*info)) return *refused;
+        }
         auto stream = std::make_unique<PaOutputStream>(session_, std::move(callbacks), config.channels);
-        // Only the first opening is quieted: a stream opened again comes from the engine's own thread while the
-        // rest of the program writes to the error stream, and ALSA's own messages stay silenced by its handler.
-        std::optional<QuietStderr> quiet;
-        if (!opened_before_) quiet.emplace();
-        opened_before_ = true;
         if (auto error = stream->open(index_, *info, static_cast<double>(config.sample_rate), latency)) return *error;
         return std::unique_ptr<OutputStream>(std::move(stream));
     }
@@ -245,7 +258,6 @@ public:
 private:
     std::shared_ptr<PaSession> session_;
     PaDeviceIndex index_;
-    bool opened_before_ = false;
 };
 
 class PaHost final : public AudioHost {

@@ -45,7 +45,8 @@ bool engine_log_enabled()
     return enabled;
 }
 
-std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std::unique_ptr<RenderContext> ctx)
+std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std::unique_ptr<RenderContext> ctx,
+                                                          KeeperTimes times)
 {
     std::unique_ptr<OutputDevice> device = host.default_output_device();
     if (!device) return EngineError{EngineError::Kind::NoDevice, {}};
@@ -55,17 +56,19 @@ std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std:
 
     const std::shared_ptr<RenderContext> shared(std::move(ctx));
     auto handover = std::make_shared<StreamHandover>();
-    auto data = handover_callback(chosen.format, shared, handover, handover->active.load());
+    const std::uint32_t generation = handover->active.load();
+    auto data = handover_callback(chosen.format, shared, handover, generation);
     if (!data) return EngineError{EngineError::Kind::UnsupportedConfig, {}};
 
     const double latency = initial_output_latency(device->default_output_latency());
-    auto built = device->build_output_stream(chosen, StreamCallbacks{std::move(*data), stream_error_callback}, latency);
+    auto built = device->build_output_stream(
+        chosen, StreamCallbacks{std::move(*data), handover_error_callback(handover, generation)}, latency);
     if (auto* error = std::get_if<DeviceError>(&built)) return EngineError{EngineError::Kind::BuildStream, error->message};
     auto stream = std::move(std::get<std::unique_ptr<OutputStream>>(built));
     if (auto error = stream->play()) return EngineError{EngineError::Kind::PlayStream, error->message};
     const std::uint32_t buffer_size = stream->buffer_frames();
     auto output = std::make_unique<OutputKeeper>(std::move(device), chosen, shared, std::move(handover), std::move(stream),
-                                                 latency, log_line);
+                                                 latency, log_line, times);
     return OpenedOutput{std::move(output), chosen.sample_rate, buffer_size, chosen.channels};
 }
 
@@ -75,7 +78,8 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
     return engine_start(std::move(transport), *host);
 }
 
-std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport, AudioHost& host)
+std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport, AudioHost& host,
+                                               KeeperTimes times)
 {
     auto cache = std::make_unique<LockedSampleCache>();
     auto slot = std::make_shared<SnapshotSlot>();
@@ -85,7 +89,7 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
 
     auto ctx = make_render_context(std::move(transport), slot, queue, device);
     std::shared_ptr<ChannelMeters> meters = ctx->meters;
-    auto opened = open_output_device(host, std::move(ctx));
+    auto opened = open_output_device(host, std::move(ctx), times);
     if (auto* error = std::get_if<EngineError>(&opened)) return std::move(*error);
     OpenedOutput& output = std::get<OpenedOutput>(opened);
 

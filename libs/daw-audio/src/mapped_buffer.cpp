@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <string>
 
 namespace daw {
 namespace {
@@ -62,12 +60,6 @@ void audio_callback_i16(RenderContext& ctx, std::span<std::int16_t> out, const O
 void audio_callback_u16(RenderContext& ctx, std::span<std::uint16_t> out, const OutputTiming& timing)
 {
     render_converted(ctx, out, timing, sample_to_u16);
-}
-
-void stream_error_callback(std::string_view error)
-{
-    const std::string line = "audio stream error: " + std::string(error) + "\n";
-    std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace daw

@@ -1,17 +1,43 @@
-// The output stream kept for the engine's run, and its raise after an underrun.
+// The output stream kept for the engine's run: raised after an underrun, lowered after long calm, opened again
+// when it dies.
 
 #include <daw/audio/mapped_buffer.hpp>
 #include <daw/audio/output_keeper.hpp>
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <ctime>
 #include <string>
 #include <utility>
 
 namespace daw {
 namespace {
 
-template <typename Sample, void (*Render)(RenderContext&, std::span<Sample>, const OutputTiming&), Sample Silence>
+using Clock = std::chrono::steady_clock;
+
+// What a device of each sample format plays for silence.
+template <typename Sample>
+constexpr Sample kSilence = Sample{};
+template <>
+constexpr std::uint16_t kSilence<std::uint16_t> = 32767;
+
+// The handover keeps times as counts of the steady clock, which atomics hold without a lock.
+Clock::time_point time_at(const std::atomic<Clock::rep>& field)
+{
+    return Clock::time_point(Clock::duration(field.load(std::memory_order_acquire)));
+}
+
+void stamp(std::atomic<Clock::rep>& field, Clock::time_point at)
+{
+    field.store(at.time_since_epoch().count(), std::memory_order_release);
+}
+
+template <typename Sample, void (*Render)(RenderContext&, std::span<Sample>, const OutputTiming&)>
 class HandoverCallback {
 public:
     HandoverCallback(std::shared_ptr<RenderContext> ctx, std::shared_ptr<StreamHandover> handover, std::uint32_t generation)
@@ -22,67 +48,122 @@ public:
     void operator()(std::span<Sample> out, const OutputTiming& timing)
     {
         StreamHandover& h = *handover_;
-        const DeviceShape& device = *ctx_->device;
-        const std::size_t channels = std::max<std::uint16_t>(device.channels.load(std::memory_order_relaxed), 1);
-        const double settle = kUnderrunSettleSeconds * device.sample_rate.load(std::memory_order_relaxed);
-        const bool settled = static_cast<double>(frames_) >= settle;
-        frames_ += out.size() / channels;
         if (h.active.load(std::memory_order_acquire) != generation_ || h.rendering.exchange(true, std::memory_order_acquire)) {
-            std::fill(out.begin(), out.end(), Silence);
+            std::fill(out.begin(), out.end(), kSilence<Sample>);
             return;
         }
         if (h.active.load(std::memory_order_acquire) == generation_) {
-            if (timing.underflow && settled) {
-                h.underruns.fetch_add(1, std::memory_order_release);
-                h.underruns.notify_one();  // a futex wake: it never waits
-            }
-            if (h.resume.load(std::memory_order_acquire) == generation_) {
-                const std::chrono::steady_clock::duration since(h.stopped_at.load(std::memory_order_acquire));
-                resume_from_heard(*ctx_, std::chrono::steady_clock::time_point(since));
-                h.resume.store(0, std::memory_order_relaxed);
-            }
-            Render(*ctx_, out, timing);
+            render(h, out, timing);
         } else {
-            std::fill(out.begin(), out.end(), Silence);
+            std::fill(out.begin(), out.end(), kSilence<Sample>);
         }
         h.rendering.store(false, std::memory_order_release);
     }
 
 private:
+    void render(StreamHandover& h, std::span<Sample> out, const OutputTiming& timing)
+    {
+        if (!called_) {
+            first_at_ = timing.at;
+            previous_at_ = timing.at;
+            called_ = true;
+            stamp(h.first_callback, timing.at);
+        }
+        // A gap counts once the stream has settled, and only when it began after that: the callback before it came
+        // past the stream's first quarter second.
+        if (timing.underflow && previous_at_ - first_at_ >= std::chrono::duration<double>(kUnderrunSettleSeconds)) {
+            h.underrun_frame.store(ctx_->frames_played, std::memory_order_relaxed);
+            h.underruns.fetch_add(1, std::memory_order_release);
+            h.bell.ring();
+        }
+        previous_at_ = timing.at;
+        if (h.resume.load(std::memory_order_acquire) == generation_) {
+            resume_from_heard(*ctx_, time_at(h.stopped_at), h.resume_unheard_from.load(std::memory_order_relaxed));
+            h.resume.store(0, std::memory_order_relaxed);
+        }
+        Render(*ctx_, out, timing);
+        stamp(h.last_callback, timing.at);
+        const bool silent = std::all_of(out.begin(), out.end(), [](Sample s) { return s == kSilence<Sample>; });
+        if (ctx_->was_playing || !silent) stamp(h.last_sound, timing.at);
+    }
+
     std::shared_ptr<RenderContext> ctx_;
     std::shared_ptr<StreamHandover> handover_;
     std::uint32_t generation_;
-    std::uint64_t frames_ = 0;  // played by this stream so far
+    bool called_ = false;
+    Clock::time_point first_at_{};     // this stream's first callback
+    Clock::time_point previous_at_{};  // its callback before the one under way
 };
 
 std::string milliseconds(double seconds) { return std::to_string(std::lround(seconds * 1000.0)) + " ms"; }
 
+// A keeper woken this much later than it asked stood still with the whole process.
+constexpr auto kStoodStill = std::chrono::milliseconds(250);
+// How often the keeper looks at the stream in force when nothing rings.
+constexpr auto kLook = std::chrono::milliseconds(250);
+
 }  // namespace
+
+void Bell::ring() noexcept
+{
+    count_.fetch_add(1, std::memory_order_release);
+    ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&count_), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+}
+
+void Bell::wait(std::uint32_t rung_before, std::chrono::nanoseconds limit) const noexcept
+{
+    static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t));
+    if (limit <= std::chrono::nanoseconds::zero() || count_.load(std::memory_order_acquire) != rung_before) return;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
+    const timespec relative{static_cast<std::time_t>(seconds.count()), static_cast<long>((limit - seconds).count())};
+    // Returns at a ring, at the limit, or spuriously; the keeper looks at everything again either way.
+    ::syscall(SYS_futex, reinterpret_cast<const std::uint32_t*>(&count_), FUTEX_WAIT_PRIVATE, rung_before, &relative, nullptr, 0);
+}
 
 std::optional<DataCallback> handover_callback(SampleFormat format, std::shared_ptr<RenderContext> ctx,
                                               std::shared_ptr<StreamHandover> handover, std::uint32_t generation)
 {
     switch (format) {
     case SampleFormat::F32:
-        return HandoverCallback<float, audio_callback_f32, 0.0f>(std::move(ctx), std::move(handover), generation);
+        return HandoverCallback<float, audio_callback_f32>(std::move(ctx), std::move(handover), generation);
     case SampleFormat::I16:
-        return HandoverCallback<std::int16_t, audio_callback_i16, std::int16_t{0}>(std::move(ctx), std::move(handover), generation);
+        return HandoverCallback<std::int16_t, audio_callback_i16>(std::move(ctx), std::move(handover), generation);
     case SampleFormat::U16:
-        return HandoverCallback<std::uint16_t, audio_callback_u16, std::uint16_t{32767}>(std::move(ctx), std::move(handover),
-                                                                                         generation);
+        return HandoverCallback<std::uint16_t, audio_callback_u16>(std::move(ctx), std::move(handover), generation);
     default: return std::nullopt;
     }
 }
 
+std::function<void(std::string_view)> handover_error_callback(std::shared_ptr<StreamHandover> handover,
+                                                              std::uint32_t generation)
+{
+    return [handover = std::move(handover), generation](std::string_view why) {
+        // Only tried: the keeper holds it while it reads the text, and the device layer's thread never waits.
+        if (handover->failure_mutex.try_lock()) {
+            const std::size_t n = std::min(why.size(), handover->failure.size() - 1);
+            std::copy_n(why.data(), n, handover->failure.data());
+            handover->failure[n] = '\0';
+            handover->failure_mutex.unlock();
+        }
+        handover->failed.store(generation, std::memory_order_release);
+        handover->bell.ring();
+    };
+}
+
 OutputKeeper::OutputKeeper(std::unique_ptr<OutputDevice> device, OutputConfig config, std::shared_ptr<RenderContext> ctx,
                            std::shared_ptr<StreamHandover> handover, std::unique_ptr<OutputStream> first, double latency,
-                           Log log)
+                           Log log, KeeperTimes times)
     : device_(std::move(device)),
       config_(config),
       ctx_(std::move(ctx)),
       handover_(std::move(handover)),
       stream_(std::move(first)),
       log_(std::move(log)),
+      times_(times),
+      floor_(latency),
+      paced_(device_->paced()),
+      started_at_(Clock::now()),
+      calm_since_(started_at_),
       latency_(latency)
 {
     thread_ = std::thread([this] { run(); });
@@ -91,73 +172,196 @@ OutputKeeper::OutputKeeper(std::unique_ptr<OutputDevice> device, OutputConfig co
 OutputKeeper::~OutputKeeper()
 {
     stopping_.store(true);
-    handover_->underruns.fetch_add(1, std::memory_order_release);
-    handover_->underruns.notify_one();
+    handover_->bell.ring();
     thread_.join();
     stream_.reset();
 }
 
-OutputState OutputKeeper::state() const { return {latency_.load(), raises_.load(), seen_.load()}; }
+OutputState OutputKeeper::state() const
+{
+    return {latency_.load(), raises_.load(), underruns_handled_.load(), handover_->underruns.load(std::memory_order_acquire),
+            lost_.load()};
+}
 
 void OutputKeeper::run()
 {
-    std::uint32_t seen = 0;
-    // The stop is looked at before every wait as well as after it: the destructor's wake-up may already be
-    // counted in `seen` (taken in while a raise ran), and a wait on that count would never return.
+    std::uint32_t rung = 0;  // anything rung before the thread ran is looked at at once
+    // The stop is looked at before every wait as well as after it: the destructor's ring may already be counted
+    // in `rung`, and a wait on that count would wait out its limit for nothing.
     while (!stopping_.load()) {
-        handover_->underruns.wait(seen, std::memory_order_acquire);
+        const Clock::time_point before = Clock::now();
+        const std::chrono::nanoseconds limit = next_look(before);
+        handover_->bell.wait(rung, limit);
+        rung = handover_->bell.rung();
         if (stopping_.load()) return;
-        seen = handover_->underruns.load(std::memory_order_acquire);
-        if (!failed_ && latency_.load() < kOutputLatencyCap) {
-            raise();
-            // What the replaced stream reported while it was being replaced belongs to it.
-            seen = handover_->underruns.load(std::memory_order_acquire);
+        const Clock::time_point now = Clock::now();
+        if (stream_) {
+            if (auto why = death(now, now - before > limit + kStoodStill)) {
+                give_up(*why, now);
+            } else if (handover_->underruns.load(std::memory_order_acquire) != underruns_handled_.load()) {
+                deal_with_underruns(now);
+            } else {
+                step_down(now);
+            }
         }
-        seen_.store(seen);
+        if (stream_ && back_unsaid_) announce_back();
+        if (!stream_ && now >= next_retry_) reopen(now);
     }
 }
 
-void OutputKeeper::raise()
+std::chrono::nanoseconds OutputKeeper::next_look(Clock::time_point now) const
+{
+    if (!stream_) return std::max(next_retry_ - now, Clock::duration::zero());
+    return paced_ ? std::min<std::chrono::nanoseconds>(kLook, times_.stall / 4) : kLook;
+}
+
+// Why the stream in force has died, if it has: the device layer said so, or its callbacks stopped coming. Not the
+// latter when the keeper itself `stood_still` (woken far later than it asked): the whole process stood still, a
+// stopped process or a machine that froze, and no callback could have come meanwhile either.
+std::optional<std::string> OutputKeeper::death(Clock::time_point now, bool stood_still) const
+{
+    if (handover_->failed.load(std::memory_order_acquire) == generation_) {
+        std::lock_guard lock(handover_->failure_mutex);
+        const std::string said(handover_->failure.data());
+        return said.empty() ? std::string("a saída parou") : said;
+    }
+    if (paced_ && !stood_still && now - std::max(started_at_, time_at(handover_->last_callback)) > times_.stall)
+        return "o dispositivo não pede som há " + milliseconds(std::chrono::duration<double>(times_.stall).count());
+    return std::nullopt;
+}
+
+void OutputKeeper::deal_with_underruns(Clock::time_point now)
+{
+    calm_since_ = now;
+    if (!raise_refused_ && latency_.load() < kOutputLatencyCap) {
+        const double from = latency_.load();
+        const double to = raised_output_latency(from);
+        switch (replace(to, handover_->underrun_frame.load(std::memory_order_relaxed))) {
+        case Swap::Done:
+            latency_.store(to);
+            raises_.fetch_add(1);
+            log_("[audio] a saída ficou sem som: latência de saída elevada de " + milliseconds(from) + " para " +
+                 milliseconds(to));
+            break;
+        case Swap::Refused: raise_refused_ = true; break;
+        case Swap::Fallback:
+        case Swap::Lost: break;
+        }
+    }
+    // Read again: what the replaced stream reported while it was being replaced belongs to the stall just dealt
+    // with, not to a new one.
+    underruns_handled_.store(handover_->underruns.load(std::memory_order_acquire));
+}
+
+void OutputKeeper::step_down(Clock::time_point now)
 {
     const double from = latency_.load();
-    const double to = raised_output_latency(from);
-    if (replace(to)) {
-        latency_.store(to);
-        raises_.fetch_add(1);
-        log_("[audio] a saída ficou sem som: latência de saída elevada de " + milliseconds(from) + " para " +
-             milliseconds(to));
-        return;
+    if (from <= floor_ || now - calm_since_ < times_.calm || now - time_at(handover_->last_sound) < times_.quiet) return;
+    const double to = lowered_output_latency(from, floor_);
+    if (replace(to, kNoFrame) == Swap::Done) {
+        log_("[audio] latência de saída reduzida de " + milliseconds(from) + " para " + milliseconds(to));
+        latency_.store(to);  // after the line: whoever sees the latency lowered finds it said
     }
-    failed_ = true;
+    calm_since_ = now;
 }
 
-// Opens a stream at `latency` and hands the render to it; false when none could be opened (the old one then
-// plays on) or started (then the old one is opened again at its own latency).
-bool OutputKeeper::replace(double latency)
+// Opens a stream at `latency` and hands the render to it. Refused: none could be opened and the old one plays
+// on. Fallback: the new one did not start and the old one is gone, so a stream at the latency in force took over.
+// Lost: that failed too, and the sound is lost.
+OutputKeeper::Swap OutputKeeper::replace(double latency, std::uint64_t unheard_from)
+{
+    const double in_force = latency_.load();
+    auto error = take_over(latency, unheard_from, Clock::now());
+    if (!error) return Swap::Done;
+    if (stream_) {
+        log_("[audio] a saída não reabriu: " + *error);
+        return Swap::Refused;
+    }
+    if (latency != in_force && !take_over(in_force, unheard_from, Clock::now())) {
+        log_("[audio] a saída não reabriu: " + *error);
+        return Swap::Fallback;
+    }
+    give_up(*error, Clock::now());
+    return Swap::Lost;
+}
+
+// Builds a stream at `latency` and, when it could be built, stops the one in force and starts it in its place, its
+// first buffer going on from what was heard when the old one stopped at `stopped_at`. The error when it could not
+// be built (the old stream stays) or started (then no stream is in force).
+std::optional<std::string> OutputKeeper::take_over(double latency, std::uint64_t unheard_from, Clock::time_point stopped_at)
 {
     const std::uint32_t generation = generation_ + 1;
     auto data = handover_callback(config_.format, ctx_, handover_, generation);
-    if (!data) return false;
-    auto built = device_->build_output_stream(config_, StreamCallbacks{std::move(*data), stream_error_callback}, latency);
-    if (auto* error = std::get_if<DeviceError>(&built)) {
-        log_("[audio] a saída não reabriu: " + error->message);
-        return false;
-    }
+    if (!data) return std::string("configuração de áudio não suportada");
+    auto built = device_->build_output_stream(
+        config_, StreamCallbacks{std::move(*data), handover_error_callback(handover_, generation)}, latency);
+    if (auto* error = std::get_if<DeviceError>(&built)) return error->message;
     auto next = std::move(std::get<std::unique_ptr<OutputStream>>(built));
     // The old stream stops here, and what it still held is never heard: the new one goes on from what was.
-    stream_->abort();
-    handover_->stopped_at.store(std::chrono::steady_clock::now().time_since_epoch().count(), std::memory_order_release);
+    if (stream_) {
+        stream_->abort();
+        stream_.reset();
+    }
+    stamp(handover_->stopped_at, stopped_at);
+    handover_->first_callback.store(0, std::memory_order_relaxed);
+    handover_->last_callback.store(0, std::memory_order_relaxed);
+    handover_->resume_unheard_from.store(unheard_from, std::memory_order_relaxed);
     handover_->resume.store(generation, std::memory_order_release);
     handover_->active.store(generation, std::memory_order_release);
     generation_ = generation;
     if (auto error = next->play()) {
-        log_("[audio] a saída não reabriu: " + error->message);
-        next.reset();
-        if (latency != latency_.load()) replace(latency_.load());  // back at the latency in force
-        return false;
+        handover_->active.store(0, std::memory_order_release);
+        return error->message;
     }
     stream_ = std::move(next);
-    return true;
+    started_at_ = Clock::now();
+    calm_since_ = started_at_;
+    return std::nullopt;
+}
+
+void OutputKeeper::give_up(std::string_view why, Clock::time_point now)
+{
+    // What was heard goes on from the stream's last callback: the device died no earlier.
+    lost_at_ = std::max(started_at_, time_at(handover_->last_callback));
+    if (stream_) {
+        stream_->abort();
+        stream_.reset();
+    }
+    handover_->active.store(0, std::memory_order_release);
+    next_retry_ = now;
+    back_unsaid_ = false;
+    // Said once: a stream opened again that dies before it has played was never back.
+    if (!lost_.load()) log_("[audio] sem som: " + std::string(why) + " — a saída será reaberta a cada segundo");
+    lost_.store(true);  // after the line, as the line that the sound is back
+}
+
+void OutputKeeper::reopen(Clock::time_point now)
+{
+    next_retry_ = now + times_.retry;
+    drop_pending_triggers();
+    if (take_over(latency_.load(), kNoFrame, lost_at_)) return;  // silent: one line when lost, one when back
+    back_unsaid_ = true;
+}
+
+// The sound is back once the stream opened again has called back for a quarter second of its own clock.
+void OutputKeeper::announce_back()
+{
+    const Clock::time_point first = time_at(handover_->first_callback);
+    if (first == Clock::time_point{} ||
+        time_at(handover_->last_callback) - first < std::chrono::duration<double>(kUnderrunSettleSeconds))
+        return;
+    back_unsaid_ = false;
+    log_("[audio] som de volta: saída reaberta a " + milliseconds(latency_.load()));
+    lost_.store(false);  // after the line: whoever sees the sound back finds it said
+}
+
+// One-shots asked for while nothing played would all sound at once when the sound comes back.
+void OutputKeeper::drop_pending_triggers()
+{
+    TriggerQueue& queue = *ctx_->trigger_queue;
+    std::lock_guard lock(queue.mutex);
+    for (std::size_t i = 0; i < queue.count; ++i) queue.pending[i].sample.reset();
+    queue.count = 0;
 }
 
 }  // namespace daw

@@ -19,6 +19,21 @@ double raised_output_latency(double current)
     return std::min(current * 2.0, kOutputLatencyCap);
 }
 
+double lowered_output_latency(double current, double floor)
+{
+    double below = floor;
+    for (double rung = floor; rung < current && rung < kOutputLatencyCap; rung = raised_output_latency(rung)) below = rung;
+    return below;
+}
+
+bool ran_dry_between(const DeviceDelay& before, const DeviceDelay& after, double sample_rate)
+{
+    if (!(sample_rate > 0.0)) return false;
+    const double passed = after.at - before.at;
+    const double played = static_cast<double>(before.frames) / sample_rate + before.delay - after.delay;
+    return passed - played > kDryMargin;
+}
+
 std::uint32_t latency_frames(double seconds, double sample_rate)
 {
     const double frames = seconds * sample_rate;

@@ -382,7 +382,7 @@ HeardPosition heard_position(const RenderContext& ctx)
     return heard_at_frame(ctx, speaker);
 }
 
-void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point stopped_at)
+void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point stopped_at, std::uint64_t unheard_from)
 {
     if (ctx.played_count == 0) return;
     const PlayedBuffer& last = ctx.played[(ctx.played_count - 1) % kPlayedHistory];
@@ -393,19 +393,22 @@ void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point
     speaker = std::min(speaker + latency_frames(since, ctx.device->sample_rate.load(std::memory_order_relaxed)),
                        ctx.frames_played);
     HeardPosition heard = heard_at_frame(ctx, speaker);
-    if (heard.serial != ctx.transport_seen.serial) {
-        // The latest start or seek was not heard yet: it is played from its start.
-        const std::uint64_t kept = std::min<std::uint64_t>(ctx.played_count, kPlayedHistory);
-        for (std::uint64_t back = 1; back <= kept; ++back) {
-            const PlayedBuffer& b = ctx.played[(ctx.played_count - back) % kPlayedHistory];
-            if (b.serial != ctx.transport_seen.serial) break;
-            heard = {b.tick, b.serial};
-        }
+    // The latest start or seek: the oldest buffer remembered that was played under its serial.
+    const PlayedBuffer* start = nullptr;
+    const std::uint64_t kept = std::min<std::uint64_t>(ctx.played_count, kPlayedHistory);
+    for (std::uint64_t back = 1; back <= kept; ++back) {
+        const PlayedBuffer& b = ctx.played[(ctx.played_count - back) % kPlayedHistory];
+        if (b.serial != ctx.transport_seen.serial) break;
+        start = &b;
     }
+    if (start && (heard.serial != ctx.transport_seen.serial || start->first_frame >= unheard_from))
+        heard = {start->tick, start->serial};
     if (ctx.was_playing && ctx.position_spb > 0.0 && heard.serial == ctx.transport_seen.serial) {
         ctx.position = heard.tick / static_cast<double>(ctx.transport_seen.ticks_per_quarter) * ctx.position_spb;
         ctx.next_step = kStepUnset;
         ctx.next_click_beat = kStepUnset;
+        ctx.last_click_beat = -1;  // a beat whose click the old stream rendered but nobody heard clicks again
+        ctx.click_left = 0;
         release_all_voices(ctx);
     }
     ctx.played[ctx.played_count % kPlayedHistory] = {ctx.frames_played, heard.tick, 0.0, heard.serial};

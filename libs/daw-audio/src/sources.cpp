@@ -100,33 +100,31 @@ void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, doubl
 namespace {
 
 // Adds one clip's frames of the range [lo, hi) (absolute frame indices of the buffer) into the track's sums, which
-// start at frame `first`.
+// start at frame `first`. A clip plays its source's samples as they are: every source is already at the engine's
+// rate, so the clip's start and its source offset are each rounded to the nearest whole sample, and so is the
+// buffer's position, and a frame reads one source sample. (Reading between two samples would blend them, a low
+// pass that dulls the treble of every clip placed off the grid.)
 void add_clip(const ScheduledClip& clip, double position, std::size_t first, double lo, double hi, double spb,
               float tl, float tr, float* l, float* r)
 {
-    const double start = clip.start * spb;
+    const double start = std::round(clip.start * spb);
     const double length = clip.length * spb;
+    const double source_offset = std::round(clip.source_offset * spb);
+    const double at = std::round(position);
     const SampleBuffer& buffer = *clip.sample;
     const std::size_t total = buffer.frames();
     const double fade_in = std::max(clip.fade_in * spb, 64.0);
     const double fade_out = std::max(clip.fade_out * spb, 64.0);
     for (auto f = static_cast<std::size_t>(lo); f < static_cast<std::size_t>(hi); ++f) {
-        const double off = (position + static_cast<double>(f)) - start;
+        const double off = (at + static_cast<double>(f)) - start;  // whole frames into the clip
         if (!(off >= 0.0 && off < length)) continue;
-        const double read = clip.source_offset * spb + off;
+        const double read = source_offset + off;
         const double src = read > 0.0 ? read : 0.0;
         if (!(src < static_cast<double>(total))) continue;  // past the source's end: silence
         const auto i = static_cast<std::size_t>(src);
-        float sl = buffer.left[i];
-        float sr = buffer.right[i];
-        if (i + 1 < total) {
-            const auto frac = static_cast<float>(src - static_cast<double>(i));
-            sl = buffer.left[i] + (buffer.left[i + 1] - buffer.left[i]) * frac;
-            sr = buffer.right[i] + (buffer.right[i + 1] - buffer.right[i]) * frac;
-        }
         const auto env = static_cast<float>(std::min({off / fade_in, (length - off) / fade_out, 1.0}));
-        l[f - first] += sl * env * clip.gain * tl;
-        r[f - first] += sr * env * clip.gain * tr;
+        l[f - first] += buffer.left[i] * env * clip.gain * tl;
+        r[f - first] += buffer.right[i] * env * clip.gain * tr;
     }
 }
 

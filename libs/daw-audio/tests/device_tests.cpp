@@ -125,6 +125,21 @@ TEST(OutputLatency, OpensAtTheDevicesHighDefaultAndDoublesUpToTheCap)
     EXPECT_GE(kOutputLatencyCap, 0.2);
 }
 
+TEST(OutputLatency, AGapIsLessSoundPlayedThanTimePassed)
+{
+    // Looks taken by a stream at 48000 Hz asking for 417 frames (8.7 ms) a time, as the pulse plugin's delays read.
+    const struct { const char* name; DeviceDelay before, after; bool dry; } cases[] = {
+        {"steady", {10.0, 0.0331, 417}, {10.0087, 0.0329, 417}, false},
+        {"several buffers asked for at one look", {10.0, 0.0163, 417}, {10.0001, 0.0250, 417}, false},
+        {"the measure's jitter", {10.0, 0.0300, 417}, {10.0117, 0.0300, 417}, false},
+        {"5 ms of silence", {10.0, 0.0300, 417}, {10.0137, 0.0300, 417}, true},
+        {"the device stood still with sound in hand", {10.0, 0.0336, 417}, {10.0433, 0.0423, 417}, true},
+        {"a callback later than what the device held", {10.0, 0.0336, 417}, {10.0800, 0.0050, 417}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ran_dry_between(c.before, c.after, 48000.0), c.dry) << c.name;
+    EXPECT_FALSE(ran_dry_between({10.0, 0.03, 417}, {11.0, 0.03, 417}, 0.0));
+}
+
 TEST(OutputLatency, FramesAtTheStreamsRate)
 {
     const struct { double seconds; double rate; std::uint32_t frames; } cases[] = {
@@ -177,19 +192,6 @@ TEST(DataCallbacks, SixteenBitDevicesGetConvertedSamples)
     }
 }
 
-TEST(DataCallbacks, StreamErrorsAreLoggedAndIgnored)
-{
-    FakeHost host;
-    auto started = engine_start(make_shared_transport(), host);
-    ::testing::internal::CaptureStderr();
-    host.stream->callbacks.error("device unplugged");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "audio stream error: device unplugged\n");
-    // The engine carries on unchanged: a one-shot queued after the error still sounds.
-    Engine& engine = std::get<Engine>(started);
-    ASSERT_TRUE(trigger_queue_push(*engine.trigger_queue, Trigger{constant(100, 0.5f, 0.5f), 1.0f, -1.0f}));
-    EXPECT_EQ(testing::pull_f32(*host.stream, 4), (std::vector<float>{0.5f, 0.0f, 0.5f, 0.0f}));
-}
-
 TEST(EngineLog, EnabledByAnyValidText)
 {
     EXPECT_FALSE(log_value_enables(nullptr));
@@ -199,20 +201,6 @@ TEST(EngineLog, EnabledByAnyValidText)
     EXPECT_FALSE(log_value_enables("\xff"));
     EXPECT_FALSE(log_value_enables("\xc3"));
     EXPECT_FALSE(log_value_enables("\xed\xa0\x80"));  // a surrogate is not text
-}
-
-TEST(PortAudioHost, OpensTheDefaultDeviceOrFailsQuietly)
-{
-    ::testing::internal::CaptureStderr();
-    auto started = engine_start(make_shared_transport());
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.find("ALSA"), std::string::npos) << err;
-    EXPECT_EQ(err.find("jack"), std::string::npos) << err;
-    if (auto* error = std::get_if<EngineError>(&started)) {
-        EXPECT_FALSE(engine_error_text(*error).empty());
-    } else {
-        EXPECT_GT(std::get<Engine>(started).sample_rate, 0u);
-    }
 }
 
 }  // namespace

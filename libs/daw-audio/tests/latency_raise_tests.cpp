@@ -1,19 +1,18 @@
 // The output latency raised where the machine needs it: an underrun the stream in force reports after it has
-// settled opens a stream at twice the latency, on the engine's own thread, and the song goes on there from the
-// tick that was heard; the latency stops at the cap.
+// settled opens a stream at twice the latency, on the engine's own thread, once per stall, and the song goes on
+// there from the tick that was heard (a Play pressed during the stall from its start); the latency stops at the
+// cap, and steps back down after long calm while nothing sounds.
 
-#include "support/fake_host.hpp"
-
-#include <daw/audio/engine.hpp>
+#include "support/keeper_rig.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace daw {
@@ -21,73 +20,51 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using testing::FakeHost;
+using testing::after_gap;
+using testing::DeviceClock;
+using testing::FakeStreams;
 using testing::FakeStreamState;
+using testing::kFrames;
+using testing::KeeperRig;
+using testing::kTicksPerFrame;
+using testing::play;
+using testing::state_of;
+using testing::wait_handled;
 
-constexpr double kTicksPerFrame = 0.04;  // 48000 Hz, 120 bpm, 960 ticks a beat
-constexpr std::size_t kFrames = 480;     // 10 ms buffers
-constexpr std::uint32_t kHeld = 24000;   // the device holds half a second ahead of each
+constexpr std::uint32_t kHeld = 24000;  // the device holds half a second ahead of each buffer
 
-Transport state_of(SharedTransport& t)
+std::size_t lines_in(const std::string& log)
 {
-    std::lock_guard lock(t.mutex);
-    return t.state;
+    std::size_t n = 0;
+    for (char c : log) n += c == '\n' ? 1 : 0;
+    return n;
 }
-
-// `count` buffers of 10 ms, the last one reporting an underrun when asked.
-void play(FakeStreamState& stream, int count, bool underflow_at_end = false)
-{
-    for (int n = 0; n < count; ++n)
-        testing::pull_f32(stream, kFrames * 2, OutputTiming{kHeld, Clock::now(), underflow_at_end && n + 1 == count});
-}
-
-// Waits (generously) until the keeper has dealt with `underruns` reports.
-bool wait_seen(const Engine& engine, std::uint32_t underruns)
-{
-    const auto until = Clock::now() + 30s;
-    while (engine_output_state(engine).underruns_seen < underruns) {
-        if (Clock::now() > until) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
-struct Rig {
-    FakeHost host;
-    std::shared_ptr<SharedTransport> transport = make_shared_transport();
-    std::optional<Engine> engine;
-
-    Rig()
-    {
-        transport->state.playing = true;
-        auto started = engine_start(transport, host);
-        if (auto* e = std::get_if<Engine>(&started)) engine.emplace(std::move(*e));
-    }
-};
 
 TEST(LatencyRaise, AnUnderrunReopensAtTwiceTheLatencyAndTheSongGoesOnFromWhatWasHeard)
 {
-    Rig rig;
+    KeeperRig rig;
     ASSERT_TRUE(rig.engine);
     EXPECT_EQ(rig.host.stream->latency, 0.035);  // the device's own default
-    play(*rig.host.stream, 50);
+    DeviceClock clock;
+    play(*rig.host.stream, clock, 50);
     const Transport before = state_of(*rig.transport);
     const double rendered = static_cast<double>(before.start_tick);
 
     ::testing::internal::CaptureStderr();
+    // Reported now: what the old stream played until it stopped is measured from here.
     const auto reported = Clock::now();
-    play(*rig.host.stream, 1, true);
+    testing::pull_f32(*rig.host.stream, kFrames * 2, OutputTiming{kHeld, reported, true});
     const auto next = rig.host.streams->wait_playing(1);
     const auto replaced = Clock::now();
     ASSERT_TRUE(next);
-    ASSERT_TRUE(wait_seen(*rig.engine, 1));
+    ASSERT_TRUE(wait_handled(*rig.engine, 1));
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("latência de saída elevada de 35 ms para 70 ms"), std::string::npos) << log;
-    EXPECT_EQ(log.find('\n'), log.size() - 1) << log;  // one line
+    EXPECT_EQ(lines_in(log), 1u) << log;
     EXPECT_EQ(next->latency, 0.07);
     EXPECT_TRUE(rig.host.stream->aborted);
-    EXPECT_EQ(engine_output_state(*rig.engine).latency, 0.07);
-    EXPECT_EQ(engine_output_state(*rig.engine).raises, 1u);
+    EXPECT_EQ(rig.output().latency, 0.07);
+    EXPECT_EQ(rig.output().raises, 1u);
 
     // Heard when the underrun was reported: the tick at the start of that buffer less what the device held
     // ahead of it; the old stream stopped a little later.
@@ -105,54 +82,166 @@ TEST(LatencyRaise, AnUnderrunReopensAtTwiceTheLatencyAndTheSongGoesOnFromWhatWas
     EXPECT_TRUE(after.playing);
 
     // And it runs on from there with the new stream's sound.
-    play(*next, 60);
+    play(*next, clock, 60);
     const Transport later = state_of(*rig.transport);
     EXPECT_NEAR(static_cast<double>(later.start_tick), resumed + 61 * kFrames * kTicksPerFrame, 1.0);
 }
 
-TEST(LatencyRaise, OnlyASettledStreamsUnderrunsCountAndTheCapHolds)
+TEST(LatencyRaise, OneRaisePerStallAndTheCapHolds)
 {
-    Rig rig;
+    KeeperRig rig;
     ASSERT_TRUE(rig.engine);
-    // A stream that has just started may find the device empty once: not counted.
-    play(*rig.host.stream, 1, true);
+    DeviceClock clock;
+    const auto counted = [&] { return rig.output().underruns_counted; };
+    // A stream that has just started may find the device empty before it has filled it: not counted, through
+    // its first quarter second.
+    play(*rig.host.stream, clock, 1, true);
+    play(*rig.host.stream, clock, 20, true);
+    EXPECT_EQ(counted(), 0u);
+
     std::shared_ptr<FakeStreamState> stream = rig.host.stream;
     const double expected[] = {0.07, 0.14, kOutputLatencyCap};
     for (std::size_t raise = 0; raise < std::size(expected); ++raise) {
-        play(*stream, 30, true);
+        // A settled stream's gap is a stall: counted once, and the latency raised once.
+        play(*stream, clock, 30);
+        after_gap(*stream, clock, 100ms);
+        EXPECT_EQ(counted(), raise + 1);
         stream = rig.host.streams->wait_playing(raise + 1);
         ASSERT_TRUE(stream) << raise;
         EXPECT_EQ(stream->latency, expected[raise]);
-        ASSERT_TRUE(wait_seen(*rig.engine, static_cast<std::uint32_t>(raise + 1)));
+        ASSERT_TRUE(wait_handled(*rig.engine, static_cast<std::uint32_t>(raise + 1)));
+
+        // The stall goes on into the stream that replaced it. Its first buffers come at once (the device asks
+        // for its whole latency), then the gap that began in its first quarter second is reported after it,
+        // and another after the next buffer: none of it is counted.
+        for (int primed = 0; primed < 3; ++primed)
+            testing::pull_f32(*stream, 4800 * 2, OutputTiming{kHeld, clock.next(0ms), primed > 0});
+        after_gap(*stream, clock, 150ms);
+        after_gap(*stream, clock, 200ms);
+        EXPECT_EQ(counted(), raise + 1) << "the stall that raised to " << expected[raise];
     }
-    // At the cap an underrun opens nothing more, and the latency is never lowered.
-    play(*stream, 30, true);
-    ASSERT_TRUE(wait_seen(*rig.engine, 4));
+    // At the cap a stall opens nothing more, and the latency is not lowered while stalls come.
+    play(*stream, clock, 30);
+    after_gap(*stream, clock, 100ms);
+    ASSERT_TRUE(wait_handled(*rig.engine, 4));
     EXPECT_EQ(rig.host.streams->count(), 4u);
-    EXPECT_EQ(engine_output_state(*rig.engine).latency, kOutputLatencyCap);
-    EXPECT_EQ(engine_output_state(*rig.engine).raises, 3u);
+    EXPECT_EQ(rig.output().latency, kOutputLatencyCap);
+    EXPECT_EQ(rig.output().raises, 3u);
     EXPECT_FALSE(stream->aborted);
+}
+
+TEST(LatencyRaise, WhatTheOldStreamReportsWhileARaiseRunsBelongsToItsStall)
+{
+    KeeperRig rig;
+    ASSERT_TRUE(rig.engine);
+    DeviceClock clock;
+    play(*rig.host.stream, clock, 30);
+    // While the raised stream is being opened, the old one, still in force, reports the same stall once more.
+    bool reported = false;  // once: the keeper's thread alone reads and writes it
+    rig.host.streams->set([&](FakeStreams& s) {
+        s.on_build = [&] {
+            if (!std::exchange(reported, true)) after_gap(*rig.host.stream, clock, 50ms);
+        };
+    });
+    after_gap(*rig.host.stream, clock, 100ms);
+    ASSERT_TRUE(wait_handled(*rig.engine, 2));
+    EXPECT_TRUE(rig.host.streams->wait_playing(1));
+    EXPECT_EQ(rig.output().underruns_counted, 2u);
+    EXPECT_EQ(rig.output().raises, 1u);
+    EXPECT_EQ(rig.host.streams->count(), 2u);
+    EXPECT_EQ(rig.output().latency, 0.07);
+}
+
+TEST(LatencyRaise, APlayPressedDuringAStallKeepsItsStart)
+{
+    KeeperRig rig(false);
+    ASSERT_TRUE(rig.engine);
+    DeviceClock clock;
+    play(*rig.host.stream, clock, 30);  // at rest, settled
+    // Play is pressed while the device stands still: the first buffer after the gap renders the song's start,
+    // the first beat's click...
+    rig.edit([](Transport& t) {
+        t.playing = true;
+        t.metronome_on = true;
+        ++t.position_serial;
+    });
+    rig.host.streams->set([&](FakeStreams& s) {
+        // ... and while the raised stream is opened the old one goes on, its device saying it plays it.
+        s.on_build = [&] { play(*rig.host.stream, clock, 10, false, 480); };
+    });
+    after_gap(*rig.host.stream, clock, 200ms);
+    const auto next = rig.host.streams->wait_playing(1);
+    ASSERT_TRUE(next);
+    const std::vector<float> out = testing::pull_f32(*next, kFrames * 2, OutputTiming{1000, clock.next()});
+    // The new stream plays the song from its start, click and all.
+    EXPECT_EQ(state_of(*rig.transport).start_tick, static_cast<std::uint64_t>(kFrames * kTicksPerFrame));
+    float loudest = 0.0f;
+    for (float s : out) loudest = std::max(loudest, std::abs(s));
+    EXPECT_GT(loudest, 0.1f);
+}
+
+TEST(LatencyRaise, AfterLongCalmItStepsBackDownOneStepWhileNothingSounds)
+{
+    KeeperTimes times;
+    times.calm = 100ms;  // five minutes in the program
+    KeeperRig rig(false, times);
+    ASSERT_TRUE(rig.engine);
+    DeviceClock clock;
+    play(*rig.host.stream, clock, 30);
+    ::testing::internal::CaptureStderr();
+    after_gap(*rig.host.stream, clock, 100ms);
+    ASSERT_TRUE(rig.host.streams->wait_playing(1));
+    // Nothing sounds, and no underrun comes: the latency steps back down to the device's own.
+    const auto lowered = rig.host.streams->wait_playing(2);
+    ASSERT_TRUE(lowered);
+    EXPECT_EQ(lowered->latency, 0.035);
+    const auto until = Clock::now() + 120s;
+    while (rig.output().latency != 0.035 && Clock::now() < until) std::this_thread::sleep_for(1ms);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("latência de saída reduzida de 70 ms para 35 ms"), std::string::npos) << log;
+
+    // Raised again by a stall in a song that plays, it stays up while the song sounds: the swap would be heard.
+    rig.edit([](Transport& t) { t.playing = true; });
+    play(*lowered, clock, 30);
+    testing::pull_f32(*lowered, kFrames * 2, OutputTiming{kHeld, Clock::now() + 1h, true});  // sounding until then
+    ASSERT_TRUE(rig.host.streams->wait_playing(3));
+    std::this_thread::sleep_for(1s);  // ten times the calm it needs: nothing may happen meanwhile
+    EXPECT_EQ(rig.host.streams->count(), 4u);
+    EXPECT_EQ(rig.output().latency, 0.07);
+}
+
+TEST(LatencyRaise, TheStepsDownRetraceTheRaises)
+{
+    const struct { double current; double floor; double lowered; } cases[] = {
+        {kOutputLatencyCap, 0.035, 0.14}, {0.14, 0.035, 0.07}, {0.07, 0.035, 0.035}, {0.035, 0.035, 0.035},
+        {0.02, 0.035, 0.035}, {kOutputLatencyCap, 0.05, 0.1}, {kOutputLatencyCap, kOutputLatencyCap, kOutputLatencyCap},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lowered_output_latency(c.current, c.floor), c.lowered) << c.current << " over " << c.floor;
 }
 
 TEST(LatencyRaise, OnlyTheStreamInForceRenders)
 {
-    Rig rig;
+    KeeperRig rig;
     ASSERT_TRUE(rig.engine);
+    DeviceClock clock;
     // A copy of the first stream's callback, to call it as a stream would that had not stopped yet.
     DataCallback late;
     {
         std::lock_guard lock(rig.host.stream->mutex);
         late = rig.host.stream->callbacks.data;
     }
-    play(*rig.host.stream, 30, true);
+    play(*rig.host.stream, clock, 30);
+    after_gap(*rig.host.stream, clock, 100ms);
     ASSERT_TRUE(rig.host.streams->wait_playing(1));
     const Transport before = state_of(*rig.transport);
     std::vector<float> out(kFrames * 2, -9.0f);
-    std::get<0>(late)(out, OutputTiming{kHeld, Clock::now(), true});
+    std::get<0>(late)(out, OutputTiming{kHeld, clock.next(100ms), true});
     for (float sample : out) ASSERT_EQ(sample, 0.0f);
     EXPECT_EQ(state_of(*rig.transport).start_tick, before.start_tick);
-    ASSERT_TRUE(wait_seen(*rig.engine, 1));
-    EXPECT_EQ(rig.host.streams->count(), 2u);  // its underrun is not the new stream's
+    ASSERT_TRUE(wait_handled(*rig.engine, 1));
+    EXPECT_EQ(rig.output().underruns_counted, 1u);  // its underrun is not the new stream's
+    EXPECT_EQ(rig.host.streams->count(), 2u);
 }
 
 }  // namespace

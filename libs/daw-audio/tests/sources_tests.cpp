@@ -238,19 +238,63 @@ TEST(ClipMix, SoloSilencesTheOtherTracksAndMissingTracksNeverSound)
     EXPECT_EQ(mix(orphan, 1000.0, 1).l[0], 0.0f);
 }
 
-TEST(ClipMix, InterpolatesAndFallsSilentPastTheSourcesEnd)
+TEST(ClipMix, ReadsWholeSamplesAndFallsSilentPastTheSourcesEnd)
 {
-    auto clip = clip_at(0.0, 4.0, staircase(1000));
-    clip.source_offset = 0.5 / kBeat;  // half a frame
     TrackMix left;
     left.pan = 0.0f;
     left.gain = 1.0f;
-    const auto m = mix(one_clip(clip, left), 500.0, 1);
-    EXPECT_FLOAT_EQ(m.l[0], 501.5f / 65536.0f);
+    // A source offset is rounded to the nearest sample: 0.4 of a frame reads frame 500 at 500, 0.6 frame 501.
+    const struct { double offset_frames; float read; } cases[] = {{0.4, 501.0f}, {0.6, 502.0f}};
+    for (const auto& c : cases) {
+        auto clip = clip_at(0.0, 4.0, staircase(1000));
+        clip.source_offset = c.offset_frames / kBeat;
+        EXPECT_EQ(mix(one_clip(clip, left), 500.0, 1).l[0], c.read / 65536.0f) << c.offset_frames;
+    }
     const auto end = mix(one_clip(clip_at(0.0, 4.0, staircase(1000)), left), 999.0, 3);
-    EXPECT_FLOAT_EQ(end.l[0], 1000.0f / 65536.0f);  // the last frame, not interpolated
+    EXPECT_FLOAT_EQ(end.l[0], 1000.0f / 65536.0f);  // the last frame
     EXPECT_EQ(end.l[1], 0.0f);
     EXPECT_EQ(end.l[2], 0.0f);
+}
+
+TEST(ClipMix, AClipOffTheGridPlaysItsSourceUnchangedBetweenTheRamps)
+{
+    // White noise, so a read between two samples (a blend of them: a low pass) cannot go unseen. At 130 bpm a beat
+    // is 22153.85 samples: beat 0.1 lies 0.38 of a sample past a whole one, and so do the other placements.
+    std::uint32_t seed = 12345;
+    auto noise = std::make_shared<SampleBuffer>();
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        noise->left.push_back(static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) - 0.5f);
+    }
+    noise->right = noise->left;
+    noise->sample_rate = 48000;
+    const double spb = 48000.0 * 60.0 / 130.0;
+    const struct { double start, offset, position; } cases[] = {
+        {0.1, 0.0, 0.0},       // dropped unsnapped near the song's start
+        {4.1, 0.37, 90000.0},  // and further on, trimmed at its left edge
+        {16.1, 1.33, 356670.4},  // with the render's position between two samples (a tempo change, 44.1 kHz ticks)
+    };
+    TrackMix left;
+    left.pan = 0.0f;  // the left side whole: what reaches it is the source sample itself
+    left.gain = 1.0f;
+    for (const auto& c : cases) {
+        auto clip = clip_at(c.start, 2.0, noise);
+        clip.source_offset = c.offset;
+        const std::size_t count = 48000;
+        Mixed m{std::vector<float>(count), std::vector<float>(count)};
+        mix_clips(one_clip(clip, left), c.position, 0, count, spb, m.l.data(), m.r.data());
+        const double first = std::round(c.start * spb) - std::round(c.position);  // the clip's first frame here
+        const auto offset = static_cast<std::size_t>(std::round(c.offset * spb));
+        std::size_t checked = 0;
+        for (std::size_t k = 64; k + 64 < static_cast<std::size_t>(2.0 * spb); ++k) {
+            const double f = first + static_cast<double>(k);
+            if (f < 0.0 || f >= static_cast<double>(count)) continue;
+            ASSERT_EQ(m.l[static_cast<std::size_t>(f)], noise->left[offset + k]) << "clip at " << c.start << ", frame " << k;
+            ++checked;
+        }
+        EXPECT_GT(checked, 20000u) << c.start;
+        EXPECT_EQ(m.l[static_cast<std::size_t>(first)], 0.0f) << c.start;  // the ramp in starts at 0 on the first frame
+    }
 }
 
 TEST(ClipMix, OnlyInTimelinePlayback)

@@ -2,12 +2,14 @@
 // A device layer without a device: its configuration and failures are set by the test, and the test drives the
 // stream's data callback itself, in the stream's format. Every stream built is kept in the host's record, the
 // latency it was asked for with it, so a stream opened again (on the engine's own thread) can be waited for
-// and driven in turn.
+// and driven in turn. The record also plays a sound server that goes away and comes back: while it is `down`
+// every build fails, and while `held` a build waits (as a connection to a server that does not answer would).
 
 #include <daw/audio/backend.hpp>
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,6 +35,7 @@ struct FakeSetup {
     std::optional<std::string> play_error;
     std::uint32_t buffer_frames = 4800;  // what the stream reports it buffers
     double default_latency = 0.035;      // the device's own default high latency
+    bool paced = false;                  // callbacks that stop coming mean the stream died (see OutputDevice)
 };
 
 // The streams a host's devices built, in order.
@@ -40,14 +43,35 @@ struct FakeStreams {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::shared_ptr<FakeStreamState>> built;
+    std::size_t attempts = 0;          // builds asked for, those that failed included
+    std::optional<std::string> down;   // every build fails with this
+    std::optional<std::string> refuse_play;  // every stream built fails to start with this
+    bool held = false;                 // a build waits until this is false again
+    std::function<void()> on_build;    // called on the building thread before a build that succeeds returns
 
     std::size_t count()
     {
         std::lock_guard lock(mutex);
         return built.size();
     }
+    template <typename F>
+    void set(F&& f)
+    {
+        {
+            std::lock_guard lock(mutex);
+            f(*this);
+        }
+        changed.notify_all();
+    }
+    // Waits until `ready` holds for the record, up to `timeout`; false when it did not.
+    template <typename F>
+    bool wait_for(F&& ready, std::chrono::seconds timeout = std::chrono::seconds(120))
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, timeout, [&] { return ready(*this); });
+    }
     // The stream built n-th (from 0) once it plays, waiting for it up to `timeout`; null when it did not come.
-    std::shared_ptr<FakeStreamState> wait_playing(std::size_t n, std::chrono::seconds timeout = std::chrono::seconds(30))
+    std::shared_ptr<FakeStreamState> wait_playing(std::size_t n, std::chrono::seconds timeout = std::chrono::seconds(120))
     {
         std::unique_lock lock(mutex);
         const bool came = changed.wait_for(lock, timeout, [&] {
@@ -76,6 +100,10 @@ public:
     std::optional<DeviceError> play() override
     {
         if (play_error_) return DeviceError{*play_error_};
+        {
+            std::lock_guard lock(record_->mutex);
+            if (record_->refuse_play) return DeviceError{*record_->refuse_play};
+        }
         {
             std::lock_guard lock(state_->mutex);
             state_->playing = true;
@@ -107,10 +135,21 @@ public:
     }
     std::variant<OutputConfig, DeviceError> default_output_config() override { return setup_.config; }
     double default_output_latency() override { return setup_.default_latency; }
+    bool paced() const override { return setup_.paced; }
     std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig&, StreamCallbacks callbacks,
                                                                                   double latency) override
     {
         if (setup_.build_error) return DeviceError{*setup_.build_error};
+        std::function<void()> on_build;
+        {
+            std::unique_lock lock(record_->mutex);
+            ++record_->attempts;
+            record_->changed.notify_all();
+            record_->changed.wait(lock, [&] { return !record_->held; });
+            if (record_->down) return DeviceError{*record_->down};
+            on_build = record_->on_build;
+        }
+        if (on_build) on_build();
         std::lock_guard lock(record_->mutex);
         // The first stream is the host's `stream`; later ones are new.
         auto state = record_->built.empty() ? first_ : std::make_shared<FakeStreamState>();

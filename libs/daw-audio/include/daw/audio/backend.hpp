@@ -65,7 +65,7 @@ public:
 // latency: 35 ms on ALSA's pulse plugin), so Play, Stop and a preview answer at once on a machine at rest. A busy
 // machine stops every thread now and then, the sound server's included; when a stop outlasts what the stream
 // holds, the stream runs dry, and the engine opens it again at twice the latency, up to this cap (200 ms held
-// through every stop measured on a loaded machine). What the device holds is reported with every buffer, so
+// through every stop measured on a loaded machine), and steps it back down after long calm. What the device holds is reported with every buffer, so
 // the playhead shows what is heard whatever the latency.
 inline constexpr double kOutputLatencyCap = 0.2;
 // Asked where the device names no usable default.
@@ -76,6 +76,24 @@ inline constexpr double kOutputLatencyFallback = 0.05;
 double initial_output_latency(double device_default_high);
 // The next latency after an underrun at `current`: twice it, held to the cap.
 double raised_output_latency(double current);
+// The step below `current` on the ladder that raising climbs from `floor` (floor, twice it, … the cap); `floor`
+// itself at or below it.
+double lowered_output_latency(double current, double floor);
+
+// One look the device layer took at what the device holds, as a stream asks for a buffer: when (on the layer's own
+// clock, in seconds), the time until that buffer's first frame is played, and the buffer's frames.
+struct DeviceDelay {
+    double at = 0.0;
+    double delay = 0.0;
+    std::uint32_t frames = 0;
+};
+// A gap shorter than this is the jitter of the measure, not silence.
+inline constexpr double kDryMargin = 0.004;
+// Whether the device ran dry between two looks: in the time that passed it played less sound than that, by more
+// than kDryMargin. This is also what a buffer asked for later than what the device held could last shows, and
+// it shows the device standing still with sound in hand (a sound server that does not take what the stream has
+// written), which no late callback and no status flag reports.
+bool ran_dry_between(const DeviceDelay& before, const DeviceDelay& after, double sample_rate);
 
 // The frames of `seconds` of output at `sample_rate`, rounded to the nearest; 0 for anything not positive.
 std::uint32_t latency_frames(double seconds, double sample_rate);
@@ -87,6 +105,9 @@ public:
     virtual std::variant<OutputConfig, DeviceError> default_output_config() = 0;
     // The latency, in seconds, the device layer suggests for robust output; 0 when it names none.
     virtual double default_output_latency() = 0;
+    // Whether a running stream's callbacks come by the device's own clock, so that callbacks that stop coming mean
+    // the stream has died: every real device. A test's device, whose callbacks the test makes, says no.
+    virtual bool paced() const { return true; }
     // Builds a stream with the device layer's own buffer size at `latency` seconds, and asks for real-time
     // scheduling of its audio thread where the device layer offers it (the stream runs without where the system
     // refuses it). The first buffers the stream plays are asked of its callback, not left silent, so a stream

@@ -66,15 +66,17 @@ struct OpenedOutput {
 };
 
 // Opens the host's default output device with its default configuration and starts a stream at the device's
-// default latency whose data callback owns the render context, kept (and raised) by an OutputKeeper. On failure
-// the context is released and no stream runs.
-std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std::unique_ptr<RenderContext> ctx);
+// default latency whose data callback owns the render context, kept (raised, lowered, opened again) by an
+// OutputKeeper. On failure the context is released and no stream runs.
+std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std::unique_ptr<RenderContext> ctx,
+                                                          KeeperTimes times = {});
 
 // Starts the engine on the default output device (PortAudio), or on the given host's.
 std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport);
-std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport, AudioHost& host);
+std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport, AudioHost& host,
+                                               KeeperTimes times = {});
 
-// The latency in force and the raises so far (see OutputKeeper).
+// The latency in force, the raises so far and whether the sound is lost (see OutputKeeper).
 OutputState engine_output_state(const Engine& engine);
 
 // Builds a snapshot of the project (loading a beat row's sample not yet cached; a clip whose sample the cache has

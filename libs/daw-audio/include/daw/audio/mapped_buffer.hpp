@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 namespace daw {
 
@@ -21,8 +20,5 @@ std::uint16_t sample_to_u16(float x);
 void audio_callback_f32(RenderContext& ctx, std::span<float> out, const OutputTiming& timing);
 void audio_callback_i16(RenderContext& ctx, std::span<std::int16_t> out, const OutputTiming& timing);
 void audio_callback_u16(RenderContext& ctx, std::span<std::uint16_t> out, const OutputTiming& timing);
-
-// Writes "audio stream error: " and the error to the error stream; the stream carries on as the device decides.
-void stream_error_callback(std::string_view error);
 
 }  // namespace daw

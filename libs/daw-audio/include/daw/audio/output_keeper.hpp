@@ -1,40 +1,84 @@
 #pragma once
-// The output stream for the engine's whole run, opened again at a higher latency when it runs dry.
+// The output stream for the engine's whole run: raised where it runs dry, lowered again once the machine has been
+// calm for long, and opened again when it dies.
 //
 // Every stream the keeper opens calls back into one render context, but only the stream in force renders: the
-// others write silence, and so does a callback that finds another one inside the render (it never waits). When
-// the stream in force reports an underrun after it has settled, the audio thread only counts it and wakes the
-// keeper's own thread, which opens a stream at twice the latency (up to kOutputLatencyCap), stops the old one
-// at once, hands the render over and starts the new one. The new stream's first buffer goes on from the tick
-// heard when the old one stopped (voices are released, as at a seek); the transport, the snapshot and the
-// playhead are untouched. The main thread takes no part, and the latency is never lowered.
+// others write silence, and so does a callback that finds another one inside the render (it never waits). The
+// audio thread only counts what it sees and rings the keeper's own thread, which does the rest; the main thread
+// takes no part.
+// - When the stream in force reports an underrun after its first quarter second, the keeper opens a stream at
+//   twice the latency (up to kOutputLatencyCap), stops the old one at once, hands the render over and starts the
+//   new one.
+// - After five minutes without an underrun it steps the latency back down one step, never below the latency the
+//   first stream opened with, and only while nothing sounds, so the swap is never heard.
+// - When the stream dies (the device layer reports it stopped, its callbacks stop coming for a second, or a raise
+//   and its fallback both fail), the keeper gives it up and opens the device again every second at the latency in
+//   force. It logs one line when the sound is lost and one when it is back: once the new stream has called back
+//   for a quarter second (a server that is going away may still take a stream for a moment).
+// Each new stream's first buffer goes on from the tick heard when the old one stopped (voices are released, as at
+// a seek); the transport, the snapshot and the playhead are untouched.
 
 #include <daw/audio/backend.hpp>
 #include <daw/audio/render.hpp>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 
 namespace daw {
 
-// Shared by the keeper and every stream's callback; only atomics, so no side waits.
+// A wake-up that the audio thread rings without ever waiting (one futex wake) and that the keeper's thread waits
+// on, up to a limit.
+class Bell {
+public:
+    void ring() noexcept;
+    std::uint32_t rung() const noexcept { return count_.load(std::memory_order_acquire); }
+    // Returns once the bell has been rung since `rung()` answered `rung_before`, or when `limit` has passed.
+    void wait(std::uint32_t rung_before, std::chrono::nanoseconds limit) const noexcept;
+
+private:
+    std::atomic<std::uint32_t> count_{0};
+};
+
+inline constexpr std::uint64_t kNoFrame = std::numeric_limits<std::uint64_t>::max();
+
+// Shared by the keeper and every stream's callback. The callbacks only touch atomics (and try the failure text's
+// lock), so no side waits.
 struct StreamHandover {
-    std::atomic<std::uint32_t> active{1};        // the generation whose callbacks render
-    std::atomic<bool> rendering{false};          // a callback is inside the render
-    std::atomic<std::uint32_t> underruns{0};     // counted by the stream in force; the keeper waits on it
-    std::atomic<std::uint32_t> resume{0};        // the generation whose next buffer resumes from what was heard
+    std::atomic<std::uint32_t> active{1};     // the generation whose callbacks render; 0 while no stream is in force
+    std::atomic<bool> rendering{false};       // a callback is inside the render
+    std::atomic<std::uint32_t> underruns{0};  // counted by the stream in force
+    // The render's frame at the last underrun counted: the sound rendered from there on may never have been heard.
+    std::atomic<std::uint64_t> underrun_frame{kNoFrame};
+    std::atomic<std::uint32_t> resume{0};  // the generation whose next buffer resumes from what was heard
+    std::atomic<std::uint64_t> resume_unheard_from{kNoFrame};  // for that resume (see resume_from_heard)
     std::atomic<std::chrono::steady_clock::rep> stopped_at{0};  // when the stream it replaces stopped
+    // The stream in force's first and last callbacks, and its last one that sounded (played, or wrote anything but
+    // silence), by the callbacks' own timing; the first two are 0 until it calls back.
+    std::atomic<std::chrono::steady_clock::rep> first_callback{0};
+    std::atomic<std::chrono::steady_clock::rep> last_callback{0};
+    std::atomic<std::chrono::steady_clock::rep> last_sound{0};
+    // The latest generation whose stream the device layer reported stopped, and what it said.
+    std::atomic<std::uint32_t> failed{0};
+    std::mutex failure_mutex;  // only tried by the device layer's thread
+    std::array<char, 160> failure{};
+    Bell bell;  // rung at every underrun counted and every failure reported
 };
 static_assert(std::atomic<std::chrono::steady_clock::rep>::is_always_lock_free);
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
 
-// Underruns in a stream's first quarter second are not counted: a stream that has just started may find the
-// device empty once before it has filled it.
+// Underruns in a stream's first quarter second are not counted, nor those of a gap that began then: a stream that
+// has just started may find the device empty once before it has filled it, and a stall that made the engine raise
+// the latency may go on into the stream that replaced it.
 inline constexpr double kUnderrunSettleSeconds = 0.25;
 
 // The data callback of the stream of `generation`, in the stream's sample format; none for a format the render
@@ -42,20 +86,38 @@ inline constexpr double kUnderrunSettleSeconds = 0.25;
 std::optional<DataCallback> handover_callback(SampleFormat format, std::shared_ptr<RenderContext> ctx,
                                               std::shared_ptr<StreamHandover> handover, std::uint32_t generation);
 
-// What the keeper reports: the latency in force (seconds), the raises made and the underruns it has dealt with.
+// The error callback of the stream of `generation`: marks it failed and rings the keeper.
+std::function<void(std::string_view)> handover_error_callback(std::shared_ptr<StreamHandover> handover,
+                                                              std::uint32_t generation);
+
+// How long the keeper lets things be.
+struct KeeperTimes {
+    std::chrono::milliseconds stall{1000};    // a paced stream without a callback this long has died
+    std::chrono::milliseconds retry{1000};    // between two openings of the device while the sound is lost
+    std::chrono::milliseconds calm{300000};   // without an underrun before the latency steps down
+    std::chrono::milliseconds quiet{1000};    // without sound before a step down may swap the stream
+};
+
+// What the keeper reports: the latency in force (seconds), the raises made, the underruns it has handled and
+// those the streams counted, and whether the sound is lost (no stream in force, or one opened again that has not
+// yet played for a quarter second).
 struct OutputState {
     double latency = 0.0;
     std::uint32_t raises = 0;
-    std::uint32_t underruns_seen = 0;
+    std::uint32_t underruns_handled = 0;
+    std::uint32_t underruns_counted = 0;
+    bool lost = false;
 };
 
 class OutputKeeper {
 public:
     using Log = std::function<void(std::string_view line)>;
 
-    // Takes over `first`, already playing at `latency` with the callback of generation 1, and starts the thread.
+    // Takes over `first`, already playing at `latency` with the callbacks of generation 1, and starts the thread.
+    // `latency` is also the lowest the latency steps down to.
     OutputKeeper(std::unique_ptr<OutputDevice> device, OutputConfig config, std::shared_ptr<RenderContext> ctx,
-                 std::shared_ptr<StreamHandover> handover, std::unique_ptr<OutputStream> first, double latency, Log log);
+                 std::shared_ptr<StreamHandover> handover, std::unique_ptr<OutputStream> first, double latency, Log log,
+                 KeeperTimes times = {});
     // Stops the thread, then the stream.
     ~OutputKeeper();
     OutputKeeper(const OutputKeeper&) = delete;
@@ -64,22 +126,42 @@ public:
     OutputState state() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    enum class Swap : std::uint8_t { Done, Refused, Fallback, Lost };
+
     void run();
-    void raise();
-    bool replace(double latency);
+    std::chrono::nanoseconds next_look(Clock::time_point now) const;
+    std::optional<std::string> death(Clock::time_point now, bool stood_still) const;
+    void deal_with_underruns(Clock::time_point now);
+    void step_down(Clock::time_point now);
+    Swap replace(double latency, std::uint64_t unheard_from);
+    std::optional<std::string> take_over(double latency, std::uint64_t unheard_from, Clock::time_point stopped_at);
+    void give_up(std::string_view why, Clock::time_point now);
+    void reopen(Clock::time_point now);
+    void announce_back();
+    void drop_pending_triggers();
 
     std::unique_ptr<OutputDevice> device_;
     OutputConfig config_;
     std::shared_ptr<RenderContext> ctx_;
     std::shared_ptr<StreamHandover> handover_;
-    std::unique_ptr<OutputStream> stream_;  // the keeper's thread alone touches it once it runs
+    std::unique_ptr<OutputStream> stream_;  // null while the sound is lost; the keeper's thread alone touches it
     Log log_;
+    KeeperTimes times_;
+    double floor_;         // the first stream's latency: never stepped below
+    bool paced_;           // the device's callbacks keep time, so a stream whose callbacks stop has died
     std::uint32_t generation_ = 1;
+    Clock::time_point started_at_;   // when the stream in force started
+    Clock::time_point calm_since_;   // the last underrun counted or change of stream
+    Clock::time_point next_retry_;   // while the sound is lost
+    Clock::time_point lost_at_;      // when the lost stream last called back
+    bool raise_refused_ = false;  // a raised stream could not be opened: the one in force stays for the run
+    bool back_unsaid_ = false;    // a stream opened again has not yet shown that it plays
     std::atomic<double> latency_;
     std::atomic<std::uint32_t> raises_{0};
-    std::atomic<std::uint32_t> seen_{0};
+    std::atomic<std::uint32_t> underruns_handled_{0};  // of handover_->underruns; written by the keeper's thread
+    std::atomic<bool> lost_{false};
     std::atomic<bool> stopping_{false};
-    bool failed_ = false;  // a stream could not be opened again: the one in force stays
     std::thread thread_;
 };
 

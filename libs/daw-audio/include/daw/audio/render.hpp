@@ -208,10 +208,13 @@ HeardPosition heard_at_frame(const RenderContext& ctx, std::uint64_t speaker);
 inline constexpr std::uint64_t kHandoverFrames = std::uint64_t{1} << 24;
 
 // Called in the first buffer of a stream that takes over from one stopped at `stopped_at`: what that stream
-// still held then was never heard, so the position goes back to the tick heard then (or to the latest start or
-// seek, if its sound had not come yet), with the voices released and the pattern step and the click found
-// again, as at a seek. Until the new stream's own sound is heard, what is heard stands at that tick.
-void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point stopped_at);
+// still held then was never heard, so the position goes back to the tick heard then, with the voices released
+// and the pattern step and the click found again, as at a seek. The latest start or seek goes back to its own
+// start when its sound had not come yet, or when its first buffer was rendered at or after `unheard_from` (the
+// render's frame at the underrun that made the stream give way, after which what the old stream played is in
+// doubt: a Play pressed during a stall keeps its first beat). Until the new stream's own sound is heard, what is
+// heard stands at that tick.
+void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point stopped_at, std::uint64_t unheard_from);
 
 // Frees every voice (their samples stay alive in the sample cache).
 void release_all_voices(RenderContext& ctx);

@@ -19,8 +19,9 @@ void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, boo
 // Once per playing buffer of `frames`: starts a voice for every sounding row of every step due in it.
 void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, double step, std::size_t frames);
 
-// Adds the audible clips at sample positions position + first … position + first + count − 1 into l and r. With
-// `track_peaks` given, entry i (of as many as it holds) is raised to the largest magnitude, either side, of what
+// Adds the audible clips at sample positions position + first … position + first + count − 1 into l and r, each
+// frame one whole sample of a clip's source (the position, the clip's start and its source offset are rounded to
+// the nearest sample), so a clip plays its samples unchanged wherever it lies. With `track_peaks` given, entry i (of as many as it holds) is raised to the largest magnitude, either side, of what
 // snapshot track i adds in these frames: the sum of its clips, exactly as it goes into l and r.
 void mix_clips(const ArrangementSnapshot& snapshot, double position, std::size_t first, std::size_t count, double spb,
                float* l, float* r, std::span<float> track_peaks = {});
