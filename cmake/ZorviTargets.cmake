@@ -1,6 +1,9 @@
 # Shared settings for the project's own targets.
 
-# Warnings for our own code; the libraries treat them as errors (GCC build only).
+# Warnings for our own code. zorvi_strict makes them errors (GCC, outside the sanitizer builds) for everything the
+# program is made of: the libraries, the application's rooms, its markup module, the program, the build-time
+# tools, the test support library, the tests of daw-core, daw-midi and daw-media, and the decode benchmark. The
+# other tests, the benchmarks and the fuzz targets link zorvi_warnings alone.
 add_library(zorvi_warnings INTERFACE)
 target_compile_options(zorvi_warnings INTERFACE -Wall -Wextra -Wpedantic)
 add_library(zorvi_strict INTERFACE)

@@ -96,6 +96,7 @@ Rectangle {
     Repeater {
         model: 8
         EffectSlotRow {
+            required property int index
             objectName: "insertRow" + index
             x: 5
             y: 55 + 22 * index

@@ -56,6 +56,8 @@ Rectangle {
     Repeater {
         model: track.marks
         Rectangle {
+            required property int index
+            required property var modelData
             objectName: "mark" + index
             x: -modelData.left
             y: track.markY(modelData.db, modelData.height)

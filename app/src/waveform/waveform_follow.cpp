@@ -5,7 +5,8 @@
 namespace zorvi {
 namespace {
 
-void follow(WaveformTileCache& cache, const std::optional<daw::Clip>& clip) {
+// The clip's tiles cut again from its source when its span (source offset, length) is no longer the one they show.
+void recrop_clip_tiles(WaveformTileCache& cache, const std::optional<daw::Clip>& clip) {
     if (!clip || clip->kind != daw::ClipKind::Audio) return;
     const WaveformTileCache::Binding* bound = waveform_source_of(cache, clip->id);
     if (!bound) return;
@@ -24,14 +25,14 @@ void follow_clip_edit(WaveformTileCache& cache, const daw::ChangeRecord& record,
     if (record.kind == Kind::TrackAdded) return;
     if (!reverse) {
         switch (record.kind) {
-            case Kind::ClipAdded: follow(cache, record.first); break;
+            case Kind::ClipAdded: recrop_clip_tiles(cache, record.first); break;
             case Kind::ClipRemoved: break;
             case Kind::ClipSplit:
                 if (record.first && record.third) waveform_tiles_share_source(cache, record.first->id, record.third->id);
-                follow(cache, record.second);
-                follow(cache, record.third);
+                recrop_clip_tiles(cache, record.second);
+                recrop_clip_tiles(cache, record.third);
                 break;
-            default: follow(cache, record.second); break;
+            default: recrop_clip_tiles(cache, record.second); break;
         }
         return;
     }
@@ -39,10 +40,10 @@ void follow_clip_edit(WaveformTileCache& cache, const daw::ChangeRecord& record,
     switch (record.kind) {
         case Kind::ClipAdded: break;
         case Kind::ClipsGlued:
-            follow(cache, record.first);
-            follow(cache, record.third);
+            recrop_clip_tiles(cache, record.first);
+            recrop_clip_tiles(cache, record.third);
             break;
-        default: follow(cache, record.first); break;
+        default: recrop_clip_tiles(cache, record.first); break;
     }
 }
 
