@@ -43,6 +43,7 @@ Rectangle {
     property bool drawing: false
     property int lastDrawnPitch: 0
     property real lastDrawnStart: 0
+    property point lastDrawnPoint      // where the painting pointer was last, in the grid's view
 
     readonly property bool inspectorVisible: PianoRollState.selectedNote >= 0 || Models.count(PianoRollState.selectedNotes) >= 2
     readonly property real inspectorWidth: inspectorVisible ? 240 : 0
@@ -62,12 +63,6 @@ Rectangle {
     readonly property real headerHeight: showHeader ? 26 : 0
     readonly property real bodyTop: headerHeight + 28
 
-    // A wheel event's deltas in logical pixels: the touchpad's own, else twelve per notch.
-    function wheelDelta(wheel) {
-        if (wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0)
-            return Qt.point(wheel.pixelDelta.x, wheel.pixelDelta.y)
-        return Qt.point(wheel.angleDelta.x / 10, wheel.angleDelta.y / 10)
-    }
     function zoom(factor: real) {
         beatWidth = PianoRollRules.clampUpperFirst(Math.fround(beatWidth * factor), 24, 320)
         rowHeight = PianoRollRules.clampUpperFirst(Math.fround(rowHeight * factor), 12, 40)
