@@ -103,7 +103,7 @@ Rectangle {
     // touch area under it; its wheel turns scroll and zoom the view.
     NoteBlocks {
         objectName: "noteBlocks"
-        width: grid.width
+        width: grid.panel.drawingWidth
         height: grid.height
         notes: PianoRollState.notes
         selectedNote: PianoRollState.selectedNote

@@ -47,6 +47,10 @@ Rectangle {
 
     readonly property bool inspectorVisible: PianoRollState.selectedNote >= 0 || Models.count(PianoRollState.selectedNotes) >= 2
     readonly property real inspectorWidth: inspectorVisible ? 240 : 0
+    // The grid's width with the inspector closed. The note drawings keep it while the inspector opens
+    // and closes over their right-hand part (the grid and the lane clip them), so a selection repaints
+    // the notes it changes instead of both drawings whole at a new size.
+    readonly property real drawingWidth: Math.max(0, width - 58)
 
     property alias scaleTonic: scaleDialog.scaleTonic
     property alias scaleName: scaleDialog.scaleName
@@ -159,6 +163,7 @@ Rectangle {
         clip: true
         VelocityLane {
             width: parent.width
+            barsWidth: panel.drawingWidth
             heightSetting: 90
             beatWidth: panel.beatWidth
             scrollX: panel.scrollX

@@ -11,6 +11,7 @@ Rectangle {
     property real beatWidth: 80
     property real scrollX: 0
     property int heightSetting: 90
+    property real barsWidth: width      // the bars' drawing may reach past the lane, which clips it
     readonly property real headerHeight: 20     // the bars stand under it
     readonly property real barAreaHeight: height - headerHeight - 12
     readonly property real contentWidth: Models.count(PianoRollState.bars) * 4 * beatWidth
@@ -42,7 +43,7 @@ Rectangle {
         // it until the release.
         VelocityBars {
             objectName: "velocityBars"
-            width: velocityLane.width
+            width: velocityLane.barsWidth
             height: velocityLane.height
             notes: PianoRollState.notes
             selectedNote: PianoRollState.selectedNote

@@ -65,8 +65,13 @@ void NoteLayerItem::setSelectedNotes(const QVariantList& ids) {
 
 void NoteLayerItem::redraw_ids(const std::vector<int>& ids) {
     if (whole_ || ids.empty()) return;
+    // A painted item repaints the one rectangle around every part it was asked for: asked once for it,
+    // a marquee over thousands of notes costs one request, not one a note.
+    QRect area;
     for (const daw::Note& note : rows_)
-        if (std::binary_search(ids.begin(), ids.end(), note.id)) redraw(note);
+        if (std::binary_search(ids.begin(), ids.end(), note.id)) area |= pixels_of(shape(note));
+    area &= QRect(0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height())));
+    if (!area.isEmpty()) update(area);
 }
 
 bool NoteLayerItem::is_selected(int id) const {

@@ -37,6 +37,7 @@ void VelocityBarsItem::paint(QPainter* painter) {
                              velocity_colour(velocity_colour_, 0)};
     QColor strip = text_colour_;
     strip.setAlphaF(strip.alphaF() * 0.55f);
+    const bool opaque = text_colour_.alpha() == 255 && accent_colour_.alpha() == 255;
     for (const daw::Note& note : rows()) {
         const Box box = shape(note);
         if (!box.meets(area)) continue;
@@ -44,6 +45,13 @@ void VelocityBarsItem::paint(QPainter* painter) {
         const int x0 = whole(box.x), y0 = whole(box.y);
         const int w = whole(box.right()) - x0, h = whole(box.bottom()) - y0;
         if (w <= 0 || h <= 0) continue;
+        if (selected && opaque) {
+            // The outline and the top strip in the text colour around the accent fill: with opaque
+            // colours two fills lay the same pixels as the six below.
+            painter->fillRect(x0, y0, w, h, text_colour_);
+            if (w > 2 && h > 3) painter->fillRect(x0 + 1, y0 + 2, w - 2, h - 3, accent_colour_);
+            continue;
+        }
         painter->fillRect(x0, y0, w, h,
                           selected ? accent_colour_ : bands[static_cast<int>(velocity_band(note.velocity))]);
         painter->fillRect(x0, y0, w, std::min(h, 2), selected ? text_colour_ : strip);
