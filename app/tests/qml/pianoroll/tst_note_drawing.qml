@@ -120,22 +120,26 @@ Item {
 
         // A group selection that changes while the inspector stays open (nothing repaints the whole
         // grid then): the note that left it is drawn plain again, the one that joined it selected,
-        // whichever of the two selection properties is written first.
+        // whichever of the two selection properties is written first, and whether or not the one
+        // selected note changes with it.
         function test_a_note_leaving_a_group_selection_is_drawn_plain_again() {
-            for (const listFirst of [true, false]) {
+            const cases = [{ note: 1, then: 2, listFirst: true }, { note: 1, then: 2, listFirst: false },
+                           { note: 2, then: 2, listFirst: true }]
+            for (const c of cases) {
                 const [empty, drawn, , bars] = grabs(-1)
                 const select = (note, notes) => {
-                    if (listFirst) PianoRollState.selectedNotes = notes
+                    if (c.listFirst) PianoRollState.selectedNotes = notes
                     PianoRollState.selectedNote = note
-                    if (!listFirst) PianoRollState.selectedNotes = notes
+                    if (!c.listFirst) PianoRollState.selectedNotes = notes
                 }
-                select(1, [1, 2])
-                grabImage(grid)
+                select(c.note, [1, 2])
+                near(grabImage(grid).pixel(140, 150), over(Qt.lighter(Theme.green, 1.25), 1, empty.pixel(140, 150)),
+                     "the first block selected" + JSON.stringify(c))
                 grabImage(lane)
-                select(2, [2, 3])
+                select(c.then, [2, 3])
                 const blocks = grabImage(grid)
                 const lanes = grabImage(lane)
-                const what = listFirst ? " (the list first)" : " (the note first)"
+                const what = " " + JSON.stringify(c)
                 near(blocks.pixel(140, 150), drawn.pixel(140, 150), "the block that left" + what)
                 near(lanes.pixel(120, 60), bars.pixel(120, 60), "the bar that left" + what)
                 near(blocks.pixel(510, 110), over(Qt.lighter(Theme.green, 1.25), 0.65, empty.pixel(510, 110)),
