@@ -2,11 +2,13 @@
 // all the way out, as one looks at a whole clip), in the program's own window (offscreen, Qt's software
 // renderer, the clip open in the docked piano roll):
 //
-//   bench pianoroll-dense ratio=<worst> paint=<r> undo=<r> wheel=<r> ms=<paint>/<undo>/<wheel>
-//     A note painted by a press and release on the grid, an undo, and a wheel notch over the grid, each
-//     timed from the input to the frame that shows it; each figure the median at 5,000 notes over the
-//     median at 200, ratio the worst of the three, ms the medians at 5,000. A notch that does not move the
-//     view fails the line.
+//   bench pianoroll-dense ratio=<worst> paint=<r> undo=<r> wheel=<r> marquee=<r> clear=<r>
+//                         ms=<paint>/<undo>/<wheel>/<marquee>/<clear>
+//     A note painted by a press and release on the grid, an undo, a wheel notch over the grid, a Control
+//     drag whose marquee selects every note of the clip (the inspector opens) and one over empty rows
+//     that selects none (it closes), each timed from the input to the frame that shows it; each figure
+//     the median at 5,000 notes over the median at 200, ratio the worst of them, ms the medians at
+//     5,000. A notch that does not move the view, or a marquee that misses a note, fails the line.
 //
 //   bench pianoroll-open ratio=<r> ms=<ms>
 //     From the request to open the clip to the first frame with its notes drawn, from a clip of one note:
@@ -17,6 +19,8 @@
 //     at 200 (each in a process of its own, run from this one, so neither inherits the other's heap).
 
 #include "roll_driver.hpp"
+
+#include "pianoroll/note_layer_item.hpp"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -72,8 +76,13 @@ QQuickItem& blocks_of(Roll& roll) {
 }
 
 struct Costs {
-    std::vector<double> paint, undo, wheel;
+    std::vector<double> paint, undo, wheel, marquee, clear;
 };
+
+// The marquee over every note (from the empty row above them to past the last column, below the lowest
+// row) and one over the empty rows above them, in the grid's view.
+constexpr QPointF kMarqueeFrom{1, kRowHeight + 1}, kMarqueeTo{1300, (kTopPitch - 60 + 1) * kRowHeight + 6};
+constexpr QPointF kClearFrom{1, 1}, kClearTo{400, kRowHeight - 2};
 
 void dense_line(Roll& roll, const std::array<int, 2>& sizes, const std::array<int, 2>& clips) {
     roll_bench::line_name() = "pianoroll-dense";
@@ -93,16 +102,31 @@ void dense_line(Roll& roll, const std::array<int, 2>& sizes, const std::array<in
                 c.undo.push_back(roll.timed([&] { roll.app.window().undo.raise(); }));
                 if (roll.notes_of(clips[s]) != notes) fail("the undo left the painted note");
                 roll.wheel_down_and_up(roll.grid_point(300, 100), c.wheel);
+                c.marquee.push_back(roll.timed([&] {
+                    roll.drag(roll.grid_point(kMarqueeFrom.x(), kMarqueeFrom.y()),
+                              roll.grid_point(kMarqueeTo.x(), kMarqueeTo.y()), Qt::ControlModifier);
+                }));
+                if (roll.selected_count() != sizes[s]) fail("the marquee did not select every note");
+                c.clear.push_back(roll.timed([&] {
+                    roll.drag(roll.grid_point(kClearFrom.x(), kClearFrom.y()),
+                              roll.grid_point(kClearTo.x(), kClearTo.y()), Qt::ControlModifier);
+                }));
+                if (roll.selected_count() != 0) fail("the marquee over empty rows left notes selected");
             }
         }
     }
     const auto ratio = [&](std::vector<double> Costs::*what) { return median(costs[1].*what) / median(costs[0].*what); };
     const double paint = ratio(&Costs::paint), undo = ratio(&Costs::undo), wheel = ratio(&Costs::wheel);
-    std::printf("bench pianoroll-dense ratio=%.2f paint=%.2f undo=%.2f wheel=%.2f ms=%.1f/%.1f/%.1f\n",
-                std::max({paint, undo, wheel}), paint, undo, wheel, median(costs[1].paint), median(costs[1].undo),
-                median(costs[1].wheel));
-    std::printf("# pianoroll-dense: at 200 notes %.1f/%.1f/%.1f ms (paint/undo/wheel), %zu samples each\n",
-                median(costs[0].paint), median(costs[0].undo), median(costs[0].wheel), costs[0].paint.size());
+    const double marquee = ratio(&Costs::marquee), clear = ratio(&Costs::clear);
+    std::printf("bench pianoroll-dense ratio=%.2f paint=%.2f undo=%.2f wheel=%.2f marquee=%.2f clear=%.2f "
+                "ms=%.1f/%.1f/%.1f/%.1f/%.1f\n",
+                std::max({paint, undo, wheel, marquee, clear}), paint, undo, wheel, marquee, clear,
+                median(costs[1].paint), median(costs[1].undo), median(costs[1].wheel), median(costs[1].marquee),
+                median(costs[1].clear));
+    std::printf("# pianoroll-dense: at 200 notes %.1f/%.1f/%.1f/%.1f/%.1f ms (paint/undo/wheel/marquee/clear), "
+                "%zu samples each\n",
+                median(costs[0].paint), median(costs[0].undo), median(costs[0].wheel), median(costs[0].marquee),
+                median(costs[0].clear), costs[0].paint.size());
     std::fflush(stdout);
 }
 
@@ -113,7 +137,9 @@ double open_time(Roll& roll, int clip, int count) {
     QCoreApplication::processEvents();
     const auto t0 = Clock::now();
     roll.app.window().open_piano_roll.raise(clip);
-    while (blocks.property("count").toInt() != count) {
+    const auto* drawing = qobject_cast<const zorvi::NoteLayerItem*>(&blocks);
+    if (!drawing) fail("the note blocks are no note drawing");
+    while (drawing->note_count() != count) {
         if (ms_since(t0) > 30000) fail("the clip's notes never reached the grid");
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }

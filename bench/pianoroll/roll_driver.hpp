@@ -105,6 +105,18 @@ struct Roll {
         QCoreApplication::sendEvent(&native, &release);
     }
 
+    // A left drag from `from` to `to` with the modifiers held (Control: the marquee), in one move.
+    void drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers) {
+        const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, at, native.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              buttons, modifiers);
+            QCoreApplication::sendEvent(&native, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+
     void wheel(QPointF at, int notch) {
         QWheelEvent event(at, native.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
@@ -123,6 +135,11 @@ struct Roll {
         if (down == before) fail("a wheel notch down did not move the view");
         times.push_back(timed([&] { wheel(at, 120); }));
         if (view_place() == down) fail("a wheel notch up did not move the view");
+    }
+
+    // How many notes the window's piano roll has selected together.
+    qsizetype selected_count() const {
+        return app.window().globals().piano_roll_state().property("selectedNotes").toList().size();
     }
 
     std::size_t notes_of(int clip) const {

@@ -124,6 +124,9 @@ MainWindowCallbacks {
     ]
     // The shortcuts' key scope, for the layers that hand it the keys they do not take.
     readonly property Item shortcutScope: keyScope
+    // Whether the last press in the window fell on the docked piano roll: Delete then deletes the notes
+    // selected in it, not the clips selected in the arrangement (the open clip among them).
+    property bool pianoRollPressedLast: false
     // The theme index last copied into Theme.
     property int themeIndexSeen: -1
     // What the window was before it went full screen (maximised at start), to return to on leaving.
@@ -218,6 +221,24 @@ MainWindowCallbacks {
     DropRouting {
         id: drops
         window: root
+    }
+
+    // Sees every press in the window before what takes it, and takes none: where the last one fell.
+    Item {
+        objectName: "pressWatch"
+        width: root.width
+        height: root.height
+        z: 1000
+        PointHandler {
+            acceptedButtons: Qt.AllButtons
+            onActiveChanged: {
+                if (!active)
+                    return
+                const roll = workspace.pianoRoll
+                const at = roll ? roll.mapFromItem(null, point.scenePosition.x, point.scenePosition.y) : Qt.point(-1, -1)
+                root.pianoRollPressedLast = roll !== null && roll.visible && roll.contains(at)
+            }
+        }
     }
 
     // Runs while a moving drag's lean has not yet come to rest.

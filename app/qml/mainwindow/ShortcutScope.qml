@@ -35,7 +35,11 @@ FocusScope {
                 w.duplicateClip(w.selectedClip)
             return true
         case "delete":
-            w.deleteSelectedClips()
+            // After a press on the piano roll its notes have the keys: the open clip stays.
+            if (w.pianoRollPressedLast)
+                PianoRollActions.deleteSelectedNotes()
+            else
+                w.deleteSelectedClips()
             return true
         case "play":
             // The flag changes first: the application and every view already see the new state.

@@ -2,8 +2,8 @@ import QtQuick
 import Zorvi
 
 // The piano roll's note grid: the lanes in a content layer scrolled by the panel, the notes' blocks
-// over them, all under a touch area that paints notes (a plain left drag, one per grid cell entered)
-// and draws the marquee (a Control or Shift drag), and the wheel that scrolls and zooms.
+// over them, all under a touch area that paints notes (a plain left drag, one in every grid cell it passes)
+// and draws the marquee (a Control or Shift drag); the blocks' item takes the wheel over the whole grid.
 Rectangle {
     id: grid
 
@@ -12,19 +12,28 @@ Rectangle {
     color: Theme.background
     clip: true
 
-    // Paints at most one note at a point of the grid (viewport coordinates).
-    function drawNoteAt(x: real, y: real) {
+    // The view as the painting rule reads it.
+    function paintGrid() {
         const p = panel
-        const row = Math.floor((y + p.scrollY) / p.rowHeight)
-        let pitch = Math.max(PianoRollState.lowestNote, Math.min(PianoRollState.highestNote, PianoRollState.highestNote - row))
-        if (p.snapToScale)
-            pitch = PianoRollRules.snapPitch(p.scaleTonic, p.scaleName, pitch, PianoRollState.lowestNote, PianoRollState.highestNote)
-        const start = PianoRollRules.paintedStart((x + p.scrollX) / p.beatWidth, p.snapEnabled, p.snapDivision)
-        if (Math.abs(pitch - p.lastDrawnPitch) < 0.000001 && Math.abs(start - p.lastDrawnStart) < 0.000001)
+        return { beatWidth: p.beatWidth, rowHeight: p.rowHeight, scrollX: p.scrollX, scrollY: p.scrollY,
+                 lowestNote: PianoRollState.lowestNote, highestNote: PianoRollState.highestNote,
+                 snap: p.snapEnabled, division: p.snapDivision, snapToScale: p.snapToScale,
+                 tonic: p.scaleTonic, scale: p.scaleName }
+    }
+    // Paints a note in every cell the pointer passed on its way from its last point to (x, y) (viewport
+    // coordinates), however far it went between two moves.
+    function paintTo(x: real, y: real) {
+        const p = panel
+        const cells = PianoRollRules.paintedCells(p.lastDrawnPoint.x, p.lastDrawnPoint.y, x, y, paintGrid(),
+                                                  p.lastDrawnPitch, p.lastDrawnStart)
+        p.lastDrawnPoint = Qt.point(x, y)
+        if (cells.length === 0)
             return
-        p.lastDrawnPitch = pitch
-        p.lastDrawnStart = start
-        PianoRollActions.addNote(pitch, start, PianoRollRules.paintedLength(p.snapEnabled, p.snapDivision), 100)
+        p.lastDrawnPitch = cells[cells.length - 1].pitch
+        p.lastDrawnStart = cells[cells.length - 1].start
+        const length = PianoRollRules.paintedLength(p.snapEnabled, p.snapDivision)
+        for (const cell of cells)
+            PianoRollActions.addNote(cell.pitch, cell.start, length, 100)
     }
 
     MouseArea {
@@ -44,8 +53,9 @@ Rectangle {
                 p.drawing = true
                 p.lastDrawnPitch = -1
                 p.lastDrawnStart = -1
+                p.lastDrawnPoint = Qt.point(mouse.x, mouse.y)
                 PianoRollActions.beginNoteGesture()
-                grid.drawNoteAt(mouse.x, mouse.y)
+                grid.paintTo(mouse.x, mouse.y)
             }
         }
         onPositionChanged: (mouse) => {
@@ -54,7 +64,7 @@ Rectangle {
                 p.marqueeEndX = mouse.x
                 p.marqueeEndY = mouse.y
             } else if (p.drawing) {
-                grid.drawNoteAt(mouse.x, mouse.y)
+                grid.paintTo(mouse.x, mouse.y)
             }
         }
         onReleased: {
@@ -69,20 +79,6 @@ Rectangle {
                 PianoRollActions.endNoteGesture()
             p.drawing = false
             p.marqueeActive = false
-        }
-        onWheel: (wheel) => {
-            const p = grid.panel
-            const d = p.wheelDelta(wheel)
-            if (wheel.modifiers & Qt.ControlModifier) {
-                const factor = PianoRollRules.zoomFactor(d.y)
-                if (factor !== 1)
-                    p.zoom(factor)
-            } else if (wheel.modifiers & Qt.ShiftModifier) {
-                p.scrollX = PianoRollRules.clampUpperFirst(p.scrollX - PianoRollRules.wheelStep(d.x), 0, p.maxScrollX)
-            } else {
-                p.scrollY = PianoRollRules.clampUpperFirst(p.scrollY - PianoRollRules.wheelStep(d.y), 0, p.maxScrollY)
-            }
-            wheel.accepted = true
         }
     }
     Item {
@@ -104,10 +100,10 @@ Rectangle {
     }
     // Every note's block, drawn by one item over the view (a clip of thousands of notes in view is one
     // picture); its presses on a block select, toggle, delete, move and resize, the others reach the
-    // touch area under it.
+    // touch area under it; its wheel turns scroll and zoom the view.
     NoteBlocks {
         objectName: "noteBlocks"
-        width: grid.width
+        width: grid.panel.drawingWidth
         height: grid.height
         notes: PianoRollState.notes
         selectedNote: PianoRollState.selectedNote

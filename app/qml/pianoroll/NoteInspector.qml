@@ -48,12 +48,11 @@ Rectangle {
             count: Models.count(PianoRollState.selectedNotes)
         }
     }
-    // The editor is made for the selected note's row alone (a window of no area that shows only its
-    // pinned note); the row follows its note by id, so a velocity drag in the editor lives on while
-    // the notes are republished.
+    // The editor is made for the selected note's row alone; the row follows its note by id, so a velocity
+    // drag in the editor lives on while the notes are republished.
     Repeater {
         objectName: "editorRows"
-        model: NoteWindow {
+        model: PinnedNote {
             notes: PianoRollState.notes
             pinnedNote: inspector.multiSelected ? -1 : inspector.selectedNote
         }

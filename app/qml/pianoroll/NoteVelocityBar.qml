@@ -49,9 +49,7 @@ Item {
             width: (block.width - 4) * block.velocity / 127
             height: 22
             radius: 2
-            color: block.velocity >= 96 ? Qt.hsva(Theme.greenAlt.hsvHue, Theme.greenAlt.hsvSaturation, Math.min(1, Theme.greenAlt.hsvValue * 1.1), 1)
-                : block.velocity >= 64 ? Theme.greenAlt
-                : Qt.hsva(Theme.greenAlt.hsvHue, Theme.greenAlt.hsvSaturation, Theme.greenAlt.hsvValue / 1.25, 1)
+            color: PianoRollRules.velocityColour(Theme.greenAlt, block.velocity)
         }
         MouseArea {
             anchors.fill: parent

@@ -43,9 +43,14 @@ Rectangle {
     property bool drawing: false
     property int lastDrawnPitch: 0
     property real lastDrawnStart: 0
+    property point lastDrawnPoint      // where the painting pointer was last, in the grid's view
 
     readonly property bool inspectorVisible: PianoRollState.selectedNote >= 0 || Models.count(PianoRollState.selectedNotes) >= 2
     readonly property real inspectorWidth: inspectorVisible ? 240 : 0
+    // The grid's width with the inspector closed. The note drawings keep it while the inspector opens
+    // and closes over their right-hand part (the grid and the lane clip them), so a selection repaints
+    // the notes it changes instead of both drawings whole at a new size.
+    readonly property real drawingWidth: Math.max(0, width - 58)
 
     property alias scaleTonic: scaleDialog.scaleTonic
     property alias scaleName: scaleDialog.scaleName
@@ -62,12 +67,6 @@ Rectangle {
     readonly property real headerHeight: showHeader ? 26 : 0
     readonly property real bodyTop: headerHeight + 28
 
-    // A wheel event's deltas in logical pixels: the touchpad's own, else twelve per notch.
-    function wheelDelta(wheel) {
-        if (wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0)
-            return Qt.point(wheel.pixelDelta.x, wheel.pixelDelta.y)
-        return Qt.point(wheel.angleDelta.x / 10, wheel.angleDelta.y / 10)
-    }
     function zoom(factor: real) {
         beatWidth = PianoRollRules.clampUpperFirst(Math.fround(beatWidth * factor), 24, 320)
         rowHeight = PianoRollRules.clampUpperFirst(Math.fround(rowHeight * factor), 12, 40)
@@ -164,6 +163,7 @@ Rectangle {
         clip: true
         VelocityLane {
             width: parent.width
+            barsWidth: panel.drawingWidth
             heightSetting: 90
             beatWidth: panel.beatWidth
             scrollX: panel.scrollX

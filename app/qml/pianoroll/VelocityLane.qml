@@ -11,9 +11,11 @@ Rectangle {
     property real beatWidth: 80
     property real scrollX: 0
     property int heightSetting: 90
-    readonly property real barAreaHeight: height - 20 - 12
+    property real barsWidth: width      // the bars' drawing may reach past the lane, which clips it
+    readonly property real headerHeight: 20     // the bars stand under it
+    readonly property real barAreaHeight: height - headerHeight - 12
     readonly property real contentWidth: Models.count(PianoRollState.bars) * 4 * beatWidth
-    readonly property real baselineY: 20 + barAreaHeight
+    readonly property real baselineY: headerHeight + barAreaHeight
 
     signal velocityEdited(int noteId, int velocity)
 
@@ -22,7 +24,7 @@ Rectangle {
         return PianoRollRules.velocityAt(baselineY - y, barAreaHeight)
     }
     function level(v: real): real {
-        return 20 + barAreaHeight * (1 - v / 127)
+        return headerHeight + barAreaHeight * (1 - v / 127)
     }
 
     height: heightSetting
@@ -34,20 +36,21 @@ Rectangle {
         height: velocityLane.height
         clip: true
 
-        Rectangle { y: 20; width: velocityLane.width; height: velocityLane.barAreaHeight / 4; color: Theme.inset; opacity: 0.28 }
-        Rectangle { y: 20 + velocityLane.barAreaHeight / 2; width: velocityLane.width; height: velocityLane.barAreaHeight / 4; color: Theme.inset; opacity: 0.2 }
+        Rectangle { y: velocityLane.headerHeight; width: velocityLane.width; height: velocityLane.barAreaHeight / 4; color: Theme.inset; opacity: 0.28 }
+        Rectangle { y: velocityLane.headerHeight + velocityLane.barAreaHeight / 2; width: velocityLane.width; height: velocityLane.barAreaHeight / 4; color: Theme.inset; opacity: 0.2 }
         // Every note's bar, drawn by one item over the lane on the grid's scale and scroll. A press on a
         // bar selects its note and sets the velocity from the pointer's height, as do the moves after
         // it until the release.
         VelocityBars {
             objectName: "velocityBars"
-            width: velocityLane.width
+            width: velocityLane.barsWidth
             height: velocityLane.height
             notes: PianoRollState.notes
             selectedNote: PianoRollState.selectedNote
             selectedNotes: PianoRollState.selectedNotes
             beatWidth: velocityLane.beatWidth
             scrollX: velocityLane.scrollX
+            barAreaTop: velocityLane.headerHeight
             barAreaHeight: velocityLane.barAreaHeight
             velocityColor: Theme.greenAlt
             accentColor: Theme.accent
@@ -66,12 +69,12 @@ Rectangle {
     }
     Rectangle {
         width: velocityLane.width
-        height: 20
+        height: velocityLane.headerHeight
         color: Theme.border
         Text {
             x: 8
             width: velocityLane.width - 16
-            height: 20
+            height: velocityLane.headerHeight
             text: "Velocidade"
             font.pixelSize: 9
             font.weight: 700
@@ -80,10 +83,10 @@ Rectangle {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        Rectangle { y: 19; width: velocityLane.width; height: 1; color: Theme.surface }
+        Rectangle { y: velocityLane.headerHeight - 1; width: velocityLane.width; height: 1; color: Theme.surface }
     }
     Repeater {
-        model: [{ text: "127", y: 15 }, { text: "64", y: velocityLane.level(64) - 5 }, { text: "0", y: velocityLane.height - 17 }]
+        model: [{ text: "127", y: velocityLane.headerHeight - 5 }, { text: "64", y: velocityLane.level(64) - 5 }, { text: "0", y: velocityLane.height - 17 }]
         Text {
             required property var modelData
             x: 4

@@ -136,6 +136,8 @@ WorkspaceCallbacks {
     // The Workspace's top-left in the window, kept by moves.
     property point windowOrigin: Qt.point(0, 0)
     readonly property point bodyOrigin: Qt.point(windowOrigin.x, windowOrigin.y + 66)
+    // The docked piano roll (null until its page is first shown).
+    readonly property Item pianoRoll: body.pianoRoll
     // Where the dock's panels stand (shown or not), in window coordinates: where a panel taken out opens.
     readonly property rect panelArea: Qt.rect(bodyOrigin.x + dockX, bodyOrigin.y + dockY, mainWidth, dockHeight)
     readonly property point canvasOrigin: Qt.point(bodyOrigin.x + mainX + tracksWidth + 5, bodyOrigin.y)

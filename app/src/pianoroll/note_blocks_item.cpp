@@ -82,7 +82,8 @@ void NoteBlocksItem::paint(QPainter* painter) {
 
 void NoteBlocksItem::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position();
-    const int row = block_at(rows(), view_, at.x(), at.y());
+    const GridView v = view();
+    const int row = block_at(rows(), v, at.x(), at.y());
     if (row < 0) {
         event->ignore();  // empty grid: the grid's touch area paints or draws the marquee
         return;
@@ -96,69 +97,31 @@ void NoteBlocksItem::mousePressEvent(QMouseEvent* event) {
         Q_EMIT toggleRequested(note.id);
         return;
     }
-    const bool resize = on_resize_edge(block_box(note, view_), at.x());
-    drag_ = resize ? Drag::Resize : Drag::Move;
-    drag_note_ = note.id;
-    press_x_ = at.x() + view_.scroll_x;
-    drag_origin_ = resize ? note.length : note.start;
-    show_cursor(resize ? Qt::SizeHorCursor : Qt::PointingHandCursor);
-    Q_EMIT dragChanged();
+    resizing_ = on_resize_edge(block_box(note, v), at.x());
+    press_x_ = at.x() + v.scroll_x;
+    drag_origin_ = resizing_ ? note.length : note.start;
+    begin_drag(note.id, resizing_ ? Qt::SizeHorCursor : Qt::PointingHandCursor);
     Q_EMIT dragStarted(note.id);
 }
 
 void NoteBlocksItem::mouseMoveEvent(QMouseEvent* event) {
-    const double dx = event->position().x() + view_.scroll_x - press_x_;
-    if (drag_ == Drag::Resize)
-        Q_EMIT lengthDragged(drag_note_, daw::dragged_note_length(dx, view_.beat_width, drag_origin_));
-    else if (drag_ == Drag::Move)
-        Q_EMIT startDragged(drag_note_, daw::dragged_note_start(dx, view_.beat_width, drag_origin_));
+    if (drag_note() < 0) return;
+    const double dx = event->position().x() + scroll_x_ - press_x_;
+    if (resizing_)
+        Q_EMIT lengthDragged(drag_note(), daw::dragged_note_length(dx, beat_width_, drag_origin_));
+    else
+        Q_EMIT startDragged(drag_note(), daw::dragged_note_start(dx, beat_width_, drag_origin_));
 }
 
-void NoteBlocksItem::mouseReleaseEvent(QMouseEvent*) { end_drag(); }
-
-void NoteBlocksItem::mouseUngrabEvent() { end_drag(); }
-
-void NoteBlocksItem::end_drag() {
-    if (drag_ == Drag::None) return;
-    drag_ = Drag::None;
-    drag_note_ = -1;
-    Q_EMIT dragChanged();
-    Q_EMIT dragEnded();
-}
-
-void NoteBlocksItem::hoverMoveEvent(QHoverEvent* event) {
-    if (drag_ != Drag::None) return;  // the cursor of the drag stays until its release
-    const QPointF at = event->position();
-    const int row = block_at(rows(), view_, at.x(), at.y());
-    if (row < 0) {
-        // No cursor of its own: the grid's shows through.
-        if (cursor_set_) unsetCursor();
-        cursor_set_ = false;
-        return;
-    }
-    const bool edge = on_resize_edge(block_box(rows()[static_cast<std::size_t>(row)], view_), at.x());
-    show_cursor(edge ? Qt::SizeHorCursor : Qt::PointingHandCursor);
-}
-
-void NoteBlocksItem::hoverLeaveEvent(QHoverEvent*) {
-    if (drag_ != Drag::None || !cursor_set_) return;
-    unsetCursor();
-    cursor_set_ = false;
-}
-
-void NoteBlocksItem::show_cursor(Qt::CursorShape shape) {
-    if (cursor_set_ && cursor_ == shape) return;
-    cursor_ = shape;
-    cursor_set_ = true;
-    setCursor(shape);
+std::optional<Qt::CursorShape> NoteBlocksItem::cursor_at(QPointF at) const {
+    const GridView v = view();
+    const int row = block_at(rows(), v, at.x(), at.y());
+    if (row < 0) return std::nullopt;  // no cursor of its own: the grid's shows through
+    const bool edge = on_resize_edge(block_box(rows()[static_cast<std::size_t>(row)], v), at.x());
+    return edge ? Qt::SizeHorCursor : Qt::PointingHandCursor;
 }
 
 void NoteBlocksItem::wheelEvent(QWheelEvent* event) {
-    const QPointF at = event->position();
-    if (block_at(rows(), view_, at.x(), at.y()) < 0) {
-        event->ignore();
-        return;
-    }
     const QPointF d = wheel_delta(*event);
     if (event->modifiers() & Qt::ControlModifier) {
         // The request carries the factor in single precision.

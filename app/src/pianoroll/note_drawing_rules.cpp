@@ -34,7 +34,7 @@ bool block_label_shown(const Box& block) { return block.width - 8 >= 22; }
 
 Box bar_box(const daw::Note& note, const LaneView& lane) {
     const double height = std::max(static_cast<double>(note.velocity) / 127.0 * lane.bar_area_height, kBarMinHeight);
-    return {static_cast<double>(note.start) * lane.beat_width - lane.scroll_x, kLaneTop + lane.bar_area_height - height,
+    return {static_cast<double>(note.start) * lane.beat_width - lane.scroll_x, lane.top + lane.bar_area_height - height,
             std::max(static_cast<double>(note.length) * lane.beat_width, kBarMinWidth), height};
 }
 

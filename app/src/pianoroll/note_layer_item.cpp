@@ -2,9 +2,12 @@
 
 #include "pianoroll/note_list_model.hpp"
 
+#include <QCursor>
+#include <QHoverEvent>
+
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <iterator>
 
 namespace zorvi {
 namespace {
@@ -32,9 +35,10 @@ void NoteLayerItem::setNotes(const QVariant& notes) {
 
 void NoteLayerItem::setSelectedNote(int note_id) {
     if (note_id == selected_) return;
-    if (const daw::Note* before = find(selected_)) redraw(*before);
+    std::vector<int> changed = {selected_, note_id};
+    std::sort(changed.begin(), changed.end());
     selected_ = note_id;
-    if (const daw::Note* now = find(selected_)) redraw(*now);
+    redraw_ids(changed);
     Q_EMIT selectedNoteChanged();
 }
 
@@ -48,16 +52,26 @@ void NoteLayerItem::setSelectedNotes(const QVariantList& ids) {
     std::vector<int> now;
     for (const QVariant& id : ids) now.push_back(id.toInt());
     std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
     if (now == selected_together_) return;
-    const std::vector<int> before = std::exchange(selected_together_, std::move(now));
     // Only the notes that enter or leave the selection look otherwise.
-    for (const int id : before)
-        if (!std::binary_search(selected_together_.begin(), selected_together_.end(), id))
-            if (const daw::Note* note = find(id)) redraw(*note);
-    for (const int id : selected_together_)
-        if (!std::binary_search(before.begin(), before.end(), id))
-            if (const daw::Note* note = find(id)) redraw(*note);
+    std::vector<int> changed;
+    std::set_symmetric_difference(selected_together_.begin(), selected_together_.end(), now.begin(), now.end(),
+                                  std::back_inserter(changed));
+    selected_together_ = std::move(now);
+    redraw_ids(changed);
     Q_EMIT selectedNotesChanged();
+}
+
+void NoteLayerItem::redraw_ids(const std::vector<int>& ids) {
+    if (whole_ || ids.empty()) return;
+    // A painted item repaints the one rectangle around every part it was asked for: asked once for it,
+    // a marquee over thousands of notes costs one request, not one a note.
+    QRect area;
+    for (const daw::Note& note : rows_)
+        if (std::binary_search(ids.begin(), ids.end(), note.id)) area |= pixels_of(shape(note));
+    area &= QRect(0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height())));
+    if (!area.isEmpty()) update(area);
 }
 
 bool NoteLayerItem::is_selected(int id) const {
@@ -70,7 +84,7 @@ void NoteLayerItem::geometryChange(const QRectF& now, const QRectF& before) {
     if (now.size() != before.size()) redraw_all();
 }
 
-QRectF NoteLayerItem::noteRect(int id) const {
+QRectF NoteLayerItem::note_rect(int id) const {
     const daw::Note* note = find(id);
     if (!note) return {};
     const Box box = shape(*note);
@@ -146,7 +160,6 @@ daw::Note NoteLayerItem::read(int row) const {
 }
 
 void NoteLayerItem::reload() {
-    const int before = count();
     rows_.clear();
     if (model_ && resolve_roles()) {
         const int n = model_->rowCount();
@@ -154,11 +167,10 @@ void NoteLayerItem::reload() {
         for (int r = 0; r < n; ++r) rows_.push_back(read(r));
     }
     redraw_all();
-    if (count() != before) Q_EMIT countChanged();
 }
 
 void NoteLayerItem::rows_changed(int first, int last) {
-    if (first < 0 || last >= count()) return reload();
+    if (first < 0 || last >= note_count()) return reload();
     for (int r = first; r <= last; ++r) {
         daw::Note& kept = rows_[static_cast<std::size_t>(r)];
         const daw::Note now = read(r);
@@ -172,20 +184,51 @@ void NoteLayerItem::rows_changed(int first, int last) {
 void NoteLayerItem::rows_inserted(int first, int last) {
     // The first rows of a ListModel bring its roles: read everything once they are known.
     if (roles_[Id] < 0 && !list_) return reload();
-    if (first < 0 || first > count()) return reload();
+    if (first < 0 || first > note_count()) return reload();
     std::vector<daw::Note> added;
     added.reserve(static_cast<std::size_t>(last - first + 1));
     for (int r = first; r <= last; ++r) added.push_back(read(r));
     rows_.insert(rows_.begin() + first, added.begin(), added.end());
     for (const daw::Note& note : added) redraw(note);
-    Q_EMIT countChanged();
 }
 
 void NoteLayerItem::rows_removed(int first, int last) {
-    if (first < 0 || last >= count()) return reload();
+    if (first < 0 || last >= note_count()) return reload();
     for (int r = first; r <= last; ++r) redraw(rows_[static_cast<std::size_t>(r)]);
     rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
-    Q_EMIT countChanged();
+}
+
+void NoteLayerItem::begin_drag(int id, Qt::CursorShape cursor) {
+    drag_note_ = id;
+    show_cursor(cursor);
+}
+
+void NoteLayerItem::mouseReleaseEvent(QMouseEvent*) { end_drag(); }
+
+void NoteLayerItem::mouseUngrabEvent() { end_drag(); }
+
+void NoteLayerItem::end_drag() {
+    if (drag_note_ < 0) return;
+    drag_note_ = -1;
+    drag_ended();
+}
+
+void NoteLayerItem::hoverMoveEvent(QHoverEvent* event) {
+    if (drag_note_ >= 0) return;  // the cursor of the drag stays until its release
+    show_cursor(cursor_at(event->position()));
+}
+
+void NoteLayerItem::hoverLeaveEvent(QHoverEvent*) {
+    if (drag_note_ < 0) show_cursor(std::nullopt);
+}
+
+void NoteLayerItem::show_cursor(std::optional<Qt::CursorShape> shape) {
+    if (shape == cursor_) return;
+    cursor_ = shape;
+    if (shape)
+        setCursor(*shape);
+    else
+        unsetCursor();
 }
 
 }  // namespace zorvi

@@ -1,5 +1,7 @@
 #include "pianoroll/piano_roll_rules_qml.hpp"
 
+#include "pianoroll/velocity_bars_item.hpp"
+
 #include <daw/midi/piano_roll_rules.hpp>
 
 namespace zorvi {
@@ -23,30 +25,39 @@ bool PianoRollRulesQml::inScale(const QString& tonic, const QString& scale, int 
     return daw::in_scale(utf8(tonic), utf8(scale), pitch);
 }
 
-int PianoRollRulesQml::snapPitch(const QString& tonic, const QString& scale, int pitch, int low, int high) const {
-    return daw::snap_pitch_to_scale(utf8(tonic), utf8(scale), pitch, low, high);
-}
-
-double PianoRollRulesQml::paintedStart(double beat, bool snap, int division) const {
-    return daw::painted_note_start(beat, snap, division);
-}
-
 double PianoRollRulesQml::paintedLength(bool snap, int division) const { return daw::painted_note_length(snap, division); }
 
-double PianoRollRulesQml::draggedStart(double dx, double beatWidth, double originStart) const {
-    return daw::dragged_note_start(dx, beatWidth, originStart);
+QVariantList PianoRollRulesQml::paintedCells(double fromX, double fromY, double toX, double toY,
+                                             const QVariantMap& grid, int lastPitch, double lastStart) const {
+    const std::string tonic = utf8(grid.value(QStringLiteral("tonic")).toString());
+    const std::string scale = utf8(grid.value(QStringLiteral("scale")).toString());
+    const auto number = [&](const char* name) { return grid.value(QLatin1String(name)).toDouble(); };
+    daw::PaintGrid g;
+    g.beat_width = number("beatWidth");
+    g.row_height = number("rowHeight");
+    g.scroll_x = number("scrollX");
+    g.scroll_y = number("scrollY");
+    g.lowest_note = grid.value(QStringLiteral("lowestNote")).toInt();
+    g.highest_note = grid.value(QStringLiteral("highestNote")).toInt();
+    g.snap = grid.value(QStringLiteral("snap")).toBool();
+    g.division = grid.value(QStringLiteral("division")).toInt();
+    g.snap_to_scale = grid.value(QStringLiteral("snapToScale")).toBool();
+    g.tonic = tonic;
+    g.scale = scale;
+    const daw::PaintedCell after{lastPitch, static_cast<float>(lastStart)};
+    QVariantList cells;
+    for (const daw::PaintedCell& cell : daw::painted_cells(fromX, fromY, toX, toY, g, after))
+        cells.append(QVariantMap{{QStringLiteral("pitch"), cell.pitch}, {QStringLiteral("start"), cell.start}});
+    return cells;
 }
 
-double PianoRollRulesQml::draggedLength(double dx, double beatWidth, double originLength) const {
-    return daw::dragged_note_length(dx, beatWidth, originLength);
-}
-
-double PianoRollRulesQml::wheelStep(double delta) const { return daw::wheel_step(delta); }
-double PianoRollRulesQml::zoomFactor(double deltaY) const { return daw::wheel_zoom_factor(deltaY); }
 double PianoRollRulesQml::clampUpperFirst(double v, double low, double high) const {
     return daw::clamp_upper_first(v, low, high);
 }
 int PianoRollRulesQml::velocityAt(double x, double width) const { return daw::velocity_at(x, width); }
+QColor PianoRollRulesQml::velocityColour(const QColor& base, int velocity) const {
+    return velocity_colour(base, velocity);
+}
 QString PianoRollRulesQml::startText(double start) const { return QString::fromStdString(daw::note_start_text(start)); }
 QString PianoRollRulesQml::lengthText(double length) const { return QString::fromStdString(daw::note_length_text(length)); }
 QString PianoRollRulesQml::keyName(int pitch) const { return QString::fromStdString(daw::key_name(pitch)); }

@@ -1,6 +1,8 @@
 #include "support/window_test_support.hpp"
+#include "window/callbacks.hpp"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlProperty>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,18 @@ protected:
     QKeyEvent event(QEvent::KeyPress, key, modifiers, text, repeat);
     QCoreApplication::sendEvent(&main->window(), &event);
     return event.isAccepted();
+  }
+
+  // A left click at the middle of `item`, as the pointer gives it.
+  void click(QQuickItem& item)
+  {
+    const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    QQuickWindow& window = main->window();
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&window, &event);
+    }
   }
 
   std::unique_ptr<zorvi::MainWindow> main;
@@ -98,6 +112,38 @@ TEST_F(Shortcuts, TheTable)
     EXPECT_EQ(press(c.key, c.modifiers, QString::fromLatin1(c.text)), c.accepted) << c.what;
     EXPECT_EQ(raised, c.raised) << c.what;
   }
+}
+
+// Delete acts on what was pressed last: after a press on the docked piano roll (a note clicked there) it
+// deletes the notes selected in it and leaves the clip open in it, which is selected in the arrangement;
+// after a press on the arrangement it deletes the selected clips again.
+TEST_F(Shortcuts, DeleteActsOnThePianoRollAfterAPressOnIt)
+{
+  QQuickItem* workspace = find_item(*main, "workspace");
+  workspace->setProperty("activePanel", 2);
+  workspace->setProperty("panelOpen", true);
+  ASSERT_TRUE(wait_until([&] { return find_item(*main, "noteGrid") && find_item(*main, "noteGrid")->isVisible(); }));
+  zorvi::set_callback_handler(main->globals().piano_roll_actions(), "deleteSelectedNotes",
+                              [this](const QVariantList&) { raised.push_back("delete notes"); });
+  main->selected_clip.set(3);
+  const auto delete_key = [this] { return press(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f")); };
+
+  click(*find_item(*main, "noteGrid"));
+  EXPECT_TRUE(delete_key());
+  EXPECT_TRUE(press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\x08")));
+  EXPECT_EQ(raised, (std::vector<std::string>{"delete notes", "delete notes"}));
+
+  raised.clear();
+  click(*find_item(*main, "arrangementCanvas"));
+  EXPECT_TRUE(delete_key());
+  EXPECT_EQ(raised, (std::vector<std::string>{"delete"}));
+
+  raised.clear();
+  click(*find_item(*main, "noteGrid"));
+  workspace->setProperty("activePanel", 0);  // the mixer's page in its place: a press there is not on the roll
+  click(*find_item(*main, "noteGrid"));
+  EXPECT_TRUE(delete_key());
+  EXPECT_EQ(raised, (std::vector<std::string>{"delete"}));
 }
 
 TEST_F(Shortcuts, FitSendsTheCurrentView)

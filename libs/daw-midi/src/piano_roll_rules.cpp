@@ -112,6 +112,32 @@ float painted_note_length(bool snap, std::int32_t division) {
     return static_cast<float>(r < g * 0.25 ? g : r);
 }
 
+PaintedCell painted_cell(double x, double y, const PaintGrid& grid) {
+    const double row = std::floor((y + grid.scroll_y) / grid.row_height);
+    std::int32_t pitch =
+        std::clamp(to_int_saturating(static_cast<double>(grid.highest_note) - row), grid.lowest_note, grid.highest_note);
+    if (grid.snap_to_scale)
+        pitch = snap_pitch_to_scale(grid.tonic, grid.scale, pitch, grid.lowest_note, grid.highest_note);
+    return {pitch, painted_note_start((x + grid.scroll_x) / grid.beat_width, grid.snap, grid.division)};
+}
+
+std::vector<PaintedCell> painted_cells(double x0, double y0, double x1, double y1, const PaintGrid& grid,
+                                       PaintedCell last) {
+    std::vector<PaintedCell> cells;
+    if (!(grid.beat_width > 0) || !(grid.row_height > 0)) return cells;
+    const double reach = std::max(std::fabs(x1 - x0), std::fabs(y1 - y0));
+    // A move across the whole content is some thousands of pixels; one that is not a number paints its end.
+    const int steps = std::isfinite(reach) ? static_cast<int>(std::min(std::ceil(reach), 1.0e6)) : 0;
+    for (int i = steps > 0 ? 1 : 0; i <= steps; ++i) {
+        const double t = steps > 0 ? static_cast<double>(i) / steps : 1.0;
+        const PaintedCell cell = painted_cell(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, grid);
+        if (cell == last) continue;
+        cells.push_back(cell);
+        last = cell;
+    }
+    return cells;
+}
+
 float dragged_note_start(double dx, double beat_width, double origin_start) {
     const double n = round_away((dx / beat_width + origin_start) * 4.0);
     return static_cast<float>(std::max(n * 0.25, 0.0));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -97,6 +98,70 @@ TEST(PaintedNotes, StartAndLengthByDivision) {
     EXPECT_EQ(painted_note_start(1.25, false, 16), 1.25f);
     EXPECT_EQ(painted_note_start(1.001, false, 16), 1.0f);     // to 1/256 beat
     EXPECT_EQ(painted_note_start(-0.4, true, 4), 0.0f);
+}
+
+// The cells of a move made in one step and the same move made a pixel at a time.
+std::vector<PaintedCell> at_once(double x0, double y0, double x1, double y1, const PaintGrid& grid) {
+    return painted_cells(x0, y0, x1, y1, grid, painted_cell(x0, y0, grid));
+}
+std::vector<PaintedCell> pixel_by_pixel(double x0, double y0, double x1, double y1, const PaintGrid& grid) {
+    std::vector<PaintedCell> cells;
+    PaintedCell last = painted_cell(x0, y0, grid);
+    const int n = static_cast<int>(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)));
+    for (int i = 1; i <= n; ++i) {
+        for (const PaintedCell& c : painted_cells(x0 + (x1 - x0) * (i - 1) / n, y0 + (y1 - y0) * (i - 1) / n,
+                                                  x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n, grid, last))
+            cells.push_back(last = c);
+    }
+    return cells;
+}
+
+TEST(PaintedNotes, AFastMovePaintsEveryCellItCrosses) {
+    PaintGrid snapped;                        // 80 px a beat, 20 px a row, cells of a quarter beat
+    PaintGrid free = snapped;
+    free.snap = false;                        // cells of 1/256 beat, narrower than a pixel
+    PaintGrid scale = snapped;
+    scale.snap_to_scale = true;
+    scale.scale = "Pentatônica Maior";
+    struct Case {
+        const char* what;
+        PaintGrid grid;
+        double x0, y0, x1, y1;
+        std::size_t cells;
+    };
+    const Case cases[] = {
+        {"along a row, snapped", snapped, 10, 30, 810, 30, 40},        // starts 0.25 … 10.25 past the first
+        {"back along it", snapped, 810, 30, 10, 30, 40},
+        {"along a row, free", free, 10, 30, 635, 30, 625},             // a note a pixel
+        {"down a column", snapped, 10, 5, 10, 405, 20},                // pitch 127 down to 107
+        {"diagonally", snapped, 0, 0, 400, 400, 40},                   // 20 columns and 20 rows crossed in turn
+        {"into the scale", scale, 10, 5, 10, 405, 8},                  // 20 rows down to 107: 8 other pitches of the scale
+        {"a point", snapped, 10, 30, 10, 30, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PaintedCell> fast = at_once(c.x0, c.y0, c.x1, c.y1, c.grid);
+        EXPECT_EQ(fast.size(), c.cells) << c.what;
+        EXPECT_EQ(fast, pixel_by_pixel(c.x0, c.y0, c.x1, c.y1, c.grid)) << c.what;
+        for (std::size_t i = 1; i < fast.size(); ++i) EXPECT_NE(fast[i], fast[i - 1]) << c.what;
+    }
+    // The cells a move passes, in order: from beat 0.25 on (x 10 is beat 0.125, rounded away to the first
+    // step) every quarter beat, on the row of pitch 126.
+    const std::vector<PaintedCell> row = at_once(10, 30, 110, 30, snapped);
+    const std::vector<PaintedCell> expected = {{126, 0.5f}, {126, 0.75f}, {126, 1.0f}, {126, 1.25f}, {126, 1.5f}};
+    EXPECT_EQ(row, expected);
+}
+
+TEST(PaintedNotes, TheCellAtAPoint) {
+    PaintGrid grid;
+    EXPECT_EQ(painted_cell(85, 30, grid), (PaintedCell{126, 1.0f}));
+    EXPECT_EQ(painted_cell(85, -300, grid), (PaintedCell{127, 1.0f}));      // held to the keyboard
+    EXPECT_EQ(painted_cell(-50, 3000, grid), (PaintedCell{0, 0.0f}));
+    grid.scroll_x = 80;
+    grid.scroll_y = 20 * (127 - 61);
+    grid.snap_to_scale = true;
+    grid.scale = "Pentatônica Maior";
+    EXPECT_EQ(painted_cell(5, 5, grid), (PaintedCell{60, 1.0f}));           // C# to the C below
+    EXPECT_TRUE(painted_cells(0, 0, std::nan(""), 0, grid, {}).size() <= 1);
 }
 
 TEST(BlockDrag, QuarterBeatStepsFromThePress) {

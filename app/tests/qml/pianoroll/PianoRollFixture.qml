@@ -26,7 +26,7 @@ QtObject {
         notes.clear()
         nextId = 1
         for (const n of noteList || []) {
-            notes.append({ id: nextId, pitch: n.pitch, start: n.start, length: n.length, velocity: n.velocity || 100 })
+            notes.append({ id: nextId, pitch: n.pitch, start: n.start, length: n.length, velocity: n.velocity === undefined ? 100 : n.velocity })
             ++nextId
         }
         PianoRollState.notes = notes

@@ -25,7 +25,7 @@ Item {
         // and one 40 × 20 at (480, 100); none scrolled.
         readonly property var notes: [{ pitch: 120, start: 1, length: 1, velocity: 127 },
                                       { pitch: 118, start: 3, length: 2, velocity: 64 },
-                                      { pitch: 122, start: 6, length: 0.5, velocity: 1 }]
+                                      { pitch: 122, start: 6, length: 0.5, velocity: 0 }]
 
         function init() {
             panel.beatWidth = 80
@@ -66,7 +66,7 @@ Item {
                 { x: 140, y: 159, colour: Qt.darker(Theme.green, 1.25), velocity: 127, what: "loud bottom border" },
                 { x: 380, y: 190, colour: Qt.lighter(Theme.green, 1.05), velocity: 64, what: "plain fill" },
                 { x: 380, y: 199, colour: Qt.darker(Theme.green, 1.25), velocity: 64, what: "plain bottom border" },
-                { x: 510, y: 110, colour: Qt.lighter(Theme.green, 1.05), velocity: 1, what: "quiet fill" },
+                { x: 510, y: 110, colour: Qt.lighter(Theme.green, 1.05), velocity: 0, what: "silent fill" },
             ]
             for (const c of cases)
                 near(drawn.pixel(c.x, c.y), over(c.colour, 0.65 + 0.35 * c.velocity / 127, empty.pixel(c.x, c.y)), c.what)
@@ -105,17 +105,47 @@ Item {
             const v = Theme.greenAlt
             const bright = Qt.hsva(v.hsvHue, v.hsvSaturation, Math.min(1, v.hsvValue * 1.1), 1)
             const dark = Qt.hsva(v.hsvHue, v.hsvSaturation, v.hsvValue / 1.25, 1)
-            // Bars on the baseline at y 78: 127 from y 20 (the header above it), 64 from 48.8, 1 two px high.
+            // Bars on the baseline at y 78: 127 from y 20 (the header above it), 64 from 48.8, 0 two px high.
             near(drawn.pixel(120, 60), bright, "127: brighter")
             near(drawn.pixel(120, 21), over(Theme.text, 0.55, bright), "its top strip")
             near(drawn.pixel(380, 65), Theme.accent, "the selected bar's fill")
             near(drawn.pixel(240, 65), Theme.text, "the selected bar's outline")
             near(drawn.pixel(399, 65), Theme.text, "its right-hand outline")
-            near(drawn.pixel(500, 77), over(Theme.text, 0.55, dark), "1: the least bar, all top strip")
+            near(drawn.pixel(500, 77), over(Theme.text, 0.55, dark), "0: the least bar, all top strip")
             near(drawn.pixel(500, 70), empty.pixel(500, 70), "nothing above the least bar")
             PianoRollState.selectedNote = 1
             PianoRollState.selectedNotes = [1]
             near(grabImage(lane).pixel(380, 65), v, "64: plain once not selected")
+        }
+
+        // A group selection that changes while the inspector stays open (nothing repaints the whole
+        // grid then): the note that left it is drawn plain again, the one that joined it selected,
+        // whichever of the two selection properties is written first, and whether or not the one
+        // selected note changes with it.
+        function test_a_note_leaving_a_group_selection_is_drawn_plain_again() {
+            const cases = [{ note: 1, then: 2, listFirst: true }, { note: 1, then: 2, listFirst: false },
+                           { note: 2, then: 2, listFirst: true }]
+            for (const c of cases) {
+                const [empty, drawn, , bars] = grabs(-1)
+                const select = (note, notes) => {
+                    if (c.listFirst) PianoRollState.selectedNotes = notes
+                    PianoRollState.selectedNote = note
+                    if (!c.listFirst) PianoRollState.selectedNotes = notes
+                }
+                select(c.note, [1, 2])
+                near(grabImage(grid).pixel(140, 150), over(Qt.lighter(Theme.green, 1.25), 1, empty.pixel(140, 150)),
+                     "the first block selected" + JSON.stringify(c))
+                grabImage(lane)
+                select(c.then, [2, 3])
+                const blocks = grabImage(grid)
+                const lanes = grabImage(lane)
+                const what = " " + JSON.stringify(c)
+                near(blocks.pixel(140, 150), drawn.pixel(140, 150), "the block that left" + what)
+                near(lanes.pixel(120, 60), bars.pixel(120, 60), "the bar that left" + what)
+                near(blocks.pixel(510, 110), over(Qt.lighter(Theme.green, 1.25), 0.65, empty.pixel(510, 110)),
+                     "the block that joined" + what)
+                near(lanes.pixel(500, 77), Theme.text, "the bar that joined" + what)
+            }
         }
 
         // A selection that opens the inspector repaints a note or two and narrows the grid in the same

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import ZorviTest
 
 // The note grid: painting notes where the pointer goes (snapped, one per cell, scale-snapped), the
 // marquee's rectangle, presses and drags on the blocks that go on across the republished notes, and
@@ -41,6 +42,33 @@ Item {
             compare(added(), [[126, 1, 1, 100], [126, 1.25, 1, 100]])
             compare(fixture.named("beginNoteGesture").length, 1)
             compare(fixture.named("endNoteGesture").length, 1, "the painted notes are one undo step")
+        }
+
+        // However far the pointer went between two moves (a fast drag, moves merged by a busy window),
+        // every cell on its way gets a note: the same notes as a drag a pixel at a time.
+        function test_a_fast_drag_paints_every_cell_it_crosses() {
+            const drag = (points) => {
+                fixture.setUp([])
+                mousePress(grid, points[0][0], points[0][1])
+                for (const [x, y] of points.slice(1)) mouseMove(grid, x, y, -1, Qt.LeftButton)
+                mouseRelease(grid, points[points.length - 1][0], points[points.length - 1][1])
+                return added()
+            }
+            const slowly = (x0, y0, x1, y1) => {
+                const n = Math.max(Math.abs(x1 - x0), Math.abs(y1 - y0))
+                return Array.from({ length: n + 1 }, (_, i) => [x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n])
+            }
+            const cases = [
+                { snap: true, from: [10, 30], to: [810, 30], notes: 41 },    // a note a quarter beat
+                { snap: false, from: [10, 30], to: [635, 30], notes: 626 },  // a note a pixel
+                { snap: true, from: [10, 5], to: [410, 405], notes: 41 },    // 20 columns and 20 rows in turn
+            ]
+            for (const c of cases) {
+                panel.snapEnabled = c.snap
+                const fast = drag([c.from, c.to])
+                compare(fast.length, c.notes, JSON.stringify(c))
+                compare(fast, drag(slowly(c.from[0], c.from[1], c.to[0], c.to[1])), JSON.stringify(c))
+            }
         }
 
         function test_painted_starts_and_lengths() {
@@ -91,27 +119,23 @@ Item {
 
         function test_move_and_resize_go_on_across_republished_notes() {
             fixture.setUp([{ pitch: 120, start: 1, length: 1 }, { pitch: 118, start: 3, length: 1 }])
-            const r = blocks.noteRect(1)
+            const r = NoteDrawingProbe.rect(blocks, 1)
             compare([r.x, r.y, r.width, r.height], [80, 140, 80, 20])
             mousePress(blocks, 100, 150)
-            verify(blocks.dragging)
             for (let dx = 5; dx <= 60; dx += 5) mouseMove(blocks, 100 + dx, 150)
             mouseRelease(blocks, 160, 150)
-            verify(!blocks.dragging)
             compare(fixture.note(1).start, 1.75, "60 px right of 1.0 at 80 px a beat, in quarter beats")
             const moves = fixture.named("setNoteStart")
             compare(moves.length, 12, "every move of the drag, each after the notes were republished")
             verify(moves.every(c => c[1] === 1), "all for the pressed note")
             const starts = moves.map(c => c[2])
             verify(starts.every((s, i) => i === 0 || s >= starts[i - 1]), "never back: " + starts)
-            compare(blocks.noteRect(1).x, 140, "the block stands where its note went")
+            compare(NoteDrawingProbe.rect(blocks, 1).x, 140, "the block stands where its note went")
 
             mouseMove(blocks, 218, 150)
             mousePress(blocks, 218, 150)
-            verify(blocks.resizing)
             mouseMove(blocks, 218 - 1000, 150)
             mouseRelease(blocks, 218 - 1000, 150)
-            verify(!blocks.resizing)
             compare(fixture.note(1).length, 0.25, "never under a quarter beat")
             compare(fixture.named("beginNoteGesture").length, 2)
             compare(fixture.named("endNoteGesture").length, 2)
@@ -128,7 +152,7 @@ Item {
             mouseClick(blocks, 250, 150)
             compare(added().length, 1, "a press beside the blocks reaches the grid and paints")
             fixture.setUp([{ pitch: 120, start: 1, length: 0.05 }])
-            compare(blocks.noteRect(1).width, 6)
+            compare(NoteDrawingProbe.rect(blocks, 1).width, 6)
             mouseClick(blocks, 85, 150, Qt.RightButton)
             compare(fixture.named("deleteNote"), [["deleteNote", 1]], "the least block is 6 px to grab")
         }
@@ -139,9 +163,9 @@ Item {
                            { pitch: 10, start: 1, length: 1 }])
             const bars = findChild(panel, "velocityBars")
             const editors = findChild(panel, "editorRows")
-            compare([blocks.count, bars.count, editors.count], [3, 3, 0])
+            compare([NoteDrawingProbe.count(blocks), NoteDrawingProbe.count(bars), editors.count], [3, 3, 0])
             panel.scrollX = 200 * 80 - 100
-            compare([blocks.noteRect(2).x, bars.noteRect(2).x], [100, 100])
+            compare([NoteDrawingProbe.rect(blocks, 2).x, NoteDrawingProbe.rect(bars, 2).x], [100, 100])
             mouseClick(blocks, 110, 150)
             compare(fixture.named("selectNote"), [["selectNote", 2]], "the note scrolled into view is pressed")
             compare(added(), [])
@@ -150,7 +174,7 @@ Item {
             const ids = (repeater) => Array.from({ length: repeater.count }, (_, i) => repeater.itemAt(i).noteId)
             compare(ids(editors), [3])
             panel.scrollY = 20 * (127 - 20)
-            compare(blocks.noteRect(3).y, 20 * 10)
+            compare(NoteDrawingProbe.rect(blocks, 3).y, 20 * 10)
             PianoRollState.selectedNote = -1
             compare(editors.count, 0)
         }
@@ -175,7 +199,7 @@ Item {
             panel.beatWidth = 80
             panel.rowHeight = 20
             fixture.setUp([{ pitch: 120, start: 0, length: 4 }])
-            const over = () => { const r = blocks.noteRect(1); return [r.x + 100, r.y + 10] }
+            const over = () => { const r = NoteDrawingProbe.rect(blocks, 1); return [r.x + 100, r.y + 10] }
             wheel(blocks, ...over(), 0, -120, Qt.NoModifier)
             compare(panel.scrollY, 30, "the same step over a block")
             wheel(blocks, ...over(), -120, 0, Qt.ShiftModifier)

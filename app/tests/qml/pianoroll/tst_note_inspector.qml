@@ -78,6 +78,12 @@ Item {
             compare(fixture.note(1).velocity, 127)
             mouseRelease(track, 400, 13)
             compare(findChild(editor(), "value").text, "127")
+            // Its fill in the velocity's band, as the lane's bar of it.
+            for (const velocity of [0, 63, 64, 95, 96, 127]) {
+                fixture.notes.setProperty(0, "velocity", velocity)
+                verify(Qt.colorEqual(findChild(editor(), "fill").color, PianoRollRules.velocityColour(Theme.greenAlt, velocity)),
+                       String(velocity))
+            }
             mouseClick(findChild(editor(), "deleteNote"))
             compare(fixture.named("deleteNote"), [["deleteNote", 1]])
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import ZorviTest
 
 // The velocity lane: its scale, bars standing on the baseline under their notes, their colours, and a
 // press and drag that select the note and set its velocity from the pointer's height.
@@ -28,7 +29,7 @@ Item {
             lane.scrollX = 0
         }
         property Item bars: findChild(lane, "velocityBars")
-        function bar(row) { return bars.noteRect(row + 1) }
+        function bar(row) { return NoteDrawingProbe.rect(bars, row + 1) }
 
         function test_bars_stand_on_the_baseline_under_their_notes() {
             compare(lane.barAreaHeight, 58)
@@ -48,15 +49,25 @@ Item {
             compare(bar(0).x, 20, "the bars scroll with the grid")
         }
 
+        // The bands by velocity, as the lane fills a bar of the velocity (grabbed; from 10 a bar is taller
+        // than its 2 px top strip) and as the rule gives them to the note editor's bar; the selected
+        // note's bar in the accent colour.
         function test_colours_by_velocity_band_and_selection() {
-            verify(Qt.colorEqual(bars.bandColour(64), Theme.greenAlt), "64 is plain")
-            verify(Qt.colorEqual(bars.bandColour(95), Theme.greenAlt), "95 is plain")
-            verify(bars.bandColour(96).hsvValue > Theme.greenAlt.hsvValue, "96 is brighter")
-            verify(bars.bandColour(63).hsvValue < Theme.greenAlt.hsvValue, "63 is darker")
-            const inside = (image) => image.pixel(120, 65)   // within the bar of velocity 64
-            verify(Qt.colorEqual(inside(grabImage(lane)), Theme.greenAlt))
+            const v = Theme.greenAlt
+            const bright = Qt.hsva(v.hsvHue, v.hsvSaturation, Math.min(1, v.hsvValue * 1.1), 1)
+            const dark = Qt.hsva(v.hsvHue, v.hsvSaturation, v.hsvValue / 1.25, 1)
+            const close = (a, b) => Math.abs(a.r - b.r) <= 2.5 / 255 && Math.abs(a.g - b.g) <= 2.5 / 255
+                && Math.abs(a.b - b.b) <= 2.5 / 255
+            const cases = [[10, dark], [63, dark], [64, v], [95, v], [96, bright], [127, bright]]
+            for (const [velocity, colour] of cases) {
+                fixture.notes.setProperty(2, "velocity", velocity)
+                const fill = grabImage(lane).pixel(120, 77)     // the bar of note 3, one pixel over the baseline
+                verify(close(fill, colour), velocity + ": the bar is " + fill + ", not " + colour)
+                verify(close(PianoRollRules.velocityColour(v, velocity), colour), velocity + ": the rule")
+            }
+            fixture.notes.setProperty(2, "velocity", 64)
             PianoRollState.selectedNote = 3
-            verify(Qt.colorEqual(inside(grabImage(lane)), Theme.accent), "the selected note's bar")
+            verify(Qt.colorEqual(grabImage(lane).pixel(120, 65), Theme.accent), "the selected note's bar")
         }
 
         function test_press_and_drag_select_and_set_the_velocity() {

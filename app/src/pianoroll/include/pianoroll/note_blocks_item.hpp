@@ -12,8 +12,8 @@
 // left press starts a drag (`dragStarted`) that moves the note or, from its right-hand 6 px, resizes it,
 // in quarter beats from where it was at the press and measured in the grid's content, so the drag goes
 // on unchanged while the notes are republished and the view scrolls; the release ends it. A wheel turn
-// over a block asks the panel to scroll or zoom, as one over empty grid does. What falls on no block
-// (presses, wheel turns) goes on to the items under this one: the grid's own touch area.
+// anywhere over the grid asks the panel to scroll (Shift: across) or, with Control, to zoom. A press
+// on no block goes on to the items under this one: the grid's own touch area.
 
 #include "pianoroll/note_layer_item.hpp"
 
@@ -25,42 +25,26 @@ namespace zorvi {
 class NoteBlocksItem : public NoteLayerItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(NoteBlocks)
-    Q_PROPERTY(double beatWidth READ beatWidth WRITE setBeatWidth NOTIFY viewChanged)
     Q_PROPERTY(double rowHeight READ rowHeight WRITE setRowHeight NOTIFY viewChanged)
-    Q_PROPERTY(double scrollX READ scrollX WRITE setScrollX NOTIFY viewChanged)
     Q_PROPERTY(double scrollY READ scrollY WRITE setScrollY NOTIFY viewChanged)
     Q_PROPERTY(int highestNote READ highestNote WRITE setHighestNote NOTIFY viewChanged)
     Q_PROPERTY(QColor noteColor READ noteColor WRITE setNoteColor NOTIFY coloursChanged)
-    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY coloursChanged)
-    Q_PROPERTY(bool dragging READ dragging NOTIFY dragChanged)
-    Q_PROPERTY(bool resizing READ resizing NOTIFY dragChanged)
 
 public:
     explicit NoteBlocksItem(QQuickItem* parent = nullptr);
 
-    double beatWidth() const { return view_.beat_width; }
-    void setBeatWidth(double v) { if (set_view(view_.beat_width, v)) Q_EMIT viewChanged(); }
-    double rowHeight() const { return view_.row_height; }
-    void setRowHeight(double v) { if (set_view(view_.row_height, v)) Q_EMIT viewChanged(); }
-    double scrollX() const { return view_.scroll_x; }
-    void setScrollX(double v) { if (set_view(view_.scroll_x, v)) Q_EMIT viewChanged(); }
-    double scrollY() const { return view_.scroll_y; }
-    void setScrollY(double v) { if (set_view(view_.scroll_y, v)) Q_EMIT viewChanged(); }
-    int highestNote() const { return view_.highest_note; }
-    void setHighestNote(int v) { if (set_view(view_.highest_note, v)) Q_EMIT viewChanged(); }
+    double rowHeight() const { return row_height_; }
+    void setRowHeight(double v) { if (set_view(row_height_, v)) Q_EMIT viewChanged(); }
+    double scrollY() const { return scroll_y_; }
+    void setScrollY(double v) { if (set_view(scroll_y_, v)) Q_EMIT viewChanged(); }
+    int highestNote() const { return highest_note_; }
+    void setHighestNote(int v) { if (set_view(highest_note_, v)) Q_EMIT viewChanged(); }
     QColor noteColor() const { return note_colour_; }
     void setNoteColor(const QColor& c) { if (set_view(note_colour_, c)) Q_EMIT coloursChanged(); }
-    QColor textColor() const { return text_colour_; }
-    void setTextColor(const QColor& c) { if (set_view(text_colour_, c)) Q_EMIT coloursChanged(); }
-    bool dragging() const { return drag_ == Drag::Move; }
-    bool resizing() const { return drag_ == Drag::Resize; }
 
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
-    void viewChanged();
-    void coloursChanged();
-    void dragChanged();
     void deleteRequested(int noteId);
     void toggleRequested(int noteId);
     // A move or resize drag began on the note: the panel selects it and opens the gesture.
@@ -72,30 +56,22 @@ Q_SIGNALS:
     void scrollRequested(double dx, double dy);
 
 protected:
-    Box shape(const daw::Note& note) const override { return block_box(note, view_); }
+    Box shape(const daw::Note& note) const override { return block_box(note, view()); }
+    std::optional<Qt::CursorShape> cursor_at(QPointF at) const override;
+    void drag_ended() override { Q_EMIT dragEnded(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseUngrabEvent() override;
-    void hoverEnterEvent(QHoverEvent* event) override { hoverMoveEvent(event); }
-    void hoverMoveEvent(QHoverEvent* event) override;
-    void hoverLeaveEvent(QHoverEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    enum class Drag { None, Move, Resize };
-    void end_drag();
-    void show_cursor(Qt::CursorShape shape);
+    GridView view() const { return {beat_width_, row_height_, scroll_x_, scroll_y_, highest_note_}; }
 
-    GridView view_;
+    double row_height_ = 20, scroll_y_ = 0;
+    std::int32_t highest_note_ = 127;
     QColor note_colour_{0x4c, 0xaf, 0x50};
-    QColor text_colour_{Qt::white};
-    Drag drag_ = Drag::None;
-    int drag_note_ = -1;
-    double press_x_ = 0;  // the pointer's x in the grid's content at the press
+    bool resizing_ = false;   // the drag under way resizes its note (else it moves it)
+    double press_x_ = 0;      // the pointer's x in the grid's content at the press
     double drag_origin_ = 0;  // the note's start (a move) or length (a resize) at the press
-    Qt::CursorShape cursor_ = Qt::ArrowCursor;
-    bool cursor_set_ = false;
 };
 
 }  // namespace zorvi

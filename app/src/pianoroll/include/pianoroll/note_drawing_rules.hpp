@@ -7,7 +7,7 @@
 //   block_box(note{pitch 120, start 1, length 1}, view{80 px/beat, 20 px/row, top 127, scroll 0, 0})
 //       {80, 140, 80, 20}
 //   block_at(notes, view, 85, 150)      the index of that note; on_resize_edge(box, 155) is true
-//   bar_box(note{start 4, length 0.25, velocity 127}, lane{80 px/beat, scroll 300, 58 px high})
+//   bar_box(note{start 4, length 0.25, velocity 127}, lane{80 px/beat, scroll 300, 58 px high from y 20})
 //       {20, 20, 20, 58}: standing on the baseline at y 78
 #pragma once
 
@@ -40,7 +40,6 @@ constexpr double kBlockMinWidth = 6;  // a very short note stays a block to grab
 constexpr double kResizeEdge = 6;     // the right-hand strip of a block that resizes it
 constexpr double kBarMinWidth = 3, kBarMinHeight = 2;
 constexpr double kBarReach = 4;       // a bar is grabbed this far above its top, so low bars stay easy to hit
-constexpr double kLaneTop = 20;       // the velocity lane's bar area starts under its 20 px header
 
 Box block_box(const daw::Note& note, const GridView& view);
 // The index of the note whose block holds the point, −1 for none.
@@ -52,9 +51,9 @@ double block_opacity(std::int32_t velocity);
 bool block_label_shown(const Box& block);
 
 // The velocity lane's bar layer: beat b at x = b × beat_width − scroll_x; the bars stand on the baseline at
-// kLaneTop + bar_area_height, velocity 127 reaching kLaneTop.
+// top + bar_area_height, velocity 127 reaching `top` (the bar area starts under the lane's header).
 struct LaneView {
-    double beat_width = 80, scroll_x = 0, bar_area_height = 58;
+    double beat_width = 80, scroll_x = 0, bar_area_height = 58, top = 20;
 };
 
 Box bar_box(const daw::Note& note, const LaneView& lane);

@@ -7,7 +7,13 @@
 // NoteListModel, read straight from its rows, or a ListModel); anything else draws nothing. The item
 // keeps the notes as plain records (20 bytes each) and follows the model row by row: a changed, added or
 // removed row repaints only where its note was and is now; a reset, a move or a change of the view's
-// scale or scroll repaints the whole picture.
+// scale or scroll repaints the whole picture. A change of the selection repaints only the notes whose
+// look it changes.
+//
+// Both drawings share the horizontal view (beatWidth px a beat, scrolled by scrollX), the text colour,
+// and the pointer's part: a press on a note starts a drag of it whose cursor stays until the release or
+// a lost grab ends it; hovering shows the cursor of what lies under the pointer, or none (the cursor of
+// the item under this one shows through).
 //
 // Main thread only, like the models it reads.
 
@@ -18,7 +24,10 @@
 #include <QQuickPaintedItem>
 #include <QVariant>
 
+#include <QColor>
+
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace zorvi {
@@ -29,7 +38,9 @@ class NoteLayerItem : public QQuickPaintedItem {
     Q_PROPERTY(int selectedNote READ selectedNote WRITE setSelectedNote NOTIFY selectedNoteChanged)
     // The notes selected together (a Control-click, a marquee): drawn as selected, as the one selected note is.
     Q_PROPERTY(QVariantList selectedNotes READ selectedNotes WRITE setSelectedNotes NOTIFY selectedNotesChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(double beatWidth READ beatWidth WRITE setBeatWidth NOTIFY viewChanged)
+    Q_PROPERTY(double scrollX READ scrollX WRITE setScrollX NOTIFY viewChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY coloursChanged)
 
 public:
     explicit NoteLayerItem(QQuickItem* parent = nullptr);
@@ -40,16 +51,24 @@ public:
     void setSelectedNote(int note_id);
     QVariantList selectedNotes() const;
     void setSelectedNotes(const QVariantList& ids);
-    int count() const { return static_cast<int>(rows_.size()); }
+    double beatWidth() const { return beat_width_; }
+    void setBeatWidth(double v) { if (set_view(beat_width_, v)) Q_EMIT viewChanged(); }
+    double scrollX() const { return scroll_x_; }
+    void setScrollX(double v) { if (set_view(scroll_x_, v)) Q_EMIT viewChanged(); }
+    QColor textColor() const { return text_colour_; }
+    void setTextColor(const QColor& c) { if (set_view(text_colour_, c)) Q_EMIT coloursChanged(); }
 
-    // Where the note `id` is drawn, in the item; an empty rectangle for a note not in the list.
-    Q_INVOKABLE QRectF noteRect(int id) const;
+    // The notes drawn, and where the note `id` is drawn in the item (an empty rectangle for a note not in
+    // the list): for the tests and the benchmarks, which look at the drawing from C++.
+    int note_count() const { return static_cast<int>(rows_.size()); }
+    QRectF note_rect(int id) const;
 
 Q_SIGNALS:
     void notesChanged();
     void selectedNoteChanged();
     void selectedNotesChanged();
-    void countChanged();
+    void viewChanged();
+    void coloursChanged();
 
 protected:
     // Where a note is drawn, in the item.
@@ -74,7 +93,29 @@ protected:
     }
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
+    // The pointer's part. What cursor a point of the item shows; none where it has nothing to grab.
+    virtual std::optional<Qt::CursorShape> cursor_at(QPointF at) const = 0;
+    // A press took the note `id` for a drag: `cursor` stays on until the drag ends.
+    void begin_drag(int id, Qt::CursorShape cursor);
+    // The note under a drag, −1 for none.
+    int drag_note() const { return drag_note_; }
+    // The drag has ended (released, or the grab lost), once per drag.
+    virtual void drag_ended() = 0;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent* event) override { hoverMoveEvent(event); }
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+
+    double beat_width_ = 80, scroll_x_ = 0;
+    QColor text_colour_{Qt::white};
+
 private:
+    void end_drag();
+    void show_cursor(std::optional<Qt::CursorShape> shape);
+    // Repaints the notes whose ids are listed (sorted), in one pass over the rows.
+    void redraw_ids(const std::vector<int>& ids);
+
     void follow(QAbstractItemModel* model);
     void reload();
     bool resolve_roles();
@@ -92,6 +133,8 @@ private:
     int selected_ = -1;
     std::vector<int> selected_together_;  // sorted
     bool whole_ = false;  // the whole picture is to be painted at the next frame
+    int drag_note_ = -1;
+    std::optional<Qt::CursorShape> cursor_;  // the item's own cursor, none while what lies under shows
 };
 
 }  // namespace zorvi

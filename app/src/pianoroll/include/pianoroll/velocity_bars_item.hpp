@@ -5,7 +5,7 @@
 // colour), under a 2 px strip of the text colour (at 55 % unless selected).
 //
 //   VelocityBars { anchors.fill: lane; notes: PianoRollState.notes; selectedNote: PianoRollState.selectedNote
-//                  beatWidth: …; scrollX: …; barAreaHeight: 58
+//                  beatWidth: …; scrollX: …; barAreaTop: 20; barAreaHeight: 58
 //                  velocityColor: Theme.greenAlt; accentColor: Theme.accent; textColor: Theme.text }
 //
 // A left press on a bar, or up to 4 px above it, says which note and where (`barPressed`); the moves
@@ -19,65 +19,51 @@
 
 namespace zorvi {
 
+// The fill of a bar of `velocity` in the bands of the velocity colour `base`: brighter from 96, the colour
+// itself from 64, darker below (the note editor's velocity bar asks it too, through PianoRollRules).
+QColor velocity_colour(const QColor& base, int velocity);
+
 class VelocityBarsItem : public NoteLayerItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(VelocityBars)
-    Q_PROPERTY(double beatWidth READ beatWidth WRITE setBeatWidth NOTIFY viewChanged)
-    Q_PROPERTY(double scrollX READ scrollX WRITE setScrollX NOTIFY viewChanged)
     Q_PROPERTY(double barAreaHeight READ barAreaHeight WRITE setBarAreaHeight NOTIFY viewChanged)
+    // Where the bar area starts: under the lane's header.
+    Q_PROPERTY(double barAreaTop READ barAreaTop WRITE setBarAreaTop NOTIFY viewChanged)
     Q_PROPERTY(QColor velocityColor READ velocityColor WRITE setVelocityColor NOTIFY coloursChanged)
     Q_PROPERTY(QColor accentColor READ accentColor WRITE setAccentColor NOTIFY coloursChanged)
-    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY coloursChanged)
-    Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
 
 public:
     explicit VelocityBarsItem(QQuickItem* parent = nullptr);
 
-    double beatWidth() const { return lane_.beat_width; }
-    void setBeatWidth(double v) { if (set_view(lane_.beat_width, v)) Q_EMIT viewChanged(); }
-    double scrollX() const { return lane_.scroll_x; }
-    void setScrollX(double v) { if (set_view(lane_.scroll_x, v)) Q_EMIT viewChanged(); }
-    double barAreaHeight() const { return lane_.bar_area_height; }
-    void setBarAreaHeight(double v) { if (set_view(lane_.bar_area_height, v)) Q_EMIT viewChanged(); }
+    double barAreaHeight() const { return bar_area_height_; }
+    void setBarAreaHeight(double v) { if (set_view(bar_area_height_, v)) Q_EMIT viewChanged(); }
+    double barAreaTop() const { return bar_area_top_; }
+    void setBarAreaTop(double v) { if (set_view(bar_area_top_, v)) Q_EMIT viewChanged(); }
     QColor velocityColor() const { return velocity_colour_; }
     void setVelocityColor(const QColor& c) { if (set_view(velocity_colour_, c)) Q_EMIT coloursChanged(); }
     QColor accentColor() const { return accent_colour_; }
     void setAccentColor(const QColor& c) { if (set_view(accent_colour_, c)) Q_EMIT coloursChanged(); }
-    QColor textColor() const { return text_colour_; }
-    void setTextColor(const QColor& c) { if (set_view(text_colour_, c)) Q_EMIT coloursChanged(); }
-    bool dragging() const { return drag_note_ >= 0; }
-
-    // The fill of a bar of `velocity` in the velocity colour's bands.
-    Q_INVOKABLE QColor bandColour(int velocity) const;
 
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
-    void viewChanged();
-    void coloursChanged();
-    void draggingChanged();
     void barPressed(int noteId, double y);
     void barDragged(int noteId, double y);
     void barReleased();
 
 protected:
-    Box shape(const daw::Note& note) const override { return bar_box(note, lane_); }
+    Box shape(const daw::Note& note) const override { return bar_box(note, lane()); }
+    std::optional<Qt::CursorShape> cursor_at(QPointF at) const override;
+    void drag_ended() override { Q_EMIT barReleased(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseUngrabEvent() override;
-    void hoverEnterEvent(QHoverEvent* event) override { hoverMoveEvent(event); }
-    void hoverMoveEvent(QHoverEvent* event) override;
 
 private:
-    void end_drag();
+    LaneView lane() const { return {beat_width_, scroll_x_, bar_area_height_, bar_area_top_}; }
 
-    LaneView lane_;
+    double bar_area_height_ = 58, bar_area_top_ = 20;
     QColor velocity_colour_{0x66, 0xbb, 0x6a};
     QColor accent_colour_{0xff, 0x98, 0x00};
-    QColor text_colour_{Qt::white};
-    int drag_note_ = -1;
-    bool cursor_set_ = false;
 };
 
 }  // namespace zorvi

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace daw {
 
@@ -43,6 +44,35 @@ float painted_note_start(double beat, bool snap, std::int32_t division);
 // Its length: the multiple of the grid step nearest to one beat, or one step where that is none (the
 // rule quantising uses); 1 without snapping or with a division that is no grid.
 float painted_note_length(bool snap, std::int32_t division);
+
+// The note grid as a painting drag sees it: a point (x, y) of the grid's view lies at (x + scroll_x,
+// y + scroll_y) in its content, where row r (from the top, r = 0 is highest_note) is row_height high
+// and beat b lies at b × beat_width.
+struct PaintGrid {
+    double beat_width = 80, row_height = 20, scroll_x = 0, scroll_y = 0;
+    std::int32_t lowest_note = 0, highest_note = 127;
+    bool snap = true;
+    std::int32_t division = 16;
+    bool snap_to_scale = false;
+    std::string_view tonic = "C", scale = "Maior (Jônio)";
+};
+
+// The cell a note painted at a point of the view fills: its pitch (held to the keyboard, moved into the
+// scale when snapping to it) and its start (painted_note_start).
+struct PaintedCell {
+    std::int32_t pitch = -1;
+    float start = -1;
+    bool operator==(const PaintedCell&) const = default;
+};
+PaintedCell painted_cell(double x, double y, const PaintGrid& grid);
+
+// The cells a painting pointer passes going straight from (x0, y0) to (x1, y1), in order, each run of
+// one cell once and the first only when it is not `last` (the cell painted last). The line is walked
+// in steps of at most a pixel on either axis, the pointer's own resolution: a move of any length gives
+// the cells that moves of a pixel each would, so a fast drag leaves no holes. With snapping off a cell
+// (1/256 beat) is narrower than a pixel when zoomed out, and a pixel paints one note, as a slow drag does.
+std::vector<PaintedCell> painted_cells(double x0, double y0, double x1, double y1, const PaintGrid& grid,
+                                       PaintedCell last);
 
 // A block drag, in quarter beats from the value at the press: the start never before 0, the length
 // never under a quarter beat.
