@@ -1,6 +1,7 @@
-// Waveform tiles: the per-clip pyramid of column minima and maxima that clip images are drawn from,
-// the main thread's tile cache (bounded, least recently used evicted, rebuilt from each clip's source)
-// and the store of drawn clip images. Plain C++: images are RGBA byte buffers.
+// Waveform tiles: the pyramid of column minima and maxima that clip images are drawn from (one per file,
+// shared by the file's clips), the main thread's tile cache (each clip's binding to its file's pyramid,
+// and tiles of clips without one) and the store of drawn clip images. Plain C++: images are RGBA byte
+// buffers.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,7 @@ struct PeakLevel {
     bool operator==(const PeakLevel&) const = default;
 };
 
-// A clip's pyramid, finest level first; no levels means a clip without audio (draws nothing).
+// A pyramid, finest level first (a file's, or a clip's crop of it); no levels means no audio (draws nothing).
 struct WaveformTiles {
     std::vector<PeakLevel> levels;
     std::uint64_t sample_count = 0;  // mono samples the levels cover
