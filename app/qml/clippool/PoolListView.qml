@@ -16,5 +16,5 @@ ListView {
     reuseItems: true
     T.ScrollBar.vertical: ListScrollBar { objectName: list.objectName + "Bar"; policy: T.ScrollBar.AsNeeded }
 
-    ListWheel { view: list; rowPitch: PoolLayout.rowHeight + PoolLayout.rowSpacing }
+    ListWheel { flickable: list; rowPitch: PoolLayout.rowHeight + PoolLayout.rowSpacing }
 }

@@ -129,7 +129,7 @@ Item {
             T.ScrollBar.vertical: ListScrollBar { objectName: "verticalBar"; policy: T.ScrollBar.AsNeeded }
             T.ScrollBar.horizontal: ListScrollBar { objectName: "horizontalBar"; policy: T.ScrollBar.AsNeeded }
 
-            ListWheel { view: view; rowPitch: 29 }
+            ListWheel { flickable: view; rowPitch: 29 }
 
             delegate: FileRow {
                 fileTable: table
