@@ -1,25 +1,26 @@
 // What a long song costs the arrangement, against a short one with the very same clips on screen, each
 // song in a process of its own (the program's window, offscreen, Qt's software renderer), in one run:
 //
-//   bench arrangement-play ratio=<r> ms=<2,000>/<200>
-//     The main thread's CPU time over 10 s of playing a song of 2,000 clips on 56 tracks, about 100 of them
-//     on screen, over the same for a song of 200 clips whose clips on screen are the same.
-//   bench play-start ms=<2,000> base-ms=<200>
+//   bench arrangement-play ratio=<r> ms=<2,016>/<360>
+//     The main thread's CPU time over 10 s of playing a song of 2,016 clips on 56 tracks, about 100 of them
+//     on screen, over the same for a song of 360 clips whose clips on screen are the same.
+//   bench play-start ms=<2,016> base-ms=<360>
 //     From Space (sent right after ten zoom-in notches, as a user zooms in and plays) to the transport
-//     playing, in the 2,000-clip song; base-ms the same in the 200-clip song.
-//   bench arrangement-memory ratio=<r> mb=<2,000>/<200>
-//     The process's resident memory with the song built and played, less the clips' audio and tiles, of
-//     the 2,000-clip song over the 200-clip song.
+//     playing, in the 2,016-clip song; base-ms the same in the 360-clip song.
+//   bench arrangement-memory ratio=<r> mb=<2,016>/<360>
+//     The whole process's resident memory with the song built and played, of the 2,016-clip song over the
+//     360-clip song: both hold the same 56 files' audio, so what the ratio shows is what a clip costs.
 //
-// Both songs are built as a user builds one: 56 short files dropped on 56 tracks, then copies pasted.
+// Both songs are built as a user builds one: 56 short files dropped on 56 tracks, then the same files
+// dropped again and again (clip i is file i mod 56, so the long song uses each file 36 times).
 // Figures are the lower of two runs of each song, runs alternated.
-#include "import/clip_cache.hpp"
 #include "shell/application.hpp"
 #include "window/event_loop.hpp"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlProperty>
@@ -120,6 +121,7 @@ void press_space_and_time(QQuickWindow& window, QObject& workspace, double& ms) 
 
 constexpr int kTracks = 56;
 constexpr int kOnScreen = 100;
+constexpr int kShortSong = 360, kLongSong = 2016;
 
 struct Figures {
     double play_ms = 0, start_ms = 0, mb = 0;
@@ -142,14 +144,18 @@ Figures run_song(int clips) {
     if (!canvas) fail("the window has no arrangement");
 
     while (static_cast<int>(app->project().tracks.size()) < kTracks) w.add_track.raise(QStringLiteral("audio"));
+    std::array<QString, kTracks> files;
     for (int t = 0; t < kTracks; ++t) {
-        const QString path = scratch.filePath(QStringLiteral("tone%1.wav").arg(t, 2, 10, QLatin1Char('0')));
-        write_wav(path, 200.0 + 10 * t);
-        w.timeline_drop.raise(QStringLiteral("tone%1").arg(t), t, 0.0f, false, path);
+        files[static_cast<std::size_t>(t)] = scratch.filePath(QStringLiteral("tone%1.wav").arg(t, 2, 10, QLatin1Char('0')));
+        write_wav(files[static_cast<std::size_t>(t)], 200.0 + 10 * t);
     }
+    int dropped = 0;
+    const auto drop = [&](int track, int beat) {
+        const QString& path = files[static_cast<std::size_t>(dropped++ % kTracks)];
+        w.timeline_drop.raise(QFileInfo(path).completeBaseName(), track, static_cast<float>(beat), false, path);
+    };
+    for (int t = 0; t < kTracks; ++t) drop(t, 0);
     wait_for([&] { return app->project().clips.size() == kTracks; }, 60000, "the dropped files were not placed");
-    std::array<int, kTracks> first{};
-    for (const daw::Clip& c : app->project().clips) first[static_cast<std::size_t>(c.track_id)] = static_cast<int>(c.id);
 
     // The rows and beats on screen; about 100 clips in them, the rest below them or far to the right.
     const double px_per_beat = 40 * canvas->property("zoomX").toDouble();
@@ -157,19 +163,15 @@ Figures run_song(int clips) {
                                                  (64 * canvas->property("zoomY").toDouble())), 1, kTracks - 1);
     const int beats = static_cast<int>(canvas->property("viewWidth").toDouble() / px_per_beat) - 1;
     const int per_row = (kOnScreen + rows - 1) / rows;
-    const auto paste = [&](int track, int beat) {
-        w.copy_clip.raise(first[static_cast<std::size_t>(track)]);
-        w.paste_clip.raise(static_cast<float>(beat), track);
-    };
     for (int r = 0; r < rows; ++r)
-        for (int k = 1; k < per_row; ++k) paste(r, k * beats / per_row);
-    int placed = rows * per_row + (kTracks - rows);
-    for (int i = 0; placed < clips; ++i, ++placed) {
+        for (int k = 1; k < per_row; ++k) drop(r, k * beats / per_row);
+    for (int i = 0; dropped < clips; ++i) {
         const int below = kTracks - rows, slot = i / below + 1;
-        if (slot < 36) paste(rows + i % below, slot);
-        else paste((i - 35 * below) % rows, 400 + (i - 35 * below) / rows);
+        if (slot < 36) drop(rows + i % below, slot);
+        else drop((i - 35 * below) % rows, 400 + (i - 35 * below) / rows);
     }
-    if (static_cast<int>(app->project().clips.size()) != clips) fail("the pasted clips did not reach the song");
+    wait_for([&] { return static_cast<int>(app->project().clips.size()) == clips; }, 60000,
+             "the dropped clips did not reach the song");
     spin(3000);  // waveform images drawn, the views settled
 
     QObject* root = w.window().findChild<QObject*>(QStringLiteral("workspace"));
@@ -192,7 +194,7 @@ Figures run_song(int clips) {
     space();
     if (playing()) fail("Space did not stop the song");
     spin(1000);
-    f.mb = rss_mb() - static_cast<double>(zorvi::clip_cache_bytes(app->clip_cache())) / (1 << 20);
+    f.mb = rss_mb();
 
     // Ten notches in over the lanes, as quickly as a hand turns the wheel, then Space at once.
     const QPointF at = canvas->mapToScene({canvas->width() / 2, canvas->height() / 2});
@@ -249,9 +251,9 @@ int main(int argc, char** argv) {
     }
     Figures small{1e9, 1e9, 1e9}, large{1e9, 1e9, 1e9};
     for (int round = 0; round < 2; ++round) {
-        for (const int clips : {200, 2000}) {
+        for (const int clips : {kShortSong, kLongSong}) {
             const Figures f = child(argv[0], clips);
-            Figures& into = clips == 200 ? small : large;
+            Figures& into = clips == kShortSong ? small : large;
             into.play_ms = std::min(into.play_ms, f.play_ms);
             into.start_ms = std::min(into.start_ms, f.start_ms);
             into.mb = std::min(into.mb, f.mb);

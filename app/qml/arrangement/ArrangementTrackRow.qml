@@ -5,7 +5,7 @@ import "Models.js" as Models
 // One track's row of the arrangement: the clip view subsystem's lane, bound to the canvas, with each
 // clip event passed on to the canvas unchanged. The lane gets the canvas's clip rows filtered to its
 // own track and to the visible part of the timeline, none at all while the row lies away from the
-// visible rows (more than a quarter of the view's height above or below it), with the selected clip
+// visible rows (beyond `ClipLayout.margin` of the view's height above or below it), with the selected clip
 // always kept (a list value, which cannot be filtered, goes in whole).
 TrackLane {
     id: row
@@ -18,7 +18,7 @@ TrackLane {
     readonly property bool filterable: Models.isItemModel(canvas.clips)
     // The row's top and bottom in the canvas's scrolled content, against the rows the view shows.
     readonly property real rowTop: 25 + index * canvas.rowHeight
-    readonly property real rowMargin: canvas.viewHeight / 4
+    readonly property real rowMargin: ClipLayout.margin(canvas.viewHeight)
     readonly property bool nearView: rowTop + canvas.rowHeight > canvas.scrollY - rowMargin
                                      && rowTop < canvas.scrollY + canvas.viewHeight + rowMargin
     // Under the ruler's band (the top 25 px of the view) a row is not seen.

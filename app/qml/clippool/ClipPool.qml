@@ -3,7 +3,7 @@ import Zorvi
 import "Models.js" as Models
 
 // The clip pool: a rounded card listing every clip of the song and, under "BEAT PATTERNS", every
-// beat pattern, one 38 px row each, stacked from the top. Each list scrolls within the height the card
+// beat pattern, one row each (PoolLayout), stacked from the top. Each list scrolls within the height the card
 // leaves it. A click on a clip row reports the clip (`clipClicked`); a click on a pattern row makes that
 // pattern the current one itself. A drag of either reports its start, moves and end, and the host hands
 // them to the window's drag and drop.
@@ -31,18 +31,16 @@ Rectangle {
     // Each list is as tall as its rows while both fit. Past that, a list that needs less than half the
     // room keeps its height and the other takes the rest; two long lists take half each. Either keeps at
     // least a row's height, and scrolls inside what it has.
-    readonly property real clipListHeight: shownHeight(listHeight(clipCount), listRoom
-                                                       - Math.min(listHeight(patternList.rowCount), Math.floor(listRoom / 2)))
-    readonly property real patternListHeight: shownHeight(listHeight(patternList.rowCount), listRoom - clipListHeight)
+    readonly property real clipListHeight: PoolLayout.shownHeight(PoolLayout.listHeight(clipCount), listRoom
+        - Math.min(PoolLayout.listHeight(patternList.rowCount), Math.floor(listRoom / 2)))
+    readonly property real patternListHeight: PoolLayout.shownHeight(PoolLayout.listHeight(patternList.rowCount),
+                                                                     listRoom - clipListHeight)
     readonly property real headerHeight: Math.max(22, Math.ceil(title.implicitHeight))
     readonly property var cells: [{ fixed: headerHeight }, { fixed: clipListHeight },
                                   { fixed: Math.ceil(heading.implicitHeight) }, { fixed: patternListHeight },
                                   { min: 0, stretch: 1 }]
     readonly property var spans: BoxLayout.solve(cells, height, 8, 8, 8, BoxLayout.Stretch)
     readonly property string separator: Qt.locale().decimalPoint
-
-    function listHeight(n: int): real { return n > 0 ? n * 38 + (n - 1) * 4 : 0 }
-    function shownHeight(rows: real, room: real): real { return Math.max(Math.min(rows, room), Math.min(rows, 38)) }
 
     color: Theme.border
     radius: 6

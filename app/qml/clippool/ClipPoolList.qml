@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 
-// The clip pool's clip list: one 38 px row per clip, 4 px apart, in model order. A list view over the
+// The clip pool's clip list: one row per clip (PoolLayout), in model order. A list view over the
 // clip model (PoolListView): it makes rows only for the part it shows and reuses them as it scrolls, so a
 // song of thousands of clips costs the pool a screenful of rows. It shows no model while it is hidden (a
 // pool not on screen makes no row at all).

@@ -1,15 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
-import "Models.js" as Models
 
-// The clip pool's pattern list: one 38 px row per beat pattern, 4 px apart, with its name and length. A
+// The clip pool's pattern list: one row per beat pattern (PoolLayout), with its name and length. A
 // click makes that pattern the current one; a drag reports its start, moves and end, as a clip row's
 // does. It scrolls within the height the pool gives it (PoolListView), and shows no rows while hidden.
-//
-// The pattern names reach the pool as a list the application replaces whole on every beat edit; the
-// rows are kept in a list of their own, written row by row, so that an edit rewrites only the names that
-// changed and a row being dragged lives on.
+// Its rows are a PatternNameList, which follows the beat sequencer's names row by row.
 PoolListView {
     id: list
 
@@ -20,34 +16,11 @@ PoolListView {
     signal dragMoved(real x, real y)
     signal dragEnded()
 
-    function followPatterns() {
-        const names = BeatSequencerState.patternNames
-        const n = Models.count(names)
-        for (let i = 0; i < n; ++i) {
-            const name = String(Models.at(names, i))
-            if (i >= patternModel.count)
-                patternModel.append({ name: name })
-            else if (patternModel.get(i).name !== name)
-                patternModel.setProperty(i, "name", name)
-        }
-        while (patternModel.count > n)
-            patternModel.remove(patternModel.count - 1)
-    }
-
     model: visible ? patternModel : null
 
-    ListModel { id: patternModel }
-    readonly property var patternNames: BeatSequencerState.patternNames
-    onPatternNamesChanged: followPatterns()
-    Component.onCompleted: followPatterns()
-    // A C++ list changes in place, which no change of the property reports.
-    Connections {
-        target: Models.isItemModel(list.patternNames) ? list.patternNames : null
-        ignoreUnknownSignals: true
-        function onDataChanged() { list.followPatterns() }
-        function onRowsInserted() { list.followPatterns() }
-        function onRowsRemoved() { list.followPatterns() }
-        function onModelReset() { list.followPatterns() }
+    PatternNameList {
+        id: patternModel
+        names: BeatSequencerState.patternNames
     }
 
     delegate: ClipPoolRow {

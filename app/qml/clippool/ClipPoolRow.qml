@@ -1,7 +1,7 @@
 import QtQuick
 import Zorvi
 
-// One 38 px row of the clip pool, for a clip or a beat pattern: a rounded card with a coloured strip
+// One row of the clip pool (PoolLayout.rowHeight high), for a clip or a beat pattern: a rounded card with a coloured strip
 // at its left, the title and the info line ("Pos x  ·  Len y", or "Len y" without a position).
 //
 // A left press and a release of any button without moving more than 6 px along either axis is a
@@ -37,7 +37,7 @@ Item {
         dragging = false
     }
 
-    height: 38
+    height: PoolLayout.rowHeight
     opacity: dragging ? 0.35 : 1.0
     Behavior on opacity { NumberAnimation { duration: 120 } }
 

@@ -1,9 +1,9 @@
 import QtQuick
+import Zorvi
 
 // A track lane's view of one row of the clip model: a clip view bound to the row, shown only in
-// the lane of the clip's own track and only in or near the visible part of the timeline (a
-// quarter of the visible width beyond each edge), and drawn only while in sight. Hidden instances keep
-// their bindings.
+// the lane of the clip's own track and only in or near the visible part of the timeline
+// (`ClipLayout.nearView`), and drawn only while in sight. Hidden instances keep their bindings.
 ClipView {
     id: instance
 
@@ -26,8 +26,8 @@ ClipView {
     clipName: model.name
     waveform: model.image
     // From the lane's filter when it has them (a zoom step then runs no arithmetic per clip).
-    restX: model.clipX ?? Math.fround(pixelsPerBeat * model.start)
-    restWidth: model.clipWidth ?? Math.max(Math.fround(pixelsPerBeat * model.length), 4)
+    restX: model.clipX ?? ClipLayout.x(pixelsPerBeat, model.start)
+    restWidth: model.clipWidth ?? ClipLayout.width(pixelsPerBeat, model.length)
 
     // A clip in the margin beyond the view is made but not shown: every shown item is walked by the
     // renderer at every frame, and it draws nothing there. It asks for its waveform once it comes into
@@ -36,6 +36,5 @@ ClipView {
     // The row's own start and length, not an edge drag's preview; a lane's filter tells it.
     visible: (onScreen || current)
              && (model.inView ?? (model.track === trackIndex
-                                  && model.start * pixelsPerBeat < viewLeft + viewWidth + viewWidth / 4
-                                  && (model.start + model.length) * pixelsPerBeat > viewLeft - viewWidth / 4))
+                                  && ClipLayout.nearView(model.start, model.length, pixelsPerBeat, viewLeft, viewWidth)))
 }

@@ -65,11 +65,11 @@ Rectangle {
     readonly property real dimming: beingDragged ? 0.22 : 1
 
     // The clip's place and width at rest; a lane's filtered rows bring them worked out already.
-    property real restX: Math.fround(pixelsPerBeat * start)
-    property real restWidth: Math.max(Math.fround(pixelsPerBeat * length), 4)
+    property real restX: ClipLayout.x(pixelsPerBeat, start)
+    property real restWidth: ClipLayout.width(pixelsPerBeat, length)
 
-    x: resizing && resizeEdge < 0 ? Math.fround(pixelsPerBeat * previewStart) : restX
-    width: resizing ? Math.max(Math.fround(pixelsPerBeat * previewLength), 4) : restWidth
+    x: resizing && resizeEdge < 0 ? ClipLayout.x(pixelsPerBeat, previewStart) : restX
+    width: resizing ? ClipLayout.width(pixelsPerBeat, previewLength) : restWidth
     height: rowHeight
     color: "transparent"
     radius: 1

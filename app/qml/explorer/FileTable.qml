@@ -129,14 +129,7 @@ Item {
             T.ScrollBar.vertical: ListScrollBar { objectName: "verticalBar"; policy: T.ScrollBar.AsNeeded }
             T.ScrollBar.horizontal: ListScrollBar { objectName: "horizontalBar"; policy: T.ScrollBar.AsNeeded }
 
-            WheelHandler {
-                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-                onWheel: event => {
-                    const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 29 * 3
-                    const top = view.originY
-                    view.contentY = Math.max(top, Math.min(top + view.contentHeight - view.height, view.contentY - step))
-                }
-            }
+            ListWheel { flickable: view; rowPitch: 29 }
 
             delegate: FileRow {
                 fileTable: table

@@ -168,7 +168,8 @@ void handle_timeline_drop(TimelineContext& c, const std::string& name, std::int3
             log_stream(c) << "[drop] TIMELINE: not imported, " << *why << ": " << path << '\n' << std::flush;
             return;
         }
-        request_decode(path, track, beat, tempo, make_import_targets(c), *c.import_context);
+        // A file placed before is placed again at once from the clip cache, sharing its audio and tiles.
+        import_audio_file(path, track, beat, tempo, make_import_targets(c), *c.import_context);
         return;
     }
 

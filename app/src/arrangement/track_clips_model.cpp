@@ -1,5 +1,7 @@
 #include "arrangement/track_clips_model.hpp"
 
+#include "arrangement/clip_layout.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,9 +25,6 @@ constexpr std::size_t track_at = role_at("track"), id_at = role_at("id"), start_
 static_assert(std::max({track_at, id_at, start_at, length_at}) < clip_roles.size());
 constexpr int x_role = first_role + static_cast<int>(clip_roles.size()), width_role = x_role + 1,
               in_view_role = x_role + 2;
-
-// Pixel figures as the views store them: a 32-bit float, read back as a double.
-double stored(double pixels) { return static_cast<double>(static_cast<float>(pixels)); }
 
 }  // namespace
 
@@ -105,7 +104,7 @@ void TrackClipsModel::follow_view()
 {
   refilter();
   Q_EMIT viewChanged();
-  tell_kept_in_view();
+  notify_kept_in_view();
 }
 
 void TrackClipsModel::setPixelsPerBeat(double pixels)
@@ -115,8 +114,8 @@ void TrackClipsModel::setPixelsPerBeat(double pixels)
   pixels_per_beat_ = pixels;
   refilter();
   Q_EMIT viewChanged();
-  tell(0, count() - 1, {x_role, width_role});
-  tell_kept_in_view();
+  notify_rows(0, count() - 1, {x_role, width_role});
+  notify_kept_in_view();
 }
 
 void TrackClipsModel::setLaneInView(bool in_view)
@@ -160,8 +159,8 @@ QVariant TrackClipsModel::data(const QModelIndex& index, int role) const
     if (source_role(role == x_role ? start_at : length_at) < 0)
       return {};
     if (role == x_role)
-      return stored(pixels_per_beat_ * entry.start);
-    return std::max(stored(pixels_per_beat_ * entry.length), 4.0);
+      return clip_pixel_x(pixels_per_beat_, entry.start);
+    return clip_pixel_width(pixels_per_beat_, entry.length);
   }
   if (role == in_view_role)
     return in_view(entry);
@@ -198,12 +197,8 @@ bool TrackClipsModel::in_view(const Entry& entry) const
 {
   if (!lane_in_view_)
     return false;
-  if (view_width_ <= 0)
-    return true;
   const double start = entry.start * pixels_per_beat_;
-  const double end = start + entry.length * pixels_per_beat_;
-  const double margin = view_width_ / 4;
-  return start < view_left_ + view_width_ + margin && end > view_left_ - margin;
+  return near_view(start, start + entry.length * pixels_per_beat_, view_left_, view_width_);
 }
 
 void TrackClipsModel::sort_track_rows()
@@ -211,7 +206,7 @@ void TrackClipsModel::sort_track_rows()
   if (sorted_)
     return;
   by_start_.clear();
-  odd_rows_.clear();
+  nonfinite_rows_.clear();
   kept_rows_.clear();
   longest_ = 0;
   for (std::size_t row = 0; row < entries_.size(); ++row) {
@@ -225,7 +220,7 @@ void TrackClipsModel::sort_track_rows()
       by_start_.push_back(at);
       longest_ = std::max(longest_, entry.length);
     } else {
-      odd_rows_.push_back(at);
+      nonfinite_rows_.push_back(at);
     }
   }
   std::sort(by_start_.begin(), by_start_.end(), [this](int a, int b) {
@@ -249,7 +244,7 @@ std::vector<int> TrackClipsModel::wanted_rows()
   else if (view_width_ > 0 && std::isfinite(ppb) && ppb > 0) {
     // A clip's pixel start grows with its start, and its end is at most its start plus the longest
     // length, both in the filter's own arithmetic: the rows in view lie between the two bounds.
-    const double margin = view_width_ / 4;
+    const double margin = view_margin(view_width_);
     const double right = view_left_ + view_width_ + margin, left = view_left_ - margin;
     last = std::partition_point(first, last, [&](int row) { return entry(row).start * ppb < right; });
     first = std::partition_point(first, last,
@@ -259,7 +254,7 @@ std::vector<int> TrackClipsModel::wanted_rows()
     if (in_view(entry(*it)))
       rows.push_back(*it);
   }
-  for (const int row : odd_rows_) {
+  for (const int row : nonfinite_rows_) {
     if (in_view(entry(row)))
       rows.push_back(row);
   }
@@ -308,19 +303,19 @@ void TrackClipsModel::refilter()
     Q_EMIT countChanged();
 }
 
-void TrackClipsModel::tell(int first, int last, const QList<int>& roles)
+void TrackClipsModel::notify_rows(int first, int last, const QList<int>& roles)
 {
   if (first <= last)
     Q_EMIT dataChanged(index(first, 0), index(last, 0), roles);
 }
 
-void TrackClipsModel::tell_kept_in_view()
+void TrackClipsModel::notify_kept_in_view()
 {
   for (const int row : kept_rows_) {
     const auto at = std::lower_bound(shown_.begin(), shown_.end(), row);
     if (at != shown_.end() && *at == row) {
       const int shown = static_cast<int>(at - shown_.begin());
-      tell(shown, shown, {in_view_role});
+      notify_rows(shown, shown, {in_view_role});
     }
   }
 }
@@ -412,7 +407,7 @@ void TrackClipsModel::source_data_changed(const QModelIndex& first, const QModel
   }
   const auto from = std::lower_bound(shown_.begin(), shown_.end(), first.row());
   const auto to = std::upper_bound(from, shown_.end(), last.row());
-  tell(static_cast<int>(from - shown_.begin()), static_cast<int>(to - shown_.begin()) - 1, own);
+  notify_rows(static_cast<int>(from - shown_.begin()), static_cast<int>(to - shown_.begin()) - 1, own);
 }
 
 }  // namespace zorvi

@@ -52,6 +52,27 @@ std::size_t round_to_count(double v) {
     return static_cast<std::size_t>(r);
 }
 
+// The columns [lo, hi) of a level of `n` columns that a crop from `start` over `length` (fractions of
+// the clip) keeps; a non-empty level keeps at least one column.
+std::pair<std::size_t, std::size_t> crop_bounds(std::size_t n, double start, double length) {
+    if (n == 0) return {0, 0};
+    const double dn = static_cast<double>(n);
+    const double lo_f = std::floor(start * dn);
+    const std::size_t lo = lo_f > 0 ? std::min(static_cast<std::size_t>(lo_f), n - 1) : 0;
+    const double hi_f = std::ceil((start + length) * dn);
+    const std::size_t hi = hi_f > 0 ? static_cast<std::size_t>(std::min(hi_f, dn)) : 0;
+    return {lo, std::min(std::max(hi, lo + 1), n)};
+}
+
+// Where a clip of `length` beats from `source_offset` lies in its source, as fractions of the source.
+std::pair<double, double> clip_fractions(const WaveformSource& source, double source_offset, double length) {
+    const double start = std::clamp((source_offset - source.origin_beats) / source.span_beats, 0.0, 1.0);
+    return {start, std::clamp(length / source.span_beats, 0.0, 1.0 - start)};
+}
+
+// The tiles a bound clip shows are its source's cropped (false: the whole source, uncropped).
+bool crops(const WaveformSource& source) { return source.span_beats > 0 && !source.tiles->empty(); }
+
 void touch(WaveformTileCache& cache, std::uint64_t id) {
     const auto it = std::find(cache.order.begin(), cache.order.end(), id);
     if (it != cache.order.end()) cache.order.erase(it);
@@ -122,17 +143,7 @@ std::vector<PeakLevel> crop_peaks_to_view(const std::vector<PeakLevel>& levels, 
     std::vector<PeakLevel> out;
     out.reserve(levels.size());
     for (const PeakLevel& level : levels) {
-        const std::size_t n = level.columns();
-        if (n == 0) {
-            out.emplace_back();
-            continue;
-        }
-        const double dn = static_cast<double>(n);
-        const double lo_f = std::floor(start * dn);
-        const std::size_t lo = lo_f > 0 ? std::min(static_cast<std::size_t>(lo_f), n - 1) : 0;
-        const double hi_f = std::ceil((start + length) * dn);
-        std::size_t hi = hi_f > 0 ? static_cast<std::size_t>(std::min(hi_f, dn)) : 0;
-        hi = std::min(std::max(hi, lo + 1), n);
+        const auto [lo, hi] = crop_bounds(level.columns(), start, length);
         out.push_back(slice_level(level, lo, hi));
     }
     return out;
@@ -188,9 +199,8 @@ PeakLevel reduce_level_to_columns(const PeakLevel& level, std::uint32_t columns)
 WaveformTiles derive_clip_tiles(const WaveformSource& source, double source_offset, double length) {
     if (!source.tiles) return {};
     const WaveformTiles& whole = *source.tiles;
-    if (!(source.span_beats > 0) || whole.empty()) return whole;
-    const double start = std::clamp((source_offset - source.origin_beats) / source.span_beats, 0.0, 1.0);
-    const double span = std::clamp(length / source.span_beats, 0.0, 1.0 - start);
+    if (!crops(source)) return whole;
+    const auto [start, span] = clip_fractions(source, source_offset, length);
     WaveformTiles out;
     out.levels = crop_peaks_to_view(whole.levels, start, span);
     const double samples = std::round(span * static_cast<double>(whole.sample_count));
@@ -243,11 +253,34 @@ std::optional<WaveformTiles> waveform_tiles_remove(WaveformTileCache& cache, std
     return removed;
 }
 
+PeakLevel waveform_clip_level(WaveformTileCache& cache, std::uint64_t clip_id, std::uint32_t width) {
+    const auto bound = cache.bindings.find(clip_id);
+    if (bound == cache.bindings.end()) {
+        const auto own = cache.entries.find(clip_id);
+        return own == cache.entries.end() ? PeakLevel{} : choose_waveform_level(own->second, width);
+    }
+    const WaveformTileCache::Binding& b = bound->second;
+    if (!b.source.tiles) return {};
+    const WaveformTiles& whole = *b.source.tiles;
+    if (!crops(b.source)) return choose_waveform_level(whole, width);
+    // choose_waveform_level of the cropped pyramid, reading only the crops' column counts.
+    const auto [start, span] = clip_fractions(b.source, b.source_offset, b.length);
+    std::size_t chosen = 0;
+    for (std::size_t i = whole.levels.size(); i-- > 0;) {
+        const auto [lo, hi] = crop_bounds(whole.levels[i].columns(), start, span);
+        if (hi - lo >= width) {
+            chosen = i;
+            break;
+        }
+    }
+    const auto [lo, hi] = crop_bounds(whole.levels[chosen].columns(), start, span);
+    return slice_level(whole.levels[chosen], lo, hi);
+}
+
 void waveform_tiles_bind(WaveformTileCache& cache, std::uint64_t clip_id, WaveformSource source, double source_offset,
                          double length) {
-    WaveformTiles tiles = derive_clip_tiles(source, source_offset, length);
+    waveform_tiles_remove(cache, clip_id);
     cache.bindings[clip_id] = {std::move(source), source_offset, length};
-    waveform_tiles_put(cache, clip_id, std::move(tiles));
 }
 
 bool waveform_tiles_follow(WaveformTileCache& cache, std::uint64_t clip_id, double source_offset, double length) {
@@ -255,7 +288,7 @@ bool waveform_tiles_follow(WaveformTileCache& cache, std::uint64_t clip_id, doub
     if (it == cache.bindings.end()) return false;
     it->second.source_offset = source_offset;
     it->second.length = length;
-    waveform_tiles_put(cache, clip_id, derive_clip_tiles(it->second.source, source_offset, length));
+    waveform_tiles_remove(cache, clip_id);  // tiles a lookup derived for the old span
     return true;
 }
 

@@ -10,11 +10,8 @@ void recrop_clip_tiles(WaveformTileCache& cache, const std::optional<daw::Clip>&
     if (!clip || clip->kind != daw::ClipKind::Audio) return;
     const WaveformTileCache::Binding* bound = waveform_source_of(cache, clip->id);
     if (!bound) return;
-    // Moves, renames, colours, fades and gain leave the span alone: nothing to derive again.
-    if (bound->source_offset == clip->source_offset && bound->length == clip->length &&
-        cache.entries.contains(clip->id)) {
-        return;
-    }
+    // Moves, renames, colours, fades and gain leave the span alone.
+    if (bound->source_offset == clip->source_offset && bound->length == clip->length) return;
     waveform_tiles_follow(cache, clip->id, clip->source_offset, clip->length);
 }
 

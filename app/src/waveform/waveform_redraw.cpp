@@ -59,7 +59,11 @@ void request_waveform_redraw(const std::shared_ptr<WaveformRedraw>& redraw, cons
 
 PeakLevel waveform_image_bars(const WaveformTiles& tiles, const WaveformRedrawRequest& request,
                               std::uint32_t max_texture_side) {
-    const PeakLevel level = choose_waveform_level(tiles, request.width);
+    return waveform_level_bars(choose_waveform_level(tiles, request.width), request, max_texture_side);
+}
+
+PeakLevel waveform_level_bars(const PeakLevel& level, const WaveformRedrawRequest& request,
+                              std::uint32_t max_texture_side) {
     if (level.columns() == 0) return {};
     // One bar per pixel column of the image the renderer will make, across the whole clip.
     const std::uint32_t columns = std::min(request.width, std::max<std::uint32_t>(max_texture_side, 1));
@@ -72,9 +76,9 @@ void redraw_pending_waveforms(WaveformRedraw& redraw) {
     const auto requests = std::exchange(redraw.pending, {});
     for (const auto& [id, request] : requests) {
         const auto clip_id = static_cast<std::uint64_t>(id);
-        const WaveformTiles* tiles = waveform_tiles_get(*redraw.tiles, clip_id);
-        if (!tiles) continue;
-        const PeakLevel bars = waveform_image_bars(*tiles, request, redraw.renderer->max_texture_side);
+        // A clip without tiles, or with no columns to draw, keeps the image it had.
+        const PeakLevel bars = waveform_level_bars(waveform_clip_level(*redraw.tiles, clip_id, request.width), request,
+                                                   redraw.renderer->max_texture_side);
         if (bars.columns() == 0) continue;
         std::optional<WaveformPixels> pixels = render_waveform_gpu(*redraw.renderer, request.width, request.height,
                                                                    bars.minima, bars.maxima, kWaveformColour,

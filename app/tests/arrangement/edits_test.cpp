@@ -369,5 +369,29 @@ TEST(TimelineDrop, AnAudioFileGoesToTheImportAndLandsOnItsTrack) {
     song.expect_rows_match_project();
 }
 
+// A file placed before and dragged in again is placed at once from the clip cache, its clips reading
+// the one pyramid of the file: the song's clips cost their records, not a decode and a pyramid each.
+TEST(TimelineDrop, AFileDroppedAgainSharesItsDecodeAndPyramid) {
+    test::TempTree folder;
+    const std::string path =
+        test::write_audio(folder.path("kick.wav"), test::tone_with_silence(0, 1.0, 0, 1, 44100), 1, 44100);
+    Song song;
+    test::ManualClock clock;
+    song.context.import_context = std::make_shared<ImportContext>(new_import_context(clock.factory()));
+    handle_timeline_drop(song.context, "kick", 1, 0, false, path);
+    ASSERT_TRUE(clock.tick_until([&] { return !song.project().clips.empty(); }));
+    for (const float beat : {4.0f, 8.0f, 12.0f}) handle_timeline_drop(song.context, "kick", 1, beat, false, path);
+    ASSERT_EQ(song.project().clips.size(), 4u) << "placed at once, without a decode";
+    const WaveformTileCache& tiles = *song.context.tiles;
+    const WaveformTileCache::Binding* first = waveform_source_of(tiles, song.project().clips[0].id);
+    ASSERT_NE(first, nullptr);
+    for (const daw::Clip& clip : song.project().clips) {
+        const WaveformTileCache::Binding* bound = waveform_source_of(tiles, clip.id);
+        ASSERT_NE(bound, nullptr);
+        EXPECT_EQ(bound->source.tiles, first->source.tiles) << "clip " << clip.id;
+    }
+    song.expect_rows_match_project();
+}
+
 }  // namespace
 }  // namespace zorvi

@@ -173,9 +173,10 @@ WaveformSource source_of(std::size_t samples, double origin, double span) {
 TEST(WaveformTileCache, EvictsTheLeastRecentlyUsedRebuildableEntry) {
     WaveformTileCache cache(256);
     const WaveformSource src = source_of(1000, 0, 4);
-    for (std::uint64_t id = 1; id <= 256; ++id) waveform_tiles_bind(cache, id, src, 0, 4);
+    for (std::uint64_t id = 1; id <= 257; ++id) waveform_tiles_bind(cache, id, src, 0, 4);
+    for (std::uint64_t id = 1; id <= 256; ++id) ASSERT_NE(waveform_tiles_get(cache, id), nullptr);
     ASSERT_NE(waveform_tiles_get(cache, 1), nullptr);  // 1 is now the most recent; 2 the least
-    waveform_tiles_bind(cache, 257, src, 0, 4);
+    ASSERT_NE(waveform_tiles_get(cache, 257), nullptr);
     EXPECT_EQ(cache.entries.size(), 256u);
     EXPECT_FALSE(cache.entries.contains(2));
     EXPECT_TRUE(cache.entries.contains(1));
@@ -191,6 +192,35 @@ TEST(WaveformTileCache, EvictsTheLeastRecentlyUsedRebuildableEntry) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->sample_count, 1000u);
     EXPECT_EQ(cache.entries.size(), 256u);
+}
+
+// Clips of one file share its pyramid: binding them copies none of it, and each image's level is the
+// one the clip's own cropped tiles would give, cut from the file's pyramid.
+TEST(WaveformTileCache, BoundClipsKeepNoTilesOfTheirOwn) {
+    WaveformTileCache cache;
+    const WaveformSource src = source_of(100000, 2.0, 16.0);
+    for (std::uint64_t id = 1; id <= 600; ++id) waveform_tiles_bind(cache, id, src, 2.0 + (id % 16) * 0.5, 4.0);
+    ASSERT_TRUE(waveform_tiles_follow(cache, 7, 3.0, 1.0));
+    ASSERT_TRUE(waveform_tiles_share_source(cache, 7, 601));
+    EXPECT_TRUE(cache.entries.empty());
+    EXPECT_EQ(src.tiles.use_count(), 602);
+
+    struct Case {
+        double offset, length;
+        std::uint32_t width;
+    };
+    for (const Case c : {Case{2.0, 16.0, 16}, Case{2.0, 16.0, 5000}, Case{5.5, 4.0, 200}, Case{17.9, 0.1, 16},
+                         Case{0.0, 40.0, 1000}, Case{10.0, 2.0, 100000}, Case{2.0, 0.0, 16}}) {
+        waveform_tiles_follow(cache, 1, c.offset, c.length);
+        EXPECT_EQ(waveform_clip_level(cache, 1, c.width),
+                  choose_waveform_level(derive_clip_tiles(src, c.offset, c.length), c.width))
+            << c.offset << " + " << c.length << " beats at " << c.width << " px";
+    }
+    EXPECT_TRUE(cache.entries.empty());
+    // Tiles of its own (put without a source) are what a clip draws from.
+    waveform_tiles_put(cache, 900, WaveformTiles{{level_of({-1, 0}, {1, 0.5f})}, 2});
+    EXPECT_EQ(waveform_clip_level(cache, 900, 16), level_of({-1, 0}, {1, 0.5f}));
+    EXPECT_EQ(waveform_clip_level(cache, 901, 16).columns(), 0u);
 }
 
 TEST(WaveformTileCache, TilesWithoutASourceAreNeverEvicted) {

@@ -327,6 +327,60 @@ Item {
             clickLastRow(data)
         }
 
+        // A notch moves a list three rows, however fast the notches come: twenty at once move it as far
+        // as twenty one by one, and it stops at its end.
+        function test_a_notch_moves_three_rows_at_any_speed_data() {
+            return [
+                { tag: "clips", list: "clipList", clips: 300, patterns: 0 },
+                { tag: "patterns", list: "patternList", clips: 3, patterns: 300 },
+            ]
+        }
+
+        function test_a_notch_moves_three_rows_at_any_speed(data) {
+            fill(data.clips, data.patterns)
+            const list = findChild(pool, data.list)
+            const notch = 3 * 42
+            for (let i = 0; i < 20; ++i)
+                mouseWheel(list, 100, 20, 0, -120)
+            compare(list.contentY, 20 * notch, "twenty notches at once")
+            for (let i = 1; i <= 20; ++i) {
+                mouseWheel(list, 100, 20, 0, -120)
+                compare(list.contentY, (20 + i) * notch, "notch " + i + " on its own")
+            }
+            mouseWheel(list, 100, 20, 0, 240)
+            compare(list.contentY, 38 * notch, "and back")
+            const end = list.contentHeight - list.height
+            for (let i = 0; i < 100; ++i)
+                mouseWheel(list, 100, 20, 0, -120)
+            compare(list.contentY, end, "no further than the end")
+        }
+
+        // A row scrolled away while pressed is taken up again for another row; the release then clicks
+        // nothing, rather than the row the reused item now shows.
+        function test_a_reused_row_starts_without_the_last_press_data() {
+            return [
+                { tag: "clips", list: "clipList", first: "C0", clips: 300, patterns: 0 },
+                { tag: "patterns", list: "patternList", first: "P0", clips: 3, patterns: 300 },
+            ]
+        }
+
+        function test_a_reused_row_starts_without_the_last_press(data) {
+            fill(data.clips, data.patterns)
+            const list = findChild(pool, data.list)
+            const pressed = rowTitled(list, data.first)
+            const area = findChild(pressed, "pointerArea")
+            mousePress(area, 20, 10)
+            for (let i = 0; i < 10; ++i)
+                mouseWheel(list, 100, 20, 0, -120, Qt.LeftButton)
+            list.forceLayout()
+            tryVerify(() => pressed.visible && pressed.title !== data.first, 5000,
+                      "the pressed row's item shows another row now")
+            verify(!pressed.pointerDown, "without the press it had")
+            mouseRelease(area, 20, 10)
+            compare(events, [], "the release clicks nothing")
+            compare(patternPicks.count, 0, "and picks no pattern")
+        }
+
         // Past the card, a list shorter than half the room keeps its rows' height and the other list
         // takes the rest; two long lists take half each.
         function test_the_lists_share_the_card_data() {

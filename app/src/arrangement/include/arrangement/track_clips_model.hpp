@@ -1,29 +1,20 @@
 #pragma once
-// The clip rows one track lane shows: a live filter over the arrangement's clip model that keeps the
-// rows of its track (`track` role) lying in or near the visible part of the timeline (a quarter of the
-// visible width beyond each edge) while the lane itself lies in or near the view (`laneInView`), and always
-// the clip `keepClip` (the selected one, which a gesture or
-// the rename field may be holding), in the source's order. Without it every lane repeated every clip of
-// the song, hidden or off screen, and each zoom step moved them all.
+// The clip rows one track lane shows: a filter over the arrangement's clip model that keeps, in the
+// source's order, the rows of its track (`track` role) that lie in or near the visible part of the
+// timeline (`near_view`, clip_layout.hpp), none while the lane itself lies away from the visible rows
+// (`laneInView`), and always the rows of the clip `keepClip` (the selected one, which a gesture or the
+// rename field may be holding).
 //
-// Its roles are the clip row's (name, image, start, color, fadeIn, fadeOut, gainDb, id, length, track,
-// isMidi, selected) under ids of its own, Qt::UserRole + 1 on in that order, whatever the source numbers
-// them: a view keeps the role ids it first read, and the lanes' source changes under live views (the
-// workspace's placeholder rows, a QML ListModel, give way to the application's clip model). The ids
-// are the clip model's own; the source's change notices are passed on under them.
+// Roles: the clip row's (name, image, start, color, fadeIn, fadeOut, gainDb, id, length, track, isMidi,
+// selected) under ids of its own, Qt::UserRole + 1 on in that order, whatever the source numbers them, so
+// a view keeps its role ids when the lane's source is replaced under it; the source's change notices are
+// passed on under them. Then `clipX` and `clipWidth`, the clip's place and width in pixels at
+// `pixelsPerBeat` (`clip_pixel_x`, `clip_pixel_width`), which change for every shown row in one notice
+// on a zoom step, and `inView`, false only for a kept row away from the view.
 //
-// Three roles of its own follow them: `clipX` and `clipWidth`, the clip's place and width in pixels at
-// the current `pixelsPerBeat`, stored as 32-bit figures (the width at least 4 px), and `inView`, whether
-// the clip lies in or near the view (false only for a kept clip away from it). A zoom step changes the
-// pixel roles of every shown row at once (one dataChanged), so the clip views bind to them instead of
-// each working them out again.
-//
-// A lane scrolled away from the view shows no row but the kept one: a song of many tracks makes clip views
-// only for the rows on screen and their neighbours, not for every track's clips in the visible beats.
-//
-// A view change costs the rows near the view, not the song: the filter keeps a copy of every source
-// row's track, id, start and length, and its track's rows sorted by start, so it finds the rows in view
-// by bisection; a long clip widens the search by its length.
+// The filter keeps a copy of every source row's track, id, start and length, and its track's rows sorted
+// by start, so a view change finds the rows near the view by bisection (widened by the longest clip's
+// length) and costs the rows near the view, not the song. Rows come and go one run at a time.
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -99,9 +90,9 @@ private:
   // The track's rows sorted by start, worked out again after the source or the track changed.
   void sort_track_rows();
   // Tells the views that `roles` of the shown rows from `first` to `last` (shown positions) changed.
-  void tell(int first, int last, const QList<int>& roles);
+  void notify_rows(int first, int last, const QList<int>& roles);
   // Tells the views of the kept rows' `inView` after a view change (the only rows it can be false for).
-  void tell_kept_in_view();
+  void notify_kept_in_view();
   // Sets the view's left edge or width (`field`) and follows it.
   void move_view(double& field, double value);
   // Shows the rows the view now wants and tells the views of it.
@@ -126,10 +117,10 @@ private:
   std::vector<Entry> entries_;   // one per source row
   std::vector<int> shown_;       // the source rows shown, ascending
   std::vector<int> by_start_;    // the track's rows with finite start and length, by start then row
-  std::vector<int> odd_rows_;    // the track's rows whose start or length is not a finite number
+  std::vector<int> nonfinite_rows_;  // the track's rows whose start or length is not a finite number
   double longest_ = 0;           // the longest length among `by_start_`
   std::vector<int> kept_rows_;   // the track's rows of `keep_clip_`
-  bool sorted_ = false;          // `by_start_`, `odd_rows_`, `longest_` and `kept_rows_` are up to date
+  bool sorted_ = false;          // `by_start_`, `nonfinite_rows_`, `longest_` and `kept_rows_` are up to date
 
   static constexpr int unresolved = -2;
   // Looked up once per source, by the role's number: the filter reads four roles of every source row.

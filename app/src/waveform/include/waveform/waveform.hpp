@@ -1,6 +1,7 @@
-// Waveform tiles: the per-clip pyramid of column minima and maxima that clip images are drawn from,
-// the main thread's tile cache (bounded, least recently used evicted, rebuilt from each clip's source)
-// and the store of drawn clip images. Plain C++: images are RGBA byte buffers.
+// Waveform tiles: the pyramid of column minima and maxima that clip images are drawn from (one per file,
+// shared by the file's clips), the main thread's tile cache (each clip's binding to its file's pyramid,
+// and tiles of clips without one) and the store of drawn clip images. Plain C++: images are RGBA byte
+// buffers.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,7 @@ struct PeakLevel {
     bool operator==(const PeakLevel&) const = default;
 };
 
-// A clip's pyramid, finest level first; no levels means a clip without audio (draws nothing).
+// A pyramid, finest level first (a file's, or a clip's crop of it); no levels means no audio (draws nothing).
 struct WaveformTiles {
     std::vector<PeakLevel> levels;
     std::uint64_t sample_count = 0;  // mono samples the levels cover
@@ -66,10 +67,11 @@ struct WaveformSource {
 // The tiles of a clip that starts `source_offset` beats into its file and lasts `length` beats.
 WaveformTiles derive_clip_tiles(const WaveformSource& source, double source_offset, double length);
 
-// Clip id -> tiles, at most `capacity` entries with the least recently used evicted. Every clip placed
-// through the import keeps its source (never evicted: a shared pointer and three numbers), so an evicted
-// entry comes back on the next lookup from the clip's last known offset and length. Only such rebuildable
-// entries are evicted; tiles put without a source stay, so bind whatever a clip is meant to keep.
+// Clip id -> tiles. Every clip placed through the import is bound to its source instead (a shared pointer
+// and three numbers): its file's pyramid, shared by every clip of the file, and the clip's offset and
+// length, from which its image is drawn (`waveform_clip_level`) without a copy of its own. A lookup of a
+// bound clip (`waveform_tiles_get`) derives its tiles and keeps them among at most `capacity` such
+// entries, the least recently used evicted; tiles put without a source are never evicted.
 struct WaveformTileCache {
     explicit WaveformTileCache(std::size_t capacity = 256) : capacity(capacity) {}
 
@@ -91,10 +93,15 @@ const WaveformTiles* waveform_tiles_get(WaveformTileCache& cache, std::uint64_t 
 std::optional<WaveformTiles> waveform_tiles_put(WaveformTileCache& cache, std::uint64_t clip_id, WaveformTiles tiles);
 std::optional<WaveformTiles> waveform_tiles_remove(WaveformTileCache& cache, std::uint64_t clip_id);
 
-// Binds a clip to its source and stores the tiles of its current span.
+// The level a clip's image `width` columns wide is drawn from: `choose_waveform_level` of the clip's tiles
+// (for a bound clip, of its source cropped to its span: the one level is cut from the file's pyramid,
+// nothing else is copied). Empty for a clip without tiles.
+PeakLevel waveform_clip_level(WaveformTileCache& cache, std::uint64_t clip_id, std::uint32_t width);
+
+// Binds a clip to its source at its current span (dropping tiles stored for it before).
 void waveform_tiles_bind(WaveformTileCache& cache, std::uint64_t clip_id, WaveformSource source, double source_offset,
                          double length);
-// The clip now starts `source_offset` beats into its source and lasts `length` beats: its tiles follow.
+// The clip now starts `source_offset` beats into its source and lasts `length` beats: its image follows.
 // Returns false (and changes nothing) for a clip without a source.
 bool waveform_tiles_follow(WaveformTileCache& cache, std::uint64_t clip_id, double source_offset, double length);
 // A copy of a clip (paste, duplicate, the right part of a split) reads the same source.

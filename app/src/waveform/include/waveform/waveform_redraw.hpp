@@ -61,5 +61,8 @@ void redraw_pending_waveforms(WaveformRedraw& redraw);
 // the image shows the whole clip, then shaped by the fades and the gain.
 PeakLevel waveform_image_bars(const WaveformTiles& tiles, const WaveformRedrawRequest& request,
                               std::uint32_t max_texture_side);
+// The same from the level already chosen (`waveform_clip_level`).
+PeakLevel waveform_level_bars(const PeakLevel& level, const WaveformRedrawRequest& request,
+                              std::uint32_t max_texture_side);
 
 }  // namespace zorvi
