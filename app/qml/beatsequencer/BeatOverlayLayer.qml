@@ -2,7 +2,9 @@ import QtQuick
 
 // The panel's overlay layer, present while a pop-up is open: the step-count chooser under the step
 // box, the pattern list under the menu button, the track menu above its row (below it where the
-// window has no room above). Each is made afresh when it opens and closes itself after an action.
+// window has no room above). Each is made afresh when it opens and closes itself after an action; a
+// list also closes on Escape and Return (BeatDropDown) and on a press anywhere else in the window,
+// which does nothing more.
 Item {
     id: overlay
 
@@ -23,7 +25,39 @@ Item {
         return { top: top, bottom: top + shown.height }
     }
 
+    // The whole window's area in the layer's coordinates, as the layer stands when asked.
+    function windowArea() {
+        const shown = Window.window
+        if (!shown)
+            return { x: 0, y: 0, width: width, height: height }
+        const origin = mapFromItem(null, 0, 0)
+        return { x: origin.x, y: origin.y, width: shown.width, height: shown.height }
+    }
+
+    function closeLists() {
+        for (const list of [stepsLoader.item, patternsLoader.item]) {
+            if (list)
+                list.close()
+        }
+    }
+
+    // Under the lists, over everything else of the window while one is open: the press that closes it.
+    MouseArea {
+        objectName: "listCloser"
+        enabled: overlay.host.stepsOpen || overlay.host.patternListOpen
+        visible: enabled
+        // Taken again when the window changes size (the pop-up may move with it).
+        readonly property var area: enabled ? overlay.windowArea(Window.width, Window.height) : ({ x: 0, y: 0, width: 0, height: 0 })
+        x: area.x
+        y: area.y
+        width: area.width
+        height: area.height
+        acceptedButtons: Qt.AllButtons
+        onPressed: overlay.closeLists()
+    }
+
     Loader {
+        id: stepsLoader
         active: overlay.host.stepsOpen
         sourceComponent: StepCountChooser {
             objectName: "stepCountChooser"
@@ -35,10 +69,12 @@ Item {
         }
     }
     Loader {
+        id: patternsLoader
         active: overlay.host.patternListOpen
         sourceComponent: PatternListPopup {
             objectName: "patternList"
             x: overlay.bar.menuButtonX + 18 + 12 - 160
+            roomBottom: overlay.windowEdges(Window.height).bottom
             patternNames: overlay.host.patternNames.length > 0 ? overlay.host.patternNames
                                                               : (overlay.host.patternSteps.length > 0 ? [""] : [])
             currentPattern: overlay.host.currentPattern

@@ -2,22 +2,17 @@ import QtQuick
 
 // The drop-down under the header's step-count box: one row per offered count, the chosen one lit;
 // a click chooses it, reports it and closes the chooser.
-Rectangle {
+BeatDropDown {
     id: chooser
 
     property var options: [8, 16, 32, 64]
     property int chosen: 16
 
     signal chooseStepCount(int steps)
-    signal done()
 
     y: 63
     width: 62
     height: 26 * options.length + 4
-    radius: 4
-    color: Theme.border
-    border.width: 1
-    border.color: Theme.surface
 
     Repeater {
         model: chooser.options
@@ -30,7 +25,7 @@ Rectangle {
             onClicked: {
                 chooser.chosen = modelData
                 chooser.chooseStepCount(modelData)
-                chooser.done()
+                chooser.close()
             }
         }
     }

@@ -51,11 +51,14 @@ ModalLayer {
         border.color: Theme.surface
         radius: 8
 
-        // Beneath the title bar and the panel: a press that neither takes.
+        // Beneath the title bar and the panel: a press that neither takes, and the wheel, which never
+        // goes through the frame to the body behind it.
         MouseArea {
+            objectName: "frameArea"
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
             onPressed: popupLayer.takeKeys()
+            onWheel: (wheel) => wheel.accepted = true
         }
 
         Rectangle {

@@ -145,11 +145,15 @@ TEST(LatencyRaise, WhatTheOldStreamReportsWhileARaiseRunsBelongsToItsStall)
     });
     after_gap(*rig.host.stream, clock, 100ms);
     ASSERT_TRUE(wait_handled(*rig.engine, 2));
+    // The keeper took the count again after the raise: both reports are handled by the one raise, and no
+    // second one follows for a stall already dealt with.
+    const OutputState after = rig.output();
+    EXPECT_EQ(after.underruns_counted, 2u);
+    EXPECT_EQ(after.underruns_handled, 2u);
+    ASSERT_EQ(after.raises, 1u);
+    ASSERT_EQ(rig.host.streams->count(), 2u);
+    EXPECT_EQ(after.latency, 0.07);
     EXPECT_TRUE(rig.host.streams->wait_playing(1));
-    EXPECT_EQ(rig.output().underruns_counted, 2u);
-    EXPECT_EQ(rig.output().raises, 1u);
-    EXPECT_EQ(rig.host.streams->count(), 2u);
-    EXPECT_EQ(rig.output().latency, 0.07);
 }
 
 TEST(LatencyRaise, APlayPressedDuringAStallKeepsItsStart)

@@ -114,14 +114,15 @@ Item {
             const chooser = part("stepCountChooser")
             verify(chooser)
             compare([chooser.x, chooser.y, chooser.width, chooser.height], [header.stepBoxX + 12, 63, 62, 108])
+            mouseClick(part("stepBox"))
+            tryVerify(() => !part("stepCountChooser"), 1000, "a second click closes it")
             mouseClick(part("menuButton"))
             const list = part("patternList")
             verify(list)
             compare(list.x + list.width, header.menuButtonX + 18 + 12, "right edge flush with the button's")
             compare([list.y, list.height], [63, 175])
-            mouseClick(part("stepBox"))
             mouseClick(part("menuButton"))
-            tryVerify(() => !part("stepCountChooser") && !part("patternList"), 1000, "a second click closes each")
+            tryVerify(() => !part("patternList"), 1000, "a second click closes it")
 
             part("trackList").menuRow = 0
             const menu = part("trackMenu")

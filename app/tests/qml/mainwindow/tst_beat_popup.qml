@@ -4,7 +4,8 @@ import Zorvi
 
 // The main window's beat pop-up: built when it first opens; its frame and the title bar that moves it; its
 // links to BeatSequencerState and its relays; BeatMetrics; the layer that blocks the body's pointer and
-// takes the keyboard while it is open.
+// takes the keyboard while it is open; the panel's drop-down lists in the window: on the screen however
+// many patterns, closed by a key or a press elsewhere, the wheel over them their own.
 TestCase {
     id: testCase
     name: "BeatPopup"
@@ -31,6 +32,7 @@ TestCase {
         BeatSequencerState.swing = 0
         BeatSequencerState.rowNames = []
         BeatSequencerState.patternSteps = [[]]
+        BeatSequencerState.patternNames = []
         BeatMetrics.visible = false
     }
 
@@ -326,5 +328,178 @@ TestCase {
 
         win.beatOpen = false
         verify(keyScope.activeFocus, "closed, the keyboard is the shortcuts' again")
+    }
+
+    // A song of `count` patterns, the first current.
+    function patterns(count) {
+        BeatSequencerState.patternNames = Array.from({ length: count }, (_, i) => "P" + (i + 1))
+        BeatSequencerState.patternSteps = Array.from({ length: count }, () => Array(128).fill(false))
+        BeatSequencerState.currentPattern = 0
+    }
+    // A part of the beat panel (the clip pool has a "patternList" of its own).
+    function beatPart(win, name) {
+        const item = findChild(part(win, "beatPopup"), name)
+        verify(item, name)
+        return item
+    }
+    function openPatternList(win) {
+        mouseClick(beatPart(win, "menuButton"))
+        return beatPart(win, "patternList")
+    }
+    function textIn(item, text) {
+        if (item.text === text)
+            return item
+        for (const child of Array.from(item.children || [])) {
+            const found = textIn(child, text)
+            if (found)
+                return found
+        }
+        return null
+    }
+    // The pattern row `i` lies wholly inside the list's scrolling band.
+    function patternRowShown(list, i) {
+        const rows = findChild(list, "patternRows")
+        const row = rows.itemAtIndex(i)
+        return row !== null && row.y - rows.contentY >= 0 && row.y + row.height - rows.contentY <= rows.height
+    }
+
+    // However many patterns, the pattern list ends inside the window: its rows scroll between the caption
+    // and the actions, which stay in sight and answer; the last row is reached by the wheel and by the
+    // rows' bar, where the pop-up opens and moved to the window's foot. (The list grew 25 px a pattern, past
+    // the screen's edge, and neither scrolled nor took the wheel.)
+    function test_a_long_pattern_list_stays_in_the_window_and_scrolls_data() {
+        return [
+            { tag: "40 patterns", count: 40, moveY: 0 },
+            { tag: "40 patterns, the pop-up at the window's foot", count: 40, moveY: 2000 },
+            { tag: "200 patterns", count: 200, moveY: 0 },
+        ]
+    }
+    function test_a_long_pattern_list_stays_in_the_window_and_scrolls(data) {
+        patterns(data.count)
+        const win = makeWindow(true)
+        openBeatPanel(win)
+        win.moveBeatPopup(0, data.moveY)
+        let list = openPatternList(win)
+        const bottom = list.mapToItem(null, 0, list.height).y
+        verify(bottom <= win.height, "the list ends at " + bottom + ", inside the window")
+        for (const action of ["Duplicate Beat", "Copy Beat", "Clear Beat", "Delete Beat"]) {
+            const entry = textIn(list, action)
+            verify(entry, action)
+            verify(entry.mapToItem(null, 0, entry.height).y <= win.height, action + " in sight")
+        }
+        verify(patternRowShown(list, 0) && !patternRowShown(list, data.count - 1))
+
+        // The wheel over the caption scrolls the rows, down to the last.
+        for (let i = 0; i < data.count && !patternRowShown(list, data.count - 1); ++i)
+            mouseWheel(list, 40, 12, 0, -120)
+        verify(patternRowShown(list, data.count - 1), "the wheel reaches the last pattern")
+        stateSpy.signalName = "selectPattern"
+        stateSpy.clear()
+        mouseClick(textIn(list, "Pattern " + data.count))
+        compare(calls(stateSpy), [[data.count - 1]])
+        tryVerify(() => findChild(part(win, "beatPopup"), "patternList") === null, 30000, "a choice closes the list")
+
+        // Opened again, the bar dragged to the band's foot reaches the last row too.
+        list = openPatternList(win)
+        const bar = findChild(list, "patternRowsBar")
+        verify(bar.visible)
+        const rows = findChild(list, "patternRows")
+        const grab = bar.mapToItem(list, bar.width / 2, 6)
+        mousePress(list, grab.x, grab.y)
+        for (let dy = 0; dy <= rows.height; dy += 20)
+            mouseMove(list, grab.x, grab.y + dy, -1, Qt.LeftButton)
+        mouseRelease(list, grab.x, grab.y + rows.height)
+        verify(patternRowShown(list, data.count - 1), "the bar reaches the last pattern")
+        stateSpy.signalName = "deletePattern"
+        stateSpy.clear()
+        mouseClick(textIn(list, "Delete Beat"))
+        compare(stateSpy.count, 1, "Delete Beat answers")
+    }
+
+    // The wheel over an open list is the list's: over the part of the pattern list that hangs below the
+    // pop-up's frame, across the docked piano roll, it scrolls the list and neither the piano roll nor the
+    // arrangement behind it; over the frame itself it reaches nothing behind it either.
+    function test_the_wheel_over_an_open_list_goes_to_the_list() {
+        patterns(40)
+        const win = makeWindow(true)
+        win.panelOpen = true
+        win.activePanel = 2
+        const roll = part(win, "pianoRollPanel")
+        const grid = findChild(roll, "noteGrid")
+        openBeatPanel(win)
+        waitForRendering(win.contentItem)
+        verify(roll.maxScrollY > 0, "the piano roll has somewhere to scroll")
+        const gridTop = grid.mapToItem(null, 0, 0).y
+        const scrolls = () => [roll.scrollX, roll.scrollY, win.scrollX, win.scrollY]
+        const before = scrolls()
+        // A wheel notch at the window's (x, y), which must lie over the piano roll's notes and over `item`.
+        const wheelAt = (item, x, y) => {
+            verify(grid.contains(grid.mapFromItem(null, x, y)), "over the notes at " + x + ", " + y)
+            verify(item.contains(item.mapFromItem(null, x, y)), "over " + item.objectName + " at " + x + ", " + y)
+            mouseWheel(win.contentItem, x, y, 0, -120)
+        }
+
+        let list = openPatternList(win)
+        const rows = findChild(list, "patternRows")
+        const y = Math.max(win.beatPopupY + 420, gridTop) + 10
+        wheelAt(list, list.mapToItem(null, 40, 0).x, y)
+        compare(scrolls(), before, "nothing behind the list moved")
+        verify(rows.contentY > 0, "the list scrolled")
+
+        // Moved over the piano roll, the pop-up keeps the wheel from it too: over the list (which now ends
+        // inside the frame) and, the list closed, over the panel's empty foot.
+        keyClick(Qt.Key_Escape)
+        win.moveBeatPopup(0, 2000)
+        list = openPatternList(win)
+        const panel = part(win, "beatPopup")
+        wheelAt(list, list.mapToItem(null, 40, 0).x, gridTop + 10)
+        compare(scrolls(), before, "over the list in the frame")
+        keyClick(Qt.Key_Escape)
+        wheelAt(panel, panel.mapToItem(null, 400, 0).x, gridTop + 10)
+        compare(scrolls(), before, "over the frame")
+    }
+
+    // Each list of the panel closes on Escape, on Return and on a press anywhere else (which does nothing
+    // more), and hands the keyboard back to the pop-up's layer, whose unused keys are the shortcuts': Space
+    // then plays and leaves the list closed. (The step-count list closed only on a choice.)
+    function test_a_list_closes_on_a_key_or_a_press_elsewhere_and_gives_the_keys_back_data() {
+        const closes = [
+            { how: "Escape", close: (win) => keyClick(Qt.Key_Escape) },
+            { how: "Return", close: (win) => keyClick(Qt.Key_Return) },
+            { how: "a press on the step grid", close: (win) => mouseClick(findChild(part(win, "stepGrid"), "stepArea"), 20, 45) },
+            { how: "a press on the title bar", close: (win) => mouseClick(part(win, "beatTitleBar"), 300, 12) },
+            { how: "a press outside the pop-up", close: (win) => mouseClick(win.contentItem, 1200, 700) },
+            { how: "a press on its own button", close: (win, button) => mouseClick(beatPart(win, button)) },
+        ]
+        const cases = []
+        for (const list of [["stepCountChooser", "stepBox"], ["patternList", "menuButton"]]) {
+            for (const c of closes)
+                cases.push({ tag: list[0] + ", " + c.how, list: list[0], button: list[1], close: c.close })
+        }
+        return cases
+    }
+    function test_a_list_closes_on_a_key_or_a_press_elsewhere_and_gives_the_keys_back(data) {
+        BeatSequencerState.rowNames = ["Kick", "Snare"]
+        BeatSequencerState.patternSteps = [Array(32).fill(false)]
+        const win = makeWindow(true)
+        const panel = openBeatPanel(win)
+        const layer = part(win, "beatLayer")
+        tryVerify(() => layer.activeFocus, 30000)
+        mouseClick(beatPart(win, data.button))
+        beatPart(win, data.list)
+        stateSpy.signalName = "toggleStep"
+        stateSpy.clear()
+        data.close(win, data.button)
+        tryVerify(() => findChild(panel, data.list) === null, 30000, "closed")
+        compare([panel.stepsOpen, panel.patternListOpen, stateSpy.count], [false, false, 0], "and nothing more")
+        verify(win.beatOpen)
+        verify(layer.activeFocus, "the pop-up's layer has the keyboard again")
+
+        windowSpy.target = win
+        windowSpy.signalName = "playToggled"
+        windowSpy.clear()
+        keyClick(Qt.Key_Space)
+        compare(calls(windowSpy), [[true]], "Space plays")
+        compare([panel.stepsOpen, panel.patternListOpen], [false, false], "and opens no list")
     }
 }

@@ -135,6 +135,10 @@ std::string explorer_date_text(std::int64_t unix_seconds);
 // The folder above `path`; nothing for a root or a path without a parent.
 std::optional<std::filesystem::path> parent_folder(const std::filesystem::path& path);
 
+// What `path` names, by its last name: "music" for "/music/" (the separators it ends in ignored); `path`
+// itself when it has no name (a root).
+std::string last_name_of(const std::filesystem::path& path);
+
 using DriveLister = std::function<daw::MediaResult<std::vector<daw::BrowserEntry>>()>;
 // Runs a function on the main thread, later; callable from any thread.
 using MainThreadPost = std::function<void(std::function<void()>)>;
