@@ -45,7 +45,7 @@ void reserve_channel(Vector& v, std::size_t needed)
 // ends. A run holds the part of the input it reads and where its values go.
 struct SampleBufferBuilder::Crew {
     struct Run {
-        std::vector<float> input;  // input values from input_first on
+        SampleChannel input;  // input values from input_first on
         std::size_t input_first = 0;
         std::size_t input_size = 0;  // the input's length as far as this run's outputs read it
         std::uint32_t from = 0;
@@ -143,7 +143,7 @@ struct SampleBufferBuilder::Crew {
             } catch (const std::bad_alloc&) {
                 fitted = false;
             }
-            std::vector<float>().swap(run.input);  // its input goes before the next run is taken
+            SampleChannel().swap(run.input);  // its input goes before the next run is taken
             lock.lock();
             failed = failed || !fitted;
             --busy;
@@ -304,7 +304,7 @@ SampleHandle SampleBufferBuilder::finish()
 void SampleBufferBuilder::clear()
 {
     if (crew_) crew_->drop();
-    for (auto& p : pending_) std::vector<float>().swap(p);
+    for (auto& p : pending_) SampleChannel().swap(p);
     for (auto& o : out_) SampleChannel().swap(o);
     pending_first_ = 0;
     sent_ = 0;

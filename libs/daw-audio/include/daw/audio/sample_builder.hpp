@@ -55,7 +55,7 @@ private:
     std::size_t out_hint_ = 0;
     // The input not yet handed to a run, per channel (the second empty for one channel), from input index
     // pending_first_ on; the next run reads from there.
-    std::vector<float> pending_[2];
+    SampleChannel pending_[2];
     std::size_t pending_first_ = 0;
     std::size_t sent_ = 0;  // outputs handed to runs
     SampleChannel out_[2];
