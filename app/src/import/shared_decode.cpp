@@ -88,10 +88,15 @@ public:
         }
         const std::size_t c = std::max<std::size_t>(channels(), 1);
         const std::size_t frames = interleaved.size() / c;
-        for (std::size_t f = 0; f < frames; ++f) {
-            if (frame_is_silent(interleaved.data() + f * c, c)) continue;
-            if (!first_loud_) first_loud_ = frames_ + f;
-            end_loud_ = frames_ + f + 1;
+        // Only the first loud frame of the file and the last of each chunk matter: the scans stop at them.
+        const auto loud = [&](std::size_t f) { return !frame_is_silent(interleaved.data() + f * c, c); };
+        for (std::size_t f = 0; !first_loud_ && f < frames; ++f) {
+            if (loud(f)) first_loud_ = frames_ + f;
+        }
+        for (std::size_t f = frames; f > 0; --f) {
+            if (!loud(f - 1)) continue;
+            end_loud_ = frames_ + f;
+            break;
         }
         frames_ += frames;
         const std::vector<float> mono = daw::downmix_to_mono(interleaved.first(frames * c), channels());
