@@ -3,9 +3,9 @@
 // and converted to the engine's rate as it arrives: as soon as a run of outputs reads only values already
 // decoded, it goes to the builder's conversion threads (up to four) with the part of the input it reads, and
 // each thread writes its values straight into the buffer's channels, whose pages it is the first to touch. The
-// decode never waits for the conversion (a run queued holds its input until it is converted), and finish() only
-// converts the last run and fades the end. The values are those of the whole file's conversion, sample for
-// sample.
+// decode waits for the conversion only where the channels must grow past the decoder's count of frames (a run
+// queued holds its input until it is converted), and finish() converts the last run and fades the end. The
+// values are those of the whole file's conversion, sample for sample.
 
 #include <daw/audio/buffer.hpp>
 #include <daw/media/decode.hpp>
