@@ -1,6 +1,9 @@
-// Decoding speed against the ffmpeg command line, and peak building against a plain copy, in the same run.
+// The import's decode against the ffmpeg command line, and peak building against a plain copy, in the same run.
 //
-//   bench decode-<fmt> ratio=<decode_audio_file time / ffmpeg -i F -f f32le /dev/null time>   (5-minute stereo file)
+//   bench decode-<fmt> ratio=<import road / ffmpeg -i F -ar 48000 -f f32le ->   a 5-minute 44.1 kHz stereo file
+//       decoded as every import decodes it (decode_file_shared: the streamed decode, its conversion to the
+//       engine's rate of 48 kHz, the silence scan and the tiles) over the framework's own decode and resample to
+//       the same rate, its output read and thrown away
 //   bench peaks ratio=<decimate_for_display + build_peak_pyramid time / memcpy time>        (10-minute mono mix)
 //
 // Inputs are written at run time into a temporary folder; every figure is the best of a few runs.
@@ -8,10 +11,13 @@
 #include "fixtures.hpp"
 #include "large_buffer.hpp"
 
+#include "import/shared_decode.hpp"
+
 #include <daw/media/decode.hpp>
 
 #include <sndfile.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -33,6 +39,7 @@ extern char** environ;
 namespace {
 
 constexpr int kRate = 44100;
+constexpr std::uint32_t kEngineRate = 48000;
 constexpr int kRuns = 5;
 constexpr int kPeakRuns = 7;
 
@@ -77,13 +84,20 @@ std::vector<float> music(std::size_t frames, int channels)
     return out;
 }
 
-// The baseline: ffmpeg decoding the same file to raw 32-bit floats. No shell: the arguments go as they are.
+// The baseline: ffmpeg decoding the same file and converting it to the engine's rate, as raw 32-bit floats on
+// its standard output (thrown away). No shell: the arguments go as they are.
 bool run_ffmpeg(const std::filesystem::path& input)
 {
     const std::string in = input.string();
-    const char* argv[] = {"ffmpeg", "-v", "error", "-i", in.c_str(), "-f", "f32le", "-y", "/dev/null", nullptr};
+    const std::string rate = std::to_string(kEngineRate);
+    const char* argv[] = {"ffmpeg", "-v", "quiet", "-i", in.c_str(), "-ar", rate.c_str(), "-f", "f32le", "-", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+    const int spawned = posix_spawnp(&pid, "ffmpeg", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -116,8 +130,8 @@ bool bench_decode(const daw::test::TempDir& dir)
         const auto [ours, theirs] = best_in_turns(
             kRuns,
             [&] {
-                const auto result = daw::decode_audio_file(path);
-                frames = result.ok() ? result->mono.size() : 0;
+                const zorvi::SharedDecode result = zorvi::decode_file_shared(path.string(), kEngineRate);
+                frames = result.ok() && (*result)->sample ? (*result)->sample->frames() : 0;
             },
             [&] { ffmpeg_ok = ffmpeg_ok && run_ffmpeg(path); });
         if (frames == 0 || !ffmpeg_ok) {

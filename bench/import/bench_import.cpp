@@ -13,11 +13,12 @@ bool bench_import_grow();
 
 #include <string_view>
 
-// An argument names the one line to measure ("import-grow"); without one, every line runs, each even when one
+// An argument names the one line to measure ("import-grow", "long-import"); without one, every line runs, each even when one
 // before it failed.
 int main(int argc, char** argv) {
     zorvi::keep_large_buffers_in_own_mappings();  // as the program does
     if (argc > 1 && std::string_view(argv[1]) == "import-grow") return zorvi::bench::bench_import_grow() ? 0 : 1;
+    if (argc > 1 && std::string_view(argv[1]) == "long-import") return zorvi::bench::bench_import_long() ? 0 : 1;
     bool ok = zorvi::bench::bench_waveform_gpu();
     ok = zorvi::bench::bench_import_hovered() && ok;
     ok = zorvi::bench::bench_import_publish() && ok;

@@ -1,6 +1,7 @@
 // Long files: a 60-minute FLAC dropped a moment after it began to hover (the drop waits for the hover's decode
-// instead of starting its own), timed from the drop to the placed clip against `flac -d` of the same file plus
-// the conversion to the engine's rate, with the peak of the process's memory over the clip's audio; and a
+// instead of starting its own), timed from the drop to the placed clip against the framework's own decode and
+// conversion to the engine's rate (`ffmpeg -i F -ar 48000 -f f32le -`, its output thrown away), with the peak of
+// the process's memory over the clip's audio; and a
 // 60-minute WAV loaded as a beat row's sample, whole and given up halfway. The files are written at run time
 // in the temporary folder and removed afterwards. Each line fails the program when it cannot be measured.
 #include "bench_audio_file.hpp"
@@ -9,8 +10,6 @@
 #include "support/engine_import_rig.hpp"
 
 #include "beatsequencer/beat_loader.hpp"
-
-#include <daw/audio/resample.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -32,20 +31,19 @@ double sample_bytes(const daw::SampleHandle& s) {
     return s ? static_cast<double>((s->left.size() + s->right.size()) * sizeof(float)) : 0.0;
 }
 
-// `flac -d` of the file to the temporary folder, and the conversion of its two channels to 48 kHz: what any
-// program that decodes the file and plays it at the engine's rate has to do.
+// ffmpeg decoding the file and converting it to 48 kHz, its output thrown away: what any program that decodes the
+// file and plays it at the engine's rate has to do, done by the framework we decode with. `flac -d` alone beside it.
 double baseline_seconds(const std::filesystem::path& flac, const std::filesystem::path& folder, double& decode_only) {
     const std::filesystem::path out = folder / "decoded.wav";
     const std::string command = "flac -d -s -f -o '" + out.string() + "' '" + flac.string() + "'";
     const auto t0 = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0) return -1;
-    const double decode = seconds_since(t0);
-    decode_only = decode;
+    decode_only = seconds_since(t0);
     std::filesystem::remove(out);
-    std::vector<float> channel(std::size_t{kBenchRate} * kLongSeconds, 0.25f);
+    const std::string framework = "ffmpeg -v quiet -i '" + flac.string() + "' -ar 48000 -f f32le - > /dev/null";
     const auto t1 = std::chrono::steady_clock::now();
-    for (int c = 0; c < 2; ++c) (void)daw::resample_sinc(channel, kBenchRate, 48000);
-    return decode + seconds_since(t1);
+    if (std::system(framework.c_str()) != 0) return -1;
+    return seconds_since(t1);
 }
 
 bool bench_long_import(const std::filesystem::path& folder, const std::string& wav) {
@@ -58,7 +56,7 @@ bool bench_long_import(const std::filesystem::path& folder, const std::string& w
     double flac_d = 0;
     const double baseline = baseline_seconds(flac, folder, flac_d);
     if (baseline <= 0) {
-        std::printf("bench long-import failed=flac-d\n");
+        std::printf("bench long-import failed=flac-d-or-ffmpeg\n");
         return false;
     }
 
@@ -86,7 +84,7 @@ bool bench_long_import(const std::filesystem::path& folder, const std::string& w
         std::printf("bench long-import failed=no-engine-audio\n");
         return false;
     }
-    std::printf("bench long-import ratio=%.3f peak-ratio=%.3f (drop to clip %.2f s, flac -d and conversion %.2f s, "
+    std::printf("bench long-import ratio=%.3f peak-ratio=%.3f (drop to clip %.2f s, ffmpeg decode and conversion %.2f s, "
                 "flac -d alone %.2f s; peak growth %.0f MB over %.0f MB of clip audio)\n",
                 took / baseline, peak / audio, took, baseline, flac_d, peak / 1e6, audio / 1e6);
     return true;

@@ -17,15 +17,6 @@
 namespace zorvi {
 namespace {
 
-constexpr float kSilence = 0.001f;
-
-bool frame_is_silent(std::span<const float> interleaved, std::size_t frame, std::size_t channels) {
-    for (std::size_t c = 0; c < channels; ++c) {
-        if (!(std::fabs(interleaved[frame * channels + c]) <= kSilence)) return false;
-    }
-    return true;
-}
-
 // Timers whose drain has finished: a timer cannot be released inside its own tick, so it waits here until
 // the next drain starts or ticks (the house's dead-wood list). Main thread only.
 std::vector<std::unique_ptr<MainTimer>>& finished_timers() {
@@ -186,12 +177,6 @@ ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile
     return result;
 }
 
-std::optional<FileSpan> file_span_of(const daw::DecodedAudio& audio) {
-    const std::size_t channels = std::max<std::size_t>(audio.channels, 1);
-    if (audio.samples.size() < channels || audio.sample_rate == 0) return std::nullopt;
-    return FileSpan{trim_silence(audio.samples, audio.channels, audio.sample_rate), audio.sample_rate};
-}
-
 KeptSpan kept_span_at(const FileSpan& file, float tempo) {
     KeptSpan span;
     span.frames = file.frames;
@@ -202,46 +187,6 @@ KeptSpan kept_span_at(const FileSpan& file, float tempo) {
     span.length = std::max(duration_s * bpm / 60.0f, 0.01f);
     span.source_offset = std::max(offset_s * bpm / 60.0f, 0.0f);
     return span;
-}
-
-daw::SampleHandle engine_audio_of(const daw::DecodedAudio& audio, std::uint32_t rate) {
-    if (rate == 0) return {};
-    try {
-        return daw::make_sample_buffer(audio.samples, audio.channels, audio.sample_rate, rate);
-    } catch (const std::exception&) {
-        return {};  // a conversion that does not fit in memory: the clip is placed, and stays silent
-    }
-}
-
-std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo,
-                                                   std::uint32_t engine_rate) {
-    const std::optional<FileSpan> file = file_span_of(audio);
-    if (!file) return std::nullopt;
-    const KeptSpan kept = kept_span_at(*file, tempo);
-    const std::size_t end = std::min(kept.frames.end, audio.mono.size());
-    const std::size_t first = std::min(kept.frames.first, end);
-    const std::span<const float> mono(audio.mono.data() + first, end - first);
-
-    DecodeResult result;
-    result.name = clip_name_of_path(path);
-    result.tiles = std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), mono.size()});
-    result.tiles_from = first;
-    result.length = kept.length;
-    result.source_offset = kept.source_offset;
-    result.sample = engine_audio_of(audio, engine_rate);
-    result.span = *file;
-    result.duration = audio.duration_s;
-    return result;
-}
-
-FrameRange trim_silence(std::span<const float> interleaved, std::uint16_t channel_count, std::uint32_t sample_rate) {
-    const std::size_t channels = std::max<std::size_t>(channel_count, 1);
-    const std::size_t frames = interleaved.size() / channels;
-    std::size_t first = 0;
-    while (first < frames && frame_is_silent(interleaved, first, channels)) ++first;
-    std::size_t end = frames;
-    while (end > first && frame_is_silent(interleaved, end - 1, channels)) --end;
-    return trim_to_sound(first, end, frames, sample_rate);
 }
 
 FrameRange trim_to_sound(std::size_t first, std::size_t end, std::size_t frames, std::uint32_t sample_rate) {
@@ -266,12 +211,6 @@ std::string duration_text(float seconds) {
     char text[48];
     std::snprintf(text, sizeof text, "%.2fs", static_cast<double>(seconds));
     return text;
-}
-
-std::optional<SampleInfo> describe_sample_file(const std::string& path, const std::string& name) {
-    const SharedDecode file = decode_file_shared(path, 0);
-    if (!file) return std::nullopt;
-    return SampleInfo{name, daw::upper_extension(path), duration_text((*file)->duration)};
 }
 
 std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <new>
@@ -15,8 +16,6 @@
 
 namespace zorvi {
 namespace {
-
-constexpr float kSilence = 0.001f;
 
 // A decode in progress and the requests waiting for it.
 struct Flight {
@@ -50,17 +49,35 @@ bool all_given_up(Registry& r, const std::pair<std::string, std::uint32_t>& key,
     return true;
 }
 
-// The engine's two channels as they arrive, with where the sound starts and ends (every channel of a frame
-// within ±0.001 is silence), checking between chunks whether anyone still wants the file.
+// The import's silence rule: a frame is silence when every one of its channels lies within ±0.001.
+constexpr float kSilence = 0.001f;
+
+bool frame_is_silent(const float* frame, std::size_t channels) {
+    for (std::size_t k = 0; k < channels; ++k) {
+        if (!(std::fabs(frame[k]) <= kSilence)) return false;
+    }
+    return true;
+}
+
+// The engine's two channels as they arrive, converted while the file decodes, with the whole file's mono mix
+// for its tiles and where the sound starts and ends, checking between chunks whether anyone still wants the
+// file.
 class FileSink final : public daw::SampleBufferBuilder {
 public:
-    FileSink(std::pair<std::string, std::uint32_t> key, Flight& flight) : key_(std::move(key)), flight_(flight) {}
+    FileSink(std::pair<std::string, std::uint32_t> key, Flight& flight)
+        : SampleBufferBuilder(key.second), key_(std::move(key)), flight_(flight) {}
 
     void begin(std::uint32_t rate, std::uint16_t channels, std::uint64_t frames_hint) override {
         SampleBufferBuilder::begin(rate, channels, frames_hint);
         frames_ = 0;
         first_loud_.reset();
         end_loud_ = 0;
+        std::vector<float>().swap(mono_);
+        try {
+            mono_.reserve(static_cast<std::size_t>(frames_hint));
+        } catch (const std::exception&) {
+            // The hint is only a claim (a header's duration); the mix grows as it fills instead.
+        }
     }
 
     bool write(std::span<const float> interleaved) override {
@@ -71,19 +88,26 @@ public:
         }
         const std::size_t c = std::max<std::size_t>(channels(), 1);
         const std::size_t frames = interleaved.size() / c;
-        for (std::size_t f = 0; f < frames; ++f) {
-            bool silent = true;
-            for (std::size_t k = 0; k < c && silent; ++k) silent = std::fabs(interleaved[f * c + k]) <= kSilence;
-            if (silent) continue;
-            if (!first_loud_) first_loud_ = frames_ + f;
-            end_loud_ = frames_ + f + 1;
+        // Only the first loud frame of the file and the last of each chunk matter: the scans stop at them.
+        const auto loud = [&](std::size_t f) { return !frame_is_silent(interleaved.data() + f * c, c); };
+        for (std::size_t f = 0; !first_loud_ && f < frames; ++f) {
+            if (loud(f)) first_loud_ = frames_ + f;
+        }
+        for (std::size_t f = frames; f > 0; --f) {
+            if (!loud(f - 1)) continue;
+            end_loud_ = frames_ + f;
+            break;
         }
         frames_ += frames;
+        const std::vector<float> mono = daw::downmix_to_mono(interleaved.first(frames * c), channels());
+        mono_.insert(mono_.end(), mono.begin(), mono.end());
         return SampleBufferBuilder::write(interleaved);
     }
 
     std::size_t first_loud() const { return first_loud_.value_or(frames_); }
     std::size_t end_loud() const { return end_loud_; }
+    // The whole file's mono mix (daw::downmix_to_mono), handed over once the decode has ended.
+    std::vector<float> take_mono() { return std::move(mono_); }
 
 private:
     std::pair<std::string, std::uint32_t> key_;
@@ -91,18 +115,11 @@ private:
     std::size_t frames_ = 0;
     std::optional<std::size_t> first_loud_;
     std::size_t end_loud_ = 0;
+    std::vector<float> mono_;
 };
 
-// The whole file's mono mix as the decoders' downmix makes it ((left + right) × 0.5 for two channels, the first
-// channel otherwise), only for as long as its tiles take to build.
-std::shared_ptr<const WaveformTiles> tiles_of(const FileSink& sink) {
-    const std::size_t n = sink.frames();
-    if (sink.channels() != 2) return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(sink.left()), n});
-    std::vector<float> mono(n);
-    const std::span<const float> left = sink.left();
-    const std::span<const float> right = sink.right();
-    for (std::size_t i = 0; i < n; ++i) mono[i] = (left[i] + right[i]) * 0.5f;
-    return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), n});
+std::shared_ptr<const WaveformTiles> tiles_of(const std::vector<float>& mono) {
+    return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), mono.size()});
 }
 
 SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink) {
@@ -112,12 +129,12 @@ SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, File
         auto file = std::make_shared<DecodedFile>();
         const std::size_t frames = sink.frames();
         const std::uint32_t rate = sink.source_rate();
-        file->tiles = tiles_of(sink);
+        file->tiles = tiles_of(sink.take_mono());  // while the conversion threads finish their last runs
         if (frames > 0 && rate > 0) {
             file->span = FileSpan{trim_to_sound(sink.first_loud(), sink.end_loud(), frames, rate), rate};
             file->duration = static_cast<float>(frames) / static_cast<float>(rate);
         }
-        if (engine_rate > 0) file->sample = sink.finish(engine_rate);
+        if (engine_rate > 0) file->sample = sink.finish();
         sink.clear();
         return std::shared_ptr<const DecodedFile>(std::move(file));
     } catch (const std::bad_alloc&) {

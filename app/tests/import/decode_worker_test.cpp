@@ -1,5 +1,6 @@
 #include "support/audio_fixtures.hpp"
 #include "import/decode_worker.hpp"
+#include "import/shared_decode.hpp"
 #include "support/manual_timers.hpp"
 #include "support/temp_tree.hpp"
 
@@ -20,36 +21,62 @@ using test::AudioFormat;
 using test::ManualClock;
 using test::TempTree;
 
-TEST(TrimSilence, KeptRanges) {
+// `lead` frames of `quiet` (on every channel), then `loud` frames of 0.5, then `tail` frames of silence.
+std::vector<float> frames_of(std::size_t lead, float quiet, std::size_t loud, std::size_t tail, int channels) {
+    std::vector<float> s;
+    for (std::size_t f = 0; f < lead + loud + tail; ++f) {
+        const float v = f < lead ? ((f % 2) != 0 ? -quiet : quiet) : f < lead + loud ? 0.5f : 0.0f;
+        for (int k = 0; k < channels; ++k) s.push_back(v);
+    }
+    return s;
+}
+
+// The silence trimming of the road every import takes: the file decoded once and shared (at rate 0, which
+// builds no engine buffer), at 44.1 kHz, where 50 ms is 2205 frames and the margin 2 ms is 88.
+TEST(TrimSilence, KeptRangesOfTheSharedDecode) {
     struct Case {
         const char* what;
-        double lead, tone, tail;
+        std::vector<float> samples;
+        int channels;
         std::size_t first, end;
         bool trimmed;
     };
+    std::vector<float> spike(441000, 0.0f);  // ten seconds, the sound well past the decoder's first chunk
+    spike[300000] = 0.9f;
+    std::vector<float> one_side = frames_of(22050, 0.0f, 44100, 0, 2);
+    for (std::size_t f = 0; f < 100; ++f) one_side[2 * f + 1] = 0.5f;  // the right channel alone is sound
     const Case cases[] = {
-        // 0.5 s of silence then 2.5 s of sound: first 22050, threshold 2205, margin 88.
-        {"leading 0.5 s", 0.5, 2.5, 0.0, 21962, 132300, true},
-        {"trailing 0.5 s", 0.0, 2.5, 0.5, 0, 110338, true},
-        {"both under 50 ms", 0.04, 1.0, 0.04, 0, 47628, false},
-        {"silent throughout", 1.0, 0.0, 0.0, 0, 44100, false},
+        {"leading 0.5 s", test::tone_with_silence(0.5, 2.5, 0.0, 2, 44100), 2, 21962, 132300, true},
+        {"trailing 0.5 s", test::tone_with_silence(0.0, 2.5, 0.5, 2, 44100), 2, 0, 110338, true},
+        {"both under 50 ms", test::tone_with_silence(0.04, 1.0, 0.04, 2, 44100), 2, 0, 47628, false},
+        {"silent throughout", test::tone_with_silence(1.0, 0.0, 0.0, 2, 44100), 2, 0, 44100, false},
+        {"a lead of exactly 50 ms", frames_of(2205, 0.0f, 44100, 0, 1), 1, 2205 - 88, 46305, true},
+        {"a lead a frame short of 50 ms", frames_of(2204, 0.0f, 44100, 0, 1), 1, 0, 46304, false},
+        {"a tail of exactly 50 ms", frames_of(0, 0.0f, 44100, 2205, 1), 1, 0, 44100 + 88, true},
+        {"±0.001 is silence", frames_of(22050, 0.001f, 44100, 0, 2), 2, 22050 - 88, 66150, true},
+        {"±0.0011 is sound", frames_of(22050, 0.0011f, 44100, 0, 2), 2, 0, 66150, false},
+        {"one channel's sound is the frame's", one_side, 2, 0, 66150, false},
+        {"one loud sample: its last frame is kept", spike, 1, 300000 - 88, 300001 + 88, true},
     };
+    TempTree folder;
+    int n = 0;
     for (const Case& c : cases) {
-        const std::vector<float> s = test::tone_with_silence(c.lead, c.tone, c.tail, 2, 44100);
-        const FrameRange r = trim_silence(s, 2, 44100);
+        const std::string path =
+            test::write_audio(folder.path("trim" + std::to_string(n++) + ".wav"), c.samples, c.channels, 44100);
+        const SharedDecode file = decode_file_shared(path, 0);
+        ASSERT_TRUE(file.ok()) << c.what;
+        ASSERT_TRUE((*file)->span) << c.what;
+        const FrameRange r = (*file)->span->frames;
         EXPECT_EQ(r.first, c.first) << c.what;
         EXPECT_EQ(r.end, c.end) << c.what;
         EXPECT_EQ(r.trimmed, c.trimmed) << c.what;
     }
-    // One loud sample in a second of silence: the 2 ms margins around it.
-    std::vector<float> spike(44100, 0.0f);
-    spike[22050] = 0.9f;
-    const FrameRange r = trim_silence(spike, 1, 44100);
-    EXPECT_EQ(r.first, 22050u - 88);
-    EXPECT_EQ(r.end, 22051u + 88);
-    // Zero channels count as one; an empty input keeps nothing to trim.
-    EXPECT_TRUE(trim_silence(spike, 0, 44100).trimmed);
-    EXPECT_EQ(trim_silence({}, 2, 44100).end, 0u);
+    // No complete frame: nothing to place.
+    const std::string empty = test::write_audio(folder.path("empty.wav"), {}, 2, 44100);
+    const SharedDecode none = decode_file_shared(empty, 0);
+    ASSERT_TRUE(none.ok());
+    EXPECT_FALSE((*none)->span);
+    EXPECT_FALSE(clip_result_from_file(empty, **none, 120));
 }
 
 TEST(ClipNames, StemOrAudioClip) {
@@ -79,38 +106,28 @@ TEST(ClipNames, StemOrAudioClip) {
     EXPECT_EQ(tempo_or_default(90), 90.0f);
 }
 
-daw::DecodedAudio audio_of(std::vector<float> samples, std::uint16_t channels, std::uint32_t rate) {
-    daw::DecodedAudio a;
-    a.channels = channels;
-    a.sample_rate = rate;
-    const std::size_t c = std::max<std::size_t>(channels, 1);
-    for (std::size_t i = 0; i + c <= samples.size(); i += c) a.mono.push_back(samples[i]);
-    a.samples = std::move(samples);
-    a.duration_s = rate ? static_cast<float>(a.mono.size()) / static_cast<float>(rate) : 0;
-    return a;
-}
-
 TEST(ClipResult, BeatsFromTheKeptAudio) {
-    const auto audio = audio_of(test::tone_with_silence(0.5, 2.5, 0.0, 2, 44100), 2, 44100);
-    const auto r = clip_result_from_audio("/x/voice.wav", audio, 120);
+    TempTree folder;
+    const std::string voice =
+        test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0.0, 2, 44100), 2, 44100);
+    const SharedDecode file = decode_file_shared(voice, 0);
+    ASSERT_TRUE(file.ok());
+    const auto r = clip_result_from_file(voice, **file, 120);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->name, "voice");
     EXPECT_NEAR(r->source_offset, 21962.0 / 44100 * 2, 1e-5);
     EXPECT_NEAR(r->length, (132300.0 - 21962) / 44100 * 2, 1e-4);
-    EXPECT_EQ(r->tiles->sample_count, 132300u - 21962);
-    EXPECT_EQ(r->tiles_from, 21962u);
+    EXPECT_EQ(r->tiles->sample_count, 132300u);  // the whole file's, shared by every clip of it
+    EXPECT_FALSE(r->sample);                     // no engine rate: no audio for an engine
 
     // Tempo 0 counts as 120; a file too short for 0.01 beats gets 0.01.
-    const auto whole = clip_result_from_audio("t.wav", audio_of(std::vector<float>(4410, 0.3f), 1, 44100), 0);
+    const std::string flat = test::write_audio(folder.path("flat.wav"), std::vector<float>(4410, 0.3f), 1, 44100);
+    const auto whole = clip_result_from_file(flat, **decode_file_shared(flat, 0), 0);
+    ASSERT_TRUE(whole);
     EXPECT_NEAR(whole->length, 0.2, 1e-6);
     EXPECT_EQ(whole->source_offset, 0.0f);
-    EXPECT_FALSE(whole->sample);  // no engine rate: no audio for an engine
-    EXPECT_EQ(clip_result_from_audio("t.wav", audio_of({0.3f, 0.3f}, 1, 44100), 120)->length, 0.01f);
-
-    // No complete frame, or no sample rate: no clip.
-    EXPECT_FALSE(clip_result_from_audio("t.wav", audio_of({0.3f}, 2, 44100), 120));
-    EXPECT_FALSE(clip_result_from_audio("t.wav", audio_of({}, 1, 44100), 120));
-    EXPECT_FALSE(clip_result_from_audio("t.wav", audio_of({0.3f, 0.2f}, 1, 0), 120));
+    const std::string two = test::write_audio(folder.path("two.wav"), {0.3f, 0.3f}, 1, 44100);
+    EXPECT_EQ(clip_result_from_file(two, **decode_file_shared(two, 0), 120)->length, 0.01f);
 }
 
 DecodeResult named(std::string name) {
@@ -226,11 +243,6 @@ TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker) {
     ASSERT_NE(cached, nullptr);
     EXPECT_EQ(cached->duration_text, "0.25s");
     EXPECT_EQ(sample_info_cache_find(broken), nullptr);
-
-    const auto described = describe_sample_file(snare, "Snare");
-    ASSERT_TRUE(described);
-    EXPECT_EQ(described->format, "FLAC");
-    EXPECT_FALSE(describe_sample_file(broken, "broken"));
 }
 
 }  // namespace

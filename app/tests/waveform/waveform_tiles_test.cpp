@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -44,6 +45,32 @@ TEST(PeaksForClip, LevelColumnCounts) {
     for (const Case& c : cases) {
         const auto levels = peaks_for_clip(ramp(c.samples));
         EXPECT_EQ(column_counts(levels), c.counts) << c.samples << " samples";
+    }
+}
+
+// A long file's columns are folded from blocks of samples: every column of every level still holds the first and
+// the last sample it covers, a NaN inside a block moves neither bound, and the column counts follow the same halving.
+TEST(PeaksForClip, ALongFilesLevelsHoldTheirColumnsSamples) {
+    const std::size_t n = 5'000'003;
+    std::vector<float> s = ramp(n);
+    s[3203] = std::numeric_limits<float>::quiet_NaN();  // inside a column at every level
+    const auto levels = peaks_for_clip(s);
+    ASSERT_GE(levels.size(), 10u);
+    EXPECT_LE(levels.back().columns(), 3u);
+    const auto per_column_at = [&](std::size_t target) { return std::max<std::size_t>(1, n / target); };
+    const auto columns_at = [&](std::size_t target) { return (n + per_column_at(target) - 1) / per_column_at(target); };
+    std::size_t target = 16384;
+    for (const PeakLevel& level : levels) {
+        while (columns_at(target) != level.columns()) {  // a level that would repeat the one before is skipped
+            target /= 2;
+            ASSERT_GE(target, 2u);
+        }
+        const std::size_t per_column = per_column_at(target);
+        for (std::size_t c = 0; c < level.columns(); ++c) {
+            ASSERT_EQ(level.minima[c], s[c * per_column]) << per_column << " per column, column " << c;
+            ASSERT_EQ(level.maxima[c], s[std::min(n, (c + 1) * per_column) - 1]) << per_column << " per column, column " << c;
+        }
+        target /= 2;
     }
 }
 

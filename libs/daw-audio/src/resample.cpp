@@ -1,4 +1,4 @@
-// Windowed-sinc resampling with a phase cache.
+// Windowed-sinc resampling with a table of weights per phase.
 //
 // The direct formula evaluates two sines per tap, which dominates loading long files. For rational rate pairs
 // the centres t = i × c fall on few distinct fractional positions, so the taps' weights repeat. The cache below
@@ -15,6 +15,7 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <vector>
 
 namespace daw {
 namespace {
@@ -39,16 +40,25 @@ std::size_t output_length(std::size_t n, double ratio)
     return static_cast<std::size_t>(m);
 }
 
+// Part of the input: values[k] is input value first + k; `last` is the index of the whole input's last value,
+// where the edge value repeats.
+struct InputWindow {
+    const double* values;
+    std::int64_t first;
+    std::int64_t last;
+
+    double at(std::int64_t j) const { return values[std::clamp<std::int64_t>(j, 0, last) - first]; }
+};
+
 // One output value by the direct formula; used near the start, where the cache's exactness argument fails.
-float direct_value(std::span<const float> x, double t, double lo, double hi, double g)
+float direct_value(const InputWindow& x, double t, double lo, double hi, double g)
 {
-    const auto last = static_cast<std::int64_t>(x.size()) - 1;
     double sum = 0.0;
     double weights = 0.0;
     for (auto j = static_cast<std::int64_t>(lo); j <= static_cast<std::int64_t>(hi); ++j) {
         const double w = lanczos4_weight((static_cast<double>(j) - t) * g);
         weights += w;
-        sum += w * static_cast<double>(x[static_cast<std::size_t>(std::clamp<std::int64_t>(j, 0, last))]);
+        sum += w * x.at(j);
     }
     return normalised(sum, weights);
 }
@@ -60,15 +70,17 @@ struct PhaseEntry {
     double weight_sum = 0.0;
 };
 
-// One output's taps: weights w[0 … taps − 1] for the source values from j_lo on.
+// One output's taps: weights w[0 … taps − 1] for the source values from j_lo on. Left unset where it is
+// declared (the caller fills every field it reads): set to zero, four of them per group of outputs were a
+// seventh of the conversion's time.
 struct OutputTaps {
-    const double* w = nullptr;
-    const PhaseEntry* entry = nullptr;
-    std::uint64_t frac_bits = 0;
-    std::int64_t j_lo = 0;
-    std::int64_t k_lo = 0;
-    std::int64_t taps = 0;
-    double weight_sum = 0.0;
+    const double* w;
+    const PhaseEntry* entry;
+    std::uint64_t frac_bits;
+    std::int64_t j_lo;
+    std::int64_t k_lo;
+    std::int64_t taps;
+    double weight_sum;
 };
 
 class PhaseCache {
@@ -79,9 +91,11 @@ public:
         const std::uint32_t d = std::gcd(a, b);
         step_ = (a / d) % (b / d);
         period_ = b / d;
-        // Bound the table to a few megabytes however wide the kernel is.
+        // One entry per phase where the ratio repeats within the table (48000 → 44100: 147 phases); otherwise
+        // entries found by the fraction's bits, the table bounded to a few megabytes however wide the kernel is.
         const std::size_t slots = std::clamp<std::size_t>((std::size_t{1} << 22) / std::max<std::size_t>(taps_, 1), 16, 4096);
-        slots_ = std::bit_floor(slots);
+        by_phase_ = period_ <= slots;
+        slots_ = by_phase_ ? period_ : std::bit_floor(slots);
         entries_.resize(slots_);
         weights_.resize(slots_ * taps_);
     }
@@ -101,7 +115,7 @@ public:
     {
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(frac);
         const std::int64_t k_hi = out.k_lo + out.taps - 1;
-        const std::size_t slot = period_ <= slots_ ? phase : static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 40) & (slots_ - 1);
+        const std::size_t slot = by_phase_ ? phase : static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 40) & (slots_ - 1);
         PhaseEntry& e = entries_[slot];
         double* w = &weights_[slot * taps_];
         if (e.frac_bits != bits || e.k_lo != out.k_lo || e.k_hi != k_hi) {
@@ -127,6 +141,7 @@ public:
 private:
     std::size_t taps_;
     std::size_t slots_ = 0;
+    bool by_phase_ = false;
     std::uint32_t step_ = 0;
     std::uint32_t period_ = 1;
     std::vector<PhaseEntry> entries_;
@@ -161,13 +176,56 @@ std::vector<float> resample_sinc(std::span<const float> x, std::uint32_t a, std:
 void resample_sinc_range(std::span<const float> x, std::uint32_t a, std::uint32_t b, std::size_t first,
                          std::span<float> out_range)
 {
-    const std::size_t n = x.size();
+    resample_sinc_window(x, 0, x.size(), a, b, first, out_range);
+}
+
+InputReach resample_reach(std::uint32_t a, std::uint32_t b, std::size_t first, std::size_t count)
+{
+    if (count == 0) return {0, -1};
+    if (a == 0 || b == 0 || a == b) return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(first + count) - 1};
+    const double c = static_cast<double>(a) / static_cast<double>(b);
+    const double h = 4.0 / std::min(static_cast<double>(b) / static_cast<double>(a), 1.0);
+    // The bounds the formula's sums run over, for the first output and the last (the centres grow with i).
+    const double t0 = static_cast<double>(first) * c;
+    const double t1 = static_cast<double>(first + count - 1) * c;
+    return {static_cast<std::int64_t>(std::ceil(t0 - h)), static_cast<std::int64_t>(std::floor(t1 + h))};
+}
+
+std::size_t resample_outputs_within(std::size_t n, std::uint32_t a, std::uint32_t b)
+{
+    if (n == 0) return 0;
+    if (a == 0 || b == 0 || a == b) return n;
+    const double c = static_cast<double>(a) / static_cast<double>(b);
+    const double h = 4.0 / std::min(static_cast<double>(b) / static_cast<double>(a), 1.0);
+    const auto last = static_cast<std::int64_t>(n) - 1;
+    const auto reaches = [&](std::size_t i) { return resample_reach(a, b, i, 1).hi; };
+    // An estimate from the formula's bound, then stepped to the exact count.
+    const double guess = (static_cast<double>(last) - h) / c;
+    std::size_t count = guess > 0.0 ? static_cast<std::size_t>(guess) : 0;
+    while (count > 0 && reaches(count - 1) > last) --count;
+    while (reaches(count) <= last) ++count;
+    return count;
+}
+
+void resample_sinc_window(std::span<const float> window, std::size_t window_first, std::size_t input_size,
+                          std::uint32_t a, std::uint32_t b, std::size_t first, std::span<float> out_range)
+{
+    const std::size_t n = input_size;
     if (n == 0 || out_range.empty()) return;
     if (a == 0 || b == 0 || a == b) {
-        std::copy(x.begin() + static_cast<std::ptrdiff_t>(first),
-                  x.begin() + static_cast<std::ptrdiff_t>(first + out_range.size()), out_range.begin());
+        const std::size_t from = first - window_first;
+        std::copy(window.begin() + static_cast<std::ptrdiff_t>(from),
+                  window.begin() + static_cast<std::ptrdiff_t>(from + out_range.size()), out_range.begin());
         return;
     }
+    // The part of the window the outputs read, widened once: each value is read by several outputs.
+    const InputReach reach = resample_reach(a, b, first, out_range.size());
+    const auto window_last = static_cast<std::int64_t>(window_first + window.size()) - 1;
+    const std::int64_t lo = std::clamp<std::int64_t>(reach.lo, static_cast<std::int64_t>(window_first), window_last);
+    const std::int64_t hi = std::clamp<std::int64_t>(reach.hi, lo, window_last);
+    const auto from = static_cast<std::ptrdiff_t>(lo - static_cast<std::int64_t>(window_first));
+    const std::vector<double> wide(window.begin() + from, window.begin() + from + (hi - lo + 1));
+    const InputWindow x{wide.data(), lo, static_cast<std::int64_t>(n) - 1};
 
     const double c = static_cast<double>(a) / static_cast<double>(b);
     const double g = std::min(static_cast<double>(b) / static_cast<double>(a), 1.0);
@@ -207,8 +265,7 @@ void resample_sinc_range(std::span<const float> x, std::uint32_t a, std::uint32_
             return direct_value(x, t, std::ceil(t - h), std::floor(t + h), g);
         }
         double sum = 0.0;
-        for (std::int64_t k = 0; k < o.taps; ++k)
-            sum += o.w[k] * static_cast<double>(x[static_cast<std::size_t>(std::clamp<std::int64_t>(o.j_lo + k, 0, last))]);
+        for (std::int64_t k = 0; k < o.taps; ++k) sum += o.w[k] * x.at(o.j_lo + k);
         return normalised(sum, o.weight_sum);
     };
 
@@ -219,7 +276,7 @@ void resample_sinc_range(std::span<const float> x, std::uint32_t a, std::uint32_
     std::size_t i = first;
     while (i < m) {
         std::array<OutputTaps, kLanes> lane;
-        std::array<std::uint32_t, kLanes> phases{};
+        std::array<std::uint32_t, kLanes> phases;
         bool together = i + kLanes <= m;
         for (std::size_t q = 0; together && q < kLanes; ++q) {
             phases[q] = q == 0 ? phase : cache.next(phases[q - 1]);
@@ -233,16 +290,16 @@ void resample_sinc_range(std::span<const float> x, std::uint32_t a, std::uint32_
             phase = cache.next(phase);
             continue;
         }
-        const float* s0 = x.data() + lane[0].j_lo;
-        const float* s1 = x.data() + lane[1].j_lo;
-        const float* s2 = x.data() + lane[2].j_lo;
-        const float* s3 = x.data() + lane[3].j_lo;
+        const double* s0 = x.values + (lane[0].j_lo - x.first);
+        const double* s1 = x.values + (lane[1].j_lo - x.first);
+        const double* s2 = x.values + (lane[2].j_lo - x.first);
+        const double* s3 = x.values + (lane[3].j_lo - x.first);
         double sum0 = 0.0, sum1 = 0.0, sum2 = 0.0, sum3 = 0.0;
         for (std::int64_t k = 0; k < lane[0].taps; ++k) {
-            sum0 += lane[0].w[k] * static_cast<double>(s0[k]);
-            sum1 += lane[1].w[k] * static_cast<double>(s1[k]);
-            sum2 += lane[2].w[k] * static_cast<double>(s2[k]);
-            sum3 += lane[3].w[k] * static_cast<double>(s3[k]);
+            sum0 += lane[0].w[k] * s0[k];
+            sum1 += lane[1].w[k] * s1[k];
+            sum2 += lane[2].w[k] * s2[k];
+            sum3 += lane[3].w[k] * s3[k];
         }
         out[i - first] = normalised(sum0, lane[0].weight_sum);
         out[i - first + 1] = normalised(sum1, lane[1].weight_sum);

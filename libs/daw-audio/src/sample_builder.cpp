@@ -1,61 +1,314 @@
-// The engine's buffer filled chunk by chunk as a file decodes (see sample_builder.hpp).
+// The engine's buffer filled chunk by chunk as a file decodes, converted on threads of its own while the decode
+// goes on (see sample_builder.hpp).
 
 #include <daw/audio/resample.hpp>
 #include <daw/audio/sample_builder.hpp>
 
+#include <pthread.h>
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <exception>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
 
 namespace daw {
 namespace {
 
-// Room for `needed` values, doubling as push_back would: pages reserved and not yet written cost no memory.
-void make_room(std::vector<float>& v, std::size_t needed)
+// Outputs a run converts at least: about a millisecond of one thread's work, so that handing it over costs
+// nothing next to it, and short enough that the conversion keeps close behind the decode.
+constexpr std::size_t kRunOutputs = std::size_t{1} << 15;
+constexpr unsigned kMostThreads = 4;
+
+// Room for `needed` values, growing geometrically, with huge pages asked for a large channel: a fault then
+// brings in 2 MiB instead of 4 KiB, on the thread that first writes there.
+template <class Vector>
+void reserve_channel(Vector& v, std::size_t needed)
 {
-    if (needed > v.capacity()) v.reserve(std::max(needed, 2 * v.capacity()));
+    if (needed <= v.capacity()) return;
+    v.reserve(std::max(needed, 2 * v.capacity()));
+    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(v.data());
+    const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t last = (begin + v.capacity() * sizeof(float)) & ~(kHuge - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // advice only
 }
 
 }  // namespace
+
+// The conversion threads: they take runs from a queue, in any order (the runs write apart), until the builder
+// ends. A run holds the part of the input it reads and where its values go.
+struct SampleBufferBuilder::Crew {
+    struct Run {
+        SampleChannel input;  // input values from input_first on
+        std::size_t input_first = 0;
+        std::size_t input_size = 0;  // the input's length as far as this run's outputs read it
+        std::uint32_t from = 0;
+        std::uint32_t to = 0;
+        std::size_t first = 0;  // output index of out[0]
+        float* out = nullptr;
+        std::size_t count = 0;
+    };
+
+    std::mutex mutex;
+    std::condition_variable work;  // a run queued, or the crew ending
+    std::condition_variable idle;  // nothing queued and nothing converting
+    std::deque<Run> queue;
+    std::size_t busy = 0;
+    bool ending = false;
+    bool failed = false;  // a run did not fit in memory
+    std::vector<std::thread> threads;
+
+    Crew()
+    {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned wanted = std::min(kMostThreads, cores);
+        for (unsigned i = 0; i < wanted; ++i) {
+            try {
+                threads.emplace_back([this] { serve(); });
+                pthread_setname_np(threads.back().native_handle(), "zorvi-convert");
+            } catch (const std::system_error&) {
+                break;  // fewer threads; with none, the builder converts on its own thread
+            }
+        }
+    }
+
+    ~Crew()
+    {
+        {
+            std::lock_guard lock(mutex);
+            ending = true;
+            queue.clear();
+        }
+        work.notify_all();
+        for (std::thread& t : threads) t.join();
+    }
+
+    static void convert(const Run& run)
+    {
+        resample_sinc_window(run.input, run.input_first, run.input_size, run.from, run.to, run.first,
+                             std::span<float>(run.out, run.count));
+    }
+
+    void send(Run run)
+    {
+        if (threads.empty()) {
+            convert(run);
+            return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(run));
+        }
+        work.notify_one();
+    }
+
+    // Waits until every run sent is converted (or dropped); false when one did not fit in memory.
+    bool wait()
+    {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [&] { return queue.empty() && busy == 0; });
+        return !failed;
+    }
+
+    void drop()
+    {
+        {
+            std::lock_guard lock(mutex);
+            queue.clear();
+        }
+        wait();
+        std::lock_guard lock(mutex);
+        failed = false;
+    }
+
+    void serve()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            work.wait(lock, [&] { return ending || !queue.empty(); });
+            if (ending) return;
+            Run run = std::move(queue.front());
+            queue.pop_front();
+            ++busy;
+            lock.unlock();
+            bool fitted = true;
+            try {
+                convert(run);
+            } catch (const std::bad_alloc&) {
+                fitted = false;
+            }
+            SampleChannel().swap(run.input);  // its input goes before the next run is taken
+            lock.lock();
+            failed = failed || !fitted;
+            --busy;
+            if (queue.empty() && busy == 0) idle.notify_all();
+        }
+    }
+};
+
+SampleBufferBuilder::SampleBufferBuilder(std::uint32_t rate) : rate_(rate) {}
+
+SampleBufferBuilder::~SampleBufferBuilder() = default;
 
 void SampleBufferBuilder::begin(std::uint32_t sample_rate, std::uint16_t channels, std::uint64_t frames_hint)
 {
     clear();
     source_rate_ = sample_rate;
     channels_ = channels;
-    try {
-        left_.reserve(static_cast<std::size_t>(frames_hint));
-        if (channels_ >= 2) right_.reserve(static_cast<std::size_t>(frames_hint));
-    } catch (const std::exception&) {
-        // The hint is only a claim (a header's duration); the channels grow as they fill instead.
-        clear();
-    }
+    const auto hint = static_cast<std::size_t>(frames_hint);
+    out_hint_ = converts() ? resampled_length(hint, source_rate_, rate_) : hint;
 }
 
 bool SampleBufferBuilder::write(std::span<const float> interleaved)
 {
     const std::size_t c = std::max<std::size_t>(channels_, 1);
     const std::size_t frames = interleaved.size() / c;
-    const std::size_t old = left_.size();
-    make_room(left_, old + frames);
-    if (c == 1) {
-        left_.insert(left_.end(), interleaved.begin(), interleaved.begin() + static_cast<std::ptrdiff_t>(frames));
+    if (rate_ == 0 || frames == 0) {
+        frames_ += frames;
         return true;
     }
-    make_room(right_, old + frames);
-    left_.resize(old + frames);
-    right_.resize(old + frames);
-    const float* in = interleaved.data();
-    for (std::size_t f = 0; f < frames; ++f) {
-        left_[old + f] = in[f * c];
-        right_[old + f] = in[f * c + 1];
+    if (!converts()) {
+        append_unconverted(interleaved, frames);
+        frames_ += frames;
+        return true;
     }
+    const std::size_t old = pending_[0].size();
+    const float* in = interleaved.data();
+    if (c == 1) {
+        pending_[0].insert(pending_[0].end(), in, in + frames);
+    } else {
+        pending_[0].resize(old + frames);
+        pending_[1].resize(old + frames);
+        float* l = pending_[0].data() + old;
+        float* r = pending_[1].data() + old;
+        for (std::size_t f = 0; f < frames; ++f) {
+            l[f] = in[f * c];
+            r[f] = in[f * c + 1];
+        }
+    }
+    frames_ += frames;
+    const std::size_t ready = resample_outputs_within(frames_, source_rate_, rate_);
+    if (ready >= sent_ + kRunOutputs) send_run(ready, false);
     return true;
+}
+
+void SampleBufferBuilder::append_unconverted(std::span<const float> interleaved, std::size_t frames)
+{
+    const std::size_t c = std::max<std::size_t>(channels_, 1);
+    const std::size_t old = out_[0].size();
+    make_room(old + frames);
+    const float* in = interleaved.data();
+    float* l = out_[0].data() + old;
+    if (c == 1) {
+        std::copy(in, in + frames, l);
+        return;
+    }
+    float* r = out_[1].data() + old;
+    for (std::size_t f = 0; f < frames; ++f) {
+        l[f] = in[f * c];
+        r[f] = in[f * c + 1];
+    }
+}
+
+// Channels as long as `outputs`, their new values unset. Growing moves them, so the runs still converting into
+// them are waited for first; with the decoder's count of frames to go by that happens at most once or twice.
+void SampleBufferBuilder::make_room(std::size_t outputs)
+{
+    const std::size_t channels = channels_ >= 2 ? 2 : 1;
+    if (outputs > out_[0].capacity()) {
+        if (crew_ && !crew_->wait()) throw std::bad_alloc();
+        for (std::size_t k = 0; k < channels; ++k) {
+            try {
+                reserve_channel(out_[k], std::max(outputs, out_hint_));
+            } catch (const std::bad_alloc&) {
+                reserve_channel(out_[k], outputs);  // the hint is only a claim (a header's duration)
+            }
+        }
+    }
+    for (std::size_t k = 0; k < channels; ++k) out_[k].resize(outputs);
+}
+
+// Outputs sent_ … end − 1 to the crew, with the input they read; the last run reads to the input's end.
+void SampleBufferBuilder::send_run(std::size_t end, bool last)
+{
+    if (end <= sent_) return;
+    make_room(end);
+    // What the next run reads from on stays pending; the rest goes with this run.
+    const std::size_t keep_from =
+        last ? frames_
+             : std::clamp<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(
+                                           resample_reach(source_rate_, rate_, end, 1).lo, 0)),
+                                       pending_first_, frames_);
+    if (!last && !crew_) crew_ = std::make_unique<Crew>();
+    const std::size_t channels = channels_ >= 2 ? 2 : 1;
+    for (std::size_t k = 0; k < channels; ++k) {
+        Crew::Run run;
+        run.input = std::move(pending_[k]);
+        run.input_first = pending_first_;
+        run.input_size = frames_;
+        run.from = source_rate_;
+        run.to = rate_;
+        run.first = sent_;
+        run.out = out_[k].data() + sent_;
+        run.count = end - sent_;
+        pending_[k].clear();
+        if (!last) {
+            pending_[k].reserve(run.input.size());
+            pending_[k].assign(run.input.begin() + static_cast<std::ptrdiff_t>(keep_from - pending_first_),
+                               run.input.end());
+        }
+        if (last) {
+            Crew::convert(run);  // on this thread, while the crew finishes what it has
+        } else {
+            crew_->send(std::move(run));
+        }
+    }
+    pending_first_ = keep_from;
+    sent_ = end;
+}
+
+SampleHandle SampleBufferBuilder::finish()
+{
+    if (rate_ == 0) {
+        clear();
+        return {};
+    }
+    std::size_t m = frames_;
+    if (converts()) {
+        m = resampled_length(frames_, source_rate_, rate_);
+        send_run(m, true);
+        if (crew_ && !crew_->wait()) throw std::bad_alloc();
+    }
+    const bool two = channels_ >= 2;
+    out_[0].resize(m);
+    if (two) out_[1].resize(m);
+    auto buffer = std::make_shared<SampleBuffer>();
+    buffer->left = std::move(out_[0]);
+    if (two) {
+        buffer->right = std::move(out_[1]);
+    } else {
+        buffer->right = buffer->left;  // a one-channel file converts alike on both sides
+    }
+    clear();
+    apply_tail_fade(buffer->left, buffer->right);
+    buffer->sample_rate = rate_;
+    return buffer;
 }
 
 void SampleBufferBuilder::clear()
 {
-    std::vector<float>().swap(left_);
-    std::vector<float>().swap(right_);
+    if (crew_) crew_->drop();
+    for (auto& p : pending_) SampleChannel().swap(p);
+    for (auto& o : out_) SampleChannel().swap(o);
+    pending_first_ = 0;
+    sent_ = 0;
+    frames_ = 0;
 }
 
 }  // namespace daw

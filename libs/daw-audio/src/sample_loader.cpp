@@ -1,5 +1,5 @@
 // Loading a sample file: decoded by daw-media's choice of reader by extension, straight into the engine's two
-// channels (sample_builder.hpp), then converted to the engine's rate.
+// channels and converted to the engine's rate as it decodes (sample_builder.hpp).
 
 #include <daw/audio/buffer.hpp>
 #include <daw/audio/sample_builder.hpp>
@@ -14,7 +14,7 @@ namespace {
 
 class StoppableBuilder final : public SampleBufferBuilder {
 public:
-    explicit StoppableBuilder(const std::atomic<bool>* stop) : stop_(stop) {}
+    StoppableBuilder(std::uint32_t rate, const std::atomic<bool>* stop) : SampleBufferBuilder(rate), stop_(stop) {}
     bool write(std::span<const float> interleaved) override
     {
         if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return false;
@@ -30,9 +30,9 @@ private:
 SampleHandle load_sample_file(std::string_view path, std::uint32_t rate, const std::atomic<bool>* stop)
 {
     try {
-        StoppableBuilder builder(stop);
+        StoppableBuilder builder(rate, stop);
         if (!stream_audio_file(std::filesystem::path{std::string(path)}, builder)) return {};
-        return builder.finish(rate);
+        return builder.finish();
     } catch (const std::exception&) {
         // A file whose rate conversion would not fit in memory (a header claiming 1 Hz, say) is a failed load.
         return {};

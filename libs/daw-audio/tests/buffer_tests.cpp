@@ -1,6 +1,7 @@
 // Loading samples: dispatch by extension, channel split, rate conversion, tail fade; and the cache around it.
 
 #include "support/wav_file.hpp"
+#include "support/whole_file_buffer.hpp"
 
 #include <daw/audio/buffer.hpp>
 #include <daw/audio/resample.hpp>
@@ -33,14 +34,16 @@ TEST(LoadSample, ChoosesTheReaderByExtensionInAnyCase)
     EXPECT_FALSE(load_sample_file(dir / "missing.wav", 48000));
 }
 
-// Built chunk by chunk as the file decodes, the buffer is the one make_sample_buffer makes of the whole decoded
-// file, value for value, for every channel count and rate; a load told to stop keeps nothing.
+// Built chunk by chunk as the file decodes and converted run by run on the builder's threads, the buffer is the
+// whole decoded file's, converted in one piece, value for value, for every channel count and rate; a load told to
+// stop keeps nothing.
 TEST(LoadSample, StreamedLoadIsTheWholeFilesBufferAndStopsOnRequest)
 {
     ScratchFolder dir;
     const struct { int channels; std::uint32_t rate; std::size_t frames; } cases[] = {
         {1, 44100, 150000}, {2, 44100, 150000}, {2, 48000, 70000}, {3, 96000, 90000},
-        {2, 44100, 1100000},  // long enough that its channels are converted in ranges on several threads
+        {2, 44100, 1100000},  // long enough for many runs, converted on several threads
+        {1, 22050, 700000},   {2, 96000, 1500000}, {2, 48000, 1100000},
     };
     for (const auto& c : cases) {
         std::string name = std::to_string(c.channels);  // appended piece by piece: GCC 12's -Wrestrict misreads "f" + …
@@ -51,7 +54,7 @@ TEST(LoadSample, StreamedLoadIsTheWholeFilesBufferAndStopsOnRequest)
         write_float_wav(path, c.channels, c.rate, numbered_frames(c.frames, c.channels));
         const auto decoded = decode_audio_file(path);
         ASSERT_TRUE(decoded.ok()) << path;
-        const SampleHandle whole = make_sample_buffer(decoded->samples, decoded->channels, decoded->sample_rate, 48000);
+        const SampleHandle whole = reference::whole_file_buffer(decoded->samples, decoded->channels, decoded->sample_rate, 48000);
         const SampleHandle streamed = load_sample_file(path, 48000);
         ASSERT_TRUE(streamed) << path;
         EXPECT_EQ(streamed->left, whole->left) << path;
@@ -61,6 +64,40 @@ TEST(LoadSample, StreamedLoadIsTheWholeFilesBufferAndStopsOnRequest)
         const std::atomic<bool> stop{true};
         EXPECT_FALSE(load_sample_file(path, 48000, &stop)) << path;
     }
+}
+
+// Fed by hand in chunks of odd sizes, with a count of frames that is missing, short or long (a header's claim),
+// the builder gives the whole file's buffer; a begin after samples starts over.
+TEST(SampleBufferBuilder, AnyChunksAndAnyHintGiveTheWholeFilesBuffer)
+{
+    const struct { int channels; std::uint32_t rate; std::size_t frames, hint, chunk; } cases[] = {
+        {2, 44100, 400000, 0, 4099},      {2, 44100, 400000, 1000, 65536}, {1, 48000, 300000, 900000, 777},
+        {2, 96000, 500000, 500000, 70001}, {3, 22050, 200000, 50000, 30000}, {2, 48000, 100000, 10, 333},
+    };
+    for (const auto& c : cases) {
+        const auto samples = numbered_frames(c.frames, c.channels);
+        const auto ch = static_cast<std::uint16_t>(c.channels);
+        SampleBufferBuilder builder(44100);
+        builder.begin(c.rate, ch, 5000);
+        ASSERT_TRUE(builder.write(std::span<const float>(samples).first(3000 * ch)));  // dropped by the next begin
+        builder.begin(c.rate, ch, c.hint);
+        for (std::size_t at = 0; at < samples.size(); at += c.chunk * ch) {
+            const std::size_t values = std::min(c.chunk * ch, samples.size() - at);
+            ASSERT_TRUE(builder.write(std::span<const float>(samples).subspan(at, values)));
+        }
+        EXPECT_EQ(builder.frames(), c.frames);
+        const SampleHandle built = builder.finish();
+        const SampleHandle whole = reference::whole_file_buffer(samples, ch, c.rate, 44100);
+        ASSERT_TRUE(built);
+        EXPECT_EQ(built->left, whole->left) << c.rate << " Hz, " << c.channels << " channels, hint " << c.hint;
+        EXPECT_EQ(built->right, whole->right) << c.rate << " Hz, " << c.channels << " channels, hint " << c.hint;
+        EXPECT_EQ(built->sample_rate, 44100u);
+    }
+    SampleBufferBuilder none(0);  // no engine rate: nothing is built
+    none.begin(48000, 1, 10);
+    EXPECT_TRUE(none.write(std::vector<float>(10, 0.5f)));
+    EXPECT_EQ(none.frames(), 10u);
+    EXPECT_FALSE(none.finish());
 }
 
 TEST(LoadSample, FrameCountsAtTheEngineRate)
@@ -108,7 +145,7 @@ TEST(LoadSample, FadesTheLastFramesOut)
     write_float_wav(dir / "one.wav", 1, 48000, {0.5f});
     const SampleHandle one = load_sample_file(dir / "one.wav", 48000);
     ASSERT_TRUE(one);
-    EXPECT_EQ(one->left, std::vector<float>{0.0f});
+    EXPECT_EQ(one->left, SampleChannel{0.0f});
 
     write_float_wav(dir / "long.wav", 2, 48000, std::vector<float>(2000, 0.5f));
     const SampleHandle long_one = load_sample_file(dir / "long.wav", 48000);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -65,6 +66,48 @@ TEST(Resample, RangesPutTogetherAreTheWholeConversion)
             resample_sinc_range(x, c.a, c.b, cut, std::span<float>(pieces.data() + cut, m - cut));
             EXPECT_EQ(std::memcmp(pieces.data(), whole.data(), m * sizeof(float)), 0)
                 << c.a << "→" << c.b << " cut at " << cut << ", seed " << seed;
+        }
+    }
+}
+
+// Deep into an hour-long file the centres i × c carry fewer fraction bits, so the weights of one phase change
+// now and then: outputs taken from there, computed from a window of exactly the input they read, are the
+// formula's, bit for bit, for every rate pair; and the reach and the outputs within a prefix are the formula's
+// own bounds.
+TEST(Resample, DeepIntoALongInputTheWindowsAreTheFormula)
+{
+    const unsigned seed = seed_from_env();
+    const struct { std::uint32_t a, b; } rates[] = {
+        {48000, 44100}, {44100, 48000}, {96000, 44100}, {88200, 48000}, {22050, 48000}, {8000, 44100},
+        {192000, 48000}, {44100, 48001}, {32000, 44100}, {48000, 96000},
+    };
+    for (const auto& r : rates) {
+        const std::size_t n = std::size_t{r.a} * 3600;  // an hour of input
+        for (const std::size_t first : {std::size_t{0}, resampled_length(n, r.a, r.b) / 3, resampled_length(n, r.a, r.b) - 3000}) {
+            const std::size_t count = std::min<std::size_t>(3000, resampled_length(n, r.a, r.b) - first);
+            const InputReach reach = resample_reach(r.a, r.b, first, count);
+            const auto lo = static_cast<std::size_t>(std::max<std::int64_t>(reach.lo, 0));
+            const auto hi = static_cast<std::size_t>(std::min<std::int64_t>(reach.hi, static_cast<std::int64_t>(n) - 1));
+            const auto window = noise(hi - lo + 1, seed + r.a + static_cast<unsigned>(first));
+            std::vector<float> got(count, -7.0f);
+            resample_sinc_window(window, lo, n, r.a, r.b, first, got);
+            const auto at = [&](std::size_t k) {
+                EXPECT_TRUE(k >= lo && k <= hi) << "read outside the reach: " << k;
+                return window[std::clamp(k, lo, hi) - lo];
+            };
+            for (std::size_t i = 0; i < count; ++i) {
+                const float expected = reference::direct_output(at, n, r.a, r.b, first + i);
+                ASSERT_EQ(std::memcmp(&got[i], &expected, sizeof(float)), 0)
+                    << r.a << "→" << r.b << " output " << first + i << ", seed " << seed << " (rerun with ZORVI_SEED)";
+            }
+        }
+        // Outputs within a prefix read nothing past it, and one more would.
+        for (const std::size_t prefix : {std::size_t{1}, std::size_t{20}, n / 2, n}) {
+            const std::size_t within = resample_outputs_within(prefix, r.a, r.b);
+            if (within > 0) {
+                EXPECT_LE(resample_reach(r.a, r.b, within - 1, 1).hi, static_cast<std::int64_t>(prefix) - 1);
+            }
+            EXPECT_GT(resample_reach(r.a, r.b, within, 1).hi, static_cast<std::int64_t>(prefix) - 1) << r.a << "→" << r.b;
         }
     }
 }

@@ -17,6 +17,26 @@ inline double direct_sinc(double v)
     return std::abs(v) < 1e-12 ? 1.0 : std::sin(std::numbers::pi * v) / (std::numbers::pi * v);
 }
 
+// Output i of a conversion of n input values, reading input value j (already clamped to 0 … n − 1) as at(j).
+template <class At>
+float direct_output(const At& at, std::size_t n, std::uint32_t a, std::uint32_t b, std::size_t i)
+{
+    const double c = static_cast<double>(a) / static_cast<double>(b);
+    const double g = std::min(static_cast<double>(b) / static_cast<double>(a), 1.0);
+    const double h = 4.0 / g;
+    const double t = static_cast<double>(i) * c;
+    double weights = 0.0;
+    double sum = 0.0;
+    for (auto j = static_cast<std::int64_t>(std::ceil(t - h)); j <= static_cast<std::int64_t>(std::floor(t + h)); ++j) {
+        const double u = (static_cast<double>(j) - t) * g;
+        const double w = std::abs(u) >= 4.0 ? 0.0 : direct_sinc(u) * direct_sinc(u / 4.0);
+        const auto k = std::clamp<std::int64_t>(j, 0, static_cast<std::int64_t>(n) - 1);
+        weights += w;
+        sum += w * static_cast<double>(at(static_cast<std::size_t>(k)));
+    }
+    return std::abs(weights) > 1e-12 ? static_cast<float>(sum / weights) : 0.0f;
+}
+
 inline std::vector<float> resample_direct(std::span<const float> x, std::uint32_t a, std::uint32_t b)
 {
     const std::size_t n = x.size();
@@ -25,22 +45,8 @@ inline std::vector<float> resample_direct(std::span<const float> x, std::uint32_
     const double c = static_cast<double>(a) / static_cast<double>(b);
     const double mf = std::ceil(static_cast<double>(n) / c);
     const std::size_t m = mf > 0.0 ? static_cast<std::size_t>(mf) : 0;
-    const double g = std::min(static_cast<double>(b) / static_cast<double>(a), 1.0);
-    const double h = 4.0 / g;
     std::vector<float> out(m);
-    for (std::size_t i = 0; i < m; ++i) {
-        const double t = static_cast<double>(i) * c;
-        double weights = 0.0;
-        double sum = 0.0;
-        for (auto j = static_cast<std::int64_t>(std::ceil(t - h)); j <= static_cast<std::int64_t>(std::floor(t + h)); ++j) {
-            const double u = (static_cast<double>(j) - t) * g;
-            const double w = std::abs(u) >= 4.0 ? 0.0 : direct_sinc(u) * direct_sinc(u / 4.0);
-            const auto k = std::clamp<std::int64_t>(j, 0, static_cast<std::int64_t>(n) - 1);
-            weights += w;
-            sum += w * static_cast<double>(x[static_cast<std::size_t>(k)]);
-        }
-        out[i] = std::abs(weights) > 1e-12 ? static_cast<float>(sum / weights) : 0.0f;
-    }
+    for (std::size_t i = 0; i < m; ++i) out[i] = direct_output([&](std::size_t k) { return x[k]; }, n, a, b, i);
     return out;
 }
 

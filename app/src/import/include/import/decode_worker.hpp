@@ -1,8 +1,7 @@
 // The decode worker: one background thread ("zorvi-decode", created by the first request) that decodes
 // audio files for clips and for the sampler's texts. Requests go over a channel, each with its own reply
 // channel; the requester's ImportContext keeps the outstanding replies and a 16 ms main-thread timer hands
-// each reply, in request order, to its callback. Also the silence trimming, the file's audio prepared for
-// the engine, and the sample descriptions.
+// each reply, in request order, to its callback. Also the silence trimming's rule and the sample descriptions.
 #pragma once
 
 #include "base/channel.hpp"
@@ -155,31 +154,16 @@ struct KeptSpan {
     float source_offset = 0.0f;  // beats, at least 0
 };
 
-// Nothing for less than one complete frame or a sample rate of 0: such a file has no audio to place. The
-// trimming reads every sample, so it runs where the file was decoded, never on the main thread.
-std::optional<FileSpan> file_span_of(const daw::DecodedAudio& audio);
 KeptSpan kept_span_at(const FileSpan& span, float tempo);
-
-// The whole file's audio as the engine plays it (two channels at `rate`, resampled when the file's rate
-// differs): what the engine's own loader would make of the file. Empty for a rate of 0 or when it does not
-// fit in memory. Runs on the thread that decoded the file.
-daw::SampleHandle engine_audio_of(const daw::DecodedAudio& audio, std::uint32_t rate);
-
-// The clip job's answer for decoded audio; absent where file_span_of gives nothing. With an engine rate, it
-// carries the file's audio at that rate.
-std::optional<DecodeResult> clip_result_from_audio(const std::string& path, const daw::DecodedAudio& audio, float tempo,
-                                                   std::uint32_t engine_rate = 0);
 
 struct DecodedFile;
 // The clip job's answer for a file decoded once for all who asked (shared_decode.hpp): its whole-file tiles
 // and engine buffer, shared, not copied.
 ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile& file, float tempo);
 
-// Leading and trailing silence (every sample within ±0.001) is cut, keeping 2 ms around the sound, when
-// either end has at least 50 ms of it; otherwise the whole file is kept.
-FrameRange trim_silence(std::span<const float> interleaved, std::uint16_t channels, std::uint32_t sample_rate);
-// The same rule from where the sound lies: `first` the first frame that is not silence, `end` one past the
-// last (first ≥ end when every frame is silence), of `frames` in all.
+// Leading and trailing silence (shared_decode.cpp says which frames are silence) is cut, keeping 2 ms around
+// the sound, when either end has at least 50 ms of it; otherwise the whole file is kept. `first` is the first
+// frame that is not silence, `end` one past the last (first ≥ end when every frame is silence), of `frames` in all.
 FrameRange trim_to_sound(std::size_t first, std::size_t end, std::size_t frames, std::uint32_t sample_rate);
 
 // The file stem ("kick.wav" → "kick", "a.b.wav" → "a.b", ".wav" stays), or "Audio Clip" when the path has
@@ -189,8 +173,6 @@ std::string clip_name_of_path(const std::string& path);
 float tempo_or_default(float tempo);  // 120 for 0 or less (or not a number)
 
 std::string duration_text(float seconds);
-// Decodes on the calling thread (the sampler loader's); nothing when decoding fails.
-std::optional<SampleInfo> describe_sample_file(const std::string& path, const std::string& name);
 
 // Process-wide, keyed by the path exactly as the requester gave it, never emptied.
 std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path);

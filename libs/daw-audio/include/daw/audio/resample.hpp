@@ -22,6 +22,25 @@ std::size_t resampled_length(std::size_t n, std::uint32_t source_rate, std::uint
 void resample_sinc_range(std::span<const float> samples, std::uint32_t source_rate, std::uint32_t target_rate,
                          std::size_t first, std::span<float> out);
 
+// The same outputs computed from part of the input: `window` holds input values window_first … on, of an input of
+// `input_size` values in all (its last value repeats past the end). The window must hold every value the outputs
+// read (resample_reach), and the input's first value while outputs near the start are computed. An input still
+// growing may be given as its size so far, for outputs that read nothing beyond it (resample_outputs_within): the
+// values are those of the whole input's conversion.
+void resample_sinc_window(std::span<const float> window, std::size_t window_first, std::size_t input_size,
+                          std::uint32_t source_rate, std::uint32_t target_rate, std::size_t first, std::span<float> out);
+
+// The input indices outputs first … first + count − 1 read, before the clamp to the input (lo may be negative, hi
+// past the end); empty (hi < lo) for no outputs.
+struct InputReach {
+    std::int64_t lo = 0;
+    std::int64_t hi = -1;
+};
+InputReach resample_reach(std::uint32_t source_rate, std::uint32_t target_rate, std::size_t first, std::size_t count);
+
+// How many outputs, from output 0 on, read nothing beyond the first n input values.
+std::size_t resample_outputs_within(std::size_t n, std::uint32_t source_rate, std::uint32_t target_rate);
+
 // The kernel weight of a tap at distance u (in units of the cut-off): 0 from |u| ≥ 4 on.
 double lanczos4_weight(double u);
 
