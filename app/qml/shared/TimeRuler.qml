@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Zorvi
 import "Num.js" as Num
 
 // The strip of numbered bars above a timeline (the arrangement's and the piano roll's). It only
@@ -7,7 +8,7 @@ import "Num.js" as Num
 // release away from the last seek raise `seek` with the beat under the pointer (a click seeks
 // once), and the loop band reports its drags
 // through `loopRegionChanged`; the placing view decides what they do. Only the bars that can be
-// on screen exist, however long the song.
+// on screen are drawn, however long the song.
 Item {
     id: ruler
 
@@ -48,7 +49,7 @@ Item {
             seek(beatAt(pointerX))
     }
 
-    // The cells' rows. An integer model would rebuild every cell whenever the count changes (on
+    // The numbers' rows. An integer model would rebuild every number whenever the count changes (on
     // most zoom steps); this one only adds or drops the difference.
     ListModel { id: barRows }
 
@@ -82,7 +83,29 @@ Item {
             color: Theme.border
         }
 
-        // Neither repeater draws anything itself (their cells are the content's children): not shown.
+        // The cells the ruler keeps, drawn whole (those past the song or clipped away whole left out): each
+        // cell's shade and left rule under its number, the ticks of its beat grid over it.
+        BarGrid {
+            objectName: "cells"
+            style: BarGrid.Ruler
+            lines: false
+            width: ruler.width
+            height: ruler.height
+            barWidth: ruler.barWidth
+            beatWidth: ruler.beatWidth
+            beatsPerBar: ruler.beatsPerBar
+            barCount: ruler.barCount
+            scrollX: ruler.scrollX
+            firstBar: ruler.firstVisibleBar
+            barCells: ruler.visibleBarCount
+            shownLeft: 0
+            shownRight: ruler.width
+            oddColor: Theme.border
+            evenColor: Theme.gridLineSoft
+            lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
+        }
+
+        // The repeater draws nothing itself (its numbers are the content's children): not shown.
         Repeater {
             objectName: "bars"
             visible: false
@@ -94,11 +117,29 @@ Item {
                 firstVisibleBar: ruler.firstVisibleBar
                 barCount: ruler.barCount
                 barWidth: ruler.barWidth
-                beatWidth: ruler.beatWidth
-                beatsPerBar: ruler.beatsPerBar
                 scrollX: ruler.scrollX
                 rulerWidth: ruler.width
             }
+        }
+
+        BarGrid {
+            objectName: "ticks"
+            style: BarGrid.Ruler
+            shades: false
+            width: ruler.width
+            height: ruler.height
+            barWidth: ruler.barWidth
+            beatWidth: ruler.beatWidth
+            beatsPerBar: ruler.beatsPerBar
+            barCount: ruler.barCount
+            scrollX: ruler.scrollX
+            firstBar: ruler.firstVisibleBar
+            barCells: ruler.visibleBarCount
+            shownLeft: 0
+            shownRight: ruler.width
+            oddColor: Theme.border
+            evenColor: Theme.gridLineSoft
+            lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
         }
 
         RulerSeekArea {
