@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
 import "Num.js" as Num
 
 // The strip of numbered bars above a timeline (the arrangement's and the piano roll's). It only
@@ -85,24 +84,10 @@ Item {
 
         // The cells the ruler keeps, drawn whole (those past the song or clipped away whole left out): each
         // cell's shade and left rule under its number, the ticks of its beat grid over it.
-        BarGrid {
+        RulerGrid {
             objectName: "cells"
-            style: BarGrid.Ruler
+            ruler: ruler
             lines: false
-            width: ruler.width
-            height: ruler.height
-            barWidth: ruler.barWidth
-            beatWidth: ruler.beatWidth
-            beatsPerBar: ruler.beatsPerBar
-            barCount: ruler.barCount
-            scrollX: ruler.scrollX
-            firstBar: ruler.firstVisibleBar
-            barCells: ruler.visibleBarCount
-            shownLeft: 0
-            shownRight: ruler.width
-            oddColor: Theme.border
-            evenColor: Theme.gridLineSoft
-            lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
         }
 
         // The repeater draws nothing itself (its numbers are the content's children): not shown.
@@ -122,24 +107,10 @@ Item {
             }
         }
 
-        BarGrid {
+        RulerGrid {
             objectName: "ticks"
-            style: BarGrid.Ruler
+            ruler: ruler
             shades: false
-            width: ruler.width
-            height: ruler.height
-            barWidth: ruler.barWidth
-            beatWidth: ruler.beatWidth
-            beatsPerBar: ruler.beatsPerBar
-            barCount: ruler.barCount
-            scrollX: ruler.scrollX
-            firstBar: ruler.firstVisibleBar
-            barCells: ruler.visibleBarCount
-            shownLeft: 0
-            shownRight: ruler.width
-            oddColor: Theme.border
-            evenColor: Theme.gridLineSoft
-            lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
         }
 
         RulerSeekArea {
