@@ -1,14 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Zorvi
 
-// The canvas's scrolled content, beat 0 at its left edge and the ruler's band at its top: bar
-// columns (each bar's stripe with its beat lines), the track rows, the drop preview and the drag
-// ghost, bottom to top. The columns follow the bar count one by one: a longer song adds bars at the
-// end and leaves the others as they are. A bar's column is made once the view has reached it (and
-// kept): placing a long file makes no column for its bars off to the right, where making them all
-// held the window for a tenth of a second and more. Only the bars in the view are shown: every shown
-// item is walked by the renderer at each frame, and a long song's bars off screen made each playhead
-// step cost as much as redrawing them all.
+// The canvas's scrolled content, beat 0 at its left edge and the ruler's band at its top: the bar
+// grid (each bar's stripe with its beat lines), the track rows, the drop preview and the drag ghost,
+// bottom to top. The grid is one drawing of the bars in view, however long the song: an item per bar
+// and per line made hundreds of them before the first frame, and every shown item is walked by the
+// renderer at each frame.
 Item {
     id: content
 
@@ -24,41 +22,20 @@ Item {
     width: canvas.timelineWidth + 80
     height: canvas.contentHeight
 
-    ListModel { id: bars }
-
-    // The bars up to the last one the view has reached, at most the song's.
-    readonly property int barsReached: canvas.pxPerBar > 0 ? Math.floor(shownRight / canvas.pxPerBar) + 1 : 0
-
-    function syncBars() {
-        const n = Math.max(Math.min(canvas.barRepeat, Math.max(bars.count, barsReached)), 0)
-        if (bars.count > n)
-            bars.remove(n, bars.count - n)
-        while (bars.count < n)
-            bars.append({})
-    }
-
-    Connections {
-        target: content.canvas
-        function onBarRepeatChanged() { content.syncBars() }
-    }
-    onBarsReachedChanged: if (barsReached > bars.count) syncBars()
-    Component.onCompleted: syncBars()
-
-    // No repeater here draws anything itself (what they make are their parents' children): none is
-    // shown. Each column draws its bar's shade under its lines.
-    Repeater {
-        objectName: "columns"
-        visible: false
-        model: bars
-        BarColumn {
-            required property int index
-            bar: index
-            visible: (index + 1) * pxPerBar >= content.shownLeft && index * pxPerBar <= content.shownRight
-            pxPerBar: content.canvas.pxPerBar
-            zoomX: content.canvas.zoomX
-            beatsPerBar: content.canvas.beatsPerBar
-            contentHeight: content.canvas.contentHeight
-        }
+    BarGrid {
+        objectName: "grid"
+        width: content.width
+        height: content.height
+        style: BarGrid.Lanes
+        barWidth: content.canvas.pxPerBar
+        beatWidth: content.canvas.zoomX * 40
+        beatsPerBar: content.canvas.beatsPerBar
+        barCount: content.canvas.barRepeat
+        shownLeft: content.shownLeft
+        shownRight: content.shownRight
+        oddColor: Theme.border
+        evenColor: Theme.gridLineSoft
+        lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
     }
 
     // The rows touch, each one row height high, in track order.

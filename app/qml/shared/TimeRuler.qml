@@ -7,7 +7,7 @@ import "Num.js" as Num
 // release away from the last seek raise `seek` with the beat under the pointer (a click seeks
 // once), and the loop band reports its drags
 // through `loopRegionChanged`; the placing view decides what they do. Only the bars that can be
-// on screen exist, however long the song.
+// on screen are drawn, however long the song.
 Item {
     id: ruler
 
@@ -48,7 +48,7 @@ Item {
             seek(beatAt(pointerX))
     }
 
-    // The cells' rows. An integer model would rebuild every cell whenever the count changes (on
+    // The numbers' rows. An integer model would rebuild every number whenever the count changes (on
     // most zoom steps); this one only adds or drops the difference.
     ListModel { id: barRows }
 
@@ -82,7 +82,15 @@ Item {
             color: Theme.border
         }
 
-        // Neither repeater draws anything itself (their cells are the content's children): not shown.
+        // The cells the ruler keeps, drawn whole (those past the song or clipped away whole left out): each
+        // cell's shade and left rule under its number, the ticks of its beat grid over it.
+        RulerGrid {
+            objectName: "cells"
+            ruler: ruler
+            lines: false
+        }
+
+        // The repeater draws nothing itself (its numbers are the content's children): not shown.
         Repeater {
             objectName: "bars"
             visible: false
@@ -94,11 +102,15 @@ Item {
                 firstVisibleBar: ruler.firstVisibleBar
                 barCount: ruler.barCount
                 barWidth: ruler.barWidth
-                beatWidth: ruler.beatWidth
-                beatsPerBar: ruler.beatsPerBar
                 scrollX: ruler.scrollX
                 rulerWidth: ruler.width
             }
+        }
+
+        RulerGrid {
+            objectName: "ticks"
+            ruler: ruler
+            shades: false
         }
 
         RulerSeekArea {

@@ -35,7 +35,8 @@ MainWindow::MainWindow()
 {
 }
 
-std::unique_ptr<MainWindow> MainWindow::create(QString* error, const std::function<void(MainWindow&)>& prepare)
+std::unique_ptr<MainWindow> MainWindow::create(QString* error, const std::function<void(MainWindow&)>& prepare,
+                                               std::unique_ptr<WindowLoading> loading)
 {
   std::unique_ptr<MainWindow> main(new MainWindow);
   MainWindow& made = *main;
@@ -43,7 +44,7 @@ std::unique_ptr<MainWindow> MainWindow::create(QString* error, const std::functi
     if (prepare)
       prepare(made);
   };
-  if (!main->load("MainWindow", QStringLiteral("the main window"), error, prepare_made))
+  if (!main->load("MainWindow", QStringLiteral("the main window"), error, prepare_made, std::move(loading)))
     return nullptr;
 
   main->clip_at_answer_ = std::make_unique<ClipAtAnswer>();

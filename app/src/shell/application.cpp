@@ -137,13 +137,13 @@ std::optional<daw::Engine> finish_engine(std::future<EngineStart> opening) {
 
 }  // namespace
 
-std::unique_ptr<Application> Application::create(QString* error) {
+std::unique_ptr<Application> Application::create(QString* error, std::unique_ptr<WindowLoading> loading) {
     std::unique_ptr<Application> application(new Application);
-    if (!application->build(error)) return nullptr;
+    if (!application->build(error, std::move(loading))) return nullptr;
     return application;
 }
 
-bool Application::build(QString* error) {
+bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading) {
     // The renderer must be chosen before any window exists, and the typeface installed before any text
     // is laid out.
     choose_scene_renderer();
@@ -194,7 +194,7 @@ bool Application::build(QString* error) {
     // the tool cursor applied once the native window exists (100 ms). The window raises the canvas
     // rectangle only when the canvas moves, so the cursor code, which keeps nothing reported before it
     // was installed, asks for it once then.
-    window_ = MainWindow::create(error, show_song);
+    window_ = MainWindow::create(error, show_song, std::move(loading));
     if (!window_) return false;
     MainWindow& window = *window_;
     QQuickWindow& native = window.window();

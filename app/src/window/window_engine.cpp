@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QUrl>
 
 namespace zorvi {
 
@@ -22,6 +23,18 @@ std::unique_ptr<QQmlEngine> make_window_engine()
   auto engine = std::make_unique<QQmlEngine>();
   prepare_window_engine(*engine);
   return engine;
+}
+
+std::unique_ptr<WindowLoading> begin_window_loading(const char* type)
+{
+  auto loading = std::make_unique<WindowLoading>();
+  loading->type = QLatin1String(type);
+  loading->engine = make_window_engine();
+  loading->document = std::make_unique<QQmlComponent>(loading->engine.get());
+  loading->document->loadUrl(QUrl(QLatin1String(module_import_path) + QStringLiteral("/Zorvi/") + loading->type +
+                                  QStringLiteral(".qml")),
+                             QQmlComponent::Asynchronous);
+  return loading;
 }
 
 void install_ui_font()

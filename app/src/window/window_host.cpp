@@ -10,7 +10,8 @@
 
 namespace zorvi {
 
-bool WindowHost::load(const char* type, const QString& what, QString* error, const std::function<void()>& prepare)
+bool WindowHost::load(const char* type, const QString& what, QString* error, const std::function<void()>& prepare,
+                      std::unique_ptr<WindowLoading> loading)
 {
   const auto fail = [error](const QString& why) {
     if (error != nullptr)
@@ -20,7 +21,12 @@ bool WindowHost::load(const char* type, const QString& what, QString* error, con
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
     return fail(QStringLiteral("no windowing back end: create the QGuiApplication first"));
 
-  engine_ = make_window_engine();
+  // The types the loading begun ahead has loaded are the engine's: the window's document below finds them
+  // there (and waits for those still loading) rather than loading them again.
+  if (loading && loading->type == QLatin1String(type))
+    engine_ = std::move(loading->engine);
+  else
+    engine_ = make_window_engine();
   globals_ = std::make_unique<SharedGlobals>(*engine_);
   QQmlComponent component(engine_.get());
   component.setData(QByteArray("import Zorvi\n") + type + " {}\n",

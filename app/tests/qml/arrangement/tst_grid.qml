@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Zorvi
 
-// The arrangement's grid: bar stripes, bar columns and the beat subdivision lines at each zoom.
+// The arrangement's grid: bar stripes, bar lines and the beat subdivision lines at each zoom.
 Item {
     id: scene
     width: 1100
@@ -30,99 +30,68 @@ Item {
         }
         function cleanup() { Theme.themeIndex = 0 }
 
-        // A bar's column draws its stripe.
-        function stripes() { return findChild(canvas, "columns") }
-        function columns() { return findChild(canvas, "columns") }
-        function column(i) { return columns().itemAt(i) }
-
-        // x of the shown lines of one layer of bar 0.
-        function shown(layer) {
-            const lines = findChild(column(0), layer)
-            const xs = []
-            for (let i = 0; i < lines.count; ++i) {
-                if (lines.itemAt(i).visible)
-                    xs.push(lines.itemAt(i).x)
-            }
-            return xs
-        }
+        function drawn(part) { return findChild(canvas, "grid").shapes().filter(s => s.part === part) }
+        // The bars whose stripes are drawn, and one bar's stripe, bar line or lines of one layer.
+        function stripeBars() { return drawn("shade").map(s => s.bar) }
+        function stripe(bar) { return drawn("shade").find(s => s.bar === bar) }
+        function barLine(bar) { return drawn("rule").find(s => s.bar === bar) }
+        function lines(bar, layer) { return drawn(layer).filter(s => s.bar === bar) }
+        // x of the drawn lines of one layer of bar 0.
+        function shown(layer) { return lines(0, layer).map(s => s.x) }
 
         function test_stripes_alternate_bar_by_bar() {
-            compare(stripes().count, 7, "the bars up to the view's right edge, of 32")
-            const third = stripes().itemAt(3)
+            compare(stripeBars(), [0, 1, 2, 3, 4, 5, 6], "the bars up to the view's right edge, of 32")
+            const third = stripe(3)
             compare([third.x, third.y, third.width, third.height], [480, 25, 160, 500 - 25])
             compare(third.color, Theme.border, "odd")
-            compare(stripes().itemAt(0).x, 0)
-            compare(stripes().itemAt(0).color, Theme.gridLineSoft, "even")
+            compare(stripe(0).x, 0)
+            compare(stripe(0).color, Theme.gridLineSoft, "even")
             Theme.themeIndex = 6
-            compare(third.color, Qt.color("#919191"))
-            compare(stripes().itemAt(0).color, Qt.color("#7A7A7A"))
+            compare(stripe(3).color, Qt.color("#919191"))
+            compare(stripe(0).color, Qt.color("#7A7A7A"))
         }
 
         function test_no_bars_for_a_count_of_zero_or_less() {
             canvas.barCount = 0
-            compare(stripes().count, 0)
-            compare(columns().count, 0)
+            compare(stripeBars(), [])
+            compare(drawn("beat"), [])
             canvas.barCount = -4
-            compare(stripes().count, 0)
+            compare(stripeBars(), [])
         }
 
-        function test_only_the_bars_in_view_are_shown() {
-            function shownColumns() {
-                const shown = []
-                for (let i = 0; i < columns().count; ++i) {
-                    if (column(i).visible)
-                        shown.push(i)
-                }
-                return shown
-            }
-            compare(shownColumns(), [0, 1, 2, 3, 4, 5, 6], "1000 px from 0")
+        function test_only_the_bars_in_view_are_drawn() {
+            compare(stripeBars(), [0, 1, 2, 3, 4, 5, 6], "1000 px from 0")
             canvas.scrollX = 500
-            compare(shownColumns(), [3, 4, 5, 6, 7, 8, 9], "500 … 1500")
-            compare(column(3).color, Theme.border, "a shown column draws its stripe")
-        }
-
-        // A column's lines are made when it first comes into view, and stay when it leaves it.
-        // A bar's column is made once the view reaches it, its lines when it is first shown; both stay.
-        function test_columns_and_lines_are_made_when_the_view_reaches_them() {
-            const lines = i => findChild(column(i), "beatLines").count
-            compare(lines(6), 4)
-            verify(column(7) === null, "no column past the view")
-            canvas.scrollX = 500
-            compare(columns().count, 10)
-            compare([lines(7), lines(9)], [4, 4])
-            canvas.scrollX = 0
-            compare(columns().count, 10, "kept out of view")
-            compare(lines(9), 4)
-            compare(findChild(column(9), "halfBeatLines").count, 4)
+            compare(stripeBars(), [3, 4, 5, 6, 7, 8, 9], "500 … 1500")
+            compare(stripe(3).color, Theme.border, "a shown bar draws its stripe")
+            compare(lines(9, "beat").length, 3, "and its lines")
+            compare(lines(2, "beat").length, 0, "a bar out of view draws nothing")
             canvas.scrollX = 4000
-            compare(columns().count, 32, "never more than the song's")
-            compare([lines(10), lines(31)], [0, 4], "a column passed over makes no lines")
+            compare(stripeBars(), [24, 25, 26, 27, 28, 29, 30, 31], "never more than the song's")
         }
 
         function test_a_longer_song_adds_bars_at_the_end_and_a_shorter_drops_them() {
             canvas.scrollX = 4000
-            const first = column(0)
-            const last = column(31)
             canvas.barCount = 40
-            compare(columns().count, 32, "none past the view")
+            compare(stripeBars(), [24, 25, 26, 27, 28, 29, 30, 31])
             canvas.scrollX = 6000
-            compare(columns().count, 40)
-            verify(column(0) === first && column(31) === last, "the first 32 stay")
-            compare(column(39).x, 39 * 160)
+            compare(stripe(39).x, 39 * 160)
+            compare(stripeBars(), [37, 38, 39])
             canvas.barCount = 12
-            compare(columns().count, 12)
-            verify(column(0) === first, "the first 12 stay")
+            compare(stripeBars(), [])
+            canvas.scrollX = 1000
+            compare(stripeBars(), [6, 7, 8, 9, 10, 11])
         }
 
         function test_bar_lines_alternate_in_strength() {
-            compare(column(1).x, 160)
-            canvas.scrollX = 4000
-            compare(column(31).x, 4960)
-            const faint = findChild(column(0), "barLine").color
-            const full = findChild(column(1), "barLine").color
+            compare(barLine(1).x, 160)
+            const faint = barLine(0).color
+            const full = barLine(1).color
             fuzzyCompare(faint.a, 0.55, 0.01)
             compare(full, Theme.gridLine)
-            compare(column(0).height, 500 - 25)
+            compare([barLine(1).y, barLine(1).width, barLine(1).height], [25, 1, 500 - 25])
+            canvas.scrollX = 4000
+            compare(barLine(31).x, 4960)
         }
 
         function test_lines_by_zoom_data() {
@@ -140,34 +109,55 @@ Item {
         function test_lines_by_zoom(data) {
             canvas.zoomX = data.zoom
             canvas.beatsPerBar = data.bpb
-            if (data.beat !== undefined) compare(shown("beatLines"), data.beat)
-            if (data.half !== undefined) compare(shown("halfBeatLines"), data.half)
-            if (data.quarter !== undefined) compare(shown("quarterBeatLines"), data.quarter)
-            if (data.three !== undefined) compare(shown("threeQuarterBeatLines"), data.three)
+            if (data.beat !== undefined) compare(shown("beat"), data.beat)
+            if (data.half !== undefined) compare(shown("halfBeat"), data.half)
+            if (data.quarter !== undefined) compare(shown("quarterBeat"), data.quarter)
+            if (data.three !== undefined) compare(shown("threeQuarterBeat"), data.three)
         }
 
-        function test_a_zoom_step_makes_and_drops_no_line() {
-            const line = findChild(column(5), "quarterBeatLines").itemAt(2)
+        function test_a_zoom_step_moves_every_line() {
+            compare(lines(2, "quarterBeat"), [])
+            compare(lines(2, "beat").map(s => s.x), [360, 400, 440])
             canvas.zoomX = 2
-            verify(findChild(column(5), "quarterBeatLines").itemAt(2) === line)
-            compare(findChild(column(5), "beatLines").count, 4)
+            compare(lines(2, "quarterBeat").map(s => s.x), [660, 740, 820, 900])
+            compare(lines(2, "beat").map(s => s.x), [720, 800, 880])
         }
 
         function test_line_colours_by_theme() {
-            const beat = findChild(column(0), "beatLines").itemAt(1)
+            const beat = lines(0, "beat")[0]
             compare(Qt.rgba(beat.color.r, beat.color.g, beat.color.b, 1), Theme.gridLine)
             fuzzyCompare(beat.color.a, 0.4, 0.01)
-            fuzzyCompare(findChild(column(0), "halfBeatLines").itemAt(0).color.a, 0.3, 0.01)
+            fuzzyCompare(lines(0, "halfBeat")[0].color.a, 0.3, 0.01)
+            compare([beat.y, beat.width, beat.height], [25, 1, 500 - 25])
             Theme.themeIndex = 6
-            compare(Qt.rgba(beat.color.r, beat.color.g, beat.color.b, 1), Qt.color("#646464"), "Paper: the background")
-            compare(findChild(column(1), "barLine").color, Qt.color("#646464"))
+            const paper = lines(0, "beat")[0]
+            compare(Qt.rgba(paper.color.r, paper.color.g, paper.color.b, 1), Qt.color("#646464"), "Paper: the background")
+            compare(barLine(1).color, Qt.color("#646464"))
         }
 
         function test_a_canvas_lower_than_the_ruler_draws_no_line() {
             canvas.trackNames = []
             canvas.viewHeight = 20
-            compare(column(0).height, 0)
-            compare(findChild(column(0), "halfBeatLines").itemAt(0).height, 0)
+            compare(stripe(0).height, 0)
+            compare(lines(0, "halfBeat")[0].height, 0)
+        }
+
+        // As drawn: at a zoom whose beats fall between pixels, each line is one pixel column of its own
+        // colour over the stripe, on the column its position rounds to (under either renderer).
+        function test_lines_land_on_their_pixels_data() {
+            return [{ tag: "zoom 1", zoom: 1 }, { tag: "zoom 1.49", zoom: 1.49 }, { tag: "zoom 2.37", zoom: 2.37 }]
+        }
+        function test_lines_land_on_their_pixels(data) {
+            canvas.zoomX = data.zoom
+            waitForRendering(canvas)
+            const image = grabImage(canvas)
+            const y = 400     // below the three rows
+            for (const line of lines(1, "beat").concat(lines(1, "halfBeat"))) {
+                const column = Math.round(line.x)
+                verify(!Qt.colorEqual(image.pixel(column, y), stripe(1).color), line.part + " at " + line.x)
+                verify(Qt.colorEqual(image.pixel(column - 1, y), stripe(1).color), "left of " + line.x)
+                verify(Qt.colorEqual(image.pixel(column + 1, y), stripe(1).color), "right of " + line.x)
+            }
         }
     }
 }

@@ -14,7 +14,7 @@ Item {
         name: "RulerBar"
         when: windowShown
 
-        readonly property var layers: ["beatTick", "halfBeatTick", "quarterBeatTick", "threeQuarterBeatTick"]
+        readonly property var layers: ["beat", "halfBeat", "quarterBeat", "threeQuarterBeat"]
 
         function init() {
             ruler.beatsPerBar = 4
@@ -24,33 +24,34 @@ Item {
             Theme.themeIndex = 0
         }
 
-        function bar(row) { return findChild(ruler, "bars").itemAt(row) }
+        function number(row) { return findChild(findChild(ruler, "bars").itemAt(row), "number") }
+        // The shapes of one part of a bar, from the cells' drawing (shades, rules) or the ticks'.
+        function drawn(bar, part) {
+            const grid = findChild(ruler, part === "shade" || part === "rule" ? "cells" : "ticks")
+            return grid.shapes().filter(s => s.bar === bar && s.part === part)
+        }
+        function shade(bar) { return drawn(bar, "shade")[0] }
+        function rule(bar) { return drawn(bar, "rule")[0] }
+        function tick(bar, layer, beat) { return drawn(bar, layer).find(s => s.beat === beat) }
 
-        // The x of every drawn tick of one layer in a bar.
-        function shownTicks(cell, layer) {
-            const xs = []
-            for (let beat = 0; findChild(cell, layer + beat) !== null; ++beat) {
-                const tick = findChild(cell, layer + beat)
-                if (tick.visible)
-                    xs.push(tick.x)
-            }
-            return xs
+        // The x of every drawn tick of one layer in a bar, from the bar's left edge.
+        function shownTicks(bar, layer) {
+            return drawn(bar, layer).map(s => s.x - shade(bar).x)
         }
 
         function test_cells_alternate_by_parity() {
-            const first = bar(0)
-            const second = bar(1)
-            compare(findChild(first, "number").text, "1")
-            compare(first.color, Theme.gridLineSoft)
-            compare(findChild(first, "number").color, Theme.textMuted)
-            compare(findChild(first, "number").font.pixelSize, 9)
-            compare(findChild(first, "number").font.weight, Font.Medium)
-            compare(findChild(second, "number").text, "2")
-            compare(second.color, Theme.border)
-            compare(findChild(second, "number").color, Theme.text)
-            compare(findChild(second, "number").font.pixelSize, 10)
-            compare(findChild(second, "number").font.weight, Font.Bold)
-            compare(findChild(second, "number").font.family, Qt.application.font.family)
+            compare(number(0).text, "1")
+            compare(shade(0).color, Theme.gridLineSoft)
+            compare(number(0).color, Theme.textMuted)
+            compare(number(0).font.pixelSize, 9)
+            compare(number(0).font.weight, Font.Medium)
+            compare(number(1).text, "2")
+            compare(shade(1).color, Theme.border)
+            compare(number(1).color, Theme.text)
+            compare(number(1).font.pixelSize, 10)
+            compare(number(1).font.weight, Font.Bold)
+            compare(number(1).font.family, Qt.application.font.family)
+            compare([shade(1).x, shade(1).y, shade(1).width, shade(1).height], [160, 0, 160, 25])
         }
 
         function test_left_rule_data() {
@@ -63,24 +64,23 @@ Item {
         function test_left_rule(data) {
             Theme.themeIndex = data.theme
             const base = Qt.color(data.base)
-            const oddRule = findChild(bar(1), "rule")
-            const evenRule = findChild(bar(0), "rule")
-            compare(oddRule.color, base)
-            compare(evenRule.color, Qt.rgba(base.r, base.g, base.b, 0.55))
-            compare(oddRule.height, 24)
-            compare(oddRule.width, 1)
+            compare(rule(1).color, base)
+            compare(rule(0).color, Qt.rgba(base.r, base.g, base.b, 0.55))
+            compare(rule(1).height, 24)
+            compare(rule(1).width, 1)
+            compare(rule(1).x, shade(1).x)
         }
 
         function test_number_box_and_elision() {
             ruler.barWidth = 12
             ruler.scrollX = 99 * 12
-            const number = findChild(bar(1), "number")
-            compare(number.text, "100")
-            compare(number.x, 3)
-            compare(number.width, 7)
-            compare(number.height, 25)
-            compare(number.elide, Text.ElideRight)
-            verify(number.truncated)
+            const shown = number(1)
+            compare(shown.text, "100")
+            compare(shown.x, 3)
+            compare(shown.width, 7)
+            compare(shown.height, 25)
+            compare(shown.elide, Text.ElideRight)
+            verify(shown.truncated)
         }
 
         function test_tick_layers_at_their_thresholds_data() {
@@ -97,7 +97,7 @@ Item {
         function test_tick_layers_at_their_thresholds(data) {
             ruler.barWidth = data.barWidth
             for (let i = 0; i < 4; ++i)
-                compare(shownTicks(bar(0), layers[i]).length, data.shown[i], layers[i])
+                compare(shownTicks(0, layers[i]).length, data.shown[i], layers[i])
         }
 
         function test_tick_positions_data() {
@@ -117,13 +117,14 @@ Item {
             ruler.beatsPerBar = data.beats
             ruler.barWidth = data.barWidth
             // The second cell shows the same grid as the first, relative to its own left edge.
-            for (const row of [0, 1]) {
+            for (const bar of [0, 1]) {
                 if (data.beats > 0) {
                     for (let i = 0; i < 4; ++i)
-                        compare(shownTicks(bar(row), layers[i]), data.ticks[i], layers[i])
+                        compare(shownTicks(bar, layers[i]), data.ticks[i], layers[i])
                 }
             }
-            compare(findChild(bar(0), "beatTick" + data.beats), null)
+            for (const layer of layers)
+                compare(tick(0, layer, data.beats), undefined, "no tick past the bar's beats")
         }
 
         function test_tick_heights_and_colours_data() {
@@ -137,24 +138,30 @@ Item {
             Theme.themeIndex = data.theme
             ruler.barWidth = 240
             const base = Qt.color(data.base)
-            const beat = findChild(bar(0), "beatTick1")
-            compare([beat.y, beat.height], [0, 24])
+            const beat = tick(0, "beat", 1)
+            compare([beat.y, beat.width, beat.height], [0, 1, 24])
             compare(beat.color, Qt.rgba(base.r, base.g, base.b, 0.4))
-            const half = findChild(bar(0), "halfBeatTick1")
+            const half = tick(0, "halfBeat", 1)
             compare([half.y, half.height], [17, 7])
             compare(half.color, Qt.rgba(base.r, base.g, base.b, 0.2))
-            const quarter = findChild(bar(0), "quarterBeatTick1")
+            const quarter = tick(0, "quarterBeat", 1)
             compare([quarter.y, quarter.height], [19, 5])
-            compare(findChild(bar(0), "threeQuarterBeatTick1").color, quarter.color)
+            compare(tick(0, "threeQuarterBeat", 1).color, quarter.color)
         }
 
-        function test_beat_count_changes_the_instances_zoom_does_not() {
-            const tick = findChild(bar(0), "halfBeatTick3")
-            verify(tick !== null)
+        // The ticks follow the beat count and the zoom at once; numbers are made per cell, not per zoom.
+        function test_beat_count_and_zoom_redraw_the_ticks() {
+            const first = number(0)
+            verify(tick(0, "halfBeat", 3) !== undefined)
             ruler.barWidth = 60
-            compare(findChild(bar(0), "halfBeatTick3"), tick)
+            compare(number(0), first)
+            compare(tick(0, "halfBeat", 3), undefined, "no half ticks at 60 px a bar")
+            compare(shownTicks(0, "beat"), [15, 30, 45])
+            ruler.barWidth = 160
             ruler.beatsPerBar = 3
-            compare(findChild(bar(0), "halfBeatTick3"), null)
+            compare(tick(0, "halfBeat", 3), undefined)
+            compare(shownTicks(0, "halfBeat"), [Math.fround(160 / 3) / 2, Math.fround(Math.fround(160 / 3) * 1.5),
+                                                 Math.fround(Math.fround(160 / 3) * 2.5)])
         }
     }
 }

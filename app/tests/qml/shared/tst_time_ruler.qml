@@ -37,6 +37,16 @@ Item {
             return labels
         }
 
+        // The numbers (from 1) of the bars whose shades are drawn, and of those whose ticks are.
+        function drawnBars(grid, part) {
+            return findChild(ruler, grid).shapes().filter(s => s.part === part).map(s => String(s.bar + 1))
+        }
+        function compareDrawn(labels) {
+            compare(drawnBars("cells", "shade"), labels, "shades")
+            compare(drawnBars("cells", "rule"), labels, "rules")
+            compare(drawnBars("ticks", "halfBeat").filter((bar, i, all) => all.indexOf(bar) === i), labels, "ticks")
+        }
+
         function lastSeek() { return seeks.signalArguments[seeks.count - 1][0] }
 
         function test_cells_for_a_scroll_and_width_data() {
@@ -79,15 +89,19 @@ Item {
             ruler.barCount = 3
             compare(bars().count, 7)
             compare(shownLabels(), ["1", "2", "3"])
+            compareDrawn(["1", "2", "3"])
             ruler.barCount = 0
             compare(shownLabels(), [])
+            compareDrawn([])
         }
 
         function test_cells_clipped_away_whole_are_hidden() {
             ruler.scrollX = 500         // cells at -180, -20, 140 … 780 on an 800 px ruler
             compare(shownLabels(), ["4", "5", "6", "7", "8", "9"])
+            compareDrawn(["4", "5", "6", "7", "8", "9"])
             ruler.scrollX = 480         // the first cell ends on the left edge
             compare(shownLabels(), ["4", "5", "6", "7", "8"])
+            compareDrawn(["4", "5", "6", "7", "8"])
         }
 
         function test_no_bars_without_a_usable_bar_width_or_beat_count_data() {
@@ -103,6 +117,7 @@ Item {
             ruler.beatsPerBar = data.beats
             compare(ruler.visibleBarCount, 0)
             compare(bars().count, 0)
+            compareDrawn([])
             mouseClick(ruler, 80, 10)
             compare(seeks.count, 0)
         }

@@ -38,8 +38,10 @@ public:
   // Null, with the reason in `error`, when no window can be built: there is no QGuiApplication yet
   // (no windowing back end), or the markup fails to load. `prepare` may write the window's properties
   // before its parts are first built from them (see WindowHost::load); nothing else may be used then.
+  // `loading` is the window's loading begun ahead (begin_window_loading), if any.
   static std::unique_ptr<MainWindow> create(QString* error = nullptr,
-                                            const std::function<void(MainWindow&)>& prepare = {});
+                                            const std::function<void(MainWindow&)>& prepare = {},
+                                            std::unique_ptr<WindowLoading> loading = {});
 
   ~MainWindow();
 

@@ -43,7 +43,8 @@ class Application {
 public:
     // Everything built and wired, the window not shown yet. Null, with the reason in `error`, when the
     // main window cannot be made; nothing else is built then.
-    static std::unique_ptr<Application> create(QString* error);
+    // `loading` is the main window's loading begun ahead (begin_window_loading), if any.
+    static std::unique_ptr<Application> create(QString* error, std::unique_ptr<WindowLoading> loading = {});
 
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -59,7 +60,7 @@ public:
 
 private:
     Application() = default;
-    bool build(QString* error);
+    bool build(QString* error, std::unique_ptr<WindowLoading> loading);
 
     // Declared in the order start-up makes them, so they are released in the reverse order.
     std::unique_ptr<MainWindow> window_;

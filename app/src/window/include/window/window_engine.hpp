@@ -3,7 +3,9 @@
 // its own, so each has its own instance of every markup singleton; a pop-up that a window's
 // markup opens runs in that window's engine and shares them.
 
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QString>
 
 #include <memory>
 
@@ -14,6 +16,20 @@ void prepare_window_engine(QQmlEngine& engine);
 
 // A fresh engine for one window, ready to load the window's markup.
 std::unique_ptr<QQmlEngine> make_window_engine();
+
+// A window's markup loading ahead of the window: an engine of its own, on whose type loader's thread the
+// window's document, every type it names and the plug-ins under them load while the caller does other
+// work. The window's WindowHost::load takes it, and waits there for what is left of the loading.
+struct WindowLoading {
+  QString type;
+  std::unique_ptr<QQmlEngine> engine;
+  std::unique_ptr<QQmlComponent> document;  // holds the loaded types until the window is made; goes first
+};
+
+// Begins loading the module's top-level window `type` ("MainWindow"). Call once the application object
+// exists, as early as possible: start-up's other work (the typeface, the cursors, the song) then runs
+// beside the loading instead of before it.
+std::unique_ptr<WindowLoading> begin_window_loading(const char* type);
 
 // Gives the whole user interface its typeface (Inter, with its medium and bold weights) when the
 // system has it; otherwise the system's default font stays. Call once, after the application

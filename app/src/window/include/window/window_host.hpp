@@ -5,6 +5,7 @@
 // their interfaces (window_interface.hpp) refer to `root_`. UI thread only.
 
 #include "window/shared_globals.hpp"
+#include "window/window_engine.hpp"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -36,7 +37,10 @@ protected:
   // objects exist and `root_` is set, before their bindings first run and before they are completed:
   // what it writes replaces the markup's defaults from the start, so that no view (a repeater's rows)
   // is built for a default first and again for the value written.
-  bool load(const char* type, const QString& what, QString* error, const std::function<void()>& prepare = {});
+  // `loading`, when given for `type`, is the loading begun ahead of the window (begin_window_loading): its
+  // engine becomes the window's.
+  bool load(const char* type, const QString& what, QString* error, const std::function<void()>& prepare = {},
+            std::unique_ptr<WindowLoading> loading = {});
 
   std::unique_ptr<QQmlEngine> engine_;
   std::unique_ptr<SharedGlobals> globals_;
