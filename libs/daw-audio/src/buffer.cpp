@@ -5,8 +5,10 @@
 #include <daw/audio/sample_builder.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <span>
-#include <system_error>
+#include <exception>
+#include <new>
 #include <thread>
 
 namespace daw {
@@ -26,7 +28,9 @@ void apply_tail_fade(std::vector<float>& left, std::vector<float>& right)
 
 // One channel converted with its output split into ranges computed on threads of their own (up to four, as
 // the machine has cores): converting a long file's two channels took longer than decoding it. The values are
-// resample_sinc's; a thread that cannot be started leaves its range to this one.
+// resample_sinc's; a thread that cannot be started, for want of threads or of memory, leaves its range to this
+// one. A running thread's object destroyed by an exception ends the program, so every list is sized before the
+// first helper starts and the helpers are joined before any failure leaves.
 std::vector<float> resample_on_threads(const std::vector<float>& x, std::uint32_t a, std::uint32_t b)
 {
     std::vector<float> out(resampled_length(x.size(), a, b));
@@ -36,22 +40,39 @@ std::vector<float> resample_on_threads(const std::vector<float>& x, std::uint32_
     const std::size_t each = (out.size() + parts - 1) / parts;
     std::vector<std::thread> helpers;
     std::vector<std::size_t> left_over;
+    std::atomic<bool> helper_failed{false};
+    helpers.reserve(parts);
+    left_over.reserve(parts);
     for (std::size_t p = 1; p < parts; ++p) {
         const std::size_t first = p * each;
         if (first >= out.size()) break;
         const std::span<float> range(out.data() + first, std::min(each, out.size() - first));
         try {
-            helpers.emplace_back([&x, a, b, first, range] { resample_sinc_range(x, a, b, first, range); });
-        } catch (const std::system_error&) {
+            helpers.emplace_back([&x, a, b, first, range, &helper_failed] {
+                try {
+                    resample_sinc_range(x, a, b, first, range);
+                } catch (...) {  // nothing may leave a thread's function
+                    helper_failed.store(true);
+                }
+            });
+        } catch (const std::exception&) {  // std::system_error, std::bad_alloc
             left_over.push_back(p);
         }
     }
-    resample_sinc_range(x, a, b, 0, std::span<float>(out.data(), std::min(each, out.size())));
-    for (const std::size_t p : left_over) {
-        const std::size_t first = p * each;
-        resample_sinc_range(x, a, b, first, std::span<float>(out.data() + first, std::min(each, out.size() - first)));
+    // This thread's own ranges may run out of memory too (the converter keeps a table of weights): the helpers
+    // are joined before the failure goes on to the caller.
+    try {
+        resample_sinc_range(x, a, b, 0, std::span<float>(out.data(), std::min(each, out.size())));
+        for (const std::size_t p : left_over) {
+            const std::size_t first = p * each;
+            resample_sinc_range(x, a, b, first, std::span<float>(out.data() + first, std::min(each, out.size() - first)));
+        }
+    } catch (...) {
+        for (std::thread& t : helpers) t.join();
+        throw;
     }
     for (std::thread& t : helpers) t.join();
+    if (helper_failed.load()) throw std::bad_alloc();
     return out;
 }
 
