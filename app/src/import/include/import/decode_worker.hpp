@@ -144,6 +144,9 @@ std::size_t& outstanding_clip_requests();
 
 // Starts the worker thread on first use; returns the job channel's sending end.
 const Sender<DecodeJob>& decode_worker_init();
+// At quit, once every decode was told to stop (stop_every_decode): closes the job channel and joins the
+// worker. A request made afterwards starts a new worker.
+void decode_worker_stop();
 // The worker's handling of one job (runs on the worker thread).
 void process_decode_job(DecodeJob job);
 
@@ -189,6 +192,8 @@ std::string clip_name_of_path(const std::string& path);
 float tempo_or_default(float tempo);  // 120 for 0 or less (or not a number)
 
 std::string duration_text(float seconds);
+// What the sampler shows of a decoded file: its clip name, its upper-case extension and its length.
+SampleDecodeResult describe_decoded_sample(const std::string& path, float duration);
 // Decodes on the calling thread (the sampler loader's); nothing when decoding fails.
 std::optional<SampleInfo> describe_sample_file(const std::string& path, const std::string& name);
 
