@@ -1,7 +1,9 @@
 // Beat rows and long files. `row-load`: a 60-minute FLAC dropped on a beat row while the sampler shows that row,
 // its CPU seconds and the growth of the process's peak memory, over the same file dropped on the timeline; one
 // decode on either road makes both ratios about 1. `sample-release`: four 5-minute samples loaded one after
-// another on one row and then a 0.4-second one, the process's memory then over its memory before the first.
+// another on a row that held a 0.4-second one, and then the 0.4-second one again, the process's memory then over
+// its memory before the first (once the row has held a long sample and the short one, so that what a first
+// load leaves for good counts as the program's).
 // Each measurement runs in a child process of its own, so that one's memory never counts in another's; the
 // files are written at run time in the temporary folder and removed afterwards. A line that cannot be measured
 // says why and fails the program.
@@ -183,7 +185,14 @@ std::string write_short_audio(const std::filesystem::path& path, double seconds)
 // Resident memory before the first long sample, and once the row holds only the short one.
 std::optional<std::array<double, 2>> row_replaced(const std::vector<std::string>& long_ones, const std::string& short_one) {
     BeatRig rig;
-    rig.publish_and_play();
+    // The row has held a long sample and then the short one before, as in a program that has run a while: what
+    // the first loads leave for good (the decoders' libraries and tables, the allocator's areas for the loads'
+    // threads) belongs to the program, not to any sample, and is in the figure before.
+    for (const std::string& path : {long_ones.front(), short_one}) {
+        on_beat_sample_dropped(rig.session, 0, path);
+        rig.settle(clip_name_of_path(path));
+        rig.publish_and_play();
+    }
     trim_freed_memory();
     const double before = rss_bytes();
     for (const std::string& path : long_ones) {
@@ -218,7 +227,7 @@ bool bench_sample_release(const std::filesystem::path& folder) {
         return false;
     }
     const auto [before, after] = *figures;
-    std::printf("bench sample-release ratio=%.3f (%.0f MB before the first, %.0f MB with the short one)\n",
+    std::printf("bench sample-release ratio=%.3f (%.1f MB before the first, %.1f MB with the short one again)\n",
                 after / before, before / 1e6, after / 1e6);
     return true;
 }
