@@ -172,7 +172,7 @@ SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_ra
     Registry& r = registry();
     std::unique_lock lock(r.mutex);
     if (r.closing) return stopped();
-    std::shared_ptr<RunningDecode> decode = std::static_pointer_cast<RunningDecode>(claim.flight);
+    std::shared_ptr<RunningDecode> decode = std::static_pointer_cast<RunningDecode>(claim.running);
     if (!decode) {
         decode = running_decode(r, path, engine_rate);
         if (decode) decode->requests.push_back(stop);

@@ -38,7 +38,7 @@ TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer) {
     auto first = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000); });
     ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
     DecodeClaim claim = claim_running_decode(path, 48000);
-    ASSERT_TRUE(claim.flight);  // the five minutes are still decoding
+    ASSERT_TRUE(claim.running);  // the five minutes are still decoding
     auto beat = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000, new_decode_stop()); });
     const SharedDecode joined = decode_file_shared(path, 48000, {}, std::move(claim));
     const SharedDecode a = first.get();

@@ -56,7 +56,7 @@ struct SampleDecodeResult {
 
 // A request's place in a decode already running (see claim_running_decode in shared_decode.hpp).
 struct DecodeClaim {
-    std::shared_ptr<void> flight;
+    std::shared_ptr<void> running;  // the RunningDecode of shared_decode.cpp
 };
 
 // A clip job's answer: its result, or why the file did not decode (the decoder's own words).
