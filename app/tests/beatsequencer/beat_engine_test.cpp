@@ -159,9 +159,11 @@ TEST(BeatEngine, ARowsLongSampleReplacedByASmallOneIsFreed) {
     on_beat_sample_dropped(rig.session, 0, small);
     ASSERT_TRUE(rig.shows("small"));
     rig.publish();
+    // Two buffers: the render takes the new snapshot and the long sample's preview, which would play for 20 s,
+    // ends; the release's next look then frees the buffer.
     for (int i = 0; i < 2; ++i) rig.render();
     for (std::size_t t = 0; t < rig.release_timers.size(); ++t) {
-        while (rig.release_timers.at(t).active && rig.release_timers.tick(t)) {}
+        if (rig.release_timers.at(t).active) rig.release_timers.tick(t);
     }
     EXPECT_EQ(rig.release.waiting(), 0u);
     EXPECT_EQ(daw::sample_cache_bytes(rig.engine), small_only);
