@@ -1,48 +1,68 @@
 #include "beatsequencer/beat_loader.hpp"
 
+#include "import/decode_worker.hpp"
 
 #include <algorithm>
 #include <iostream>
 #include <system_error>
-#include <thread>
 
 namespace zorvi {
 namespace {
 
 std::ostream& log_of(const SampleLoaderState& loader) { return loader.log ? *loader.log : std::cerr; }
 
-}  // namespace
-
-bool start_detached_thread(std::function<void()> body) {
+// Runs `body` on a thread the loader owns; false when none could be started.
+bool start_own_thread(SampleLoaderState& loader, std::function<void()> body) {
+    auto finished = std::make_shared<std::atomic<bool>>(false);
     try {
-        std::thread(std::move(body)).detach();
+        loader.threads.reserve(loader.threads.size() + 1);  // a failed growth leaves no thread unowned
+        std::thread thread([body = std::move(body), finished] {
+            body();
+            finished->store(true, std::memory_order_release);
+        });
+        loader.threads.push_back(LoaderThread{std::move(thread), std::move(finished)});
         return true;
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
+
+// Joins the threads that have finished their load.
+void join_finished(SampleLoaderState& loader) {
+    std::erase_if(loader.threads, [](LoaderThread& t) {
+        if (!t.finished->load(std::memory_order_acquire)) return false;
+        t.thread.join();
+        return true;
+    });
+}
+
+}  // namespace
+
+SampleLoaderState::~SampleLoaderState() { stop_sample_loads(*this); }
 
 SampleLoadMessage load_sample_message(const std::string& path, std::uint32_t rate, DecodeStop stop) {
     const SharedDecode file = decode_file_shared(path, rate, std::move(stop));
-    if (!file) return std::nullopt;
-    if (rate > 0 && !(*file)->sample) return std::nullopt;
-    return LoadedSample{(*file)->sample};
+    if (!file) return file.error();
+    if (std::optional<daw::MediaError> refused = nothing_to_play(**file)) return std::move(*refused);
+    return LoadedSample{(*file)->sample, (*file)->duration};
 }
 
 bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::string path, std::uint32_t rate,
-                       SampleLoadDone done, SampleLoadWanted wanted) {
+                       SampleLoadDone done, SampleLoadWanted wanted, const char* tag) {
     auto [sender, receiver] = make_channel<SampleLoadMessage>();
     DecodeStop stop = new_decode_stop();
-    const bool started = loader->start_thread([sender = std::move(sender), path, rate, stop] {
+    std::function<void()> body = [sender = std::move(sender), path, rate, stop] {
         sender.send(load_sample_message(path, rate, stop));
-    });
+    };
+    const bool started =
+        loader->start_thread ? loader->start_thread(std::move(body)) : start_own_thread(*loader, std::move(body));
     if (!started) {
-        log_of(*loader) << "[sampler] carregamento não iniciou: " << path << '\n';
+        log_of(*loader) << tag << " carregamento não iniciou: " << path << '\n';
         return false;
     }
     ++loader->pending;
-    loader->queue.push_back(
-        PendingSampleLoad{std::move(receiver), std::move(path), std::move(done), std::move(wanted), std::move(stop)});
+    loader->queue.push_back(PendingSampleLoad{std::move(receiver), std::move(path), std::move(done), std::move(wanted),
+                                              std::move(stop), tag});
     if (loader->timer && loader->timer->active()) return true;
     loader->timer = loader->make_timer();
     loader->timer->start(kSampleLoadPollInterval, true, [weak = std::weak_ptr(loader)] {
@@ -53,7 +73,7 @@ bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::st
 
 void poll_sample_loads(SampleLoaderState& loader) {
     for (const PendingSampleLoad& entry : loader.queue) {
-        if (entry.wanted && !entry.stop->load() && !entry.wanted()) entry.stop->store(true);
+        if (entry.wanted && !entry.stop->load() && !entry.wanted()) give_up_decode_request(entry.stop);
     }
     // Only the entries queued when the tick began: a completion may start a load of its own.
     for (std::size_t left = loader.queue.size(); left > 0 && !loader.queue.empty(); --left) {
@@ -68,14 +88,27 @@ void poll_sample_loads(SampleLoaderState& loader) {
         loader.pending -= std::min<std::uint64_t>(loader.pending, 1);
         if (entry.stop && entry.stop->load()) continue;  // given up: nothing to say, nothing kept
         if (got == TryReceive::Closed) {
-            log_of(loader) << "[sampler] carregamento terminou sem resposta: " << entry.path << '\n';
+            log_of(loader) << entry.tag << " carregamento terminou sem resposta: " << entry.path << '\n';
         } else if (!*message) {
-            log_of(loader) << "[sampler] não decodificou: " << entry.path << '\n';
-        } else if (entry.done) {
-            entry.done(entry.path, **message);
+            log_of(loader) << entry.tag << ' ' << clip_name_of_path(entry.path)
+                           << " não decodificou: " << message->error().message << '\n';
+        } else {
+            describe_loaded_sample(entry.path, message->value());
+            if (entry.done) entry.done(entry.path, message->value());
         }
     }
     if (loader.queue.empty() && loader.timer) loader.timer->stop();
+    join_finished(loader);
+}
+
+void stop_sample_loads(SampleLoaderState& loader) {
+    for (const PendingSampleLoad& entry : loader.queue) give_up_decode_request(entry.stop);
+    for (LoaderThread& t : loader.threads) t.thread.join();
+    loader.threads.clear();
+}
+
+void describe_loaded_sample(const std::string& path, const LoadedSample& loaded) {
+    store_sample_info(path, {}, describe_decoded_sample(path, loaded.duration));
 }
 
 }  // namespace zorvi

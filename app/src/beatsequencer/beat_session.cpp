@@ -48,6 +48,27 @@ void sound_row(const std::shared_ptr<BeatSession>& session, const daw::BeatRow& 
     play_beat_sample(session, *row.sample_path, row.volume, row.pan);
 }
 
+// What a load of the file would bring, when the engine already plays it: its buffer, with its length.
+std::optional<LoadedSample> held_by_engine(const BeatSession& session, const std::string& path) {
+    if (!session.sound.held) return std::nullopt;
+    daw::SampleHandle sample = session.sound.held(path);
+    if (!sample || sample->sample_rate == 0) return std::nullopt;
+    const float duration = static_cast<float>(sample->frames()) / static_cast<float>(sample->sample_rate);
+    return LoadedSample{std::move(sample), duration};
+}
+
+// A load of a sample: taken at once from the engine when it plays the file already (no second decode of
+// it), else decoded in the background. `tag` is the road's, for its log lines.
+void load_or_take(const std::shared_ptr<BeatSession>& session, const std::string& path, const SampleLoadDone& done,
+                  SampleLoadWanted wanted, const char* tag) {
+    if (const std::optional<LoadedSample> held = held_by_engine(*session, path)) {
+        describe_loaded_sample(path, *held);
+        done(path, *held);
+        return;
+    }
+    load_sample_async(session->loader, path, session->sound.rate, done, std::move(wanted), tag);
+}
+
 // A keyed load is wanted while its row is there and took or started no newer load; one without a key
 // (the selected row when it lands, or only its sound) always is.
 SampleLoadWanted load_wanted(const std::shared_ptr<BeatSession>& session, std::optional<std::uint64_t> key,
@@ -68,8 +89,8 @@ void load_into_row(const std::shared_ptr<BeatSession>& session, std::optional<st
                    std::string name) {
     const std::uint64_t ticket = ++session->load_tickets;
     if (key) session->row_keys.start(*key, ticket);
-    load_sample_async(
-        session->loader, std::move(path), session->sound.rate,
+    load_or_take(
+        session, path,
         [weak = std::weak_ptr(session), key, name, ticket](const std::string& loaded_path, const LoadedSample& loaded) {
             const auto held = weak.lock();
             if (!held || !view_alive(*held)) return;
@@ -91,16 +112,24 @@ void load_into_row(const std::shared_ptr<BeatSession>& session, std::optional<st
             held->sound.adopt(loaded_path, loaded.sample);
             if (held->sound.cached(loaded_path).value_or(false)) held->sound.trigger(loaded_path, kLoadedSampleGain, 0.0f);
         },
-        load_wanted(session, key, ticket));
+        load_wanted(session, key, ticket), kSamplerTag);
 }
 
 }  // namespace
+
+SampleDescriber worker_sample_describer(MainTimerFactory make_timer, std::uint32_t rate) {
+    return [context = new_import_context(std::move(make_timer)), rate](
+               const std::string& path, std::function<void(const SampleInfo&)> shown) mutable {
+        request_decode_for_beat(context, path, std::move(shown), rate);
+    };
+}
 
 BeatSound engine_beat_sound(daw::Engine* engine) {
     BeatSound sound;
     if (!engine) return sound;
     sound.rate = engine->sample_rate;
     sound.cached = [engine](const std::string& path) { return daw::cached_sample_state(*engine, path); };
+    sound.held = [engine](const std::string& path) { return daw::find_sample(*engine, path); };
     sound.adopt = [engine](const std::string& path, daw::SampleHandle sample) {
         daw::adopt_sample(*engine, path, std::move(sample));
     };
@@ -125,6 +154,12 @@ void show_beat_row_in_sampler(BeatSession& session) {
     }
     if (const auto info = sample_info_cache_find(*path)) {
         session.view->show_sample(info.get(), *path);
+        return;
+    }
+    // A file the engine plays is described from its buffer, without decoding it again.
+    if (const std::optional<LoadedSample> held = held_by_engine(session, *path)) {
+        describe_loaded_sample(*path, *held);
+        if (const auto info = sample_info_cache_find(*path)) session.view->show_sample(info.get(), *path);
         return;
     }
     session.view->show_sample(nullptr, {});
@@ -245,13 +280,15 @@ void play_beat_sample(const std::shared_ptr<BeatSession>& session, const std::st
         return;
     }
     if (!session->step_loads.insert(path).second) return;  // loading already, or it did not decode
-    load_sample_async(session->loader, path, sound.rate,
-                      [weak = std::weak_ptr(session), gain, pan](const std::string& loaded_path, const LoadedSample& loaded) {
-                          const auto held = weak.lock();
-                          if (!held || !held->sound.present()) return;
-                          held->sound.adopt(loaded_path, loaded.sample);
-                          if (held->sound.cached(loaded_path).value_or(false)) held->sound.trigger(loaded_path, gain, pan);
-                      });
+    load_sample_async(
+        session->loader, path, sound.rate,
+        [weak = std::weak_ptr(session), gain, pan](const std::string& loaded_path, const LoadedSample& loaded) {
+            const auto held = weak.lock();
+            if (!held || !held->sound.present()) return;
+            held->sound.adopt(loaded_path, loaded.sample);
+            if (held->sound.cached(loaded_path).value_or(false)) held->sound.trigger(loaded_path, gain, pan);
+        },
+        {}, kBeatRowTag);
 }
 
 void on_beat_sample_dropped(const std::shared_ptr<BeatSession>& session, std::int32_t track, const std::string& path) {
@@ -271,18 +308,18 @@ void on_beat_sample_dropped(const std::shared_ptr<BeatSession>& session, std::in
     show_beat_row_in_sampler(*session);
     if (!key) return;
     session->row_keys.start(*key, ticket);
-    load_sample_async(session->loader, path, session->sound.rate,
-                      [weak = std::weak_ptr(session), key = *key, ticket](const std::string& loaded_path,
-                                                                          const LoadedSample& loaded) {
-                          const auto held = weak.lock();
-                          if (!held) return;
-                          const std::optional<BeatRowPlace> at = held->row_keys.place_of(key);
-                          if (!at || !held->row_keys.take(key, ticket)) return;
-                          if (held->sound.present()) held->sound.adopt(loaded_path, loaded.sample);
-                          edit_and_rebuild(*held, [&](daw::Project& p) { set_beat_row_sample(p, *at, loaded_path); });
-                          if (const daw::BeatRow* row = beat_row_at(*held->project, *at)) sound_row(held, *row);
-                      },
-                      load_wanted(session, *key, ticket));
+    load_or_take(
+        session, path,
+        [weak = std::weak_ptr(session), key = *key, ticket](const std::string& loaded_path, const LoadedSample& loaded) {
+            const auto held = weak.lock();
+            if (!held) return;
+            const std::optional<BeatRowPlace> at = held->row_keys.place_of(key);
+            if (!at || !held->row_keys.take(key, ticket)) return;
+            if (held->sound.present()) held->sound.adopt(loaded_path, loaded.sample);
+            edit_and_rebuild(*held, [&](daw::Project& p) { set_beat_row_sample(p, *at, loaded_path); });
+            if (const daw::BeatRow* row = beat_row_at(*held->project, *at)) sound_row(held, *row);
+        },
+        load_wanted(session, *key, ticket), kBeatRowTag);
 }
 
 void on_sampler_sample_dropped(const std::shared_ptr<BeatSession>& session, const std::string& name,

@@ -107,11 +107,7 @@ std::shared_ptr<BeatSession> beat_setup(MainWindow& window, const BeatSetup& set
     session->view = main_window_beat_view(window);
     session->loader = std::make_shared<SampleLoaderState>();
     session->loader->make_timer = setup.make_timer;
-    // At the beat loads' rate, so that the texts and the row's own load share one decode of the file.
-    session->describe = [context = new_import_context(setup.make_timer), rate = session->sound.rate](
-                            const std::string& path, std::function<void(const SampleInfo&)> shown) mutable {
-        request_decode_for_beat(context, path, std::move(shown), rate);
-    };
+    session->describe = worker_sample_describer(setup.make_timer, session->sound.rate);
 
     // The handlers hold the session weakly: the window's callbacks may outlive the application's parts.
     const std::weak_ptr<BeatSession> weak = session;

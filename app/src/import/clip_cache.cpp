@@ -4,6 +4,7 @@
 #include <daw/audio/engine.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <system_error>
@@ -14,18 +15,34 @@
 namespace zorvi {
 namespace {
 
+struct PrefetchThread {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> finished;
+};
+
 // Finished prefetches, the keys still being decoded and those of them whose drag has ended, behind one
-// mutex. Process-wide; never held while another lock is taken.
+// mutex, and the prefetch threads, which the main thread alone starts and joins. Process-wide, never
+// destroyed (a thread still ending at exit must not find it gone); never held while another lock is taken.
 struct Inbox {
     std::mutex mutex;
     std::unordered_map<std::string, ClipCacheEntry> ready;
     std::unordered_map<std::string, DecodeStop> in_flight;  // each with its prefetch's own stop flag
     std::unordered_set<std::string> abandoned;  // in flight, and nobody wants them any more
+    std::vector<PrefetchThread> threads;        // main thread only
 };
 
 Inbox& inbox() {
-    static Inbox box;
-    return box;
+    static Inbox* const box = new Inbox;
+    return *box;
+}
+
+// Main thread: joins the prefetch threads that have finished.
+void join_finished_prefetches(Inbox& box) {
+    std::erase_if(box.threads, [](PrefetchThread& t) {
+        if (!t.finished->load(std::memory_order_acquire)) return false;
+        t.thread.join();
+        return true;
+    });
 }
 
 // The entry a prefetch thread builds: nothing when decoding fails or was given up. It shares what the one
@@ -143,13 +160,35 @@ void clip_cache_prefetch(ClipCache& cache, const std::string& path) {
         box.abandoned.erase(key);
         box.in_flight.insert_or_assign(key, stop);
     }
+    join_finished_prefetches(box);
     try {
-        std::thread(prefetch_thread, path, key, cache.engine_rate, stop).detach();
-    } catch (const std::system_error& e) {
+        box.threads.reserve(box.threads.size() + 1);  // a failed growth leaves no thread unowned
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        std::thread thread([path, key, rate = cache.engine_rate, stop, finished] {
+            prefetch_thread(path, key, rate, stop);
+            finished->store(true, std::memory_order_release);
+        });
+        box.threads.push_back(PrefetchThread{std::move(thread), std::move(finished)});
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "[import] prefetch de %s não iniciou: %s\n", clip_name_of_path(path).c_str(), e.what());
         std::lock_guard lock(box.mutex);
         box.in_flight.erase(key);
     }
+}
+
+void clip_cache_stop_prefetches() {
+    Inbox& box = inbox();
+    std::vector<DecodeStop> stopping;
+    {
+        std::lock_guard lock(box.mutex);
+        for (const auto& [key, stop] : box.in_flight) {
+            box.abandoned.insert(key);
+            stopping.push_back(stop);
+        }
+    }
+    for (const DecodeStop& stop : stopping) give_up_decode_request(stop);
+    for (PrefetchThread& t : box.threads) t.thread.join();
+    box.threads.clear();
 }
 
 void clip_cache_keep_placed(ClipCache& cache, const std::string& path, ClipCacheEntry entry) {
@@ -164,15 +203,18 @@ void clip_cache_keep_placed(ClipCache& cache, const std::string& path, ClipCache
 void clip_cache_release_spares(ClipCache& cache) {
     std::erase_if(cache.entries, [](const auto& item) { return !item.second.placed; });
     std::unordered_map<std::string, ClipCacheEntry> ready;
+    std::vector<DecodeStop> stopping;
     {
         Inbox& box = inbox();
         std::lock_guard lock(box.mutex);
         ready.swap(box.ready);
         for (const auto& [key, stop] : box.in_flight) {
             box.abandoned.insert(key);
-            stop->store(true);  // the decode stops unless a drop or a beat row still waits for it
+            stopping.push_back(stop);
         }
     }
+    // The decodes stop unless a drop or a beat row still waits for them.
+    for (const DecodeStop& stop : stopping) give_up_decode_request(stop);
     // `ready` goes here, outside the lock.
 }
 

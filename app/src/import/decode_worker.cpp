@@ -53,21 +53,49 @@ ImportContext new_import_context(MainTimerFactory make_timer) {
             std::make_shared<bool>(false), std::move(make_timer)};
 }
 
+namespace {
+
+// The worker's thread and its job channel's sending end; never destroyed, so that a request made while the
+// exit handlers run finds a closed channel rather than a destroyed one.
+struct DecodeWorker {
+    std::mutex mutex;
+    std::optional<Sender<DecodeJob>> jobs;
+    std::thread thread;
+};
+
+DecodeWorker& decode_worker() {
+    static DecodeWorker* const worker = new DecodeWorker;
+    return *worker;
+}
+
+}  // namespace
+
 const Sender<DecodeJob>& decode_worker_init() {
-    // Filled once and never released: the worker runs until the process ends.
-    static const Sender<DecodeJob>* sender = [] {
+    DecodeWorker& worker = decode_worker();
+    std::lock_guard lock(worker.mutex);
+    if (!worker.jobs) {
         auto [tx, rx] = make_channel<DecodeJob>();
         try {
-            std::thread worker(worker_loop, std::move(rx));
-            pthread_setname_np(worker.native_handle(), "zorvi-decode");  // named before anyone can look
-            worker.detach();
+            worker.thread = std::thread(worker_loop, std::move(rx));
+            pthread_setname_np(worker.thread.native_handle(), "zorvi-decode");  // named before anyone can look
         } catch (const std::system_error&) {
             std::fputs("falha ao criar worker de decode\n", stderr);
             std::abort();
         }
-        return new Sender<DecodeJob>(std::move(tx));
-    }();
-    return *sender;
+        worker.jobs.emplace(std::move(tx));
+    }
+    return *worker.jobs;
+}
+
+void decode_worker_stop() {
+    DecodeWorker& worker = decode_worker();
+    std::thread thread;
+    {
+        std::lock_guard lock(worker.mutex);
+        worker.jobs.reset();  // the worker ends once it has taken the jobs already sent
+        thread = std::move(worker.thread);
+    }
+    if (thread.joinable()) thread.join();
 }
 
 void request_clip_decode(ImportContext& context, std::string path, float tempo, std::uint32_t engine_rate,
@@ -158,13 +186,13 @@ void process_decode_job(DecodeJob job) {
     auto& sample = std::get<DecodeJob::Sample>(job.job);
     std::optional<SampleDecodeResult> result;
     if (const SharedDecode file = decode_file_shared(sample.path, sample.engine_rate)) {
-        result = SampleDecodeResult{clip_name_of_path(sample.path), daw::upper_extension(sample.path), (*file)->duration};
+        result = describe_decoded_sample(sample.path, (*file)->duration);
     }
     sample.reply.send(std::move(result));
 }
 
 ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile& file, float tempo) {
-    if (!file.span) return daw::MediaError{daw::MediaErrorKind::InvalidHeader, "no complete frame of audio"};
+    if (std::optional<daw::MediaError> refused = nothing_to_play(file)) return std::move(*refused);
     const KeptSpan kept = kept_span_at(*file.span, tempo);
     DecodeResult result;
     result.name = clip_name_of_path(path);
@@ -175,6 +203,10 @@ ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile
     result.span = *file.span;
     result.duration = file.duration;
     return result;
+}
+
+SampleDecodeResult describe_decoded_sample(const std::string& path, float duration) {
+    return SampleDecodeResult{clip_name_of_path(path), daw::upper_extension(path), duration};
 }
 
 KeptSpan kept_span_at(const FileSpan& file, float tempo) {

@@ -17,37 +17,48 @@
 namespace zorvi {
 namespace {
 
-// A decode in progress and the requests waiting for it.
-struct Flight {
-    std::vector<DecodeStop> waiters;  // null entries are never given up
+// One file being decoded at one engine rate: the requests that wait for it, each with its own stop flag, and
+// once it has ended, what it gave.
+struct RunningDecode {
+    std::vector<DecodeStop> requests;  // null entries are never given up
     std::optional<SharedDecode> outcome;
     bool given_up = false;
 };
 
+using DecodeKey = std::pair<std::string, std::uint32_t>;
+
+// The decodes running now. Never destroyed: a decode's thread may still be ending while the exit handlers run
+// (the program joins its own threads first, but a test program need not), and a registry destroyed under it
+// is a crash at quit.
 struct Registry {
     std::mutex mutex;
-    std::condition_variable finished;
-    std::map<std::pair<std::string, std::uint32_t>, std::shared_ptr<Flight>> flights;
+    std::condition_variable changed;  // an outcome arrived, a request was given up, or the program is closing
+    std::map<DecodeKey, std::shared_ptr<RunningDecode>> running;
     std::uint64_t started = 0;
+    bool closing = false;  // every decode stops and no new one starts
 };
 
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* const r = new Registry;
+    return *r;
 }
 
-// Under the registry's lock: whether every request of the flight was given up; such a flight leaves the
-// registry at once, so that a later request decodes anew.
-bool all_given_up(Registry& r, const std::pair<std::string, std::uint32_t>& key, Flight& flight) {
-    if (flight.given_up) return true;
-    const bool wanted = std::any_of(flight.waiters.begin(), flight.waiters.end(),
-                                    [](const DecodeStop& s) { return !s || !s->load(std::memory_order_relaxed); });
-    if (wanted) return false;
-    flight.given_up = true;
-    const auto it = r.flights.find(key);
-    if (it != r.flights.end() && it->second.get() == &flight) r.flights.erase(it);
+bool given_up(const DecodeStop& stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// Under the registry's lock: whether every request of the decode was given up (or the program is closing);
+// such a decode leaves the registry at once, so that a later request decodes anew.
+bool all_given_up(Registry& r, const DecodeKey& key, RunningDecode& decode) {
+    if (decode.given_up) return true;
+    const bool wanted = std::any_of(decode.requests.begin(), decode.requests.end(),
+                                    [](const DecodeStop& s) { return !given_up(s); });
+    if (wanted && !r.closing) return false;
+    decode.given_up = true;
+    const auto it = r.running.find(key);
+    if (it != r.running.end() && it->second.get() == &decode) r.running.erase(it);
     return true;
 }
+
+SharedDecode stopped() { return daw::MediaError{daw::MediaErrorKind::Stopped, "stopped"}; }
 
 // The import's silence rule: a frame is silence when every one of its channels lies within ±0.001.
 constexpr float kSilence = 0.001f;
@@ -64,8 +75,8 @@ bool frame_is_silent(const float* frame, std::size_t channels) {
 // file.
 class FileSink final : public daw::SampleBufferBuilder {
 public:
-    FileSink(std::pair<std::string, std::uint32_t> key, Flight& flight)
-        : SampleBufferBuilder(key.second), key_(std::move(key)), flight_(flight) {}
+    FileSink(DecodeKey key, RunningDecode& decode)
+        : SampleBufferBuilder(key.second), key_(std::move(key)), decode_(decode) {}
 
     void begin(std::uint32_t rate, std::uint16_t channels, std::uint64_t frames_hint) override {
         SampleBufferBuilder::begin(rate, channels, frames_hint);
@@ -81,11 +92,7 @@ public:
     }
 
     bool write(std::span<const float> interleaved) override {
-        {
-            Registry& r = registry();
-            std::lock_guard lock(r.mutex);
-            if (all_given_up(r, key_, flight_)) return false;
-        }
+        if (!wanted()) return false;
         const std::size_t c = std::max<std::size_t>(channels(), 1);
         const std::size_t frames = interleaved.size() / c;
         // Only the first loud frame of the file and the last of each chunk matter: the scans stop at them.
@@ -104,14 +111,21 @@ public:
         return SampleBufferBuilder::write(interleaved);
     }
 
+    // Whether any request still waits for the file (and the program is not closing).
+    bool wanted() {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        return !all_given_up(r, key_, decode_);
+    }
+
     std::size_t first_loud() const { return first_loud_.value_or(frames_); }
     std::size_t end_loud() const { return end_loud_; }
     // The whole file's mono mix (daw::downmix_to_mono), handed over once the decode has ended.
     std::vector<float> take_mono() { return std::move(mono_); }
 
 private:
-    std::pair<std::string, std::uint32_t> key_;
-    Flight& flight_;
+    DecodeKey key_;
+    RunningDecode& decode_;
     std::size_t frames_ = 0;
     std::optional<std::size_t> first_loud_;
     std::size_t end_loud_ = 0;
@@ -126,6 +140,7 @@ SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, File
     try {
         auto streamed = daw::stream_audio_file(path, sink);
         if (!streamed) return streamed.error();
+        if (!sink.wanted()) return stopped();  // the tiles and the conversion take seconds for an hour of audio
         auto file = std::make_shared<DecodedFile>();
         const std::size_t frames = sink.frames();
         const std::uint32_t rate = sink.source_rate();
@@ -134,6 +149,7 @@ SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, File
             file->span = FileSpan{trim_to_sound(sink.first_loud(), sink.end_loud(), frames, rate), rate};
             file->duration = static_cast<float>(frames) / static_cast<float>(rate);
         }
+        if (!sink.wanted()) return stopped();
         if (engine_rate > 0) file->sample = sink.finish();
         sink.clear();
         return std::shared_ptr<const DecodedFile>(std::move(file));
@@ -145,64 +161,97 @@ SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, File
 }
 
 // Under the registry's lock: the decode running for the file at this rate (at any rate, for 0), or none.
-std::shared_ptr<Flight> running_flight(Registry& r, const std::string& path, std::uint32_t engine_rate) {
-    auto joined = r.flights.find({path, engine_rate});
-    if (joined == r.flights.end() && engine_rate == 0) {
-        joined = r.flights.lower_bound({path, 0});
-        if (joined != r.flights.end() && joined->first.first != path) joined = r.flights.end();
+std::shared_ptr<RunningDecode> running_decode(Registry& r, const std::string& path, std::uint32_t engine_rate) {
+    auto joined = r.running.find({path, engine_rate});
+    if (joined == r.running.end() && engine_rate == 0) {
+        joined = r.running.lower_bound({path, 0});
+        if (joined != r.running.end() && joined->first.first != path) joined = r.running.end();
     }
-    return joined == r.flights.end() ? nullptr : joined->second;
+    return joined == r.running.end() ? nullptr : joined->second;
 }
 
 }  // namespace
 
+std::optional<daw::MediaError> nothing_to_play(const DecodedFile& file) {
+    if (file.span) return std::nullopt;
+    return daw::MediaError{daw::MediaErrorKind::InvalidHeader, "no complete frame of audio"};
+}
+
 DecodeClaim claim_running_decode(const std::string& path, std::uint32_t engine_rate) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    std::shared_ptr<Flight> flight = running_flight(r, path, engine_rate);
-    if (flight) flight->waiters.push_back(nullptr);
-    return DecodeClaim{std::move(flight)};
+    std::shared_ptr<RunningDecode> decode = running_decode(r, path, engine_rate);
+    if (decode) decode->requests.push_back(nullptr);
+    return DecodeClaim{std::move(decode)};
 }
 
 SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_rate, DecodeStop stop, DecodeClaim claim) {
     Registry& r = registry();
     std::unique_lock lock(r.mutex);
-    std::shared_ptr<Flight> flight = std::static_pointer_cast<Flight>(claim.flight);
-    if (!flight) {
-        flight = running_flight(r, path, engine_rate);
-        if (flight) flight->waiters.push_back(std::move(stop));
+    if (r.closing) return stopped();
+    std::shared_ptr<RunningDecode> decode = std::static_pointer_cast<RunningDecode>(claim.running);
+    if (!decode) {
+        decode = running_decode(r, path, engine_rate);
+        if (decode) decode->requests.push_back(stop);
     }
-    if (flight) {
-        r.finished.wait(lock, [&] { return flight->outcome.has_value(); });
-        return *flight->outcome;
+    if (decode) {
+        // A joined request leaves as soon as it is given up; the decode goes on for the others.
+        r.changed.wait(lock, [&] { return decode->outcome.has_value() || given_up(stop) || r.closing; });
+        if (decode->outcome) return *decode->outcome;
+        return stopped();
     }
 
-    const std::pair<std::string, std::uint32_t> key{path, engine_rate};
-    flight = std::make_shared<Flight>();
-    flight->waiters.push_back(std::move(stop));
-    r.flights.emplace(key, flight);
+    const DecodeKey key{path, engine_rate};
+    decode = std::make_shared<RunningDecode>();
+    decode->requests.push_back(std::move(stop));
+    r.running.emplace(key, decode);
     ++r.started;
     lock.unlock();
 
     SharedDecode outcome = [&] {
-        FileSink sink(key, *flight);
+        FileSink sink(key, *decode);
         return run_decode(path, engine_rate, sink);
     }();  // the sink's buffers are gone before anyone is told
 
     lock.lock();
-    const auto it = r.flights.find(key);
-    if (it != r.flights.end() && it->second == flight) r.flights.erase(it);
-    flight->outcome = outcome;
+    const auto it = r.running.find(key);
+    if (it != r.running.end() && it->second == decode) r.running.erase(it);
+    decode->outcome = outcome;
     lock.unlock();
-    r.finished.notify_all();
+    r.changed.notify_all();
     trim_freed_memory();
     return outcome;
+}
+
+void give_up_decode_request(const DecodeStop& stop) {
+    if (!stop) return;
+    Registry& r = registry();
+    {
+        std::lock_guard lock(r.mutex);  // a waiter between its look and its sleep cannot miss the change
+        stop->store(true);
+    }
+    r.changed.notify_all();
+}
+
+void stop_every_decode() {
+    Registry& r = registry();
+    {
+        std::lock_guard lock(r.mutex);
+        r.closing = true;
+    }
+    r.changed.notify_all();
+}
+
+void allow_decodes_again() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.closing = false;
 }
 
 std::size_t shared_decodes_in_flight() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    return r.flights.size();
+    return r.running.size();
 }
 
 std::uint64_t shared_decodes_started() {

@@ -3,6 +3,8 @@
 // needs it to come where it does.
 #include "shell/application.hpp"
 
+#include "import/decode_worker.hpp"
+#include "import/shared_decode.hpp"
 #include "window/callback_accessors.hpp"
 #include "arrangement/cursors.hpp"
 #include "shell/os_drop_wiring.hpp"
@@ -383,11 +385,18 @@ int Application::run() {
     return window_->run();
 }
 
-// The song stops, the beat loads (whose completions reach the engine) and then the audio stream go
-// first, so no callback runs into what is being released; the window goes before the models it shows;
-// the members then go in the reverse order of their making.
+// The song stops; every decode is told to stop and every thread that runs one (the beat loads', the
+// hover prefetches', the decode worker) is joined, so none outlives what it uses, the process-wide
+// registries included; the beat loads (whose completions reach the engine) and then the audio stream go,
+// so no callback runs into what is being released; the window goes before the models it shows; the
+// members then go in the reverse order of their making.
 Application::~Application() {
     if (playback_) playback_->set_playing(false, false);
+    stop_every_decode();
+    if (beat_) stop_sample_loads(*beat_->loader);
+    clip_cache_stop_prefetches();
+    decode_worker_stop();
+    allow_decodes_again();  // for a program that makes another (the start-up tests)
     beat_.reset();  // its loads' completions reach the engine
     engine_.reset();
     floating_.reset();

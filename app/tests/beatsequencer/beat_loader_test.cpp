@@ -72,18 +72,20 @@ TEST(BeatLoader, EveryFailureEndsTheLoadLoggedAndStopsTheTimer) {
         const char* what;
         std::function<void(LoaderRig&)> arrange;
         bool started;
-        const char* line;
+        std::function<std::string(const std::string& path)> line;
+    };
+    // A decode's failure is told in the decoder's words, after the file's name.
+    const auto not_decoded = [](const std::string& path) {
+        return "[sampler] x não decodificou: " + decode_file_shared(path, 0).error().message + "\n";
     };
     const Case cases[] = {
-        {"not audio",
-         [](LoaderRig& rig) { std::ofstream(rig.tree.path("x.wav")) << "not audio"; }, true,
-         "[sampler] não decodificou: "},
-        {"no such file", [](LoaderRig&) {}, true, "[sampler] não decodificou: "},
+        {"not audio", [](LoaderRig& rig) { std::ofstream(rig.tree.path("x.wav")) << "not audio"; }, true, not_decoded},
+        {"no such file", [](LoaderRig&) {}, true, not_decoded},
         {"no thread", [](LoaderRig& rig) { rig.loader->start_thread = [](std::function<void()>) { return false; }; },
-         false, "[sampler] carregamento não iniciou: "},
+         false, [](const std::string& path) { return "[sampler] carregamento não iniciou: " + path + "\n"; }},
         // The thread is gone without a word: its body (with the channel's sending end) is dropped unrun.
         {"thread gone", [](LoaderRig& rig) { rig.loader->start_thread = [](std::function<void()>) { return true; }; },
-         true, "[sampler] carregamento terminou sem resposta: "},
+         true, [](const std::string& path) { return "[sampler] carregamento terminou sem resposta: " + path + "\n"; }},
     };
     for (const Case& c : cases) {
         LoaderRig rig;
@@ -98,7 +100,7 @@ TEST(BeatLoader, EveryFailureEndsTheLoadLoggedAndStopsTheTimer) {
         EXPECT_TRUE(rig.loader->queue.empty()) << c.what;
         EXPECT_EQ(rig.loader->pending, 0u) << c.what;
         EXPECT_FALSE(rig.clock.state->active) << c.what;
-        EXPECT_EQ(rig.log.str(), std::string(c.line) + path + "\n") << c.what;
+        EXPECT_EQ(rig.log.str(), c.line(path)) << c.what;
     }
 }
 

@@ -380,13 +380,14 @@ TEST(BeatSession, ChoosingTheRowsOwnFileAgainShowsItsTextsAgain) {
     rig.view->selected = 4;
     on_sampler_file_chosen(rig.session, 4, path);
     ASSERT_TRUE(rig.settle());
-    ASSERT_EQ(rig.described.size(), 1u);
-    rig.answer(0, SampleInfo{"kick", "WAV", "0.10s"});
+    EXPECT_TRUE(rig.described.empty());  // the load's own decode describes the file
+    ASSERT_FALSE(rig.view->shown.empty());
+    EXPECT_EQ(rig.view->shown.back(), "kick");
     rig.view->shown.clear();  // the sampler's CLEAR takes the texts away; the row keeps its file
     rig.played.clear();
     on_sampler_file_chosen(rig.session, 4, path);
     EXPECT_TRUE(rig.session->loader->queue.empty());
-    EXPECT_EQ(rig.described.size(), 1u);  // shown from the description cache, not asked for again
+    EXPECT_TRUE(rig.described.empty());  // shown from the description cache, not asked for
     ASSERT_FALSE(rig.view->shown.empty());
     EXPECT_EQ(rig.view->shown.back(), "kick");
     EXPECT_EQ(rig.pattern().rows[4].sample_path, path);

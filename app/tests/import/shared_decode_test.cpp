@@ -38,7 +38,7 @@ TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer) {
     auto first = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000); });
     ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
     DecodeClaim claim = claim_running_decode(path, 48000);
-    ASSERT_TRUE(claim.flight);  // the five minutes are still decoding
+    ASSERT_TRUE(claim.running);  // the five minutes are still decoding
     auto beat = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000, new_decode_stop()); });
     const SharedDecode joined = decode_file_shared(path, 48000, {}, std::move(claim));
     const SharedDecode a = first.get();
@@ -67,6 +67,42 @@ TEST(SharedDecode, ADecodeEveryRequestGaveUpStopsAndKeepsNothing) {
     EXPECT_EQ(outcome.error().kind, daw::MediaErrorKind::Stopped);
     EXPECT_EQ(shared_decodes_in_flight(), 0u);
     // A later request decodes the file anew.
+    EXPECT_TRUE(decode_file_shared(path, 0).ok());
+}
+
+// A beat load that joined someone else's decode and is then given up returns at once, Stopped, while the
+// decode goes on for the one who started it.
+TEST(SharedDecode, AJoinedRequestGivenUpReturnsAtOnce) {
+    test::TempTree folder;
+    const std::string path = long_file(folder, "joined.wav");
+    auto owner = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000); });
+    ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
+    const DecodeStop stop = new_decode_stop();
+    auto joined = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000, stop); });
+    give_up_decode_request(stop);
+    const SharedDecode left = joined.get();
+    ASSERT_FALSE(left.ok());
+    EXPECT_EQ(left.error().kind, daw::MediaErrorKind::Stopped);
+    const SharedDecode decoded = owner.get();
+    EXPECT_TRUE(decoded.ok());
+}
+
+// At quit every decode stops, whoever waits for it returns, and nothing new starts until decodes are allowed
+// again.
+TEST(SharedDecode, StoppingEveryDecodeEndsTheRunningOnesAndRefusesNewOnes) {
+    test::TempTree folder;
+    const std::string path = long_file(folder, "quit.wav");
+    auto owner = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000); });
+    ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
+    auto joined = std::async(std::launch::async, [&] { return decode_file_shared(path, 0); });
+    stop_every_decode();
+    EXPECT_EQ(owner.get().error().kind, daw::MediaErrorKind::Stopped);
+    EXPECT_EQ(joined.get().error().kind, daw::MediaErrorKind::Stopped);
+    EXPECT_EQ(shared_decodes_in_flight(), 0u);
+    const std::uint64_t started = shared_decodes_started();
+    EXPECT_EQ(decode_file_shared(path, 48000).error().kind, daw::MediaErrorKind::Stopped);
+    EXPECT_EQ(shared_decodes_started(), started);
+    allow_decodes_again();
     EXPECT_TRUE(decode_file_shared(path, 0).ok());
 }
 

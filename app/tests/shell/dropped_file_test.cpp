@@ -8,6 +8,8 @@
 //
 // ZORVI_TEST_SCREENSHOT=<file.png> saves the window after the drops, for a look at it under a real
 // display (xvfb-run with QT_QPA_PLATFORM=xcb).
+#include "base/qt_main_timer.hpp"
+#include "import/shared_decode.hpp"
 #include "shell/application.hpp"
 #include "support/temp_tree.hpp"
 
@@ -256,6 +258,26 @@ TEST_F(DroppedFile, HoveredAndTakenAwayKeepsNothingDecoded) {
     EXPECT_FALSE(clip_cache_lookup(cache, path));
     EXPECT_EQ(clip_cache_bytes(cache), 0u);
     EXPECT_TRUE(app->project().clips.empty());
+}
+
+// The window closed while every road decodes a long file (a hover's prefetch, a drop on a beat row, a drop
+// on the sampler, the timeline's worker): each decode stops and each thread is joined before the program's
+// parts go, so none of them outlives what it uses (the process-wide registries among them).
+TEST_F(DroppedFile, ClosedDuringLongDecodesStopsThemAndJoinsTheirThreads) {
+    std::vector<std::string> paths;
+    for (const char* name : {"hovered.wav", "row.wav", "sampler.wav", "timeline.wav"})
+        paths.push_back(test::write_audio(files.path(name), test::tone_with_silence(0, 300, 0, 1, 44100), 1, 44100));
+    clip_cache_prefetch(app->clip_cache(), paths[0]);
+    app->window().beat_sample_dropped.raise(QString(), 1, QString::fromStdString(paths[1]));
+    app->window().sampler_sample_dropped.raise(QString(), QString::fromStdString(paths[2]));
+    ImportContext context = new_import_context(qt_main_timer_factory());
+    request_clip_decode(context, paths[3], 120, 48000, [](ClipDecodeReply) {});
+    ASSERT_TRUE(test::wait_until([] { return shared_decodes_in_flight() == 4; }));
+    app.reset();
+    EXPECT_EQ(shared_decodes_in_flight(), 0u);
+    EXPECT_EQ(clip_cache_prefetches_in_flight(), 0u);
+    // Decodes are allowed again once the program's threads are joined.
+    EXPECT_TRUE(decode_file_shared(paths[0], 0).ok());
 }
 
 }  // namespace

@@ -166,6 +166,12 @@ std::optional<bool> cached_sample_state(Engine& engine, std::string_view path)
     return static_cast<bool>(found->second);
 }
 
+SampleHandle find_sample(Engine& engine, std::string_view path)
+{
+    std::lock_guard lock(engine.sample_cache->mutex);
+    return sample_cache_find(engine.sample_cache->cache, path);
+}
+
 bool adopt_sample(Engine& engine, std::string_view path, SampleHandle sample)
 {
     std::lock_guard lock(engine.sample_cache->mutex);
@@ -180,8 +186,18 @@ SampleHandle share_sample(Engine& engine, std::string_view path, SampleHandle sa
 
 void release_unused_samples(Engine& engine, const std::function<bool(const std::string&)>& in_use)
 {
-    std::lock_guard lock(engine.sample_cache->mutex);
-    sample_cache_release(engine.sample_cache->cache, in_use);
+    std::vector<SampleHandle> let_go;
+    {
+        std::lock_guard lock(engine.sample_cache->mutex);
+        std::vector<SampleHandle>& released = engine.sample_cache->cache.released;
+        const std::size_t before = released.size();
+        sample_cache_release(engine.sample_cache->cache, in_use);
+        let_go.assign(released.begin() + static_cast<std::ptrdiff_t>(before), released.end());
+    }
+    // The voices still playing them end (a full queue leaves them to play to their end).
+    for (SampleHandle& sample : let_go) {
+        if (sample) trigger_queue_push(*engine.trigger_queue, Trigger{std::move(sample), 0.0f, 0.0f, true});
+    }
 }
 
 std::size_t collect_released_samples(Engine& engine)

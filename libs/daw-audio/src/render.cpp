@@ -43,6 +43,13 @@ void take_triggers(RenderContext& ctx)
     if (!queue.mutex.try_lock()) return;  // busy: the triggers wait for a later buffer
     for (std::size_t i = 0; i < queue.count; ++i) {
         Trigger& trigger = queue.pending[i];
+        if (trigger.silence) {
+            for (Voice& v : ctx.voices) {
+                if (v.sample == trigger.sample && v.fade_step == 0.0f) v.fade_step = v.fade / static_cast<float>(kVoiceFadeFrames);
+            }
+            trigger.sample.reset();  // never the last reference: the cache's released list holds one
+            continue;
+        }
         const auto [gain_l, gain_r] = equal_power_gains(trigger.pan, trigger.gain);
         allocate_voice(ctx, std::move(trigger.sample), gain_l, gain_r, 0);
     }
@@ -163,12 +170,13 @@ void mix_voices(RenderContext& ctx, std::size_t count, float* l, float* r)
         const std::size_t total = buffer.frames();
         auto pos = static_cast<std::size_t>(v.position);  // voices step whole frames
         for (; f < count; ++f, ++pos) {
-            if (pos >= total) {
+            if (pos >= total || v.fade <= 0.0f) {
                 v.sample.reset();  // ended: the slot is free again (the cache keeps the buffer)
                 break;
             }
-            l[f] += buffer.left[pos] * v.gain_l;
-            r[f] += buffer.right[pos] * v.gain_r;
+            l[f] += buffer.left[pos] * v.gain_l * v.fade;
+            r[f] += buffer.right[pos] * v.gain_r * v.fade;
+            v.fade -= v.fade_step;
         }
         v.position = static_cast<double>(pos);
     }
@@ -287,6 +295,8 @@ void allocate_voice(RenderContext& ctx, SampleHandle sample, float gain_l, float
     v->gain_l = gain_l;
     v->gain_r = gain_r;
     v->delay = delay;
+    v->fade = 1.0f;
+    v->fade_step = 0.0f;
 }
 
 void release_all_voices(RenderContext& ctx)

@@ -68,11 +68,14 @@ struct SampleBufferBuilder::Crew {
     {
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         const unsigned wanted = std::min(kMostThreads, cores);
+        // A constructor that throws with a thread running ends the program: the list is sized before the first
+        // thread starts, and a thread that cannot start, for want of threads or of memory, is one fewer.
+        threads.reserve(wanted);
         for (unsigned i = 0; i < wanted; ++i) {
             try {
                 threads.emplace_back([this] { serve(); });
                 pthread_setname_np(threads.back().native_handle(), "zorvi-convert");
-            } catch (const std::system_error&) {
+            } catch (const std::exception&) {  // std::system_error, std::bad_alloc
                 break;  // fewer threads; with none, the builder converts on its own thread
             }
         }

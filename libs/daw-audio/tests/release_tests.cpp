@@ -79,6 +79,37 @@ TEST(ReleasedSamples, TheRenderNeverFreesOneAndTheMainThreadFreesEachOnceNothing
     EXPECT_EQ(sample_cache_bytes(engine), 0u);
 }
 
+// A one-shot of a long sample (a preview of a file dropped on a row) would hold the buffer for as long as the file
+// plays: once nothing uses the sample, its voice fades out within one buffer and the buffer is freed.
+TEST(ReleasedSamples, AVoiceOfASampleNothingUsesEndsAndLetsItGo)
+{
+    ScratchFolder dir;
+    const std::string long_one = dir / "long.wav";
+    write_float_wav(long_one, 1, 48000, std::vector<float>(10 * 48000, 0.5f));
+    FakeHost host;
+    auto started = engine_start(make_shared_transport(), host);
+    Engine& engine = std::get<Engine>(started);
+    ASSERT_TRUE(trigger_sample(engine, long_one, 1.0f, 0.0f));
+    std::vector<float> out(2 * 480);
+    testing::pull_f32(*host.stream, out.size());  // the voice sounds
+    std::weak_ptr<const SampleBuffer> buffer;
+    {
+        std::lock_guard lock(engine.sample_cache->mutex);
+        buffer = sample_cache_find(engine.sample_cache->cache, long_one);
+    }
+    release_unused_samples(engine, [](const std::string&) { return false; });
+    auto& counts = testing::alloc_counts();
+    counts.releases = 0;
+    {
+        testing::CountAllocations counting;
+        for (int i = 0; i < 2; ++i) std::get<0>(host.stream->callbacks.data)(out, OutputTiming{});
+    }
+    EXPECT_EQ(counts.releases.load(), 0);  // the render let go without freeing
+    EXPECT_EQ(out[2 * 479], 0.0f);         // faded out, silent
+    EXPECT_EQ(collect_released_samples(engine), 0u);
+    EXPECT_TRUE(buffer.expired());
+}
+
 TEST(ReleasedSamples, WhatIsInUseStays)
 {
     ScratchFolder dir;

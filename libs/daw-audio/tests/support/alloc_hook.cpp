@@ -7,10 +7,13 @@ namespace daw::testing {
 namespace {
 
 thread_local bool t_counting = false;
+thread_local long t_allowed = -1;  // allocations left before they fail; -1: never
 
 void* allocate(std::size_t n, std::size_t align)
 {
     if (t_counting) alloc_counts().allocations.fetch_add(1, std::memory_order_relaxed);
+    if (t_allowed == 0) throw std::bad_alloc();
+    if (t_allowed > 0) --t_allowed;
     void* p = align > alignof(std::max_align_t) ? std::aligned_alloc(align, (n + align - 1) / align * align)
                                                 : std::malloc(n ? n : 1);
     if (!p) throw std::bad_alloc();
@@ -33,6 +36,9 @@ AllocCounts& alloc_counts()
 
 CountAllocations::CountAllocations() { t_counting = true; }
 CountAllocations::~CountAllocations() { t_counting = false; }
+
+FailAllocationsAfter::FailAllocationsAfter(long allowed) { t_allowed = allowed; }
+FailAllocationsAfter::~FailAllocationsAfter() { t_allowed = -1; }
 
 }  // namespace daw::testing
 

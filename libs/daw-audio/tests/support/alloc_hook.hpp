@@ -1,6 +1,6 @@
 #pragma once
-// Counts every allocation and release made on a thread while it has counting switched on. The global operator
-// new and delete of the binary that links alloc_hook.cpp go through it.
+// Counts every allocation and release made on a thread while it has counting switched on, and fails them on
+// demand. The global operator new and delete of the binary that links alloc_hook.cpp go through it.
 
 #include <atomic>
 #include <cstddef>
@@ -21,6 +21,15 @@ public:
     ~CountAllocations();
     CountAllocations(const CountAllocations&) = delete;
     CountAllocations& operator=(const CountAllocations&) = delete;
+};
+
+// While alive on a thread, that thread's allocations succeed `allowed` times and then throw std::bad_alloc.
+class FailAllocationsAfter {
+public:
+    explicit FailAllocationsAfter(long allowed);
+    ~FailAllocationsAfter();
+    FailAllocationsAfter(const FailAllocationsAfter&) = delete;
+    FailAllocationsAfter& operator=(const FailAllocationsAfter&) = delete;
 };
 
 }  // namespace daw::testing

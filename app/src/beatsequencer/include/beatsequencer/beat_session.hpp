@@ -30,6 +30,9 @@ namespace zorvi {
 struct BeatSound {
     std::uint32_t rate = 0;  // the engine's sample rate, which loads decode at
     std::function<std::optional<bool>(const std::string& path)> cached;  // see daw::cached_sample_state
+    // The buffer the engine holds for the file (see daw::find_sample): a load of a file the engine plays
+    // already takes it instead of decoding the file again.
+    std::function<daw::SampleHandle(const std::string& path)> held;
     std::function<void(const std::string& path, daw::SampleHandle sample)> adopt;
     std::function<void(const std::string& path, float gain, float pan)> trigger;  // a cached sample only
     bool present() const { return static_cast<bool>(trigger); }
@@ -53,6 +56,9 @@ public:
 // The decode worker's description of a sample for the sampler texts: `shown` runs on the main thread
 // once the description is in the SampleInfoCache (see request_decode_for_beat).
 using SampleDescriber = std::function<void(const std::string& path, std::function<void(const SampleInfo&)> shown)>;
+// The decode worker's describer, its replies handed over by timers from `make_timer`; at `rate`, the beat
+// loads' rate, so that a description asked for while the row's own load decodes the file shares that decode.
+SampleDescriber worker_sample_describer(MainTimerFactory make_timer, std::uint32_t rate);
 
 struct BeatSession {
     std::shared_ptr<daw::Project> project;

@@ -1,6 +1,6 @@
 // The clip cache: decoded files ready to become clips at once. A file that hovers over the window is
-// decoded ahead of time on a short-lived thread of its own; the finished entry waits in a process-wide
-// inbox until the main thread next looks into the cache and takes it in. A file placed as a clip keeps its
+// decoded ahead of time on a short-lived thread of its own (which the main thread joins); the finished entry
+// waits in a process-wide inbox until the main thread next looks into the cache and takes it in. A file placed as a clip keeps its
 // entry while something can still use it, so it is placed at once again and never decoded twice.
 //
 // Memory follows use: an entry holds the file's audio only as the engine plays it (shared with the
@@ -88,6 +88,10 @@ std::size_t clip_cache_release_unused(ClipCache& cache, const std::function<bool
 // The bytes of audio and tiles the cache and the inbox hold; a placed file's audio, which the engine's
 // sample cache holds too, is counted there.
 std::size_t clip_cache_bytes(const ClipCache& cache);
+
+// At quit: every prefetch is given up and its thread joined (threads that finished are joined as new
+// prefetches start). Main thread.
+void clip_cache_stop_prefetches();
 
 // Files whose prefetch thread is still decoding.
 std::size_t clip_cache_prefetches_in_flight();

@@ -55,7 +55,7 @@ struct SampleDecodeResult {
 
 // A request's place in a decode already running (see claim_running_decode in shared_decode.hpp).
 struct DecodeClaim {
-    std::shared_ptr<void> flight;
+    std::shared_ptr<void> running;  // the RunningDecode of shared_decode.cpp
 };
 
 // A clip job's answer: its result, or why the file did not decode (the decoder's own words).
@@ -143,6 +143,9 @@ std::size_t& outstanding_clip_requests();
 
 // Starts the worker thread on first use; returns the job channel's sending end.
 const Sender<DecodeJob>& decode_worker_init();
+// At quit, once every decode was told to stop (stop_every_decode): closes the job channel and joins the
+// worker. A request made afterwards starts a new worker.
+void decode_worker_stop();
 // The worker's handling of one job (runs on the worker thread).
 void process_decode_job(DecodeJob job);
 
@@ -173,6 +176,8 @@ std::string clip_name_of_path(const std::string& path);
 float tempo_or_default(float tempo);  // 120 for 0 or less (or not a number)
 
 std::string duration_text(float seconds);
+// What the sampler shows of a decoded file: its clip name, its upper-case extension and its length.
+SampleDecodeResult describe_decoded_sample(const std::string& path, float duration);
 
 // Process-wide, keyed by the path exactly as the requester gave it, never emptied.
 std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path);

@@ -1,9 +1,11 @@
 // One decode per file at a time. Every part of the program that needs a file's audio (a drop, a hover's
 // prefetch, a beat row, the sampler's texts) asks here; a request for a file that is already being decoded
 // waits for that decode and shares its outcome, the engine's buffer included, so a file is neither decoded
-// twice at once nor held twice. The decode goes straight into the engine's two channels, with no interleaved
-// copy of the whole file beside them, and stops, keeping nothing, once every request waiting for it has been
-// given up. When it ends, the allocator is told to give back what the decode freed.
+// twice at once nor held twice. A file the engine already holds is taken from the engine's cache by the roads
+// that ask it first. The decode goes straight into the engine's two channels, with no interleaved copy of the
+// whole file beside them; a request given up leaves at once, and the decode stops, keeping nothing, once
+// every request waiting for it has been given up. When it ends, the allocator is told to give back what the
+// decode freed.
 #pragma once
 
 #include "import/decode_worker.hpp"
@@ -20,36 +22,55 @@
 
 namespace zorvi {
 
+// What one decode of a file gives every request that shared it.
 struct DecodedFile {
     daw::SampleHandle sample;                    // the whole file at the engine's rate; empty for a rate of 0
     std::shared_ptr<const WaveformTiles> tiles;  // of the whole file's mono mix
     std::optional<FileSpan> span;                // none: the file has no complete frame
     float duration = 0;                          // seconds
 };
+// A request's answer: the decode's outcome, or why the file did not decode (the decoder's own words).
 using SharedDecode = daw::MediaResult<std::shared_ptr<const DecodedFile>>;
 
-// A request's own flag: its requester sets it (on any thread) to give the request up.
+// Why a decoded file has nothing to play ("no complete frame of audio"); none when it has a complete frame.
+// Every road that takes a file refuses it by this, with these words.
+std::optional<daw::MediaError> nothing_to_play(const DecodedFile& file);
+
+// A request's own flag: its requester gives the request up with give_up_decode_request (from any thread).
 using DecodeStop = std::shared_ptr<std::atomic<bool>>;
+// A flag not given up yet.
 inline DecodeStop new_decode_stop() { return std::make_shared<std::atomic<bool>>(false); }
 
-// Blocks until the file is decoded, by this call or by the one already decoding it at the same engine rate
-// (a request at rate 0, which needs no engine buffer, joins one at any rate). Never on the main thread. A
-// decode every one of whose requests was given up ends with MediaErrorKind::Stopped; a request that joins
-// after that starts a decode of its own. A null `stop` is never given up.
 // A request's place in a decode already running, taken where the request is made (the main thread, at a drop)
 // so that the decode cannot be given up in the moment before the request's own thread asks for it. Empty when
-// no decode of the file is running. (DecodeClaim is in decode_worker.hpp, which its jobs carry it.)
+// no decode of the file is running. DecodeClaim is declared in decode_worker.hpp, whose jobs carry it.
 DecodeClaim claim_running_decode(const std::string& path, std::uint32_t engine_rate);
 
+// The file decoded, by this call or by the one already decoding it at the same engine rate (a request at rate
+// 0, which needs no engine buffer, joins one at any rate); blocks, so never on the main thread. A request that
+// joined a running decode returns with MediaErrorKind::Stopped as soon as it is given up, and the decode goes
+// on for the others; a decode every one of whose requests was given up stops at its next chunk, keeping
+// nothing, and a request that comes after that starts a decode of its own. A null `stop` is never given up.
 SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_rate, DecodeStop stop = {},
                                 DecodeClaim claim = {});
 
-// Decodes running now, and decodes started since the process began.
+// Gives a request up: its flag is set and a request waiting in decode_file_shared returns at once.
+void give_up_decode_request(const DecodeStop& stop);
+
+// At quit: every decode stops at its next chunk, every waiting request returns Stopped, and every request
+// made from now on returns Stopped without decoding, until allow_decodes_again.
+void stop_every_decode();
+// Requests decode again; once the threads that make requests are joined (a test program makes a second
+// application after the first has gone).
+void allow_decodes_again();
+
+// The decodes running now.
 std::size_t shared_decodes_in_flight();
+// The decodes started since the process began.
 std::uint64_t shared_decodes_started();
 
-// Large buffers get mappings of their own, so freeing one gives its memory back at once, and the allocator is
-// told to return what freed small blocks leave. Call once at start.
+// Gives large buffers mappings of their own, so that freeing one gives its memory back at once, and tells the
+// allocator to return what freed small blocks leave. Call once at start.
 void keep_large_buffers_in_own_mappings();
 // Hands the pages of freed blocks back (malloc_trim). Off the main thread: it walks the allocator's free lists.
 void trim_freed_memory();

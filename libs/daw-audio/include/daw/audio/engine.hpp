@@ -95,14 +95,18 @@ bool preload_sample(Engine& engine, std::string_view path);
 // loads, so it never waits for a decode.
 std::optional<bool> cached_sample_state(Engine& engine, std::string_view path);
 
+// The buffer the sample cache holds for a path; empty when it has none (or remembers a failure). Never loads.
+SampleHandle find_sample(Engine& engine, std::string_view path);
+
 // Hands the cache a sample decoded on another thread at the engine's rate (see sample_cache_adopt).
 bool adopt_sample(Engine& engine, std::string_view path, SampleHandle sample);
 
 // As adopt_sample, answering with the buffer the engine plays for the path (see sample_cache_share).
 SampleHandle share_sample(Engine& engine, std::string_view path, SampleHandle sample);
 
-// Lets go of every cached sample whose path `in_use` answers false for. The render may still be reading one (the
-// snapshot it plays, a voice): each buffer is freed by collect_released_samples once nothing holds it.
+// Lets go of every cached sample whose path `in_use` answers false for, and ends the voices that play one (a
+// 64-frame fade). The render may still be reading one (the snapshot it plays, a voice fading): each buffer is
+// freed by collect_released_samples once nothing holds it.
 void release_unused_samples(Engine& engine, const std::function<bool(const std::string&)>& in_use);
 
 // Releases the snapshot the render last let go of, then frees the released samples nothing holds any more;

@@ -30,18 +30,27 @@ inline constexpr std::size_t kVoiceCount = 64;
 inline constexpr std::size_t kTriggerCapacity = 64;
 inline constexpr std::int64_t kStepUnset = std::numeric_limits<std::int64_t>::min();
 
+// The frames over which a voice whose sample was let go of fades out before its slot is freed.
+inline constexpr std::uint32_t kVoiceFadeFrames = 64;
+
 struct Voice {
     SampleHandle sample;  // empty: the slot is free
     double position = 0.0;
     float gain_l = 0.0f;
     float gain_r = 0.0f;
     std::uint32_t delay = 0;  // output frames to let pass before sounding
+    float fade = 1.0f;        // scales the voice; falls by fade_step a frame once it is ending
+    float fade_step = 0.0f;
 };
 
 struct Trigger {
     SampleHandle sample;
     float gain = 1.0f;  // linear
     float pan = 0.0f;   // −1 … 1, clamped when played
+    // Instead of starting a voice: every voice playing `sample` fades out over kVoiceFadeFrames and ends. Sent
+    // when nothing uses the sample any more, so that a long one-shot does not hold it for minutes; the sample
+    // cache keeps its own reference meanwhile, so the render never drops the last one.
+    bool silence = false;
 };
 
 // The last published snapshot, and the one the render let go of when it adopted it.
