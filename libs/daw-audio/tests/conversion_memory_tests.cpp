@@ -21,7 +21,8 @@ TEST(ConversionMemory, RunningOutWhileTheHelpersStartFailsOrConvertsNeverTermina
     constexpr int kSeconds = 24;
     std::size_t converted = 0;
     std::size_t refused = 0;
-    for (long allowed = 0; allowed < 16; ++allowed) {
+    // Every allocation count from none up, then doubling, until one run has enough for the whole conversion.
+    for (long allowed = 0; converted == 0 && allowed < (1L << 20); allowed = allowed < 64 ? allowed + 1 : allowed * 2) {
         SampleBufferBuilder builder(48000);
         builder.begin(44100, 1, 0);
         try {
