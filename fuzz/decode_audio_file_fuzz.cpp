@@ -23,10 +23,7 @@ const daw::test::TempDir& work_dir()
 }  // namespace
 
 // A file that makes the decoder ask for a socket is a finding: decoding reads the file and nothing else.
-extern "C" int socket(int, int, int) noexcept
-{
-    std::abort();
-}
+extern "C" int socket(int, int, int) noexcept { std::abort(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -13,7 +13,8 @@
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     zorvi::keep_large_buffers_in_own_mappings();  // before anything is allocated from the heap
     zorvi::choose_event_loop();
     QGuiApplication app(argc, argv);

@@ -11,7 +11,8 @@
 #include <cstdio>
 #include <random>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_fader_cap <out.png>\n");
         return 2;

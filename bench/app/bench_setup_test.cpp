@@ -18,7 +18,8 @@
 namespace zorvi {
 namespace {
 
-std::string read_file(const std::string& path) {
+std::string read_file(const std::string& path)
+{
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -26,7 +27,8 @@ std::string read_file(const std::string& path) {
 }
 
 // The words of the install script's package list (its comments left out).
-std::set<std::string> installed_packages() {
+std::set<std::string> installed_packages()
+{
     const std::string script = read_file(ZORVI_SOURCE_DIR "/scripts/install-deps");
     const std::size_t open = script.find("packages=(");
     const std::size_t close = script.find("\n)", open);
@@ -40,7 +42,8 @@ std::set<std::string> installed_packages() {
 }
 
 // The programs the start-up benchmark looks for before it starts.
-std::vector<std::string> benchmark_programs() {
+std::vector<std::string> benchmark_programs()
+{
     const std::string script = read_file(ZORVI_BENCH_APP);
     std::smatch found;
     EXPECT_TRUE(std::regex_search(script, found, std::regex("\nfor p in ([^;]+); do")));
@@ -50,12 +53,13 @@ std::vector<std::string> benchmark_programs() {
     return names;
 }
 
-TEST(BenchSetUp, TheInstallScriptInstallsEveryProgramTheBenchmarksRun) {
+TEST(BenchSetUp, TheInstallScriptInstallsEveryProgramTheBenchmarksRun)
+{
     // The Debian package of each program the benchmarks run (bench_app, and the shared drop tool it
     // drives, which looks windows up with xwininfo; the output benchmark's sound server).
     const std::map<std::string, std::string> package_of = {
-        {"Xvfb", "xvfb"},           {"xdotool", "xdotool"},   {"ffmpeg", "ffmpeg"},
-        {"xwininfo", "x11-utils"},  {"pulseaudio", "pulseaudio"}, {"parec", "pulseaudio-utils"},
+        {"Xvfb", "xvfb"},          {"xdotool", "xdotool"},       {"ffmpeg", "ffmpeg"},
+        {"xwininfo", "x11-utils"}, {"pulseaudio", "pulseaudio"}, {"parec", "pulseaudio-utils"},
     };
     std::vector<std::string> programs = benchmark_programs();
     ASSERT_FALSE(programs.empty());
@@ -68,7 +72,8 @@ TEST(BenchSetUp, TheInstallScriptInstallsEveryProgramTheBenchmarksRun) {
     }
 }
 
-TEST(BenchSetUp, AStartUpBenchmarkThatCannotRunFailsAndSaysWhy) {
+TEST(BenchSetUp, AStartUpBenchmarkThatCannotRunFailsAndSaysWhy)
+{
     for (const std::string& missing : benchmark_programs()) {
         SCOPED_TRACE(missing);
         // A search path of stand-ins for every program but one, and the one tool the script uses before.
@@ -81,8 +86,7 @@ TEST(BenchSetUp, AStartUpBenchmarkThatCannotRunFailsAndSaysWhy) {
             }
         std::filesystem::create_symlink("/usr/bin/dirname", bin / "dirname");
         const std::string out = tree.path("out.txt");
-        const std::string command =
-            "env -i PATH=" + bin.string() + " /bin/bash " ZORVI_BENCH_APP " >" + out + " 2>&1";
+        const std::string command = "env -i PATH=" + bin.string() + " /bin/bash " ZORVI_BENCH_APP " >" + out + " 2>&1";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_NE(WEXITSTATUS(status), 0);

@@ -14,13 +14,15 @@
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     zorvi::choose_event_loop();
     zorvi::choose_scene_renderer();
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.loadData(QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\n"
-                                      "Window { width: 1380; height: 880; visible: true; Button { text: \"Button\" } }"));
+    engine.loadData(
+        QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\n"
+                          "Window { width: 1380; height: 880; visible: true; Button { text: \"Button\" } }"));
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {
         std::fputs("the empty window did not load\n", stderr);
@@ -28,10 +30,13 @@ int main(int argc, char** argv) {
     }
     // frameSwapped may come from the render thread: one write to the error stream, nothing else.
     auto written = std::make_shared<std::atomic<bool>>(false);
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [written] {
-        if (written->exchange(true)) return;
-        std::fputs("[startup] first frame\n", stderr);
-        std::fflush(stderr);
-    }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [written] {
+            if (written->exchange(true)) return;
+            std::fputs("[startup] first frame\n", stderr);
+            std::fflush(stderr);
+        },
+        Qt::DirectConnection);
     return QGuiApplication::exec();
 }

@@ -43,19 +43,22 @@
 
 namespace {
 
-[[noreturn]] void fail(const char* what) {
+[[noreturn]] void fail(const char* what)
+{
     std::printf("bench arrangement-play failed: %s\n", what);
     std::fflush(stdout);
     std::exit(1);
 }
 
-double thread_cpu_ms() {
+double thread_cpu_ms()
+{
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-double rss_mb() {
+double rss_mb()
+{
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
@@ -70,7 +73,8 @@ double rss_mb() {
 }
 
 // Runs the event loop for `ms`, sleeping while nothing is due, as the program's own loop does.
-void spin(int ms) {
+void spin(int ms)
+{
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
@@ -78,7 +82,8 @@ void spin(int ms) {
 
 // Runs the event loop until `done`, looking at it every millisecond.
 template <typename Done>
-void wait_for(Done done, int limit_ms, const char* what) {
+void wait_for(Done done, int limit_ms, const char* what)
+{
     QElapsedTimer t;
     t.start();
     QTimer tick;
@@ -90,7 +95,8 @@ void wait_for(Done done, int limit_ms, const char* what) {
 }
 
 // A 16-bit mono WAV of 0.3 s of a sine.
-void write_wav(const QString& path, double frequency) {
+void write_wav(const QString& path, double frequency)
+{
     constexpr std::uint32_t rate = 48000, frames = rate * 3 / 10;
     std::vector<std::int16_t> samples(frames);
     for (std::uint32_t i = 0; i < frames; ++i)
@@ -107,13 +113,15 @@ void write_wav(const QString& path, double frequency) {
 
 // Space, queued behind whatever the window still has to do, and the time until the key's handling (which
 // sets the transport playing) returns to the event loop.
-void press_space_and_time(QQuickWindow& window, QObject& workspace, double& ms) {
+void press_space_and_time(QQuickWindow& window, QObject& workspace, double& ms)
+{
     QEventLoop until_playing;
     QQmlProperty(&workspace, QStringLiteral("playing")).connectNotifySignal(&until_playing, SLOT(quit()));
     QTimer::singleShot(30000, &until_playing, &QEventLoop::quit);
     QElapsedTimer started;
     started.start();
-    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    QCoreApplication::postEvent(&window,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
     until_playing.exec();
     ms = static_cast<double>(started.nsecsElapsed()) / 1e6;
     if (!workspace.property("playing").toBool()) fail("Space after zooming did not start the song");
@@ -128,7 +136,8 @@ struct Figures {
 };
 
 // One song of `clips` clips in this process: built, played for 10 s, stopped, zoomed in and played again.
-Figures run_song(int clips) {
+Figures run_song(int clips)
+{
     QTemporaryDir scratch;
     if (!scratch.isValid()) fail("no scratch folder");
     QString error;
@@ -146,7 +155,8 @@ Figures run_song(int clips) {
     while (static_cast<int>(app->project().tracks.size()) < kTracks) w.add_track.raise(QStringLiteral("audio"));
     std::array<QString, kTracks> files;
     for (int t = 0; t < kTracks; ++t) {
-        files[static_cast<std::size_t>(t)] = scratch.filePath(QStringLiteral("tone%1.wav").arg(t, 2, 10, QLatin1Char('0')));
+        files[static_cast<std::size_t>(t)] =
+            scratch.filePath(QStringLiteral("tone%1.wav").arg(t, 2, 10, QLatin1Char('0')));
         write_wav(files[static_cast<std::size_t>(t)], 200.0 + 10 * t);
     }
     int dropped = 0;
@@ -160,15 +170,18 @@ Figures run_song(int clips) {
     // The rows and beats on screen; about 100 clips in them, the rest below them or far to the right.
     const double px_per_beat = 40 * canvas->property("zoomX").toDouble();
     const int rows = std::clamp(static_cast<int>((canvas->property("viewHeight").toDouble() - 25) /
-                                                 (64 * canvas->property("zoomY").toDouble())), 1, kTracks - 1);
+                                                 (64 * canvas->property("zoomY").toDouble())),
+                                1, kTracks - 1);
     const int beats = static_cast<int>(canvas->property("viewWidth").toDouble() / px_per_beat) - 1;
     const int per_row = (kOnScreen + rows - 1) / rows;
     for (int r = 0; r < rows; ++r)
         for (int k = 1; k < per_row; ++k) drop(r, k * beats / per_row);
     for (int i = 0; dropped < clips; ++i) {
         const int below = kTracks - rows, slot = i / below + 1;
-        if (slot < 36) drop(rows + i % below, slot);
-        else drop((i - 35 * below) % rows, 400 + (i - 35 * below) / rows);
+        if (slot < 36)
+            drop(rows + i % below, slot);
+        else
+            drop((i - 35 * below) % rows, 400 + (i - 35 * below) / rows);
     }
     wait_for([&] { return static_cast<int>(app->project().clips.size()) == clips; }, 60000,
              "the dropped clips did not reach the song");
@@ -212,16 +225,19 @@ Figures run_song(int clips) {
 
 // The offscreen platform with a 1920 × 1080 screen (its own is 800 × 800), where the window opens
 // maximised, drawn by Qt's software renderer; false when the screen's description cannot be written.
-bool use_offscreen_screen(const QString& folder) {
+bool use_offscreen_screen(const QString& folder)
+{
     QFile description(folder + QStringLiteral("/screens.json"));
     if (!description.open(QIODevice::WriteOnly)) return false;
-    description.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
+    description.write(
+        R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + description.fileName()).toUtf8());
     qputenv("QT_QUICK_BACKEND", "software");
     return true;
 }
 
-Figures child(const char* program, int clips) {
+Figures child(const char* program, int clips)
+{
     const std::string command = std::string(program) + " --song " + std::to_string(clips) + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) fail("the song's process could not be started");
@@ -229,8 +245,10 @@ Figures child(const char* program, int clips) {
     Figures f;
     bool got = false;
     while (std::fgets(line.data(), line.size(), pipe)) {
-        if (std::sscanf(line.data(), "song play=%lf start=%lf mb=%lf", &f.play_ms, &f.start_ms, &f.mb) == 3) got = true;
-        else std::fputs(line.data(), stdout);  // a failure's own line
+        if (std::sscanf(line.data(), "song play=%lf start=%lf mb=%lf", &f.play_ms, &f.start_ms, &f.mb) == 3)
+            got = true;
+        else
+            std::fputs(line.data(), stdout);  // a failure's own line
     }
     if (pclose(pipe) != 0 || !got) std::exit(1);
     return f;
@@ -238,7 +256,8 @@ Figures child(const char* program, int clips) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc == 3 && std::string(argv[1]) == "--song") {
         QTemporaryDir scratch;
         if (!scratch.isValid() || !use_offscreen_screen(scratch.path())) fail("no scratch folder");

@@ -29,15 +29,19 @@
 namespace zorvi::bench {
 namespace {
 
-double cpu_seconds() {
+double cpu_seconds()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Runs `measure` in a child process and answers the two figures it gives, or nothing when it failed.
-std::optional<std::array<double, 2>> in_child(const std::function<std::optional<std::array<double, 2>>()>& measure) {
+std::optional<std::array<double, 2>> in_child(const std::function<std::optional<std::array<double, 2>>()>& measure)
+{
     int fds[2];
     if (pipe(fds) != 0) return std::nullopt;
     const pid_t child = fork();
@@ -45,7 +49,8 @@ std::optional<std::array<double, 2>> in_child(const std::function<std::optional<
     if (child == 0) {
         close(fds[0]);
         const std::optional<std::array<double, 2>> figures = measure();
-        if (figures && write(fds[1], figures->data(), sizeof(*figures)) != static_cast<ssize_t>(sizeof(*figures))) _exit(2);
+        if (figures && write(fds[1], figures->data(), sizeof(*figures)) != static_cast<ssize_t>(sizeof(*figures)))
+            _exit(2);
         _exit(figures ? 0 : 1);
     }
     close(fds[1]);
@@ -78,7 +83,8 @@ struct BeatRig {
     std::shared_ptr<SamplerTexts> sampler = std::make_shared<SamplerTexts>();
     std::shared_ptr<BeatSession> session = std::make_shared<BeatSession>();
 
-    BeatRig() {
+    BeatRig()
+    {
         session->project = engine_rig.project;
         session->dirty = std::make_shared<DirtyFlag>(false);
         session->sound = engine_beat_sound(&engine_rig.engine);
@@ -89,7 +95,8 @@ struct BeatRig {
             [tick = describe_tick] { return std::make_unique<PolledTimer>(tick); }, session->sound.rate);
     }
     // Ticks both timers every 5 ms until the loads are answered and the sampler shows `name`.
-    void settle(const std::string& name) {
+    void settle(const std::string& name)
+    {
         while (!session->loader->queue.empty() || sampler->shown != name || *describe_tick) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             for (const auto& slot : {load_tick, describe_tick}) {
@@ -99,7 +106,8 @@ struct BeatRig {
         }
     }
     // The republish tick (a snapshot, then the release) and a few device buffers, the release's collect after.
-    void publish_and_play() {
+    void publish_and_play()
+    {
         engine_rig.publish();
         for (int i = 0; i < 4; ++i) engine_rig.render();
         (void)daw::collect_released_samples(engine_rig.engine);
@@ -107,7 +115,8 @@ struct BeatRig {
 };
 
 // CPU seconds and peak growth of a timeline drop of the file, decoded by the worker and placed.
-std::optional<std::array<double, 2>> timeline_drop(const std::string& path) {
+std::optional<std::array<double, 2>> timeline_drop(const std::string& path)
+{
     test::EngineImportRig rig;
     auto tick = std::make_shared<std::function<void()>>();
     ImportContext context = new_import_context([tick] { return std::make_unique<PolledTimer>(tick); });
@@ -122,7 +131,8 @@ std::optional<std::array<double, 2>> timeline_drop(const std::string& path) {
 }
 
 // The same for the file dropped on beat row 1 with the sampler showing the row.
-std::optional<std::array<double, 2>> row_drop(const std::string& path) {
+std::optional<std::array<double, 2>> row_drop(const std::string& path)
+{
     BeatRig rig;
     trim_freed_memory();
     const double before = rss_bytes();
@@ -134,7 +144,8 @@ std::optional<std::array<double, 2>> row_drop(const std::string& path) {
     return std::array<double, 2>{cpu_seconds() - cpu, peak_rss_bytes() - before};
 }
 
-bool bench_row_load(const std::filesystem::path& folder) {
+bool bench_row_load(const std::filesystem::path& folder)
+{
     const std::filesystem::path wav = folder / "sixty-minutes.wav";
     const std::filesystem::path flac = folder / "sixty-minutes.flac";
     if (write_long_audio(wav, 3600, SF_FORMAT_WAV).empty()) {
@@ -155,15 +166,17 @@ bool bench_row_load(const std::filesystem::path& folder) {
         std::printf("bench row-load failed=%s\n", timeline ? "row-not-loaded" : "no-clip-placed");
         return false;
     }
-    std::printf("bench row-load cpu-ratio=%.3f peak-ratio=%.3f (row %.2f s CPU, %.0f MB peak growth; timeline %.2f s "
-                "CPU, %.0f MB)\n",
-                (*row)[0] / (*timeline)[0], (*row)[1] / (*timeline)[1], (*row)[0], (*row)[1] / 1e6, (*timeline)[0],
-                (*timeline)[1] / 1e6);
+    std::printf(
+        "bench row-load cpu-ratio=%.3f peak-ratio=%.3f (row %.2f s CPU, %.0f MB peak growth; timeline %.2f s "
+        "CPU, %.0f MB)\n",
+        (*row)[0] / (*timeline)[0], (*row)[1] / (*timeline)[1], (*row)[0], (*row)[1] / 1e6, (*timeline)[0],
+        (*timeline)[1] / 1e6);
     return true;
 }
 
 // `seconds` of stereo noise at 44.1 kHz as 16-bit WAV; the path, or nothing when it cannot be written.
-std::string write_short_audio(const std::filesystem::path& path, double seconds) {
+std::string write_short_audio(const std::filesystem::path& path, double seconds)
+{
     const auto frames = static_cast<sf_count_t>(seconds * kBenchRate);
     std::vector<float> block(static_cast<std::size_t>(frames) * 2);
     std::uint32_t noise = 777;
@@ -183,7 +196,9 @@ std::string write_short_audio(const std::filesystem::path& path, double seconds)
 }
 
 // Resident memory before the first long sample, and once the row holds only the short one.
-std::optional<std::array<double, 2>> row_replaced(const std::vector<std::string>& long_ones, const std::string& short_one) {
+std::optional<std::array<double, 2>> row_replaced(const std::vector<std::string>& long_ones,
+                                                  const std::string& short_one)
+{
     BeatRig rig;
     // The row has held a long sample and then the short one before, as in a program that has run a while: what
     // the first loads leave for good (the decoders' libraries and tables, the allocator's areas for the loads'
@@ -207,10 +222,12 @@ std::optional<std::array<double, 2>> row_replaced(const std::vector<std::string>
     return std::array<double, 2>{before, rss_bytes()};
 }
 
-bool bench_sample_release(const std::filesystem::path& folder) {
+bool bench_sample_release(const std::filesystem::path& folder)
+{
     std::vector<std::string> long_ones;
     for (int i = 0; i < 4; ++i) {
-        long_ones.push_back(write_long_audio(folder / ("five-minutes-" + std::to_string(i) + ".wav"), 300, SF_FORMAT_WAV));
+        long_ones.push_back(
+            write_long_audio(folder / ("five-minutes-" + std::to_string(i) + ".wav"), 300, SF_FORMAT_WAV));
         if (long_ones.back().empty()) {
             std::printf("bench sample-release failed=cannot-write-wav\n");
             return false;
@@ -235,7 +252,8 @@ bool bench_sample_release(const std::filesystem::path& folder) {
 }  // namespace
 }  // namespace zorvi::bench
 
-int main() {
+int main()
+{
     using namespace zorvi::bench;
     zorvi::keep_large_buffers_in_own_mappings();  // as the program does, before anything is allocated
     const auto folder = std::filesystem::temp_directory_path() / ("zorvi-bench-beat-" + std::to_string(::getpid()));

@@ -76,7 +76,8 @@ std::vector<float> music(std::size_t frames, int channels)
             state = state * 1664525u + 1013904223u;
             const double noise = (static_cast<double>(state >> 8) / 8388608.0 - 1.0) * 0.05;
             double v = 0;
-            for (const double ratio : {1.0, 1.25, 1.5, 2.0}) v += std::sin(2 * std::numbers::pi * root * ratio * (t + k * 0.001));
+            for (const double ratio : {1.0, 1.25, 1.5, 2.0})
+                v += std::sin(2 * std::numbers::pi * root * ratio * (t + k * 0.001));
             out[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)] =
                 static_cast<float>(0.18 * v * decay + noise);
         }
@@ -139,7 +140,8 @@ bool bench_decode(const daw::test::TempDir& dir)
             measured = false;
             continue;
         }
-        std::fprintf(stderr, "  %s: %zu frames, ours %.1f ms, ffmpeg %.1f ms\n", f.name, frames, ours * 1e3, theirs * 1e3);
+        std::fprintf(stderr, "  %s: %zu frames, ours %.1f ms, ffmpeg %.1f ms\n", f.name, frames, ours * 1e3,
+                     theirs * 1e3);
         std::printf("bench decode-%s ratio=%.3f\n", f.name, ours / theirs);
         std::fflush(stdout);
     }
@@ -167,9 +169,10 @@ void bench_peaks()
     std::vector<float> touched(mono.size(), 1.0f);
     const auto [touched_time, unused] = best_in_turns(
         kPeakRuns, [&] { std::memcpy(touched.data(), mono.data(), bytes); }, [] {});
-    std::fprintf(stderr, "  peaks: %zu samples, %zu levels, reduction + pyramid %.2f ms, memcpy into a new buffer %.2f ms, "
-                 "into a touched one %.2f ms (ratio %.2f)\n", mono.size(), levels, peaks_time * 1e3, copy_time * 1e3,
-                 touched_time * 1e3, peaks_time / touched_time);
+    std::fprintf(stderr,
+                 "  peaks: %zu samples, %zu levels, reduction + pyramid %.2f ms, memcpy into a new buffer %.2f ms, "
+                 "into a touched one %.2f ms (ratio %.2f)\n",
+                 mono.size(), levels, peaks_time * 1e3, copy_time * 1e3, touched_time * 1e3, peaks_time / touched_time);
     std::printf("bench peaks ratio=%.3f\n", peaks_time / copy_time);
 }
 

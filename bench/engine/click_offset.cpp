@@ -67,7 +67,8 @@ Run play(std::size_t buffer, std::uint32_t bpm, std::uint32_t changed_bpm)
     }
     run.onsets = daw::testing::sound_onsets(left);
     // A click must have a sounding frame after its first to be seen.
-    while (!run.beat_lines.empty() && run.beat_lines.back() + 2.0 > static_cast<double>(left.size())) run.beat_lines.pop_back();
+    while (!run.beat_lines.empty() && run.beat_lines.back() + 2.0 > static_cast<double>(left.size()))
+        run.beat_lines.pop_back();
     return run;
 }
 

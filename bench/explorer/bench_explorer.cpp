@@ -50,13 +50,15 @@ Window {
 }
 )";
 
-double thread_cpu_ms() {
+double thread_cpu_ms()
+{
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-double median(std::vector<double> values) {
+double median(std::vector<double> values)
+{
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
@@ -71,7 +73,8 @@ struct PanelView final : zorvi::ExplorerView {
     std::string path() const override { return panel->property("path").toString().toStdString(); }
     void set_path(const std::string& p) override { panel->setProperty("path", QString::fromStdString(p)); }
     void set_entries(zorvi::ExplorerRows rows) override { model->assign(std::move(rows)); }
-    void set_examined(std::shared_ptr<const zorvi::ExplorerListing> listing) override {
+    void set_examined(std::shared_ptr<const zorvi::ExplorerListing> listing) override
+    {
         model->assign_examined(std::move(listing));
     }
     std::vector<std::string> history() const override { return shown_history; }
@@ -83,7 +86,8 @@ struct PanelView final : zorvi::ExplorerView {
     void set_message(const std::string& text) override { panel->setProperty("message", QString::fromStdString(text)); }
 };
 
-fs::path make_folder(const fs::path& at, int files) {
+fs::path make_folder(const fs::path& at, int files)
+{
     fs::create_directories(at);
     for (int i = 0; i < std::min(files, 20); ++i) fs::create_directory(at / ("folder " + std::to_string(i)));
     for (int i = 0; i < files - 20; ++i) {
@@ -98,15 +102,17 @@ struct Bench {
     QQuickWindow* window = nullptr;
     zorvi::ExplorerRowsModel model;
     bool replaced = false;  // the model took new rows since the last frame
-    bool drawn = false;       // a frame went out after the model took them
+    bool drawn = false;     // a frame went out after the model took them
 
     // Waits for events (the explorer's answers, the frames) until `done` holds.
-    static void wait(const std::function<bool()>& done) {
+    static void wait(const std::function<bool()>& done)
+    {
         while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     // Runs `ask` and waits for the frame that shows the rows it brought; wall and main-thread milliseconds.
-    std::pair<double, double> until_drawn(const std::function<void()>& ask) {
+    std::pair<double, double> until_drawn(const std::function<void()>& ask)
+    {
         replaced = false;
         drawn = false;
         const auto wall = Clock::now();
@@ -128,7 +134,8 @@ public Q_SLOTS:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     zorvi::choose_scene_renderer();
     QGuiApplication app(argc, argv);
@@ -192,22 +199,25 @@ int main(int argc, char** argv) {
         bench.wait([&] { return examined_at != Clock::time_point{}; });
         big_details.push_back(std::chrono::duration<double, std::milli>(examined_at - asked).count());
     }
-    std::printf("bench explorer-list ratio=%.2f ms=%.1f small-ms=%.1f wall-ms=%.1f small-wall-ms=%.1f "
-                "details-wall-ms=%.1f\n",
-                median(big_wall) / median(small_wall), median(big_cpu), median(small_cpu), median(big_wall),
-                median(small_wall), median(big_details));
+    std::printf(
+        "bench explorer-list ratio=%.2f ms=%.1f small-ms=%.1f wall-ms=%.1f small-wall-ms=%.1f "
+        "details-wall-ms=%.1f\n",
+        median(big_wall) / median(small_wall), median(big_cpu), median(small_cpu), median(big_wall), median(small_wall),
+        median(big_details));
 
     // Keys typed into the search box of the 20,000-entry folder: one that keeps two thirds of the rows, one
     // that keeps none, and each taken back.
     auto* input = panel->findChild<QQuickItem*>(QStringLiteral("searchInput"));
     input->forceActiveFocus();
     const auto type = [&](int key, const QString& text) {
-        return bench.until_drawn([&] {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-            QCoreApplication::sendEvent(bench.window, &press);
-            QCoreApplication::sendEvent(bench.window, &release);
-        }).second;
+        return bench
+            .until_drawn([&] {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+                QCoreApplication::sendEvent(bench.window, &press);
+                QCoreApplication::sendEvent(bench.window, &release);
+            })
+            .second;
     };
     std::vector<double> key_cpu;
     for (int round = 0; round < 10; ++round) {

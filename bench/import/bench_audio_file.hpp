@@ -14,7 +14,8 @@ namespace zorvi::bench {
 inline constexpr int kBenchRate = 44100;
 
 // `seconds` of it as 16-bit FLAC or WAV; the path, or nothing when the file cannot be written.
-inline std::string write_long_audio(const std::filesystem::path& path, int seconds, int format) {
+inline std::string write_long_audio(const std::filesystem::path& path, int seconds, int format)
+{
     constexpr int channels = 2;
     const std::size_t frames = std::size_t{kBenchRate} * static_cast<std::size_t>(seconds);
     constexpr std::size_t lead = kBenchRate / 4;

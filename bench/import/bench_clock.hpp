@@ -8,7 +8,8 @@
 namespace zorvi::bench {
 
 template <typename Fn>
-double median_ms(int runs, Fn&& fn) {
+double median_ms(int runs, Fn&& fn)
+{
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(runs));
     for (int i = 0; i < runs; ++i) {

@@ -9,13 +9,14 @@ bool bench_import_hovered();
 bool bench_import_publish();
 bool bench_import_long();
 bool bench_import_grow();
-}
+}  // namespace zorvi::bench
 
 #include <string_view>
 
-// An argument names the one line to measure ("import-grow", "long-import"); without one, every line runs, each even when one
-// before it failed.
-int main(int argc, char** argv) {
+// An argument names the one line to measure ("import-grow", "long-import"); without one, every line runs, each even
+// when one before it failed.
+int main(int argc, char** argv)
+{
     zorvi::keep_large_buffers_in_own_mappings();  // as the program does
     if (argc > 1 && std::string_view(argv[1]) == "import-grow") return zorvi::bench::bench_import_grow() ? 0 : 1;
     if (argc > 1 && std::string_view(argv[1]) == "long-import") return zorvi::bench::bench_import_long() ? 0 : 1;

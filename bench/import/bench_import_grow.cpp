@@ -21,14 +21,17 @@ namespace {
 constexpr int kDropped = 56;
 constexpr int kSongClips = 2000;
 
-double thread_cpu_ms() {
+double thread_cpu_ms()
+{
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// A song (the default one, ten tracks) of `clips` clips spread over eight tracks, and the time its 56 drops take on this thread.
-double place_into(const std::string& path, int clips) {
+// A song (the default one, ten tracks) of `clips` clips spread over eight tracks, and the time its 56 drops take on
+// this thread.
+double place_into(const std::string& path, int clips)
+{
     test::EngineImportRig rig;
     clip_cache_prefetch(*rig.clip_cache, path);
     while (clip_cache_prefetches_in_flight() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -49,7 +52,8 @@ double place_into(const std::string& path, int clips) {
 
 }  // namespace
 
-bool bench_import_grow() {
+bool bench_import_grow()
+{
     const auto folder = std::filesystem::temp_directory_path() / ("zorvi-bench-grow-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = write_long_audio(folder / "two-seconds.wav", 2, SF_FORMAT_WAV);

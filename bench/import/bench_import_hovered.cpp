@@ -17,7 +17,8 @@ std::unique_ptr<MainTimer> no_timer() { return nullptr; }  // the cached road ne
 
 }  // namespace
 
-bool bench_import_hovered() {
+bool bench_import_hovered()
+{
     const auto folder = std::filesystem::temp_directory_path() / ("zorvi-bench-import-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = write_long_audio(folder / "five-minutes.flac", 300, SF_FORMAT_FLAC);

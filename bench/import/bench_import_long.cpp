@@ -23,17 +23,20 @@ namespace {
 
 constexpr int kLongSeconds = 3600;
 
-double seconds_since(std::chrono::steady_clock::time_point t0) {
+double seconds_since(std::chrono::steady_clock::time_point t0)
+{
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-double sample_bytes(const daw::SampleHandle& s) {
+double sample_bytes(const daw::SampleHandle& s)
+{
     return s ? static_cast<double>((s->left.size() + s->right.size()) * sizeof(float)) : 0.0;
 }
 
 // ffmpeg decoding the file and converting it to 48 kHz, its output thrown away: what any program that decodes the
 // file and plays it at the engine's rate has to do, done by the framework we decode with. `flac -d` alone beside it.
-double baseline_seconds(const std::filesystem::path& flac, const std::filesystem::path& folder, double& decode_only) {
+double baseline_seconds(const std::filesystem::path& flac, const std::filesystem::path& folder, double& decode_only)
+{
     const std::filesystem::path out = folder / "decoded.wav";
     const std::string command = "flac -d -s -f -o '" + out.string() + "' '" + flac.string() + "'";
     const auto t0 = std::chrono::steady_clock::now();
@@ -46,7 +49,8 @@ double baseline_seconds(const std::filesystem::path& flac, const std::filesystem
     return seconds_since(t1);
 }
 
-bool bench_long_import(const std::filesystem::path& folder, const std::string& wav) {
+bool bench_long_import(const std::filesystem::path& folder, const std::string& wav)
+{
     const std::filesystem::path flac = folder / "sixty-minutes.flac";
     const std::string encode = "flac -0 -s -f -o '" + flac.string() + "' '" + wav + "'";
     if (std::system(encode.c_str()) != 0) {
@@ -84,15 +88,17 @@ bool bench_long_import(const std::filesystem::path& folder, const std::string& w
         std::printf("bench long-import failed=no-engine-audio\n");
         return false;
     }
-    std::printf("bench long-import ratio=%.3f peak-ratio=%.3f (drop to clip %.2f s, ffmpeg decode and conversion %.2f s, "
-                "flac -d alone %.2f s; peak growth %.0f MB over %.0f MB of clip audio)\n",
-                took / baseline, peak / audio, took, baseline, flac_d, peak / 1e6, audio / 1e6);
+    std::printf(
+        "bench long-import ratio=%.3f peak-ratio=%.3f (drop to clip %.2f s, ffmpeg decode and conversion %.2f s, "
+        "flac -d alone %.2f s; peak growth %.0f MB over %.0f MB of clip audio)\n",
+        took / baseline, peak / audio, took, baseline, flac_d, peak / 1e6, audio / 1e6);
     return true;
 }
 
 // One beat row load of the file at 48 kHz through the program's loader; `give_up_at` > 0 gives it up once
 // the process has grown by that many bytes. The sample, or none.
-daw::SampleHandle beat_load(const std::string& path, double give_up_at, double before) {
+daw::SampleHandle beat_load(const std::string& path, double give_up_at, double before)
+{
     auto loader = std::make_shared<SampleLoaderState>();
     auto tick = std::make_shared<std::function<void()>>();
     loader->make_timer = [tick] { return std::make_unique<PolledTimer>(tick); };
@@ -110,7 +116,8 @@ daw::SampleHandle beat_load(const std::string& path, double give_up_at, double b
     return got;
 }
 
-bool bench_long_load(const std::string& wav) {
+bool bench_long_load(const std::string& wav)
+{
     trim_freed_memory();
     const double before = rss_bytes();
     reset_peak_rss();
@@ -129,16 +136,18 @@ bool bench_long_load(const std::string& wav) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     trim_freed_memory();
     const double after = rss_bytes();
-    std::printf("bench long-load peak-ratio=%.3f dropped-ratio=%.3f (peak growth %.0f MB over %.0f MB of buffer; "
-                "given up halfway: %.0f MB before, %.0f MB after, %s)\n",
-                peak / audio, after / idle, peak / 1e6, audio / 1e6, idle / 1e6, after / 1e6,
-                dropped ? "loaded anyway" : "nothing kept");
+    std::printf(
+        "bench long-load peak-ratio=%.3f dropped-ratio=%.3f (peak growth %.0f MB over %.0f MB of buffer; "
+        "given up halfway: %.0f MB before, %.0f MB after, %s)\n",
+        peak / audio, after / idle, peak / 1e6, audio / 1e6, idle / 1e6, after / 1e6,
+        dropped ? "loaded anyway" : "nothing kept");
     return !dropped;
 }
 
 }  // namespace
 
-bool bench_import_long() {
+bool bench_import_long()
+{
     const auto folder = std::filesystem::temp_directory_path() / ("zorvi-bench-long-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string wav = write_long_audio(folder / "sixty-minutes.wav", kLongSeconds, SF_FORMAT_WAV);

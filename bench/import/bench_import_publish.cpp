@@ -22,14 +22,16 @@ namespace {
 // The program's import and engine, with the benchmark as the device, and what it times.
 struct Session : test::EngineImportRig {
     // What the republish tick does, timed.
-    double publish_ms() {
+    double publish_ms()
+    {
         const auto t0 = std::chrono::steady_clock::now();
         publish();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     double cached_mb() { return static_cast<double>(bytes()) / 1e6; }
     // Places the file through the decode worker, as a drop from the explorer does.
-    bool place(const std::string& path) {
+    bool place(const std::string& path)
+    {
         const std::size_t clips = project->clips.size();
         auto tick = std::make_shared<std::function<void()>>();
         ImportContext context = new_import_context([tick] { return std::make_unique<PolledTimer>(tick); });
@@ -39,7 +41,8 @@ struct Session : test::EngineImportRig {
     }
 };
 
-bool bench_first_publish(const std::filesystem::path& folder) {
+bool bench_first_publish(const std::filesystem::path& folder)
+{
     const std::string path = write_long_audio(folder / "five-minutes.flac", 300, SF_FORMAT_FLAC);
     Session session;
     if (path.empty() || !session.place(path)) {
@@ -49,12 +52,14 @@ bool bench_first_publish(const std::filesystem::path& folder) {
     const double first = session.publish_ms();
     const bool playable = daw::cached_sample_state(session.engine, path).value_or(false);
     const double loading = median_ms(3, [&] { (void)daw::load_sample_file(path, session.engine.sample_rate); });
-    std::printf("bench import-publish ms=%.3f (the file in the engine: %s; loading it at the publish instead: %.1f ms)\n",
-                first, playable ? "yes" : "no", loading);
+    std::printf(
+        "bench import-publish ms=%.3f (the file in the engine: %s; loading it at the publish instead: %.1f ms)\n",
+        first, playable ? "yes" : "no", loading);
     return true;
 }
 
-bool bench_hovered_memory(const std::filesystem::path& folder) {
+bool bench_hovered_memory(const std::filesystem::path& folder)
+{
     const std::string placed = write_long_audio(folder / "placed.wav", 300, SF_FORMAT_WAV);
     const std::string hovered = write_long_audio(folder / "hovered.wav", 300, SF_FORMAT_WAV);
     Session session;
@@ -85,15 +90,17 @@ bool bench_hovered_memory(const std::filesystem::path& folder) {
     const double after = session.cached_mb();
     while (clip_cache_prefetches_in_flight() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const double rss_after = rss_bytes();
-    std::printf("bench memory-release ratio=%.3f rss-ratio=%.3f (caches: %.1f MB before, %.1f MB after 20 files "
-                "hovered, %.1f MB at the most; process: %.1f MB before, %.1f MB after)\n",
-                after / before, rss_after / rss_before, before, after, most, rss_before / 1e6, rss_after / 1e6);
+    std::printf(
+        "bench memory-release ratio=%.3f rss-ratio=%.3f (caches: %.1f MB before, %.1f MB after 20 files "
+        "hovered, %.1f MB at the most; process: %.1f MB before, %.1f MB after)\n",
+        after / before, rss_after / rss_before, before, after, most, rss_before / 1e6, rss_after / 1e6);
     return true;
 }
 
 }  // namespace
 
-bool bench_import_publish() {
+bool bench_import_publish()
+{
     const auto folder = std::filesystem::temp_directory_path() / ("zorvi-bench-publish-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const bool published = bench_first_publish(folder);

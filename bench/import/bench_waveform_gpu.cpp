@@ -12,7 +12,8 @@ namespace {
 // The renderer's bars drawn on the processor: pixel (x, y) is covered when its centre lies inside the bar,
 // with the same geometry (negated amplitudes scaled by hscale) and the same colouring.
 std::vector<std::uint8_t> rasterise(std::uint32_t w, std::uint32_t h, const std::vector<float>& mins,
-                                    const std::vector<float>& maxs, std::uint32_t colour, float hscale) {
+                                    const std::vector<float>& maxs, std::uint32_t colour, float hscale)
+{
     std::vector<std::uint8_t> rgba(std::size_t{w} * h * 4, 0);
     const std::size_t bars = std::min<std::size_t>(w, mins.size());
     for (std::size_t i = 0; i < bars; ++i) {
@@ -35,7 +36,8 @@ std::vector<std::uint8_t> rasterise(std::uint32_t w, std::uint32_t h, const std:
 
 }  // namespace
 
-bool bench_waveform_gpu() {
+bool bench_waveform_gpu()
+{
     constexpr std::uint32_t w = 1200, h = 64;
     std::vector<float> mins(w), maxs(w);
     for (std::uint32_t i = 0; i < w; ++i) {
@@ -58,7 +60,8 @@ bool bench_waveform_gpu() {
     std::size_t sink = 0;
     const double cpu = median_ms(200, [&] { sink += rasterise(w, h, mins, maxs, 0xFF0A0A0A, 0.85f)[w * 2]; });
     const double gpu = median_ms(50, [&] {
-        if (const auto image = render_waveform_gpu(renderer, w, h, mins, maxs, 0xFF0A0A0A, 0.85f)) sink += image->rgba[w * 2];
+        if (const auto image = render_waveform_gpu(renderer, w, h, mins, maxs, 0xFF0A0A0A, 0.85f))
+            sink += image->rgba[w * 2];
     });
     std::printf("bench waveform-gpu ratio=%.2f (gpu %.3f ms, cpu %.3f ms, %s)%s\n", gpu / cpu, gpu, cpu,
                 renderer.device_name.c_str(), sink == 1 ? " " : "");

@@ -22,7 +22,8 @@ private:
 };
 
 // Ticks every 5 ms, as the program's 16 ms timer would, until the timer stops itself.
-inline void tick_until_stopped(const std::shared_ptr<std::function<void()>>& slot) {
+inline void tick_until_stopped(const std::shared_ptr<std::function<void()>>& slot)
+{
     while (*slot) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const std::function<void()> run = *slot;

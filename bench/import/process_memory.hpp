@@ -7,7 +7,8 @@
 namespace zorvi::bench {
 
 // VmRSS or VmHWM from /proc/self/status, in bytes; 0 when it cannot be read.
-inline double status_bytes(const std::string& field) {
+inline double status_bytes(const std::string& field)
+{
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
@@ -18,7 +19,8 @@ inline double status_bytes(const std::string& field) {
 inline double rss_bytes() { return status_bytes("VmRSS"); }
 inline double peak_rss_bytes() { return status_bytes("VmHWM"); }
 // Starts the peak over from the present figure; false where the kernel does not allow it.
-inline bool reset_peak_rss() {
+inline bool reset_peak_rss()
+{
     std::ofstream refs("/proc/self/clear_refs");
     refs << "5";
     return static_cast<bool>(refs.flush());

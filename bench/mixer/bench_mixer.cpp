@@ -92,9 +92,10 @@ int main()
         loudest = std::max(loudest, daw::take_channel_peak(*metered.ctx->meters, t, kTracks));
     const bool same_sound = checksum_metered == checksum_bare;
     std::printf("bench mixer-meters overhead=%.2f\n", 100.0 * (best_metered - best_bare) / best_bare);
-    std::printf("# mixer-meters: %.1f us metered, %.1f us bare per %.2f ms buffer, %zu tracks, loudest track %.4f, "
-                "same output: %s\n",
-                best_metered * 1e6, best_bare * 1e6, 1e3 * static_cast<double>(kFrames) / kRate, kTracks,
-                static_cast<double>(loudest), same_sound ? "yes" : "no");
+    std::printf(
+        "# mixer-meters: %.1f us metered, %.1f us bare per %.2f ms buffer, %zu tracks, loudest track %.4f, "
+        "same output: %s\n",
+        best_metered * 1e6, best_bare * 1e6, 1e3 * static_cast<double>(kFrames) / kRate, kTracks,
+        static_cast<double>(loudest), same_sound ? "yes" : "no");
     return same_sound && loudest > 0.0f ? 0 : 1;
 }

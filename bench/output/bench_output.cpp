@@ -43,7 +43,8 @@ int play(const char* path, const char* report)
     auto started = daw::engine_start(daw::make_shared_transport());
     auto* engine = std::get_if<daw::Engine>(&started);
     if (!engine) {
-        std::fprintf(stderr, "bench output-underruns: %s\n", daw::engine_error_text(std::get<daw::EngineError>(started)).c_str());
+        std::fprintf(stderr, "bench output-underruns: %s\n",
+                     daw::engine_error_text(std::get<daw::EngineError>(started)).c_str());
         return 1;
     }
     if (!daw::preload_sample(*engine, path) || !daw::trigger_sample(*engine, path, 1.0f, 0.0f)) return 1;
@@ -66,7 +67,8 @@ Capture count_gaps(const std::string& raw)
     std::vector<bool> loud;
     for (std::size_t w = 0; (w + 1) * kWindow <= left.size(); ++w) {
         int peak = 0;
-        for (std::size_t f = w * kWindow; f < (w + 1) * kWindow; ++f) peak = std::max(peak, std::abs(static_cast<int>(left[f])));
+        for (std::size_t f = w * kWindow; f < (w + 1) * kWindow; ++f)
+            peak = std::max(peak, std::abs(static_cast<int>(left[f])));
         loud.push_back(peak > 1600);  // the tone peaks near 16384
     }
     Capture result;
@@ -133,8 +135,8 @@ int main(int argc, char** argv)
     constexpr int kRuns = 3;
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const std::string command = "'" + bench_output::sound_server_tool() + "' '" + raw + "' " +
-                                std::to_string(static_cast<int>(kToneSeconds) + 15) + " -- '" + self + "' --play '" + wav +
-                                "' '" + report + "' >/dev/null 2>&1";
+                                std::to_string(static_cast<int>(kToneSeconds) + 15) + " -- '" + self + "' --play '" +
+                                wav + "' '" + report + "' >/dev/null 2>&1";
     std::size_t worst = 0, late = 0;
     double captured = 0;
     std::string runs, latencies;
@@ -155,8 +157,9 @@ int main(int argc, char** argv)
         }
         std::string latency = "?";
         std::ifstream(report) >> latency;
-        std::printf("# output-underruns: run %d, %zu gaps (%zu after the first %.0f s) in %.2f s of tone, settled at %s ms\n",
-                    run + 1, capture.gaps, capture.late_gaps, kSettleSeconds, capture.tone_seconds, latency.c_str());
+        std::printf(
+            "# output-underruns: run %d, %zu gaps (%zu after the first %.0f s) in %.2f s of tone, settled at %s ms\n",
+            run + 1, capture.gaps, capture.late_gaps, kSettleSeconds, capture.tone_seconds, latency.c_str());
         std::fflush(stdout);
         worst = std::max(worst, capture.gaps);
         late += capture.late_gaps;
@@ -164,7 +167,7 @@ int main(int argc, char** argv)
         runs += (run ? "/" : "") + std::to_string(capture.gaps);
         latencies += (run ? "/" : "") + latency;
     }
-    std::printf("bench output-underruns count=%zu late=%zu runs=%s latency_ms=%s captured=%.2f\n", worst, late, runs.c_str(),
-                latencies.c_str(), captured);
+    std::printf("bench output-underruns count=%zu late=%zu runs=%s latency_ms=%s captured=%.2f\n", worst, late,
+                runs.c_str(), latencies.c_str(), captured);
     return 0;
 }

@@ -1,5 +1,6 @@
 // bench play-latency ms=<start of playback to its first sound, median of 5> stream_ms=<the stream's latency>
-//   raises=<raises during the run> min_ms=<fastest> max_ms=<slowest> baseline_ms=<the same at 200 ms> ratio=<ms/baseline>
+//   raises=<raises during the run> min_ms=<fastest> max_ms=<slowest> baseline_ms=<the same at 200 ms>
+//   ratio=<ms/baseline>
 //
 // On a machine at rest the engine plays through a real sound server (with-sound-server), and playback is started
 // five times, a second apart, at a metronome beat. The recording is read while it is written: each time it grows,
@@ -38,11 +39,13 @@ constexpr std::size_t kStarts = 5;
 class CappedDevice final : public daw::OutputDevice {
 public:
     explicit CappedDevice(std::unique_ptr<daw::OutputDevice> inner) : inner_(std::move(inner)) {}
-    std::variant<daw::OutputConfig, daw::DeviceError> default_output_config() override { return inner_->default_output_config(); }
+    std::variant<daw::OutputConfig, daw::DeviceError> default_output_config() override
+    {
+        return inner_->default_output_config();
+    }
     double default_output_latency() override { return daw::kOutputLatencyCap; }
-    std::variant<std::unique_ptr<daw::OutputStream>, daw::DeviceError> build_output_stream(const daw::OutputConfig& config,
-                                                                                            daw::StreamCallbacks callbacks,
-                                                                                            double latency) override
+    std::variant<std::unique_ptr<daw::OutputStream>, daw::DeviceError> build_output_stream(
+        const daw::OutputConfig& config, daw::StreamCallbacks callbacks, double latency) override
     {
         return inner_->build_output_stream(config, std::move(callbacks), latency);
     }
@@ -63,7 +66,10 @@ private:
     std::unique_ptr<daw::AudioHost> inner_ = daw::make_portaudio_host();
 };
 
-std::int64_t now_ns() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+std::int64_t now_ns()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
 
 void set_playing(daw::SharedTransport& transport, bool playing)
 {
@@ -85,7 +91,8 @@ int play(const char* raw, const char* report, bool capped)
     auto started = daw::engine_start(transport, *host);
     auto* engine = std::get_if<daw::Engine>(&started);
     if (!engine) {
-        std::fprintf(stderr, "bench play-latency: %s\n", daw::engine_error_text(std::get<daw::EngineError>(started)).c_str());
+        std::fprintf(stderr, "bench play-latency: %s\n",
+                     daw::engine_error_text(std::get<daw::EngineError>(started)).c_str());
         return 1;
     }
     // The recorder's first frames come a second or two after it starts; then the stream settles at rest.
@@ -119,7 +126,8 @@ double played_at(const std::vector<Growth>& growth, std::size_t frame)
 {
     for (const Growth& g : growth)
         if (g.frames > frame)
-            return static_cast<double>(g.at) - static_cast<double>(g.frames - 1 - frame) * 1e9 / bench_output::kCaptureRate;
+            return static_cast<double>(g.at) -
+                   static_cast<double>(g.frames - 1 - frame) * 1e9 / bench_output::kCaptureRate;
     return NAN;
 }
 
@@ -147,7 +155,8 @@ Measured measure(bool capped)
     const std::string report = scratch / "starts.txt";
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const std::string command = "'" + bench_output::sound_server_tool() + "' '" + raw + "' 30 -- '" + self + "' " +
-                                (capped ? "--play-capped" : "--play") + " '" + raw + "' '" + report + "' >/dev/null 2>&1";
+                                (capped ? "--play-capped" : "--play") + " '" + raw + "' '" + report +
+                                "' >/dev/null 2>&1";
 
     std::vector<Growth> growth;
     std::atomic<bool> done{false};
@@ -188,8 +197,8 @@ Measured measure(bool capped)
             return result;
         }
         result.ms.push_back((played_at(growth, frame) - static_cast<double>(start)) / 1e6);
-        std::printf("# play-latency%s: start %zu heard after %.1f ms\n", capped ? " (at the cap)" : "", result.ms.size(),
-                    result.ms.back());
+        std::printf("# play-latency%s: start %zu heard after %.1f ms\n", capped ? " (at the cap)" : "",
+                    result.ms.size(), result.ms.back());
     }
     if (result.ms.size() != kStarts) result.failure = std::to_string(result.ms.size()) + " of 5 starts recorded";
     return result;
@@ -212,8 +221,9 @@ int main(int argc, char** argv)
             return 1;
         }
     const double ms = median(own.ms), baseline = median(capped.ms);
-    std::printf("bench play-latency ms=%.1f stream_ms=%.0f raises=%u min_ms=%.1f max_ms=%.1f baseline_ms=%.1f ratio=%.2f\n",
-                ms, own.stream_latency * 1000.0, own.raises, *std::min_element(own.ms.begin(), own.ms.end()),
-                *std::max_element(own.ms.begin(), own.ms.end()), baseline, ms / baseline);
+    std::printf(
+        "bench play-latency ms=%.1f stream_ms=%.0f raises=%u min_ms=%.1f max_ms=%.1f baseline_ms=%.1f ratio=%.2f\n", ms,
+        own.stream_latency * 1000.0, own.raises, *std::min_element(own.ms.begin(), own.ms.end()),
+        *std::max_element(own.ms.begin(), own.ms.end()), baseline, ms / baseline);
     return 0;
 }

@@ -31,7 +31,8 @@ using roll_bench::median;
 using roll_bench::ms_since;
 using roll_bench::Roll;
 
-void republish_line() {
+void republish_line()
+{
     constexpr int notes_in_clip = 5000, rounds = 201;
     std::vector<daw::Note> notes;
     for (int i = 0; i < notes_in_clip; ++i)
@@ -60,7 +61,8 @@ void republish_line() {
 // a sixteenth long, over beats 0 … 10. The rest lie beyond the view, from beat 20 to the grid's end (bar
 // 64), 30 pitches lower down: a clip of 5,000 shows the very same notes as one of 200.
 constexpr int kInView = 200;
-daw::Note pattern_note(int i) {
+daw::Note pattern_note(int i)
+{
     if (i < kInView) return {0, 60 + i % 5, static_cast<float>(i / 5) * 0.25f, 0.25f, 100};
     const int j = i - kInView;
     return {0, 20 + j % 30, 20.0f + static_cast<float>(j / 30) * 1.45f, 0.5f, 100};
@@ -72,7 +74,8 @@ struct Costs {
 
 // One round on the open clip: a note painted in the empty row above the pattern, its undo, and a wheel
 // notch down and back up (two samples).
-void one_round(Roll& roll, Costs& costs, int clip, std::size_t notes_before) {
+void one_round(Roll& roll, Costs& costs, int clip, std::size_t notes_before)
+{
     // Row 0 of the view is pitch 70; the pattern's top pitch 64 lies six rows below.
     const QPointF empty_cell = roll.grid_point(200, 10);
     costs.paint.push_back(roll.timed([&] { roll.press_and_release(empty_cell); }));
@@ -82,7 +85,8 @@ void one_round(Roll& roll, Costs& costs, int clip, std::size_t notes_before) {
     roll.wheel_down_and_up(roll.grid_point(300, 100), costs.wheel);
 }
 
-void edit_line() {
+void edit_line()
+{
     roll_bench::line_name() = "pianoroll-edit";
     roll_bench::Session session = roll_bench::open_session();
     Roll& roll = *session.roll;
@@ -91,7 +95,8 @@ void edit_line() {
 
     constexpr std::array<int, 2> sizes = {200, 5000};
     std::array<int, 2> clips{};
-    for (std::size_t s = 0; s < sizes.size(); ++s) clips[s] = roll_bench::make_clip(roll, static_cast<int>(s), sizes[s], pattern_note);
+    for (std::size_t s = 0; s < sizes.size(); ++s)
+        clips[s] = roll_bench::make_clip(roll, static_cast<int>(s), sizes[s], pattern_note);
 
     std::array<Costs, 2> costs;
     constexpr int rounds = 9, per_open = 3;
@@ -104,7 +109,9 @@ void edit_line() {
             for (int i = 0; i < per_open; ++i) one_round(roll, costs[s], clips[s], static_cast<std::size_t>(sizes[s]));
         }
     }
-    const auto ratio = [&](std::vector<double> Costs::*what) { return median(costs[1].*what) / median(costs[0].*what); };
+    const auto ratio = [&](std::vector<double> Costs::*what) {
+        return median(costs[1].*what) / median(costs[0].*what);
+    };
     const double paint = ratio(&Costs::paint), undo = ratio(&Costs::undo), wheel = ratio(&Costs::wheel);
     std::printf("bench pianoroll-edit ratio=%.2f paint=%.2f undo=%.2f wheel=%.2f ms=%.1f/%.1f/%.1f\n",
                 std::max({paint, undo, wheel}), paint, undo, wheel, median(costs[1].paint), median(costs[1].undo),
@@ -115,7 +122,8 @@ void edit_line() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QTemporaryDir scratch;
     roll_bench::use_offscreen_screen(scratch);
     QGuiApplication app(argc, argv);

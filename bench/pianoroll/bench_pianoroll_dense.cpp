@@ -47,11 +47,13 @@ constexpr int kTopPitch = 85, kRows = 24;
 
 // Note i of a dense clip: column after column of 24 pitches, a sixteenth each, four columns a beat, so
 // 5,000 notes span 52 beats, 1,250 px: all in the docked grid's view (26 rows of it, 312 px).
-daw::Note dense_note(int i) {
+daw::Note dense_note(int i)
+{
     return {0, 60 + i % kRows, static_cast<float>(i / kRows) * 0.25f, 0.25f, 40 + (i * 7) % 88};
 }
 
-void show_everything(Roll& roll) {
+void show_everything(Roll& roll)
+{
     roll.panel.setProperty("beatWidth", kBeatWidth);
     roll.panel.setProperty("rowHeight", kRowHeight);
     roll.panel.setProperty("scrollX", 0.0);
@@ -59,7 +61,8 @@ void show_everything(Roll& roll) {
 }
 
 // Every note of the open clip lies within the grid's view.
-void check_all_in_view(Roll& roll, int count) {
+void check_all_in_view(Roll& roll, int count)
+{
     const daw::Note last = dense_note(count - 1);
     const double right = (last.start + last.length) * kBeatWidth, bottom = (kTopPitch - 60 + 1) * kRowHeight;
     if (right > roll.grid.width() || bottom > roll.grid.height()) {
@@ -69,7 +72,8 @@ void check_all_in_view(Roll& roll, int count) {
     }
 }
 
-QQuickItem& blocks_of(Roll& roll) {
+QQuickItem& blocks_of(Roll& roll)
+{
     auto* blocks = roll.grid.findChild<QQuickItem*>(QStringLiteral("noteBlocks"));
     if (!blocks) fail("the grid has no note blocks");
     return *blocks;
@@ -84,7 +88,8 @@ struct Costs {
 constexpr QPointF kMarqueeFrom{1, kRowHeight + 1}, kMarqueeTo{1300, (kTopPitch - 60 + 1) * kRowHeight + 6};
 constexpr QPointF kClearFrom{1, 1}, kClearTo{400, kRowHeight - 2};
 
-void dense_line(Roll& roll, const std::array<int, 2>& sizes, const std::array<int, 2>& clips) {
+void dense_line(Roll& roll, const std::array<int, 2>& sizes, const std::array<int, 2>& clips)
+{
     roll_bench::line_name() = "pianoroll-dense";
     std::array<Costs, 2> costs;
     constexpr int rounds = 7, per_open = 3;
@@ -115,24 +120,28 @@ void dense_line(Roll& roll, const std::array<int, 2>& sizes, const std::array<in
             }
         }
     }
-    const auto ratio = [&](std::vector<double> Costs::*what) { return median(costs[1].*what) / median(costs[0].*what); };
+    const auto ratio = [&](std::vector<double> Costs::*what) {
+        return median(costs[1].*what) / median(costs[0].*what);
+    };
     const double paint = ratio(&Costs::paint), undo = ratio(&Costs::undo), wheel = ratio(&Costs::wheel);
     const double marquee = ratio(&Costs::marquee), clear = ratio(&Costs::clear);
-    std::printf("bench pianoroll-dense ratio=%.2f paint=%.2f undo=%.2f wheel=%.2f marquee=%.2f clear=%.2f "
-                "ms=%.1f/%.1f/%.1f/%.1f/%.1f\n",
-                std::max({paint, undo, wheel, marquee, clear}), paint, undo, wheel, marquee, clear,
-                median(costs[1].paint), median(costs[1].undo), median(costs[1].wheel), median(costs[1].marquee),
-                median(costs[1].clear));
-    std::printf("# pianoroll-dense: at 200 notes %.1f/%.1f/%.1f/%.1f/%.1f ms (paint/undo/wheel/marquee/clear), "
-                "%zu samples each\n",
-                median(costs[0].paint), median(costs[0].undo), median(costs[0].wheel), median(costs[0].marquee),
-                median(costs[0].clear), costs[0].paint.size());
+    std::printf(
+        "bench pianoroll-dense ratio=%.2f paint=%.2f undo=%.2f wheel=%.2f marquee=%.2f clear=%.2f "
+        "ms=%.1f/%.1f/%.1f/%.1f/%.1f\n",
+        std::max({paint, undo, wheel, marquee, clear}), paint, undo, wheel, marquee, clear, median(costs[1].paint),
+        median(costs[1].undo), median(costs[1].wheel), median(costs[1].marquee), median(costs[1].clear));
+    std::printf(
+        "# pianoroll-dense: at 200 notes %.1f/%.1f/%.1f/%.1f/%.1f ms (paint/undo/wheel/marquee/clear), "
+        "%zu samples each\n",
+        median(costs[0].paint), median(costs[0].undo), median(costs[0].wheel), median(costs[0].marquee),
+        median(costs[0].clear), costs[0].paint.size());
     std::fflush(stdout);
 }
 
 // From the request to open `clip` to the end of the first frame after its `count` notes reached the
 // drawing.
-double open_time(Roll& roll, int clip, int count) {
+double open_time(Roll& roll, int clip, int count)
+{
     QQuickItem& blocks = blocks_of(roll);
     QCoreApplication::processEvents();
     const auto t0 = Clock::now();
@@ -152,7 +161,8 @@ double open_time(Roll& roll, int clip, int count) {
     return ms_since(t0);
 }
 
-void open_line(Roll& roll, const std::array<int, 2>& sizes, const std::array<int, 2>& clips, int single) {
+void open_line(Roll& roll, const std::array<int, 2>& sizes, const std::array<int, 2>& clips, int single)
+{
     roll_bench::line_name() = "pianoroll-open";
     std::array<std::vector<double>, 2> times;
     for (int round = 0; round < 9; ++round) {
@@ -168,7 +178,8 @@ void open_line(Roll& roll, const std::array<int, 2>& sizes, const std::array<int
     std::fflush(stdout);
 }
 
-double resident_mb() {
+double resident_mb()
+{
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     if (!(statm >> pages >> resident)) fail("no /proc/self/statm");
@@ -176,7 +187,8 @@ double resident_mb() {
 }
 
 // The child's side of the memory line: the clip made and shown open, a few frames drawn, then the RSS.
-int resident_with(int count) {
+int resident_with(int count)
+{
     roll_bench::Session session = roll_bench::open_session();
     Roll& roll = *session.roll;
     const int clip = roll_bench::make_clip(roll, 0, count, dense_note);
@@ -188,7 +200,8 @@ int resident_with(int count) {
     return 0;
 }
 
-void memory_line(const QString& self) {
+void memory_line(const QString& self)
+{
     roll_bench::line_name() = "pianoroll-memory";
     const auto child = [&](int count) {
         QProcess run;
@@ -209,7 +222,8 @@ void memory_line(const QString& self) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QTemporaryDir scratch;
     roll_bench::use_offscreen_screen(scratch);
     QGuiApplication app(argc, argv);

@@ -30,22 +30,26 @@ namespace roll_bench {
 
 using Clock = std::chrono::steady_clock;
 
-inline double ms_since(Clock::time_point t0) {
+inline double ms_since(Clock::time_point t0)
+{
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-inline double median(std::vector<double> values) {
+inline double median(std::vector<double> values)
+{
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
 // The name of the line being measured, for the failure message.
-inline const char*& line_name() {
+inline const char*& line_name()
+{
     static const char* name = "pianoroll";
     return name;
 }
 
-[[noreturn]] inline void fail(const char* what) {
+[[noreturn]] inline void fail(const char* what)
+{
     std::fprintf(stderr, "bench %s failed: %s\n", line_name(), what);
     std::exit(1);
 }
@@ -54,7 +58,8 @@ inline const char*& line_name() {
 // (the offscreen platform's own is 800 × 800), and the software renderer. Before the application.
 // ZORVI_BENCH_PLATFORM names another (xcb, on a display whose OpenGL the GPU renderer then uses, with
 // QT_QUICK_BACKEND=rhi), to compare the renderers.
-inline void use_offscreen_screen(QTemporaryDir& scratch) {
+inline void use_offscreen_screen(QTemporaryDir& scratch)
+{
     const QByteArray platform = qgetenv("ZORVI_BENCH_PLATFORM");
     if (!platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platform);
@@ -64,7 +69,8 @@ inline void use_offscreen_screen(QTemporaryDir& scratch) {
     const QString screens = scratch.filePath(QStringLiteral("screens.json"));
     QFile config(screens);
     if (!scratch.isValid() || !config.open(QIODevice::WriteOnly)) fail("no scratch folder");
-    config.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
+    config.write(
+        R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
     config.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
@@ -81,7 +87,8 @@ struct Roll {
 
     // Runs the event loop until the window has drawn a frame after `body`; the time from its start.
     template <typename Body>
-    double timed(Body body) {
+    double timed(Body body)
+    {
         QCoreApplication::processEvents();  // whatever an earlier step left pending is not this step's
         framed = false;
         const auto t0 = Clock::now();
@@ -96,7 +103,8 @@ struct Roll {
 
     QPointF grid_point(double x, double y) const { return grid.mapToScene({x, y}); }
 
-    void press_and_release(QPointF at) {
+    void press_and_release(QPointF at)
+    {
         QMouseEvent press(QEvent::MouseButtonPress, at, at, native.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(&native, &press);
@@ -106,10 +114,11 @@ struct Roll {
     }
 
     // A left drag from `from` to `to` with the modifiers held (Control: the marquee), in one move.
-    void drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers) {
+    void drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers)
+    {
         const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, at, native.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                              buttons, modifiers);
+            QMouseEvent event(type, at, at, native.mapToGlobal(at),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, modifiers);
             QCoreApplication::sendEvent(&native, &event);
         };
         send(QEvent::MouseButtonPress, from, Qt::LeftButton);
@@ -117,18 +126,21 @@ struct Roll {
         send(QEvent::MouseButtonRelease, to, Qt::NoButton);
     }
 
-    void wheel(QPointF at, int notch) {
+    void wheel(QPointF at, int notch)
+    {
         QWheelEvent event(at, native.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&native, &event);
     }
 
-    std::pair<double, double> view_place() const {
+    std::pair<double, double> view_place() const
+    {
         return {panel.property("scrollX").toDouble(), panel.property("scrollY").toDouble()};
     }
 
     // A notch down and one back up over `at`, each timed: each must move the view, or its time says nothing.
-    void wheel_down_and_up(QPointF at, std::vector<double>& times) {
+    void wheel_down_and_up(QPointF at, std::vector<double>& times)
+    {
         const auto before = view_place();
         times.push_back(timed([&] { wheel(at, -120); }));
         const auto down = view_place();
@@ -138,11 +150,13 @@ struct Roll {
     }
 
     // How many notes the window's piano roll has selected together.
-    qsizetype selected_count() const {
+    qsizetype selected_count() const
+    {
         return app.window().globals().piano_roll_state().property("selectedNotes").toList().size();
     }
 
-    std::size_t notes_of(int clip) const {
+    std::size_t notes_of(int clip) const
+    {
         for (const daw::Clip& c : app.project().clips)
             if (static_cast<int>(c.id) == clip) return c.notes.size();
         return 0;
@@ -156,7 +170,8 @@ struct Session {
     std::unique_ptr<Roll> roll;
 };
 
-inline Session open_session() {
+inline Session open_session()
+{
     Session s;
     QString error;
     s.app = zorvi::Application::create(&error);
@@ -172,8 +187,8 @@ inline Session open_session() {
     QQuickItem* grid = native.findChild<QQuickItem*>(QStringLiteral("noteGrid"));
     QQuickItem* panel = native.findChild<QQuickItem*>(QStringLiteral("pianoRollPanel"));
     if (!grid || !panel) fail("the window has no piano roll");
-    s.roll = std::make_unique<Roll>(
-        Roll{*s.app, native, s.app->window().globals().piano_roll_actions(), *grid, *panel});
+    s.roll =
+        std::make_unique<Roll>(Roll{*s.app, native, s.app->window().globals().piano_roll_actions(), *grid, *panel});
     Roll* roll = s.roll.get();
     QObject::connect(&native, &QQuickWindow::frameSwapped, &native, [roll] { roll->framed = true; });
     return s;
@@ -182,7 +197,8 @@ inline Session open_session() {
 // A MIDI clip of `count` notes on `track` made as a user makes one: drawn on the arrangement, opened in
 // the piano roll and painted there in one gesture, note i by `note_at(i)`. Its id.
 template <typename NoteAt>
-int make_clip(Roll& roll, int track, int count, NoteAt note_at) {
+int make_clip(Roll& roll, int track, int count, NoteAt note_at)
+{
     zorvi::MainWindow& window = roll.app.window();
     window.add_midi_clip.raise(0.0f, track, 256.0f);
     const daw::Project& song = roll.app.project();

@@ -30,7 +30,8 @@ ArrangementCanvas { viewWidth: 1600; viewHeight: 900; playing: false }
 struct Song {
     std::shared_ptr<daw::Project> project = std::make_shared<daw::Project>(daw::project_new());
     std::shared_ptr<zorvi::ViewModels> models = std::make_shared<zorvi::ViewModels>();
-    Song(int clips) {
+    Song(int clips)
+    {
         for (int i = 0; i < clips; ++i) {
             daw::add_clip(*project, static_cast<daw::TrackId>(i % 10), daw::ClipKind::Audio, "clip",
                           static_cast<float>((i / 10) * 4), 3, 0, std::nullopt);
@@ -40,7 +41,8 @@ struct Song {
 };
 
 // A canvas showing the song's models.
-std::unique_ptr<QObject> make_canvas(QQmlEngine& engine, Song& song) {
+std::unique_ptr<QObject> make_canvas(QQmlEngine& engine, Song& song)
+{
     QQmlComponent component(&engine);
     component.setData(kCanvas, QUrl(QStringLiteral("qrc:/bench/Canvas.qml")));
     std::unique_ptr<QObject> canvas(component.create());
@@ -49,13 +51,15 @@ std::unique_ptr<QObject> make_canvas(QQmlEngine& engine, Song& song) {
         std::exit(1);
     }
     QQmlProperty::write(canvas.get(), QStringLiteral("clips"), QVariant::fromValue<QObject*>(&song.models->clips));
-    QQmlProperty::write(canvas.get(), QStringLiteral("trackNames"), QVariant::fromValue<QObject*>(&song.models->track_names));
+    QQmlProperty::write(canvas.get(), QStringLiteral("trackNames"),
+                        QVariant::fromValue<QObject*>(&song.models->track_names));
     QCoreApplication::processEvents();
     return canvas;
 }
 
 // Milliseconds per zoom step over `steps` steps, bindings settled after each.
-double zoom_step_ms(QQmlEngine& engine, Song& song, int steps) {
+double zoom_step_ms(QQmlEngine& engine, Song& song, int steps)
+{
     const std::unique_ptr<QObject> canvas = make_canvas(engine, song);
     const auto start = Clock::now();
     for (int i = 0; i < steps; ++i) {
@@ -67,7 +71,8 @@ double zoom_step_ms(QQmlEngine& engine, Song& song, int steps) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     std::unique_ptr<QQmlEngine> engine = zorvi::make_window_engine();

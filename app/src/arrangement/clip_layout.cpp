@@ -15,17 +15,16 @@ double clip_pixel_x(double pixels_per_beat, double start) { return stored(pixels
 
 double clip_pixel_width(double pixels_per_beat, double length)
 {
-  return std::max(stored(pixels_per_beat * length), kClipMinimumWidth);
+    return std::max(stored(pixels_per_beat * length), kClipMinimumWidth);
 }
 
 double view_margin(double extent) { return extent / 4; }
 
 bool near_view(double start, double end, double left, double width)
 {
-  if (width <= 0)
-    return true;
-  const double margin = view_margin(width);
-  return start < left + width + margin && end > left - margin;
+    if (width <= 0) return true;
+    const double margin = view_margin(width);
+    return start < left + width + margin && end > left - margin;
 }
 
 }  // namespace zorvi

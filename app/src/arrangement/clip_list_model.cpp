@@ -5,27 +5,29 @@
 namespace zorvi {
 namespace {
 
-QVariant role_value(const ClipRow& row, int role) {
+QVariant role_value(const ClipRow& row, int role)
+{
     switch (role) {
-        case ClipListModel::NameRole: return row.name;
-        case ClipListModel::ImageRole: return row.image;
-        case ClipListModel::StartRole: return row.start;
-        case ClipListModel::ColorRole: return row.color;
-        case ClipListModel::FadeInRole: return row.fade_in;
-        case ClipListModel::FadeOutRole: return row.fade_out;
-        case ClipListModel::GainDbRole: return row.gain_db;
-        case ClipListModel::IdRole: return row.id;
-        case ClipListModel::LengthRole: return row.length;
-        case ClipListModel::TrackRole: return row.track;
-        case ClipListModel::IsMidiRole: return row.is_midi;
-        case ClipListModel::SelectedRole: return row.selected;
-        default: return {};
+    case ClipListModel::NameRole: return row.name;
+    case ClipListModel::ImageRole: return row.image;
+    case ClipListModel::StartRole: return row.start;
+    case ClipListModel::ColorRole: return row.color;
+    case ClipListModel::FadeInRole: return row.fade_in;
+    case ClipListModel::FadeOutRole: return row.fade_out;
+    case ClipListModel::GainDbRole: return row.gain_db;
+    case ClipListModel::IdRole: return row.id;
+    case ClipListModel::LengthRole: return row.length;
+    case ClipListModel::TrackRole: return row.track;
+    case ClipListModel::IsMidiRole: return row.is_midi;
+    case ClipListModel::SelectedRole: return row.selected;
+    default: return {};
     }
 }
 
 // The roles whose values differ: a zoom-time rewrite of one image must not re-evaluate every binding
 // of the clip's view.
-QList<int> changed_roles(const ClipRow& a, const ClipRow& b) {
+QList<int> changed_roles(const ClipRow& a, const ClipRow& b)
+{
     QList<int> roles;
     for (int role = ClipListModel::NameRole; role <= ClipListModel::SelectedRole; ++role) {
         if (role_value(a, role) != role_value(b, role)) roles.append(role);
@@ -39,27 +41,31 @@ ClipListModel::ClipListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int ClipListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
-QVariant ClipListModel::data(const QModelIndex& index, int role) const {
+QVariant ClipListModel::data(const QModelIndex& index, int role) const
+{
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     return role_value(row(index.row()), role);
 }
 
-QHash<int, QByteArray> ClipListModel::roleNames() const {
+QHash<int, QByteArray> ClipListModel::roleNames() const
+{
     return {
-        {NameRole, "name"},     {ImageRole, "image"},   {StartRole, "start"},   {ColorRole, "color"},
+        {NameRole, "name"},     {ImageRole, "image"},     {StartRole, "start"},   {ColorRole, "color"},
         {FadeInRole, "fadeIn"}, {FadeOutRole, "fadeOut"}, {GainDbRole, "gainDb"}, {IdRole, "id"},
-        {LengthRole, "length"}, {TrackRole, "track"},   {IsMidiRole, "isMidi"}, {SelectedRole, "selected"},
+        {LengthRole, "length"}, {TrackRole, "track"},     {IsMidiRole, "isMidi"}, {SelectedRole, "selected"},
     };
 }
 
-std::optional<int> ClipListModel::find(int clip_id) const {
+std::optional<int> ClipListModel::find(int clip_id) const
+{
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (rows_[i].id == clip_id) return static_cast<int>(i);
     }
     return std::nullopt;
 }
 
-void ClipListModel::replace(int index, const ClipRow& row) {
+void ClipListModel::replace(int index, const ClipRow& row)
+{
     ClipRow& current = rows_.at(static_cast<std::size_t>(index));
     const QList<int> roles = changed_roles(current, row);
     if (roles.isEmpty()) return;
@@ -68,7 +74,8 @@ void ClipListModel::replace(int index, const ClipRow& row) {
     Q_EMIT dataChanged(at, at, roles);
 }
 
-void ClipListModel::append(const ClipRow& row) {
+void ClipListModel::append(const ClipRow& row)
+{
     const int at = count();
     beginInsertRows({}, at, at);
     rows_.push_back(row);
@@ -76,20 +83,23 @@ void ClipListModel::append(const ClipRow& row) {
     Q_EMIT countChanged();
 }
 
-void ClipListModel::remove(int index) {
+void ClipListModel::remove(int index)
+{
     beginRemoveRows({}, index, index);
     rows_.erase(rows_.begin() + index);
     endRemoveRows();
     Q_EMIT countChanged();
 }
 
-void ClipListModel::set_selected(int index, bool selected) {
+void ClipListModel::set_selected(int index, bool selected)
+{
     ClipRow row = this->row(index);
     row.selected = selected;
     replace(index, row);
 }
 
-void ClipListModel::reset(std::vector<ClipRow> rows) {
+void ClipListModel::reset(std::vector<ClipRow> rows)
+{
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();

@@ -17,19 +17,23 @@ namespace {
 // A cursor file is a few kilobytes; anything far larger is not one, and is not read into memory.
 constexpr std::uintmax_t kLargestCursorFile = 1 << 20;
 
-bool usable_folder(const std::filesystem::path& folder) {
+bool usable_folder(const std::filesystem::path& folder)
+{
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return false;
     std::filesystem::directory_iterator entries(folder, error);
     return !error && entries != std::filesystem::directory_iterator();
 }
 
-std::uint16_t u16_at(const QByteArray& bytes, int at) {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+std::uint16_t u16_at(const QByteArray& bytes, int at)
+{
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1])
+                                                                                 << 8);
 }
 
 // The hotspot of the file's first image: a .cur keeps it where an .ico keeps its planes and bit count.
-std::optional<QPoint> cursor_hotspot(const QByteArray& bytes) {
+std::optional<QPoint> cursor_hotspot(const QByteArray& bytes)
+{
     constexpr int kDirectory = 6;
     constexpr int kEntry = 16;
     if (bytes.size() < kDirectory + kEntry) return std::nullopt;
@@ -39,19 +43,22 @@ std::optional<QPoint> cursor_hotspot(const QByteArray& bytes) {
 
 }  // namespace
 
-const char* tool_name(std::int32_t tool) {
+const char* tool_name(std::int32_t tool)
+{
     static constexpr std::array<const char*, kToolCount> names{"Select", "Slice", "Glue", "Stretch", "Draw", "Erase"};
     return tool >= 0 && tool < kToolCount ? names[static_cast<std::size_t>(tool)] : "";
 }
 
-std::string cursor_file_name(std::int32_t tool, bool dark) {
+std::string cursor_file_name(std::int32_t tool, bool dark)
+{
     static constexpr std::array<const char*, kToolCount> stems{"select", "slice", "glue", "stretch", "draw", "erase"};
     if (tool < 0 || tool >= kToolCount) return {};
     return std::string(stems[static_cast<std::size_t>(tool)]) + (dark ? "-dark.cur" : ".cur");
 }
 
 std::filesystem::path choose_cursor_folder(const std::filesystem::path& exe_dir, const std::filesystem::path& work_dir,
-                                           std::ostream& log) {
+                                           std::ostream& log)
+{
     const std::array<std::filesystem::path, 4> candidates{exe_dir / "cursors", exe_dir / "../cursors",
                                                           work_dir / "app/cursors", work_dir / "cursors"};
     for (const std::filesystem::path& folder : candidates) {
@@ -65,7 +72,8 @@ std::filesystem::path choose_cursor_folder(const std::filesystem::path& exe_dir,
     return fallback;
 }
 
-std::optional<QCursor> load_cursor_file(const std::filesystem::path& folder, const std::string& name, std::ostream& log) {
+std::optional<QCursor> load_cursor_file(const std::filesystem::path& folder, const std::string& name, std::ostream& log)
+{
     const std::filesystem::path path = folder / name;
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
@@ -89,7 +97,8 @@ std::optional<QCursor> load_cursor_file(const std::filesystem::path& folder, con
     return QCursor(QPixmap::fromImage(image), spot.x(), spot.y());
 }
 
-bool inside_canvas(const CanvasRect& rect, QPointF logical) {
+bool inside_canvas(const CanvasRect& rect, QPointF logical)
+{
     if (!rect.valid) return false;
     return rect.x <= logical.x() && logical.x() <= rect.x + rect.width && rect.y <= logical.y() &&
            logical.y() <= rect.y + rect.height;

@@ -7,16 +7,17 @@
 namespace zorvi {
 namespace {
 
-constexpr float kZoomPerDelta = 0.02f;   // e^(0.02 × delta)
+constexpr float kZoomPerDelta = 0.02f;  // e^(0.02 × delta)
 constexpr float kMinGestureDelta = 0.05f;
-constexpr double kEaseRate = 30.0;       // per second: about 26 % of the distance left per 10 ms
-constexpr double kLongestStep = 0.05;    // seconds; a stalled frame never jumps to the target
+constexpr double kEaseRate = 30.0;     // per second: about 26 % of the distance left per 10 ms
+constexpr double kLongestStep = 0.05;  // seconds; a stalled frame never jumps to the target
 constexpr float kArrivedWithin = 0.001f;
 
 // clamp(x, 0, max(limit, 0)): a negative limit counts as 0.
 float clamp_scroll(float x, float limit) { return clamp_number(x, 0.0f, std::fmax(limit, 0.0f)); }
 
-void begin_or_extend_zoom(TimelineWheel& wheel, TimelineWindow& w, float s, float x) {
+void begin_or_extend_zoom(TimelineWheel& wheel, TimelineWindow& w, float s, float x)
+{
     ZoomGesture& g = wheel.gesture;
     if (!g.active) {
         const float zoom = w.zoom_x();
@@ -33,7 +34,8 @@ void begin_or_extend_zoom(TimelineWheel& wheel, TimelineWindow& w, float s, floa
     g.target_zoom = clamp_number(g.start_zoom * std::exp(kZoomPerDelta * g.total_delta), kMinZoomX, kMaxZoomX);
 }
 
-void zoom_rows(TimelineWindow& w, float s, float y) {
+void zoom_rows(TimelineWindow& w, float s, float y)
+{
     const float old = w.zoom_y();
     const float zoom = clamp_number(old * std::exp(kZoomPerDelta * s), kMinZoomY, kMaxZoomY);
     w.set_zoom_y(zoom);
@@ -47,7 +49,8 @@ void zoom_rows(TimelineWindow& w, float s, float y) {
 
 std::shared_ptr<TimelineWheel> make_timeline_wheel(std::weak_ptr<TimelineWindow> window,
                                                    const MainTimerFactory& make_timer,
-                                                   std::function<ZoomClock::time_point()> now) {
+                                                   std::function<ZoomClock::time_point()> now)
+{
     auto wheel = std::make_shared<TimelineWheel>();
     wheel->window = std::move(window);
     wheel->timer = make_timer();
@@ -57,7 +60,8 @@ std::shared_ptr<TimelineWheel> make_timeline_wheel(std::weak_ptr<TimelineWindow>
 }
 
 void handle_timeline_wheel(const std::shared_ptr<TimelineWheel>& wheel, float dx, float dy, float x, bool ctrl,
-                           bool shift, bool alt, float y) {
+                           bool shift, bool alt, float y)
+{
     const std::shared_ptr<TimelineWindow> w = wheel->window.lock();
     if (!w) return;
     const float s = dx + dy;
@@ -84,7 +88,8 @@ void handle_timeline_wheel(const std::shared_ptr<TimelineWheel>& wheel, float dx
     w->set_scroll_y(clamp_scroll(w->scroll_y() + dy * kWheelScrollFactor, w->max_scroll_y()));
 }
 
-void zoom_step(TimelineWheel& wheel) {
+void zoom_step(TimelineWheel& wheel)
+{
     ZoomGesture& g = wheel.gesture;
     if (!g.active) {
         wheel.timer->stop();

@@ -1,5 +1,5 @@
-#include "mainwindow/main_window.hpp"
 #include "arrangement/timeline_window.hpp"
+#include "mainwindow/main_window.hpp"
 
 namespace zorvi {
 namespace {
@@ -35,6 +35,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<TimelineWindow> main_window_port(MainWindow& window) { return std::make_shared<MainWindowPort>(window); }
+std::shared_ptr<TimelineWindow> main_window_port(MainWindow& window)
+{
+    return std::make_shared<MainWindowPort>(window);
+}
 
 }  // namespace zorvi

@@ -11,27 +11,33 @@ namespace {
 
 using daw::ChangeKind;
 
-void replace_row(ClipListModel& clips, const daw::Clip& clip) {
+void replace_row(ClipListModel& clips, const daw::Clip& clip)
+{
     if (const auto at = clips.find(low32(clip.id))) clips.replace(*at, clip_to_row(clip));
 }
 
-void remove_row(ClipListModel& clips, std::uint64_t clip_id) {
+void remove_row(ClipListModel& clips, std::uint64_t clip_id)
+{
     if (const auto at = clips.find(low32(clip_id))) clips.remove(*at);
 }
 
 void append_row(ClipListModel& clips, const daw::Clip& clip) { clips.append(clip_to_row(clip)); }
 
-void add_track_entries(ViewModels& models, const daw::Track& track) {
+void add_track_entries(ViewModels& models, const daw::Track& track)
+{
     models.track_names.append_row({QString::fromStdString(track.name)});
     models.track_colors.append_row({static_cast<int>(track.color)});
     models.track_kinds.append_row({static_cast<int>(track.kind)});
 }
 
-void take_back_track(ViewModels& models, const daw::Track& track) {
+void take_back_track(ViewModels& models, const daw::Track& track)
+{
     const int track_id = low32(track.id);
     for (int i = 0; i < models.clips.count();) {
-        if (models.clips.row(i).track == track_id) models.clips.remove(i);
-        else ++i;
+        if (models.clips.row(i).track == track_id)
+            models.clips.remove(i);
+        else
+            ++i;
     }
     models.track_names.remove_last_row();
     models.track_colors.remove_last_row();
@@ -42,7 +48,8 @@ float end_of(const daw::Clip& clip) { return clip.start + clip.length; }
 
 }  // namespace
 
-ClipRow clip_to_row(const daw::Clip& clip) {
+ClipRow clip_to_row(const daw::Clip& clip)
+{
     ClipRow row;
     row.name = QString::fromStdString(clip.name);
     row.image = waveform_image_source(clip.id);
@@ -59,14 +66,16 @@ ClipRow clip_to_row(const daw::Clip& clip) {
     return row;
 }
 
-ClipRow row_with_current_image(const ClipRow& row) {
+ClipRow row_with_current_image(const ClipRow& row)
+{
     ClipRow out = row;
     // Ids cross to the markup as 32-bit integers and come back widened with their sign.
     out.image = row.id < 0 ? QString() : waveform_image_source(static_cast<std::uint64_t>(row.id));
     return out;
 }
 
-void fill_view_models(ViewModels& models, const daw::Project& project) {
+void fill_view_models(ViewModels& models, const daw::Project& project)
+{
     std::vector<ClipRow> rows;
     rows.reserve(project.clips.size());
     for (const daw::Clip& clip : project.clips) rows.push_back(clip_to_row(clip));
@@ -85,66 +94,75 @@ void fill_view_models(ViewModels& models, const daw::Project& project) {
     models.track_kinds.assign_values(kinds);
 }
 
-int initial_bar_count(const daw::Project& project, int beats_per_bar) {
+int initial_bar_count(const daw::Project& project, int beats_per_bar)
+{
     double end = 0;
     for (const daw::Clip& clip : project.clips) end = std::max(end, static_cast<double>(end_of(clip)));
     return bars_to_show(end, beats_per_bar);
 }
 
-void sync_models_on_change(ViewModels& models, const daw::ChangeRecord& record, bool reverse) {
+void sync_models_on_change(ViewModels& models, const daw::ChangeRecord& record, bool reverse)
+{
     ClipListModel& clips = models.clips;
     const auto& first = record.first;
     const auto& second = record.second;
     const auto& third = record.third;
     switch (record.kind) {
-        case ChangeKind::TrackAdded:
-            if (!record.track) return;
-            if (reverse) take_back_track(models, *record.track);
-            else add_track_entries(models, *record.track);
-            return;
-        case ChangeKind::ClipAdded:
-            if (!first) return;
-            if (reverse) remove_row(clips, first->id);
-            else append_row(clips, *first);
-            return;
-        case ChangeKind::ClipSplit:
-            if (reverse) {
-                if (third) remove_row(clips, third->id);
-                if (first) replace_row(clips, *first);
-            } else {
-                if (second) replace_row(clips, *second);
-                if (third) append_row(clips, *third);
-            }
-            return;
-        case ChangeKind::ClipsGlued:
-            if (reverse) {
-                if (first) replace_row(clips, *first);
-                if (third) append_row(clips, *third);
-            } else {
-                if (second) replace_row(clips, *second);
-                if (third) remove_row(clips, third->id);
-            }
-            return;
-        case ChangeKind::ClipRemoved:
-            if (!first) return;
-            if (reverse) append_row(clips, *first);
-            else remove_row(clips, first->id);
-            return;
-        case ChangeKind::ClipMoved:
-        case ChangeKind::ClipResized:
-        case ChangeKind::ClipRenamed:
-        case ChangeKind::ClipRecolored:
-        case ChangeKind::ClipFadesChanged:
-        case ChangeKind::ClipGainChanged:
-        case ChangeKind::ClipNotesChanged: {
-            const auto& clip = reverse ? first : second;
-            if (clip) replace_row(clips, *clip);
-            return;
+    case ChangeKind::TrackAdded:
+        if (!record.track) return;
+        if (reverse)
+            take_back_track(models, *record.track);
+        else
+            add_track_entries(models, *record.track);
+        return;
+    case ChangeKind::ClipAdded:
+        if (!first) return;
+        if (reverse)
+            remove_row(clips, first->id);
+        else
+            append_row(clips, *first);
+        return;
+    case ChangeKind::ClipSplit:
+        if (reverse) {
+            if (third) remove_row(clips, third->id);
+            if (first) replace_row(clips, *first);
+        } else {
+            if (second) replace_row(clips, *second);
+            if (third) append_row(clips, *third);
         }
+        return;
+    case ChangeKind::ClipsGlued:
+        if (reverse) {
+            if (first) replace_row(clips, *first);
+            if (third) append_row(clips, *third);
+        } else {
+            if (second) replace_row(clips, *second);
+            if (third) remove_row(clips, third->id);
+        }
+        return;
+    case ChangeKind::ClipRemoved:
+        if (!first) return;
+        if (reverse)
+            append_row(clips, *first);
+        else
+            remove_row(clips, first->id);
+        return;
+    case ChangeKind::ClipMoved:
+    case ChangeKind::ClipResized:
+    case ChangeKind::ClipRenamed:
+    case ChangeKind::ClipRecolored:
+    case ChangeKind::ClipFadesChanged:
+    case ChangeKind::ClipGainChanged:
+    case ChangeKind::ClipNotesChanged: {
+        const auto& clip = reverse ? first : second;
+        if (clip) replace_row(clips, *clip);
+        return;
+    }
     }
 }
 
-std::optional<double> furthest_clip_end(const daw::ChangeRecord& record) {
+std::optional<double> furthest_clip_end(const daw::ChangeRecord& record)
+{
     std::optional<double> end;
     const auto reach = [&end](const std::optional<daw::Clip>& clip) {
         if (!clip) return;
@@ -152,17 +170,27 @@ std::optional<double> furthest_clip_end(const daw::ChangeRecord& record) {
         end = end ? std::max(*end, e) : e;
     };
     switch (record.kind) {
-        case ChangeKind::ClipAdded: reach(record.first); break;
-        case ChangeKind::ClipSplit: reach(record.second); reach(record.third); break;
-        case ChangeKind::ClipMoved:
-        case ChangeKind::ClipResized: reach(record.first); reach(record.second); break;
-        case ChangeKind::ClipsGlued: reach(record.first); reach(record.second); break;
-        default: break;
+    case ChangeKind::ClipAdded: reach(record.first); break;
+    case ChangeKind::ClipSplit:
+        reach(record.second);
+        reach(record.third);
+        break;
+    case ChangeKind::ClipMoved:
+    case ChangeKind::ClipResized:
+        reach(record.first);
+        reach(record.second);
+        break;
+    case ChangeKind::ClipsGlued:
+        reach(record.first);
+        reach(record.second);
+        break;
+    default: break;
     }
     return end;
 }
 
-int bars_to_show(double end, int beats_per_bar) {
+int bars_to_show(double end, int beats_per_bar)
+{
     if (beats_per_bar <= 0) return 32;  // no bars to count in; the arrangement's own minimum
     const std::int32_t bars = to_int_saturating(std::ceil(end / beats_per_bar));
     const std::int64_t shown = std::int64_t{bars} + 8;
@@ -170,7 +198,8 @@ int bars_to_show(double end, int beats_per_bar) {
     return static_cast<int>(std::min<std::int64_t>(shown, std::numeric_limits<std::int32_t>::max()));
 }
 
-void on_project_change(ViewModels& models, TimelineWindow* window, const daw::ChangeRecord& record, bool reverse) {
+void on_project_change(ViewModels& models, TimelineWindow* window, const daw::ChangeRecord& record, bool reverse)
+{
     sync_models_on_change(models, record, reverse);
     const std::optional<double> end = furthest_clip_end(record);
     if (!end || window == nullptr) return;
@@ -178,7 +207,8 @@ void on_project_change(ViewModels& models, TimelineWindow* window, const daw::Ch
     if (bars > window->bar_count()) window->set_bar_count(bars);
 }
 
-daw::ProjectObserver make_view_observer(std::shared_ptr<ViewModels> models, std::weak_ptr<TimelineWindow> window) {
+daw::ProjectObserver make_view_observer(std::shared_ptr<ViewModels> models, std::weak_ptr<TimelineWindow> window)
+{
     return [models = std::move(models), window = std::move(window)](const daw::ChangeRecord& record, bool reverse) {
         const std::shared_ptr<TimelineWindow> shown = window.lock();
         on_project_change(*models, shown.get(), record, reverse);

@@ -2,8 +2,8 @@
 // duplicate and drops on the timeline.
 #include "arrangement/timeline.hpp"
 
-#include "base/timeline_numbers.hpp"
 #include "arrangement/timeline_support.hpp"
+#include "base/timeline_numbers.hpp"
 #include "waveform/waveform_image_provider.hpp"
 
 #include <daw/core/edits.hpp>
@@ -23,7 +23,8 @@ constexpr float kDroppedItemLength = 4.0f;     // beats
 constexpr float kBeatsPerStep = 0.25f;
 
 // A copy (paste, duplicate) plays the audio of the clip it was made from, over the copy's own span.
-void bind_copy_tiles(WaveformTileCache& tiles, const daw::Clip& copied, daw::ClipId new_id) {
+void bind_copy_tiles(WaveformTileCache& tiles, const daw::Clip& copied, daw::ClipId new_id)
+{
     if (waveform_tiles_share_source(tiles, copied.id, new_id)) {
         waveform_tiles_follow(tiles, new_id, copied.source_offset, copied.length);
         return;
@@ -34,9 +35,9 @@ void bind_copy_tiles(WaveformTileCache& tiles, const daw::Clip& copied, daw::Cli
     }
 }
 
-
 // Why a dropped path cannot be imported, or nothing when it can.
-std::optional<const char*> why_not_importable(const std::string& path) {
+std::optional<const char*> why_not_importable(const std::string& path)
+{
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (std::filesystem::is_directory(status)) return "a folder";
@@ -47,7 +48,8 @@ std::optional<const char*> why_not_importable(const std::string& path) {
 
 }  // namespace
 
-ImportTargets make_import_targets(const TimelineContext& context) {
+ImportTargets make_import_targets(const TimelineContext& context)
+{
     ImportTargets targets;
     targets.project = context.project;
     targets.tiles = context.tiles;
@@ -65,7 +67,8 @@ ImportTargets make_import_targets(const TimelineContext& context) {
     return targets;
 }
 
-void handle_clip_resized(TimelineContext& c, std::int32_t clip_id, std::int32_t mode, float length, float start) {
+void handle_clip_resized(TimelineContext& c, std::int32_t clip_id, std::int32_t mode, float length, float start)
+{
     ClipListModel& clips = c.models->clips;
     const std::optional<int> at = clips.find(clip_id);
     if (!at) return;
@@ -85,14 +88,16 @@ void handle_clip_resized(TimelineContext& c, std::int32_t clip_id, std::int32_t 
     }
 }
 
-void handle_split_clip(TimelineContext& c, std::int32_t clip_id, float offset) {
+void handle_split_clip(TimelineContext& c, std::int32_t clip_id, float offset)
+{
     const daw::Clip* clip = daw::find_clip(*c.project, widen_clip_id(clip_id));
     if (!clip) return;
     const float cut = at_least(offset, 0.0f) + clip->start;
     daw::split_clip(*c.project, clip->id, cut);  // the tiles of both parts follow the record
 }
 
-void handle_glue_clip(TimelineContext& c, std::int32_t clip_id) {
+void handle_glue_clip(TimelineContext& c, std::int32_t clip_id)
+{
     const std::optional<daw::ClipId> second = daw::glue_clip(*c.project, widen_clip_id(clip_id));
     if (!second) return;
     // The merged clip re-derived its tiles from the record; the absorbed clip keeps its binding, so an
@@ -100,26 +105,31 @@ void handle_glue_clip(TimelineContext& c, std::int32_t clip_id) {
     waveform_tiles_remove(*c.tiles, *second);
 }
 
-void handle_delete_clip(TimelineContext& c, std::int32_t clip_id) {
+void handle_delete_clip(TimelineContext& c, std::int32_t clip_id)
+{
     const auto key = static_cast<std::uint64_t>(std::max(clip_id, 0));
     clip_waveform_image_remove(key);
     publish_waveform_image(key);
     daw::delete_clip(*c.project, widen_clip_id(clip_id));
 }
 
-void handle_copy_clip(TimelineContext& c, std::int32_t clip_id) {
+void handle_copy_clip(TimelineContext& c, std::int32_t clip_id)
+{
     const daw::Clip* clip = find_clip_low32(*c.project, clip_id);
     if (!clip) return;
     daw::Clip copy = *clip;
     if (copy.source_path && !copy.source_path->empty()) {
         // Decoded in the background before it is needed.
-        if (c.prefetch) c.prefetch(*copy.source_path);
-        else if (c.clip_cache) clip_cache_prefetch(*c.clip_cache, *copy.source_path);
+        if (c.prefetch)
+            c.prefetch(*copy.source_path);
+        else if (c.clip_cache)
+            clip_cache_prefetch(*c.clip_cache, *copy.source_path);
     }
     c.clipboard->clip = std::move(copy);
 }
 
-void handle_paste_clip(TimelineContext& c, float beat, std::int32_t track) {
+void handle_paste_clip(TimelineContext& c, float beat, std::int32_t track)
+{
     if (!c.clipboard->clip) return;
     const daw::Clip copy = *c.clipboard->clip;
     const std::shared_ptr<TimelineWindow> window = c.window.lock();
@@ -133,7 +143,8 @@ void handle_paste_clip(TimelineContext& c, float beat, std::int32_t track) {
     if (pasted) bind_copy_tiles(*c.tiles, copy, *pasted);
 }
 
-void handle_duplicate_clip(TimelineContext& c, std::int32_t clip_id) {
+void handle_duplicate_clip(TimelineContext& c, std::int32_t clip_id)
+{
     const daw::Clip* clip = find_clip_low32(*c.project, clip_id);
     if (!clip) return;
     const daw::Clip copy = *clip;
@@ -142,7 +153,8 @@ void handle_duplicate_clip(TimelineContext& c, std::int32_t clip_id) {
     if (pasted) bind_copy_tiles(*c.tiles, copy, *pasted);
 }
 
-void place_pool_clip_copy(TimelineContext& c, std::int32_t clip_id, std::int32_t track, float beat) {
+void place_pool_clip_copy(TimelineContext& c, std::int32_t clip_id, std::int32_t track, float beat)
+{
     daw::Project& project = *c.project;
     const daw::Clip* clip = find_clip_low32(project, clip_id);
     if (!clip) return;  // gone while it was dragged: nothing rather than an empty clip
@@ -154,7 +166,8 @@ void place_pool_clip_copy(TimelineContext& c, std::int32_t clip_id, std::int32_t
 }
 
 void handle_timeline_drop(TimelineContext& c, const std::string& name, std::int32_t track, float beat, bool from_pool,
-                          const std::string& path, std::int32_t pool_clip_id) {
+                          const std::string& path, std::int32_t pool_clip_id)
+{
     if (pool_clip_id >= 0 && path.empty()) {
         place_pool_clip_copy(c, pool_clip_id, track, beat);
         return;

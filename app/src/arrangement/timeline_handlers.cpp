@@ -2,8 +2,8 @@
 // hit-testing, undo and redo, drawn MIDI clips, tracks, and the loop and metronome settings.
 #include "arrangement/timeline.hpp"
 
-#include "base/timeline_numbers.hpp"
 #include "arrangement/timeline_support.hpp"
+#include "base/timeline_numbers.hpp"
 #include "playback/play_log.hpp"
 
 #include <daw/core/edits.hpp>
@@ -20,7 +20,8 @@ namespace {
 constexpr float kMinimumDrawnLength = 0.25f;  // beats
 constexpr int kPaletteSize = 20;
 
-daw::TrackKind track_kind_for_key(const std::string& key) {
+daw::TrackKind track_kind_for_key(const std::string& key)
+{
     if (key == "AUDIO") return daw::TrackKind::Audio;
     if (key == "INSTRUMENT") return daw::TrackKind::Instrument;
     if (key == "DRUM") return daw::TrackKind::Drums;
@@ -32,31 +33,35 @@ daw::TrackKind track_kind_for_key(const std::string& key) {
 
 // The mixer's strips are one per track plus the master: after a step that adds a track or takes one
 // back they are rebuilt, or the strips past the last track would act on the master's channel or none.
-void tracks_changed(TimelineContext& c) {
+void tracks_changed(TimelineContext& c)
+{
     if (c.refresh_mixer_views) c.refresh_mixer_views();
     if (c.fit_floating_mixers) c.fit_floating_mixers();
 }
 
-bool changes_tracks(const std::vector<daw::ChangeRecord>& history) {
+bool changes_tracks(const std::vector<daw::ChangeRecord>& history)
+{
     return !history.empty() && history.back().kind == daw::ChangeKind::TrackAdded;
 }
 
-const char* track_kind_label(daw::TrackKind kind) {
+const char* track_kind_label(daw::TrackKind kind)
+{
     switch (kind) {
-        case daw::TrackKind::Audio: return "Audio";
-        case daw::TrackKind::Midi: return "MIDI";
-        case daw::TrackKind::Instrument: return "Instrument";
-        case daw::TrackKind::Drums: return "Drums";
-        case daw::TrackKind::Fx: return "FX";
-        case daw::TrackKind::Bus: return "Bus";
-        case daw::TrackKind::Master: return "Master";
+    case daw::TrackKind::Audio: return "Audio";
+    case daw::TrackKind::Midi: return "MIDI";
+    case daw::TrackKind::Instrument: return "Instrument";
+    case daw::TrackKind::Drums: return "Drums";
+    case daw::TrackKind::Fx: return "FX";
+    case daw::TrackKind::Bus: return "Bus";
+    case daw::TrackKind::Master: return "Master";
     }
     return "MIDI";
 }
 
 }  // namespace
 
-void handle_recolor_clip(TimelineContext& c, std::int32_t clip_id) {
+void handle_recolor_clip(TimelineContext& c, std::int32_t clip_id)
+{
     std::uint8_t colour = 1;
     if (const daw::Clip* clip = find_clip_low32(*c.project, clip_id)) {
         colour = static_cast<std::uint8_t>(static_cast<std::uint8_t>(clip->color + 1) % kPaletteSize);
@@ -64,11 +69,13 @@ void handle_recolor_clip(TimelineContext& c, std::int32_t clip_id) {
     daw::set_clip_color(*c.project, widen_clip_id(clip_id), colour);
 }
 
-void handle_rename_clip(TimelineContext& c, std::int32_t clip_id, const std::string& name) {
+void handle_rename_clip(TimelineContext& c, std::int32_t clip_id, const std::string& name)
+{
     daw::rename_clip(*c.project, widen_clip_id(clip_id), name);
 }
 
-void handle_clip_moved(TimelineContext& c, std::int32_t clip_id, std::int32_t track, float start) {
+void handle_clip_moved(TimelineContext& c, std::int32_t clip_id, std::int32_t track, float start)
+{
     daw::Project& project = *c.project;
     const std::int32_t n = track_count(project);
     if (n == 0) return;
@@ -89,15 +96,18 @@ void handle_clip_moved(TimelineContext& c, std::int32_t clip_id, std::int32_t tr
     }
 }
 
-void handle_clip_fades_changed(TimelineContext& c, std::int32_t clip_id, float fade_in, float fade_out) {
+void handle_clip_fades_changed(TimelineContext& c, std::int32_t clip_id, float fade_in, float fade_out)
+{
     daw::set_clip_fades(*c.project, widen_clip_id(clip_id), fade_in, fade_out);
 }
 
-void handle_clip_gain_changed(TimelineContext& c, std::int32_t clip_id, float gain_db) {
+void handle_clip_gain_changed(TimelineContext& c, std::int32_t clip_id, float gain_db)
+{
     daw::set_clip_gain(*c.project, widen_clip_id(clip_id), gain_db);
 }
 
-void handle_delete_selected_clips(TimelineContext& c) {
+void handle_delete_selected_clips(TimelineContext& c)
+{
     const std::shared_ptr<TimelineWindow> window = c.window.lock();
     if (!window) return;
     std::vector<std::int32_t> ids;
@@ -111,7 +121,8 @@ void handle_delete_selected_clips(TimelineContext& c) {
     for (const std::int32_t id : ids) daw::delete_clip(*c.project, widen_clip_id(id));
 }
 
-std::int32_t clip_at(const daw::Project& project, float track, float x, float scroll, float px_per_beat) {
+std::int32_t clip_at(const daw::Project& project, float track, float x, float scroll, float px_per_beat)
+{
     if (!(px_per_beat > 0)) return -1;
     const std::int32_t row = to_int_saturating(at_least(track, 0.0f));
     const float beat = at_least(x + scroll, 0.0f) / px_per_beat;
@@ -123,7 +134,8 @@ std::int32_t clip_at(const daw::Project& project, float track, float x, float sc
     return -1;
 }
 
-void handle_undo(TimelineContext& c) {
+void handle_undo(TimelineContext& c)
+{
     const bool tracks = changes_tracks(c.project->undo_list);
     {
         EditingScope scope(*c.editing);
@@ -132,7 +144,8 @@ void handle_undo(TimelineContext& c) {
     if (tracks) tracks_changed(c);
 }
 
-void handle_redo(TimelineContext& c) {
+void handle_redo(TimelineContext& c)
+{
     const bool tracks = changes_tracks(c.project->redo_list);
     {
         EditingScope scope(*c.editing);
@@ -141,7 +154,8 @@ void handle_redo(TimelineContext& c) {
     if (tracks) tracks_changed(c);
 }
 
-void handle_add_midi_clip(TimelineContext& c, float start, std::int32_t track, float length) {
+void handle_add_midi_clip(TimelineContext& c, float start, std::int32_t track, float length)
+{
     daw::Project& project = *c.project;
     const std::int32_t n = track_count(project);
     if (n == 0) return;
@@ -151,7 +165,8 @@ void handle_add_midi_clip(TimelineContext& c, float start, std::int32_t track, f
     daw::add_clip(project, on_track, daw::ClipKind::Midi, "MIDI", at, drawn, 0.0f, std::nullopt);
 }
 
-void handle_add_track(TimelineContext& c, const std::string& key) {
+void handle_add_track(TimelineContext& c, const std::string& key)
+{
     const daw::TrackKind kind = track_kind_for_key(key);
     std::string name = std::string(track_kind_label(kind)) + " " + std::to_string(c.project->tracks.size() + 1);
     // The record appends the name and the track's own colour to the models.
@@ -159,7 +174,8 @@ void handle_add_track(TimelineContext& c, const std::string& key) {
     tracks_changed(c);
 }
 
-void handle_recolor_track(TimelineContext& c, std::int32_t track_index, std::int32_t color) {
+void handle_recolor_track(TimelineContext& c, std::int32_t track_index, std::int32_t color)
+{
     daw::Project& project = *c.project;
     const std::int32_t n = track_count(project);
     if (n == 0) return;
@@ -187,7 +203,8 @@ void handle_recolor_track(TimelineContext& c, std::int32_t track_index, std::int
     for (const daw::ClipId id : on_track) daw::set_clip_color(project, id, static_cast<std::uint8_t>(colour));
 }
 
-void handle_loop_region_changed(TimelineContext& c, float start_beat, float end_beat) {
+void handle_loop_region_changed(TimelineContext& c, float start_beat, float end_beat)
+{
     const float start = at_least(start_beat, 0.0f);
     // The end stays past the start the loop really has: bounded by the clamped start, so a start dragged
     // below 0 still leaves a loop of at least 0.01 beat.
@@ -199,12 +216,14 @@ void handle_loop_region_changed(TimelineContext& c, float start_beat, float end_
     t.loop_end_tick = to_ticks_saturating(end * tpq);
 }
 
-void handle_metronome_volume_changed(TimelineContext& c, float volume) {
+void handle_metronome_volume_changed(TimelineContext& c, float volume)
+{
     std::lock_guard lock(c.transport->mutex);
     c.transport->state.metronome_volume = clamp_number(volume, 0.0f, 1.0f);
 }
 
-void handle_metronome_sound_changed(TimelineContext& c, std::int32_t sound) {
+void handle_metronome_sound_changed(TimelineContext& c, std::int32_t sound)
+{
     std::lock_guard lock(c.transport->mutex);
     c.transport->state.metronome_sound = static_cast<std::uint8_t>(std::clamp(sound, 0, 4));
 }

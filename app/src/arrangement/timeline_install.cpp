@@ -1,10 +1,10 @@
 #include "arrangement/timeline_install.hpp"
 
-#include "window/callbacks.hpp"
 #include "arrangement/cursors.hpp"
-#include "mainwindow/main_window.hpp"
 #include "arrangement/timeline_support.hpp"
+#include "mainwindow/main_window.hpp"
 #include "waveform/waveform_image_provider.hpp"
+#include "window/callbacks.hpp"
 
 #include <QFile>
 
@@ -18,16 +18,19 @@ std::string text_of(const QString& text) { return text.toStdString(); }
 std::string path_of(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The redraw's image-ready step: the providers get the clip's new image, and its row shows it.
-void show_drawn_waveform(ClipListModel& clips, std::uint64_t clip_id) {
+void show_drawn_waveform(ClipListModel& clips, std::uint64_t clip_id)
+{
     publish_waveform_image(clip_id);
     show_current_image(clips, clip_id);
 }
 
 }  // namespace
 
-void install_timeline_handlers(MainWindow& w, std::shared_ptr<TimelineContext> context) {
+void install_timeline_handlers(MainWindow& w, std::shared_ptr<TimelineContext> context)
+{
     const auto c = std::move(context);
-    w.clip_resized.on([c](int id, int mode, float length, float start) { handle_clip_resized(*c, id, mode, length, start); });
+    w.clip_resized.on(
+        [c](int id, int mode, float length, float start) { handle_clip_resized(*c, id, mode, length, start); });
     w.split_clip.on([c](int id, float offset) { handle_split_clip(*c, id, offset); });
     w.glue_clip.on([c](int id) { handle_glue_clip(*c, id); });
     w.delete_clip.on([c](int id) { handle_delete_clip(*c, id); });
@@ -63,7 +66,8 @@ void install_timeline_handlers(MainWindow& w, std::shared_ptr<TimelineContext> c
 }
 
 std::shared_ptr<TimelineWheel> install_timeline_wheel(MainWindow& w, std::weak_ptr<TimelineWindow> port,
-                                                      const MainTimerFactory& make_timer) {
+                                                      const MainTimerFactory& make_timer)
+{
     std::shared_ptr<TimelineWheel> wheel = make_timeline_wheel(std::move(port), make_timer);
     w.timeline_wheel.on([wheel](float dx, float dy, float x, bool ctrl, bool shift, bool alt, float y) {
         handle_timeline_wheel(wheel, dx, dy, x, ctrl, shift, alt, y);
@@ -74,15 +78,17 @@ std::shared_ptr<TimelineWheel> install_timeline_wheel(MainWindow& w, std::weak_p
 namespace {
 
 // (clip id, width, two spare values, height, gain, fade-in, fade-out)
-void request_from_view(const std::shared_ptr<WaveformRedraw>& redraw, const QVariantList& args) {
-    request_waveform_redraw(redraw, make_waveform_request(args.value(0).toInt(), args.value(1).toFloat(),
-                                                         args.value(4).toFloat(), args.value(5).toFloat(),
-                                                         args.value(6).toFloat(), args.value(7).toFloat()));
+void request_from_view(const std::shared_ptr<WaveformRedraw>& redraw, const QVariantList& args)
+{
+    request_waveform_redraw(
+        redraw, make_waveform_request(args.value(0).toInt(), args.value(1).toFloat(), args.value(4).toFloat(),
+                                      args.value(5).toFloat(), args.value(6).toFloat(), args.value(7).toFloat()));
 }
 
 }  // namespace
 
-std::shared_ptr<HeldWaveformRequests> hold_waveform_requests(MainWindow& w) {
+std::shared_ptr<HeldWaveformRequests> hold_waveform_requests(MainWindow& w)
+{
     auto held = std::make_shared<HeldWaveformRequests>();
     set_callback_handler(w.globals().timeline_metrics(), "requestWaveform",
                          [held](const QVariantList& args) { held->push_back(args); });
@@ -93,7 +99,8 @@ std::shared_ptr<WaveformRedraw> install_window_waveform_redraw(MainWindow& w, st
                                                                std::shared_ptr<const WaveformGpuRenderer> renderer,
                                                                std::shared_ptr<ViewModels> models,
                                                                const MainTimerFactory& make_timer, std::ostream& log,
-                                                               const HeldWaveformRequests& held) {
+                                                               const HeldWaveformRequests& held)
+{
     // The clip views' images come from the window's own engine; without a renderer it serves none.
     w.engine().addImageProvider(QLatin1String(kWaveformImageProviderId), new WaveformImageProvider);
     const std::weak_ptr<ViewModels> shown = models;

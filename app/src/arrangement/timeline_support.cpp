@@ -7,18 +7,21 @@
 
 namespace zorvi {
 
-const daw::Clip* find_clip_low32(const daw::Project& project, std::int32_t id) {
-    const auto it = std::find_if(project.clips.begin(), project.clips.end(),
-                                 [&](const daw::Clip& c) { return low32(c.id) == id; });
+const daw::Clip* find_clip_low32(const daw::Project& project, std::int32_t id)
+{
+    const auto it =
+        std::find_if(project.clips.begin(), project.clips.end(), [&](const daw::Clip& c) { return low32(c.id) == id; });
     return it == project.clips.end() ? nullptr : &*it;
 }
 
-std::int32_t track_count(const daw::Project& project) {
+std::int32_t track_count(const daw::Project& project)
+{
     return static_cast<std::int32_t>(std::min<std::size_t>(project.tracks.size(), 0x7FFFFFFF));
 }
 
 void rewrite_row_from_project(ClipListModel& clips, const daw::Project& project, std::int32_t clip_id,
-                              const ClipRow& before) {
+                              const ClipRow& before)
+{
     const std::optional<int> at = clips.find(clip_id);
     if (!at) return;
     const daw::Clip* clip = find_clip_low32(project, clip_id);
@@ -31,7 +34,8 @@ void rewrite_row_from_project(ClipListModel& clips, const daw::Project& project,
     clips.replace(*at, row);
 }
 
-void show_current_image(ClipListModel& clips, std::uint64_t clip_id) {
+void show_current_image(ClipListModel& clips, std::uint64_t clip_id)
+{
     const std::optional<int> at = clips.find(low32(clip_id));
     if (at) clips.replace(*at, row_with_current_image(clips.row(*at)));
 }

@@ -10,7 +10,8 @@ namespace {
 
 class QtMainTimer final : public MainTimer {
 public:
-    QtMainTimer() {
+    QtMainTimer()
+    {
         timer_.setTimerType(Qt::PreciseTimer);
         // The running callback is held for the length of its tick: it may restart this timer with another
         // one while it runs. It is the same callback at every tick, so what it keeps carries over.
@@ -20,7 +21,8 @@ public:
         });
     }
 
-    void start(std::chrono::milliseconds interval, bool repeating, std::function<void()> tick) override {
+    void start(std::chrono::milliseconds interval, bool repeating, std::function<void()> tick) override
+    {
         tick_ = std::make_shared<std::function<void()>>(std::move(tick));
         timer_.setSingleShot(!repeating);
         timer_.start(interval);
@@ -35,7 +37,8 @@ private:
 
 }  // namespace
 
-MainTimerFactory qt_main_timer_factory() {
+MainTimerFactory qt_main_timer_factory()
+{
     return [] { return std::make_unique<QtMainTimer>(); };
 }
 

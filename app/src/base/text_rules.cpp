@@ -5,13 +5,15 @@
 namespace zorvi {
 namespace {
 
-bool is_space(char32_t c) {
+bool is_space(char32_t c)
+{
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 // Where the code point that ends just before `end` begins (continuation bytes skipped back).
-std::size_t start_of_last(std::string_view text, std::size_t end) {
+std::size_t start_of_last(std::string_view text, std::size_t end)
+{
     std::size_t pos = end - 1;
     while (pos > 0 && end - pos < 4 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) --pos;
     return pos;
@@ -19,7 +21,8 @@ std::size_t start_of_last(std::string_view text, std::size_t end) {
 
 }  // namespace
 
-std::string_view trim_unicode_space(std::string_view text) {
+std::string_view trim_unicode_space(std::string_view text)
+{
     std::size_t first = 0;
     for (std::size_t next = 0; next < text.size();) {
         char32_t code = 0;

@@ -12,7 +12,8 @@ namespace {
 std::ostream& log_of(const SampleLoaderState& loader) { return loader.log ? *loader.log : std::cerr; }
 
 // Runs `body` on a thread the loader owns; false when none could be started.
-bool start_own_thread(SampleLoaderState& loader, std::function<void()> body) {
+bool start_own_thread(SampleLoaderState& loader, std::function<void()> body)
+{
     auto finished = std::make_shared<std::atomic<bool>>(false);
     try {
         loader.threads.reserve(loader.threads.size() + 1);  // a failed growth leaves no thread unowned
@@ -28,7 +29,8 @@ bool start_own_thread(SampleLoaderState& loader, std::function<void()> body) {
 }
 
 // Joins the threads that have finished their load.
-void join_finished(SampleLoaderState& loader) {
+void join_finished(SampleLoaderState& loader)
+{
     std::erase_if(loader.threads, [](LoaderThread& t) {
         if (!t.finished->load(std::memory_order_acquire)) return false;
         t.thread.join();
@@ -40,7 +42,8 @@ void join_finished(SampleLoaderState& loader) {
 
 SampleLoaderState::~SampleLoaderState() { stop_sample_loads(*this); }
 
-SampleLoadMessage load_sample_message(const std::string& path, std::uint32_t rate, DecodeStop stop) {
+SampleLoadMessage load_sample_message(const std::string& path, std::uint32_t rate, DecodeStop stop)
+{
     const SharedDecode file = decode_file_shared(path, rate, std::move(stop));
     if (!file) return file.error();
     if (std::optional<daw::MediaError> refused = nothing_to_play(**file)) return std::move(*refused);
@@ -48,7 +51,8 @@ SampleLoadMessage load_sample_message(const std::string& path, std::uint32_t rat
 }
 
 bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::string path, std::uint32_t rate,
-                       SampleLoadDone done, SampleLoadWanted wanted, const char* tag) {
+                       SampleLoadDone done, SampleLoadWanted wanted, const char* tag)
+{
     auto [sender, receiver] = make_channel<SampleLoadMessage>();
     DecodeStop stop = new_decode_stop();
     std::function<void()> body = [sender = std::move(sender), path, rate, stop] {
@@ -71,7 +75,8 @@ bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::st
     return true;
 }
 
-void poll_sample_loads(SampleLoaderState& loader) {
+void poll_sample_loads(SampleLoaderState& loader)
+{
     for (const PendingSampleLoad& entry : loader.queue) {
         if (entry.wanted && !entry.stop->load() && !entry.wanted()) give_up_decode_request(entry.stop);
     }
@@ -101,13 +106,15 @@ void poll_sample_loads(SampleLoaderState& loader) {
     join_finished(loader);
 }
 
-void stop_sample_loads(SampleLoaderState& loader) {
+void stop_sample_loads(SampleLoaderState& loader)
+{
     for (const PendingSampleLoad& entry : loader.queue) give_up_decode_request(entry.stop);
     for (LoaderThread& t : loader.threads) t.thread.join();
     loader.threads.clear();
 }
 
-void describe_loaded_sample(const std::string& path, const LoadedSample& loaded) {
+void describe_loaded_sample(const std::string& path, const LoadedSample& loaded)
+{
     store_sample_info(path, {}, describe_decoded_sample(path, loaded.duration));
 }
 

@@ -4,7 +4,8 @@
 
 namespace zorvi {
 
-BeatModel beat_model_of(const daw::Project& project) {
+BeatModel beat_model_of(const daw::Project& project)
+{
     BeatModel model;
     for (const daw::BeatPattern& pattern : project.patterns) {
         std::vector<bool> flat;

@@ -11,7 +11,8 @@ namespace zorvi {
 namespace {
 
 template <typename T, typename Convert>
-QVariantList list_of(const std::vector<T>& values, Convert convert) {
+QVariantList list_of(const std::vector<T>& values, Convert convert)
+{
     QVariantList list;
     list.reserve(static_cast<qsizetype>(values.size()));
     for (const auto& value : values) list.append(convert(value));
@@ -29,14 +30,16 @@ public:
 
     bool alive() const override { return !alive_.isNull(); }
 
-    void show_model(const BeatModel& model) override {
+    void show_model(const BeatModel& model) override
+    {
         show_beat_model(window_->globals().beat_sequencer_state(), model);
     }
 
     std::int32_t selected_row() const override { return window_->selected_beat_row.get(); }
     void set_selected_row(std::int32_t row) override { window_->selected_beat_row.set(row); }
 
-    void show_sample(const SampleInfo* info, const std::string& path) override {
+    void show_sample(const SampleInfo* info, const std::string& path) override
+    {
         if (!info) {
             window_->sampler_sample_name.set({});
             window_->sampler_has_sample.set(false);
@@ -44,14 +47,16 @@ public:
             window_->sampler_sample_detail.set({});
             return;
         }
-        const std::string detail = info->format.empty() ? info->duration_text : info->format + " · " + info->duration_text;
+        const std::string detail =
+            info->format.empty() ? info->duration_text : info->format + " · " + info->duration_text;
         window_->sampler_sample_name.set(display_text(info->name));
         window_->sampler_sample_path.set(display_text(path));
         window_->sampler_sample_detail.set(QString::fromStdString(detail));
         window_->sampler_has_sample.set(true);
     }
 
-    void open_sampler() override {
+    void open_sampler() override
+    {
         window_->panel_open.set(true);
         window_->active_panel.set(1);
     }
@@ -61,16 +66,16 @@ private:
     QPointer<QQuickWindow> alive_;
 };
 
-std::int64_t int_arg(const QVariantList& args, qsizetype at) {
-    return at < args.size() ? args[at].toLongLong() : 0;
-}
+std::int64_t int_arg(const QVariantList& args, qsizetype at) { return at < args.size() ? args[at].toLongLong() : 0; }
 
-float float_arg(const QVariantList& args, qsizetype at) {
+float float_arg(const QVariantList& args, qsizetype at)
+{
     return at < args.size() ? static_cast<float>(args[at].toDouble()) : 0.0f;
 }
 
 // A handler on the global for a request that takes the session only, or the session and its arguments.
-void on_state(QObject& state, const char* name, std::function<void(const QVariantList&)> handler) {
+void on_state(QObject& state, const char* name, std::function<void(const QVariantList&)> handler)
+{
     set_callback_handler(state, name, std::move(handler));
 }
 
@@ -78,7 +83,8 @@ void on_state(QObject& state, const char* name, std::function<void(const QVarian
 
 std::shared_ptr<BeatView> main_window_beat_view(MainWindow& window) { return std::make_shared<MainBeatView>(window); }
 
-void show_beat_model(QObject& state, const BeatModel& model) {
+void show_beat_model(QObject& state, const BeatModel& model)
+{
     QVariantList steps;
     for (const auto& pattern : model.pattern_steps) steps.append(QVariant(list_of(pattern, as_bool)));
     state.setProperty("patternSteps", steps);
@@ -99,7 +105,8 @@ void show_beat_model(QObject& state, const BeatModel& model) {
     state.setProperty("rowChannels", list_of(rows.channels, as_int));
 }
 
-std::shared_ptr<BeatSession> beat_setup(MainWindow& window, const BeatSetup& setup) {
+std::shared_ptr<BeatSession> beat_setup(MainWindow& window, const BeatSetup& setup)
+{
     auto session = std::make_shared<BeatSession>();
     session->project = setup.project;
     session->dirty = setup.dirty;
@@ -127,10 +134,13 @@ std::shared_ptr<BeatSession> beat_setup(MainWindow& window, const BeatSetup& set
     on_state(state, "removeRow", with([](const Session& s, const Args& a) { on_remove_row(*s, int_arg(a, 0)); }));
     on_state(state, "duplicatePattern", with([](const Session& s, const Args&) { on_duplicate_pattern(*s); }));
     on_state(state, "duplicateRow", with([](const Session& s, const Args& a) { on_duplicate_row(*s, int_arg(a, 0)); }));
-    on_state(state, "setStepCount", with([](const Session& s, const Args& a) { on_set_step_count(*s, int_arg(a, 0)); }));
-    on_state(state, "humanizeEdited", with([](const Session& s, const Args& a) { on_humanize_changed(*s, float_arg(a, 0)); }));
+    on_state(state, "setStepCount",
+             with([](const Session& s, const Args& a) { on_set_step_count(*s, int_arg(a, 0)); }));
+    on_state(state, "humanizeEdited",
+             with([](const Session& s, const Args& a) { on_humanize_changed(*s, float_arg(a, 0)); }));
     on_state(state, "insertSteps", with([](const Session& s, const Args& a) { on_insert_steps(*s, int_arg(a, 1)); }));
-    on_state(state, "selectPattern", with([](const Session& s, const Args& a) { on_select_pattern(*s, int_arg(a, 0)); }));
+    on_state(state, "selectPattern",
+             with([](const Session& s, const Args& a) { on_select_pattern(*s, int_arg(a, 0)); }));
     on_state(state, "previewRow", with([](const Session& s, const Args& a) { preview_beat_row(s, int_arg(a, 0)); }));
     on_state(state, "openRowInSampler", with([](const Session& s, const Args& a) {
                  on_open_row_in_sampler(*s, static_cast<std::int32_t>(int_arg(a, 0)));
@@ -138,7 +148,8 @@ std::shared_ptr<BeatSession> beat_setup(MainWindow& window, const BeatSetup& set
     on_state(state, "toggleStep", with([](const Session& s, const Args& a) {
                  on_toggle_step(s, static_cast<std::int32_t>(int_arg(a, 0)), a.size() > 1 && a[1].toBool());
              }));
-    on_state(state, "swingEdited", with([](const Session& s, const Args& a) { on_swing_changed(*s, float_arg(a, 0)); }));
+    on_state(state, "swingEdited",
+             with([](const Session& s, const Args& a) { on_swing_changed(*s, float_arg(a, 0)); }));
     on_state(state, "rowParamChanged", with([](const Session& s, const Args& a) {
                  on_row_param_changed(*s, a.value(0).toString().toStdString(), int_arg(a, 1), float_arg(a, 2));
              }));

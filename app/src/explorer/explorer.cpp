@@ -34,9 +34,7 @@ struct Unavailable {
     std::string why;
 
     std::string log_line() const { return "[explorer] " + what + " indisponível: " + why; }
-    std::string message() const {
-        return last_name_of(what) + " indisponível: " + why;
-    }
+    std::string message() const { return last_name_of(what) + " indisponível: " + why; }
 };
 
 // A navigation's answer: a folder or the drive list to show, or why it cannot be.
@@ -48,7 +46,7 @@ struct Listed {
     bool can_go_up = false;
     ExplorerRows rows;
     std::optional<Unavailable> failure;  // none when the rows came
-    std::string log_line;  // a line to log beside the answer (the samples folder that could not be made)
+    std::string log_line;                // a line to log beside the answer (the samples folder that could not be made)
 };
 
 // A large folder's entries examined: the listing `names` (whose rows went out first) with sizes and dates.
@@ -94,7 +92,8 @@ constexpr std::size_t kNamesFirstAbove = 1000;
 
 Unavailable unavailable(const std::string& what, const std::error_code& why) { return {what, why.message()}; }
 
-bool parent_exists(const fs::path& folder) {
+bool parent_exists(const fs::path& folder)
+{
     const std::optional<fs::path> parent = parent_folder(folder);
     std::error_code ec;
     return parent && fs::is_directory(*parent, ec);
@@ -105,21 +104,25 @@ bool parent_exists(const fs::path& folder) {
 struct Explorer::Shared {
     std::weak_ptr<ExplorerView> view;
     std::ostream* log = nullptr;
-    std::uint64_t navigation = 0;  // the newest navigation asked for
-    std::uint64_t filter = 0;      // the newest filter asked for
-    std::string search;            // the newest search text
-    std::string applied_search;    // the text the rows in the view were filtered by
-    std::shared_ptr<const ExplorerListing> shown;  // the listing the view shows, or will once filtered
+    std::uint64_t navigation = 0;                                 // the newest navigation asked for
+    std::uint64_t filter = 0;                                     // the newest filter asked for
+    std::string search;                                           // the newest search text
+    std::string applied_search;                                   // the text the rows in the view were filtered by
+    std::shared_ptr<const ExplorerListing> shown;                 // the listing the view shows, or will once filtered
     std::vector<std::shared_ptr<const ExplorerListing>> retired;  // to let go of on the explorer's thread
     std::function<void(FilterJob)> send_filter;
     std::function<void(ReleaseJob)> send_release;
 
-    void show(std::shared_ptr<const ExplorerListing> listing) { retired.push_back(std::exchange(shown, std::move(listing))); }
+    void show(std::shared_ptr<const ExplorerListing> listing)
+    {
+        retired.push_back(std::exchange(shown, std::move(listing)));
+    }
 
     // After an answer: whatever listings it still holds, and those it replaced, go to the explorer's
     // thread, which lets go of them there (the view has let go of its own by now).
     template <typename Answer>
-    void retire(Answer& answer) {
+    void retire(Answer& answer)
+    {
         if constexpr (std::is_same_v<Answer, Examined>) {
             retired.push_back(std::move(answer.names));
             retired.push_back(std::move(answer.listing));
@@ -130,16 +133,19 @@ struct Explorer::Shared {
         if (!retired.empty()) send_release(ReleaseJob{std::exchange(retired, {})});
     }
 
-    void log_line(const std::string& line) const {
+    void log_line(const std::string& line) const
+    {
         if (log) *log << line << '\n' << std::flush;
     }
 
-    void refilter() {
+    void refilter()
+    {
         if (!shown) return;
         send_filter(FilterJob{++filter, shown, search});
     }
 
-    void apply(Listed& listed) {
+    void apply(Listed& listed)
+    {
         if (listed.navigation != navigation) return;  // a newer navigation was asked for
         const auto view_held = view.lock();
         if (!view_held) return;
@@ -183,7 +189,8 @@ struct Explorer::Shared {
         if (listed.search != search) refilter();  // the text changed while the folder was listed
     }
 
-    void apply(Examined& examined) {
+    void apply(Examined& examined)
+    {
         if (examined.navigation != navigation || examined.names != shown) return;  // another listing is shown
         const auto v = view.lock();
         if (!v) return;
@@ -196,13 +203,15 @@ struct Explorer::Shared {
         if (applied_search != search) refilter();  // a search of the names alone is overtaken
     }
 
-    void apply(Filtered& filtered) {
+    void apply(Filtered& filtered)
+    {
         if (filtered.rows.listing != shown || filtered.search != search) return;  // overtaken
         applied_search = filtered.search;
         if (const auto v = view.lock()) v->set_entries(std::move(filtered.rows));
     }
 
-    void apply(Checked& checked) {
+    void apply(Checked& checked)
+    {
         const auto v = view.lock();
         if (!v) return;
         if (checked.failure) log_line(checked.failure->log_line());
@@ -223,7 +232,8 @@ struct Explorer::Lister {
     std::optional<Sender<Job>> jobs;
     std::thread thread;
 
-    void send(Job job) {
+    void send(Job job)
+    {
         if (!jobs) {
             auto [sender, receiver] = make_channel<Job>();
             jobs.emplace(std::move(sender));
@@ -233,14 +243,16 @@ struct Explorer::Lister {
         jobs->send(std::move(job));
     }
 
-    ~Lister() {
+    ~Lister()
+    {
         closing = true;
         jobs.reset();  // the thread ends once it has seen the last job
         if (thread.joinable()) thread.join();
     }
 
     template <typename Answer>
-    void answer(Answer answer) {
+    void answer(Answer answer)
+    {
         if (closing) return;
         post([shared = shared, answer = std::move(answer)]() mutable {
             if (const auto held = shared.lock()) {
@@ -252,14 +264,16 @@ struct Explorer::Lister {
 
     bool overtaken(std::uint64_t navigation) const { return closing || navigation < newest_navigation.load(); }
 
-    void run(Receiver<Job>& receiver) {
+    void run(Receiver<Job>& receiver)
+    {
         while (std::optional<Job> job = receiver.receive()) {
             if (closing) continue;
             std::visit([this](auto& j) { handle(j); }, *job);
         }
     }
 
-    void handle(ListJob& job) {
+    void handle(ListJob& job)
+    {
         if (overtaken(job.navigation)) return;
         Listed listed;
         listed.navigation = job.navigation;
@@ -314,14 +328,16 @@ struct Explorer::Lister {
         answer(Examined{job.navigation, first, std::make_shared<const ExplorerListing>(std::move(*examined))});
     }
 
-    void handle(FilterJob& job) {
+    void handle(FilterJob& job)
+    {
         if (job.filter < newest_filter.load()) return;  // a newer search follows
         answer(Filtered{job.search, {job.listing, rows_matching(*job.listing, job.search)}});
     }
 
     void handle(ReleaseJob&) {}  // the listings go with the job, here
 
-    void handle(CheckJob& job) {
+    void handle(CheckJob& job)
+    {
         struct stat status {};
         Checked checked;
         if (::stat(job.path.c_str(), &status) != 0)
@@ -332,7 +348,8 @@ struct Explorer::Lister {
 
 Explorer::Explorer(std::weak_ptr<ExplorerView> view, MainThreadPost post, DriveLister list_drives,
                    std::function<fs::path()> samples_folder, std::ostream* log)
-    : shared_(std::make_shared<Shared>()), lister_(std::make_unique<Lister>()) {
+    : shared_(std::make_shared<Shared>()), lister_(std::make_unique<Lister>())
+{
     shared_->view = std::move(view);
     shared_->log = log;
     lister_->post = std::move(post);
@@ -351,7 +368,8 @@ Explorer::~Explorer() = default;
 namespace {
 
 void send_navigation(Explorer::Shared& shared, Explorer::Lister& lister, std::string path, std::string search,
-                     Visit visit) {
+                     Visit visit)
+{
     const std::uint64_t navigation = ++shared.navigation;
     lister.newest_navigation = navigation;
     lister.send(ListJob{navigation, std::move(path), std::move(search), visit});
@@ -359,25 +377,30 @@ void send_navigation(Explorer::Shared& shared, Explorer::Lister& lister, std::st
 
 }  // namespace
 
-void Explorer::open_initial_folder() {
+void Explorer::open_initial_folder()
+{
     if (shared_->view.expired()) return;
     send_navigation(*shared_, *lister_, {}, {}, {Visit::Initial});  // the search box is not consulted at start-up
 }
 
-void Explorer::list_folder(const std::string& path, bool add_to_history) {
+void Explorer::list_folder(const std::string& path, bool add_to_history)
+{
     const auto view = shared_->view.lock();
     if (!view) return;
     shared_->search = view->search_text();
-    send_navigation(*shared_, *lister_, path, shared_->search, {add_to_history ? Visit::Add : Visit::Step, view->history_index()});
+    send_navigation(*shared_, *lister_, path, shared_->search,
+                    {add_to_history ? Visit::Add : Visit::Step, view->history_index()});
 }
 
-void Explorer::go_up() {
+void Explorer::go_up()
+{
     const auto view = shared_->view.lock();
     if (!view) return;
     if (const std::optional<fs::path> parent = parent_folder(view->path())) list_folder(parent->native(), true);
 }
 
-void Explorer::go_to_history(std::int32_t step) {
+void Explorer::go_to_history(std::int32_t step)
+{
     const auto view = shared_->view.lock();
     if (!view) return;
     const std::vector<std::string> history = view->history();
@@ -388,20 +411,23 @@ void Explorer::go_to_history(std::int32_t step) {
                     {Visit::Step, static_cast<std::int32_t>(target)});
 }
 
-void Explorer::search(const std::string& text) {
+void Explorer::search(const std::string& text)
+{
     if (shared_->view.expired()) return;
     shared_->search = text;
     shared_->refilter();
 }
 
-void Explorer::show_drive_list() {
+void Explorer::show_drive_list()
+{
     const auto view = shared_->view.lock();
     if (!view) return;
     shared_->search = view->search_text();
     send_navigation(*shared_, *lister_, {}, shared_->search, {Visit::Drives});
 }
 
-void Explorer::check_file(const std::string& path) {
+void Explorer::check_file(const std::string& path)
+{
     if (shared_->view.expired()) return;
     lister_->send(CheckJob{path});
 }

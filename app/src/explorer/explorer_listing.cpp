@@ -25,26 +25,30 @@ namespace fs = std::filesystem;
 namespace zorvi {
 namespace {
 
-std::string lower_extension(const fs::path& name) {
+std::string lower_extension(const fs::path& name)
+{
     const std::optional<std::string> ext = daw::file_extension(name);
     return ext ? daw::utf8_to_lower(*ext) : std::string();
 }
 
-std::string kind_of_file(const fs::path& name) {
+std::string kind_of_file(const fs::path& name)
+{
     return is_supported_audio_file(name.native()) ? daw::upper_extension(name) : "File";
 }
 
 std::string needle_of(const std::string& search) { return daw::utf8_to_lower(trim_unicode_space(search)); }
 
 // A name that ends in separators ("/music/") names the folder before them.
-fs::path without_trailing_separators(fs::path path) {
+fs::path without_trailing_separators(fs::path path)
+{
     while (!path.empty() && !path.has_filename() && path.has_relative_path()) path = path.parent_path();
     return path;
 }
 
 // The entry's size and date from what it names (a link's target): one look at the entry, a second
 // only for a link. False for an entry that cannot be examined.
-bool examine(int folder_fd, const std::string& name, ExplorerItem& item) {
+bool examine(int folder_fd, const std::string& name, ExplorerItem& item)
+{
     struct stat own {};
     if (::fstatat(folder_fd, name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) return false;  // removed since listed
     struct stat target = own;
@@ -60,7 +64,8 @@ constexpr std::size_t kStopEvery = 256;
 
 }  // namespace
 
-ExplorerListing read_folder_names(const fs::path& folder, std::error_code* why, const std::function<bool()>& stop) {
+ExplorerListing read_folder_names(const fs::path& folder, std::error_code* why, const std::function<bool()>& stop)
+{
     if (why) why->clear();
     ExplorerListing read;
     read.folder = folder.native();
@@ -118,7 +123,8 @@ ExplorerListing read_folder_names(const fs::path& folder, std::error_code* why, 
     return read;
 }
 
-std::optional<ExplorerListing> examine_entries(const ExplorerListing& names, const std::function<bool()>& stop) {
+std::optional<ExplorerListing> examine_entries(const ExplorerListing& names, const std::function<bool()>& stop)
+{
     ExplorerListing examined;
     examined.folder = names.folder;
     examined.names = names.names;
@@ -140,13 +146,15 @@ std::optional<ExplorerListing> examine_entries(const ExplorerListing& names, con
     return examined;
 }
 
-ExplorerListing read_folder(const fs::path& folder, std::error_code* why, const std::function<bool()>& stop) {
+ExplorerListing read_folder(const fs::path& folder, std::error_code* why, const std::function<bool()>& stop)
+{
     ExplorerListing names = read_folder_names(folder, why, stop);
     std::optional<ExplorerListing> examined = examine_entries(names, stop);
     return examined ? std::move(*examined) : std::move(names);
 }
 
-ExplorerEntry explorer_entry(const ExplorerListing& listing, std::size_t i) {
+ExplorerEntry explorer_entry(const ExplorerListing& listing, std::size_t i)
+{
     const ExplorerItem& item = listing.items[i];
     ExplorerEntry row;
     row.name = listing.name(i);
@@ -165,7 +173,8 @@ ExplorerEntry explorer_entry(const ExplorerListing& listing, std::size_t i) {
     return row;
 }
 
-ExplorerListing drive_listing(const std::vector<daw::BrowserEntry>& drives) {
+ExplorerListing drive_listing(const std::vector<daw::BrowserEntry>& drives)
+{
     ExplorerListing listing;
     for (const daw::BrowserEntry& drive : drives) {
         ExplorerItem item;
@@ -185,7 +194,8 @@ ExplorerListing drive_listing(const std::vector<daw::BrowserEntry>& drives) {
     return listing;
 }
 
-std::vector<std::uint32_t> rows_matching(const ExplorerListing& listing, const std::string& search) {
+std::vector<std::uint32_t> rows_matching(const ExplorerListing& listing, const std::string& search)
+{
     const std::string needle = needle_of(search);
     std::vector<std::uint32_t> shown;
     if (needle.empty()) {
@@ -198,7 +208,8 @@ std::vector<std::uint32_t> rows_matching(const ExplorerListing& listing, const s
     return shown;
 }
 
-std::string explorer_date_text(std::int64_t unix_seconds) {
+std::string explorer_date_text(std::int64_t unix_seconds)
+{
     if (unix_seconds < 0) return {};
     using namespace std::chrono;
     const std::int64_t day = unix_seconds / 86400;
@@ -206,12 +217,13 @@ std::string explorer_date_text(std::int64_t unix_seconds) {
     const year_month_day date{sys_days{days{day}}};
     char text[32];
     std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d", static_cast<unsigned>(date.day()),
-                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()),
-                  static_cast<int>(of_day / 3600), static_cast<int>(of_day % 3600 / 60));
+                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()), static_cast<int>(of_day / 3600),
+                  static_cast<int>(of_day % 3600 / 60));
     return text;
 }
 
-std::optional<fs::path> parent_folder(const fs::path& path) {
+std::optional<fs::path> parent_folder(const fs::path& path)
+{
     const fs::path folder = without_trailing_separators(path);
     if (!folder.has_relative_path()) return std::nullopt;  // "/" or ""
     fs::path parent = folder.parent_path();
@@ -219,7 +231,8 @@ std::optional<fs::path> parent_folder(const fs::path& path) {
     return parent;
 }
 
-std::string last_name_of(const fs::path& path) {
+std::string last_name_of(const fs::path& path)
+{
     const fs::path name = without_trailing_separators(path).filename();
     return name.empty() ? path.native() : name.native();
 }

@@ -15,7 +15,8 @@ namespace {
 enum Role { Name = Qt::UserRole, Kind, Ext, Modified, Path, Size, IsDir };
 constexpr std::array<const char*, 7> kRoleNames{"name", "kind", "ext", "modified", "path", "size", "isDir"};
 
-QVariant value_of(const ExplorerEntry& entry, int role) {
+QVariant value_of(const ExplorerEntry& entry, int role)
+{
     switch (role) {
     case Name: return display_text(entry.name);
     case Kind: return QString::fromStdString(entry.kind);
@@ -34,7 +35,8 @@ ExplorerRowsModel::ExplorerRowsModel(QObject* parent) : QAbstractListModel(paren
 
 int ExplorerRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
-const ExplorerEntry& ExplorerRowsModel::entry(int row) const {
+const ExplorerEntry& ExplorerRowsModel::entry(int row) const
+{
     if (row != cached_row_) {
         cached_ = rows_[static_cast<std::size_t>(row)];
         cached_row_ = row;
@@ -42,18 +44,21 @@ const ExplorerEntry& ExplorerRowsModel::entry(int row) const {
     return cached_;
 }
 
-QVariant ExplorerRowsModel::data(const QModelIndex& index, int role) const {
+QVariant ExplorerRowsModel::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() < 0 || index.row() >= count()) return {};
     return value_of(entry(index.row()), role);
 }
 
-QHash<int, QByteArray> ExplorerRowsModel::roleNames() const {
+QHash<int, QByteArray> ExplorerRowsModel::roleNames() const
+{
     QHash<int, QByteArray> names;
     for (std::size_t i = 0; i < kRoleNames.size(); ++i) names.insert(Name + static_cast<int>(i), kRoleNames[i]);
     return names;
 }
 
-QVariant ExplorerRowsModel::get(int row) const {
+QVariant ExplorerRowsModel::get(int row) const
+{
     if (row < 0 || row >= count()) return {};
     QVariantMap map;
     for (std::size_t i = 0; i < kRoleNames.size(); ++i)
@@ -61,7 +66,8 @@ QVariant ExplorerRowsModel::get(int row) const {
     return map;
 }
 
-void ExplorerRowsModel::assign(ExplorerRows rows) {
+void ExplorerRowsModel::assign(ExplorerRows rows)
+{
     // Not a reset: a view destroys every delegate on a reset and makes them anew. Told that the rows
     // both lists have changed and that rows went or came at the end, it keeps its delegates and gives
     // the ones in sight their new rows. Nothing here looks at the rows themselves.
@@ -87,18 +93,22 @@ void ExplorerRowsModel::assign(ExplorerRows rows) {
     Q_EMIT replaced();
 }
 
-void ExplorerRowsModel::assign_examined(std::shared_ptr<const ExplorerListing> listing) {
+void ExplorerRowsModel::assign_examined(std::shared_ptr<const ExplorerListing> listing)
+{
     rows_.listing = std::move(listing);
     cached_row_ = -1;
     if (count() > 0) Q_EMIT dataChanged(index(0), index(count() - 1), {Size, Modified});
 }
 
-MainThreadPost qt_main_thread_post() {
+MainThreadPost qt_main_thread_post()
+{
     // Queued on the application object, whose thread runs it. The application object outlives whoever
     // posts (the explorer stops its thread before the program ends); a function still queued when the
     // event loop ends is dropped with it.
     QObject* const target = QCoreApplication::instance();
-    return [target](std::function<void()> run) { QMetaObject::invokeMethod(target, std::move(run), Qt::QueuedConnection); };
+    return [target](std::function<void()> run) {
+        QMetaObject::invokeMethod(target, std::move(run), Qt::QueuedConnection);
+    };
 }
 
 }  // namespace zorvi

@@ -26,25 +26,32 @@ constexpr float kTransportHeight = 19;
 
 template <std::size_t N>
 std::array<BoxSpan, N> solve_row(const std::array<BoxCell, N>& cells, float length, float gap, BoxAlignment alignment,
-                                 float padding = 0) {
+                                 float padding = 0)
+{
     const auto spans = solve_box_layout(cells, length, gap, padding, padding, alignment);
     std::array<BoxSpan, N> out{};
     std::copy_n(spans.begin(), N, out.begin());
     return out;
 }
 
-BoxSpan centred(float height, float band) { return solve_box_cross(fixed_box_cell(height), band, 0, 0, BoxCrossAlignment::Center); }
+BoxSpan centred(float height, float band)
+{
+    return solve_box_cross(fixed_box_cell(height), band, 0, 0, BoxCrossAlignment::Center);
+}
 
 std::array<BoxCell, 2> pair_cells() { return {fixed_box_cell(kButton), fixed_box_cell(kButton)}; }
 
-std::array<BoxCell, kHeaderMenuButtons> menu_cells(const HeaderMeasures& m) {
+std::array<BoxCell, kHeaderMenuButtons> menu_cells(const HeaderMeasures& m)
+{
     std::array<BoxCell, kHeaderMenuButtons> cells{};
     for (int i = 0; i < kHeaderMenuButtons; ++i)
-        cells[static_cast<std::size_t>(i)] = fixed_box_cell(header_text_button_width(m.label_widths[static_cast<std::size_t>(i)]));
+        cells[static_cast<std::size_t>(i)] =
+            fixed_box_cell(header_text_button_width(m.label_widths[static_cast<std::size_t>(i)]));
     return cells;
 }
 
-std::array<BoxCell, 4> edit_cells() {
+std::array<BoxCell, 4> edit_cells()
+{
     const BoxCell pair = box_layout_info(pair_cells(), kPairGap, 0, 0, BoxAlignment::Center);
     return {pair, pair, fixed_box_cell(kKeyBoxWidth), fixed_box_cell(kThemeBoxWidth)};
 }
@@ -52,7 +59,8 @@ std::array<BoxCell, 4> edit_cells() {
 std::array<BoxCell, 3> dot_cells() { return {fixed_box_cell(kDot), fixed_box_cell(kDot), fixed_box_cell(kDot)}; }
 
 // The heights the main row's cells ask for, left to right.
-std::array<float, 6> main_heights(const HeaderMeasures& m) {
+std::array<float, 6> main_heights(const HeaderMeasures& m)
+{
     return {std::max(kLogoSize, m.title_height), kButton, kButton, kPaletteHeight, kTransportHeight, kDot};
 }
 
@@ -60,7 +68,8 @@ std::array<float, 6> main_heights(const HeaderMeasures& m) {
 
 float header_text_button_width(float label_width) { return std::max(label_width + 6, 20.0f); }
 
-BoxCell header_transport_cell(BoxCell transport) {
+BoxCell header_transport_cell(BoxCell transport)
+{
     BoxCell cell;
     cell.min = std::max(transport.min, 0.0f);
     cell.preferred = std::max(transport.preferred, 0.0f);
@@ -69,18 +78,24 @@ BoxCell header_transport_cell(BoxCell transport) {
     return cell;
 }
 
-std::array<BoxCell, 6> header_main_cells(const HeaderMeasures& m) {
+std::array<BoxCell, 6> header_main_cells(const HeaderMeasures& m)
+{
     const float logo_width = m.title_width + kLogoSize + kLogoGap;
     BoxCell logo{logo_width, logo_width, kBoxUnbounded, 0};
     BoxCell menu = box_layout_info(menu_cells(m), kMenuGap, 0, 0, BoxAlignment::Stretch);
     BoxCell edit = box_layout_info(edit_cells(), kEditGap, 0, 0, BoxAlignment::Center);
     edit.stretch = 0;
     BoxCell palette{kPaletteWidth, kPaletteWidth, kBoxUnbounded, 1};
-    return {logo, menu, edit, palette, header_transport_cell(m.transport),
+    return {logo,
+            menu,
+            edit,
+            palette,
+            header_transport_cell(m.transport),
             box_layout_info(dot_cells(), kDotGap, 0, 0, BoxAlignment::Stretch)};
 }
 
-HeaderSolution solve_header(const HeaderMeasures& m, float width) {
+HeaderSolution solve_header(const HeaderMeasures& m, float width)
+{
     HeaderSolution s;
     const auto cells = header_main_cells(m);
     s.main = solve_row(cells, width, kMainGap, BoxAlignment::Stretch, kMainPadding);
@@ -93,8 +108,9 @@ HeaderSolution solve_header(const HeaderMeasures& m, float width) {
 
     const BoxSpan logo_cell = s.main[0];
     const float logo_height = s.main_cross[0].size;
-    s.logo = solve_row(std::array<BoxCell, 2>{fixed_box_cell(kLogoSize), BoxCell{m.title_width, m.title_width, kBoxUnbounded, 0}},
-                       logo_cell.size, kLogoGap, BoxAlignment::Center);
+    s.logo = solve_row(
+        std::array<BoxCell, 2>{fixed_box_cell(kLogoSize), BoxCell{m.title_width, m.title_width, kBoxUnbounded, 0}},
+        logo_cell.size, kLogoGap, BoxAlignment::Center);
     s.logo_cross = {centred(kLogoSize, logo_height), centred(m.title_height, logo_height)};
     s.menu = solve_row(menu_cells(m), s.main[1].size, kMenuGap, BoxAlignment::Stretch);
     s.edit = solve_row(edit_cells(), s.main[2].size, kEditGap, BoxAlignment::Center);

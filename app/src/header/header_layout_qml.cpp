@@ -11,7 +11,8 @@ namespace {
 float length(double x) { return std::isfinite(x) ? static_cast<float>(x) : 0.0f; }
 
 template <std::size_t N>
-QVariantList spans(const std::array<BoxSpan, N>& list) {
+QVariantList spans(const std::array<BoxSpan, N>& list)
+{
     QVariantList out;
     for (const BoxSpan& span : list) out.push_back(box_span_to_variant(span));
     return out;
@@ -19,8 +20,9 @@ QVariantList spans(const std::array<BoxSpan, N>& list) {
 
 }  // namespace
 
-QVariantMap HeaderLayoutSolver::solve(double width, double titleWidth, double titleHeight,
-                                      const QVariant& labelWidths, const QVariant& transport) const {
+QVariantMap HeaderLayoutSolver::solve(double width, double titleWidth, double titleHeight, const QVariant& labelWidths,
+                                      const QVariant& transport) const
+{
     const QVariantList labels = labelWidths.toList();
     HeaderMeasures m;
     m.title_width = length(titleWidth);
@@ -42,7 +44,8 @@ QVariantMap HeaderLayoutSolver::solve(double width, double titleWidth, double ti
             {QStringLiteral("across"), box_cell_to_variant(s.across)}};
 }
 
-double HeaderLayoutSolver::textButtonWidth(double labelWidth) const {
+double HeaderLayoutSolver::textButtonWidth(double labelWidth) const
+{
     return header_text_button_width(length(labelWidth));
 }
 

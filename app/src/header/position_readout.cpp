@@ -8,14 +8,17 @@ namespace zorvi {
 namespace {
 
 // The remainder kept non-negative: a negative one gets the divisor's size added. A divisor of 0 gives NaN.
-double positive_mod(double x, double divisor) {
+double positive_mod(double x, double divisor)
+{
     const double r = std::fmod(x, divisor);
     return r < 0 ? r + std::fabs(divisor) : r;
 }
 
 }  // namespace
 
-TransportPosition transport_position(std::int32_t playhead_tick, std::int32_t ticks_per_beat, std::int32_t beats_per_bar) {
+TransportPosition transport_position(std::int32_t playhead_tick, std::int32_t ticks_per_beat,
+                                     std::int32_t beats_per_bar)
+{
     TransportPosition p;
     const double tick = playhead_tick;
     const double per_beat = ticks_per_beat;
@@ -27,12 +30,14 @@ TransportPosition transport_position(std::int32_t playhead_tick, std::int32_t ti
     return p;
 }
 
-std::string two_digits(std::int32_t n) {
+std::string two_digits(std::int32_t n)
+{
     const std::string digits = std::to_string(n);
     return n < 10 ? "0" + digits : digits;
 }
 
-std::string position_readout_text(const TransportPosition& p) {
+std::string position_readout_text(const TransportPosition& p)
+{
     return two_digits(p.bar) + ":" + two_digits(p.beat) + ":" + two_digits(p.tick);
 }
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGTransformNode>
 #include <QSGTexture>
+#include <QSGTransformNode>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -23,14 +23,16 @@ class RunningTextNode final : public QSGTransformNode {
 public:
     ~RunningTextNode() override { qDeleteAll(textures); }
 
-    QSGTexture* texture(QQuickWindow& window, QChar c, const QImage& picture) {
+    QSGTexture* texture(QQuickWindow& window, QChar c, const QImage& picture)
+    {
         QSGTexture*& texture = textures[c];
         if (!texture) texture = window.createTextureFromImage(picture);
         return texture;
     }
     // True when the textures were made for an older font or colour and are gone: every place is then
     // pointed anew, even at a texture that happens to reuse an old one's address.
-    bool forget_textures(quint64 now) {
+    bool forget_textures(quint64 now)
+    {
         if (now == generation) return false;
         qDeleteAll(textures);
         textures.clear();
@@ -44,43 +46,47 @@ public:
 
 }  // namespace
 
-RunningTextItem::RunningTextItem(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents, true);
-}
+RunningTextItem::RunningTextItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents, true); }
 
-void RunningTextItem::setText(const QString& text) {
+void RunningTextItem::setText(const QString& text)
+{
     if (text == text_) return;
     text_ = text;
     Q_EMIT textChanged();
     update();
 }
 
-void RunningTextItem::setFont(const QFont& font) {
+void RunningTextItem::setFont(const QFont& font)
+{
     if (font == font_) return;
     font_ = font;
     pictures_changed();
     Q_EMIT fontChanged();
 }
 
-void RunningTextItem::setColor(const QColor& color) {
+void RunningTextItem::setColor(const QColor& color)
+{
     if (color == color_) return;
     color_ = color;
     pictures_changed();
     Q_EMIT colorChanged();
 }
 
-void RunningTextItem::pictures_changed() {
+void RunningTextItem::pictures_changed()
+{
     glyphs_.clear();
     ++generation_;
     update();
 }
 
-void RunningTextItem::geometryChange(const QRectF& now, const QRectF& before) {
+void RunningTextItem::geometryChange(const QRectF& now, const QRectF& before)
+{
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size()) update();
 }
 
-const RunningTextItem::Glyph& RunningTextItem::glyph(QChar c, qreal pixel_ratio) {
+const RunningTextItem::Glyph& RunningTextItem::glyph(QChar c, qreal pixel_ratio)
+{
     if (pixel_ratio != glyphs_ratio_) {
         glyphs_.clear();
         glyphs_ratio_ = pixel_ratio;
@@ -120,7 +126,8 @@ const RunningTextItem::Glyph& RunningTextItem::glyph(QChar c, qreal pixel_ratio)
     return *glyphs_.insert(c, std::move(g));
 }
 
-QSGNode* RunningTextItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+QSGNode* RunningTextItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
     QQuickWindow* shown = window();
     if (!shown) {
         delete old;

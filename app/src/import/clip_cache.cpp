@@ -27,17 +27,19 @@ struct Inbox {
     std::mutex mutex;
     std::unordered_map<std::string, ClipCacheEntry> ready;
     std::unordered_map<std::string, DecodeStop> in_flight;  // each with its prefetch's own stop flag
-    std::unordered_set<std::string> abandoned;  // in flight, and nobody wants them any more
-    std::vector<PrefetchThread> threads;        // main thread only
+    std::unordered_set<std::string> abandoned;              // in flight, and nobody wants them any more
+    std::vector<PrefetchThread> threads;                    // main thread only
 };
 
-Inbox& inbox() {
+Inbox& inbox()
+{
     static Inbox* const box = new Inbox;
     return *box;
 }
 
 // Main thread: joins the prefetch threads that have finished.
-void join_finished_prefetches(Inbox& box) {
+void join_finished_prefetches(Inbox& box)
+{
     std::erase_if(box.threads, [](PrefetchThread& t) {
         if (!t.finished->load(std::memory_order_acquire)) return false;
         t.thread.join();
@@ -48,7 +50,8 @@ void join_finished_prefetches(Inbox& box) {
 // The entry a prefetch thread builds: nothing when decoding fails or was given up. It shares what the one
 // decode of the file made (shared_decode.hpp): the file's audio converted for the engine, and its tiles.
 std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path, std::uint32_t engine_rate,
-                                                     DecodeStop stop) {
+                                                     DecodeStop stop)
+{
     const SharedDecode file = decode_file_shared(path, engine_rate, std::move(stop));
     if (!file) return std::nullopt;
     ClipCacheEntry entry;
@@ -60,7 +63,8 @@ std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path, st
     return entry;
 }
 
-void prefetch_thread(std::string path, std::string key, std::uint32_t engine_rate, DecodeStop stop) {
+void prefetch_thread(std::string path, std::string key, std::uint32_t engine_rate, DecodeStop stop)
+{
     std::optional<ClipCacheEntry> entry = build_clip_cache_entry(path, engine_rate, stop);
     Inbox& box = inbox();
     std::unique_lock lock(box.mutex);
@@ -82,18 +86,21 @@ void prefetch_thread(std::string path, std::string key, std::uint32_t engine_rat
     entry.reset();  // an abandoned file's audio is freed here, off the main thread
 }
 
-std::size_t tiles_bytes(const WaveformTiles& tiles) {
+std::size_t tiles_bytes(const WaveformTiles& tiles)
+{
     std::size_t bytes = 0;
     for (const PeakLevel& level : tiles.levels) bytes += (level.minima.size() + level.maxima.size()) * sizeof(float);
     return bytes;
 }
 
-std::size_t sample_bytes(const daw::SampleHandle& sample) {
+std::size_t sample_bytes(const daw::SampleHandle& sample)
+{
     return sample ? (sample->left.size() + sample->right.size()) * sizeof(float) : 0;
 }
 
 // Oldest first, the spares beyond the bound go.
-void bound_spares(ClipCache& cache) {
+void bound_spares(ClipCache& cache)
+{
     std::vector<std::pair<std::uint64_t, std::string>> spares;
     for (const auto& [key, entry] : cache.entries)
         if (!entry.placed) spares.emplace_back(entry.arrival, key);
@@ -104,7 +111,8 @@ void bound_spares(ClipCache& cache) {
 
 }  // namespace
 
-void clip_cache_connect_engine(ClipCache& cache, daw::Engine& engine) {
+void clip_cache_connect_engine(ClipCache& cache, daw::Engine& engine)
+{
     cache.engine_rate = engine.sample_rate;
     cache.hand_to_engine = [&engine](const std::string& path, daw::SampleHandle sample) {
         return daw::share_sample(engine, path, std::move(sample));
@@ -113,7 +121,8 @@ void clip_cache_connect_engine(ClipCache& cache, daw::Engine& engine) {
 
 std::string clip_cache_key(const std::string& path) { return path; }
 
-void clip_cache_drain_inbox(ClipCache& cache) {
+void clip_cache_drain_inbox(ClipCache& cache)
+{
     std::unordered_map<std::string, ClipCacheEntry> ready;
     {
         Inbox& box = inbox();
@@ -132,19 +141,22 @@ void clip_cache_drain_inbox(ClipCache& cache) {
 
 bool clip_cache_lookup(ClipCache& cache, const std::string& path) { return clip_cache_find(cache, path) != nullptr; }
 
-std::optional<ClipCacheEntry> clip_cache_get(ClipCache& cache, const std::string& path) {
+std::optional<ClipCacheEntry> clip_cache_get(ClipCache& cache, const std::string& path)
+{
     const ClipCacheEntry* entry = clip_cache_find(cache, path);
     if (!entry) return std::nullopt;
     return *entry;
 }
 
-ClipCacheEntry* clip_cache_find(ClipCache& cache, const std::string& path) {
+ClipCacheEntry* clip_cache_find(ClipCache& cache, const std::string& path)
+{
     clip_cache_drain_inbox(cache);
     const auto it = cache.entries.find(clip_cache_key(path));
     return it == cache.entries.end() ? nullptr : &it->second;
 }
 
-void clip_cache_prefetch(ClipCache& cache, const std::string& path) {
+void clip_cache_prefetch(ClipCache& cache, const std::string& path)
+{
     std::string key = clip_cache_key(path);
     if (cache.entries.contains(key)) return;
     Inbox& box = inbox();
@@ -176,7 +188,8 @@ void clip_cache_prefetch(ClipCache& cache, const std::string& path) {
     }
 }
 
-void clip_cache_stop_prefetches() {
+void clip_cache_stop_prefetches()
+{
     Inbox& box = inbox();
     std::vector<DecodeStop> stopping;
     {
@@ -191,7 +204,8 @@ void clip_cache_stop_prefetches() {
     box.threads.clear();
 }
 
-void clip_cache_keep_placed(ClipCache& cache, const std::string& path, ClipCacheEntry entry) {
+void clip_cache_keep_placed(ClipCache& cache, const std::string& path, ClipCacheEntry entry)
+{
     entry.placed = true;
     entry.arrival = ++cache.arrivals;
     const std::string key = clip_cache_key(path);
@@ -200,7 +214,8 @@ void clip_cache_keep_placed(ClipCache& cache, const std::string& path, ClipCache
     cache.entries.insert_or_assign(key, std::move(entry));
 }
 
-void clip_cache_release_spares(ClipCache& cache) {
+void clip_cache_release_spares(ClipCache& cache)
+{
     std::erase_if(cache.entries, [](const auto& item) { return !item.second.placed; });
     std::unordered_map<std::string, ClipCacheEntry> ready;
     std::vector<DecodeStop> stopping;
@@ -218,11 +233,13 @@ void clip_cache_release_spares(ClipCache& cache) {
     // `ready` goes here, outside the lock.
 }
 
-std::size_t clip_cache_release_unused(ClipCache& cache, const std::function<bool(const std::string&)>& in_use) {
+std::size_t clip_cache_release_unused(ClipCache& cache, const std::function<bool(const std::string&)>& in_use)
+{
     return std::erase_if(cache.entries, [&](const auto& item) { return item.second.placed && !in_use(item.first); });
 }
 
-std::size_t clip_cache_bytes(const ClipCache& cache) {
+std::size_t clip_cache_bytes(const ClipCache& cache)
+{
     std::size_t bytes = 0;
     const auto add = [&](const ClipCacheEntry& entry) {
         if (!entry.placed) bytes += sample_bytes(entry.sample);  // a placed file's audio is the engine's
@@ -235,7 +252,8 @@ std::size_t clip_cache_bytes(const ClipCache& cache) {
     return bytes;
 }
 
-std::size_t clip_cache_prefetches_in_flight() {
+std::size_t clip_cache_prefetches_in_flight()
+{
     Inbox& box = inbox();
     std::lock_guard lock(box.mutex);
     return box.in_flight.size();

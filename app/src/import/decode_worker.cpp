@@ -19,12 +19,14 @@ namespace {
 
 // Timers whose drain has finished: a timer cannot be released inside its own tick, so it waits here until
 // the next drain starts or ticks (the house's dead-wood list). Main thread only.
-std::vector<std::unique_ptr<MainTimer>>& finished_timers() {
+std::vector<std::unique_ptr<MainTimer>>& finished_timers()
+{
     static std::vector<std::unique_ptr<MainTimer>> timers;
     return timers;
 }
 
-void worker_loop(Receiver<DecodeJob> jobs) {
+void worker_loop(Receiver<DecodeJob> jobs)
+{
     while (std::optional<DecodeJob> job = jobs.receive()) process_decode_job(std::move(*job));
 }
 
@@ -33,13 +35,15 @@ struct SampleInfoCache {
     std::unordered_map<std::string, std::shared_ptr<const SampleInfo>> entries;
 };
 
-SampleInfoCache& sample_info_cache() {
+SampleInfoCache& sample_info_cache()
+{
     static SampleInfoCache cache;
     return cache;
 }
 
 template <typename Reply, typename Callback>
-TryReceive try_deliver(Receiver<Reply>& reply, Callback& callback) {
+TryReceive try_deliver(Receiver<Reply>& reply, Callback& callback)
+{
     std::optional<Reply> got;
     const TryReceive outcome = reply.try_receive(got);
     if (outcome == TryReceive::Received) callback(std::move(*got));
@@ -48,7 +52,8 @@ TryReceive try_deliver(Receiver<Reply>& reply, Callback& callback) {
 
 }  // namespace
 
-ImportContext new_import_context(MainTimerFactory make_timer) {
+ImportContext new_import_context(MainTimerFactory make_timer)
+{
     return {std::make_shared<std::deque<PendingDecode>>(), std::make_shared<std::unique_ptr<MainTimer>>(),
             std::make_shared<bool>(false), std::move(make_timer)};
 }
@@ -63,14 +68,16 @@ struct DecodeWorker {
     std::thread thread;
 };
 
-DecodeWorker& decode_worker() {
+DecodeWorker& decode_worker()
+{
     static DecodeWorker* const worker = new DecodeWorker;
     return *worker;
 }
 
 }  // namespace
 
-const Sender<DecodeJob>& decode_worker_init() {
+const Sender<DecodeJob>& decode_worker_init()
+{
     DecodeWorker& worker = decode_worker();
     std::lock_guard lock(worker.mutex);
     if (!worker.jobs) {
@@ -87,7 +94,8 @@ const Sender<DecodeJob>& decode_worker_init() {
     return *worker.jobs;
 }
 
-void decode_worker_stop() {
+void decode_worker_stop()
+{
     DecodeWorker& worker = decode_worker();
     std::thread thread;
     {
@@ -99,7 +107,8 @@ void decode_worker_stop() {
 }
 
 void request_clip_decode(ImportContext& context, std::string path, float tempo, std::uint32_t engine_rate,
-                         ClipDecodeCallback callback) {
+                         ClipDecodeCallback callback)
+{
     auto [tx, rx] = make_channel<ClipDecodeReply>();
     // A job the worker cannot take leaves the reply channel closed: the drain drops it without a word.
     // A decode of the file already running (a hover's prefetch) is claimed now: the drag's end, right after
@@ -111,18 +120,21 @@ void request_clip_decode(ImportContext& context, std::string path, float tempo, 
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Clip{std::move(rx), std::move(callback)}});
 }
 
-bool tell_imports_settled() {
+bool tell_imports_settled()
+{
     static const bool tell = std::getenv("ZORVI_TEST_IMPORTS_SETTLED") != nullptr;
     return tell;
 }
 
-std::size_t& outstanding_clip_requests() {
+std::size_t& outstanding_clip_requests()
+{
     static std::size_t count = 0;
     return count;
 }
 
 void request_decode_for_beat(ImportContext& context, const std::string& path,
-                             std::function<void(const SampleInfo&)> show, std::uint32_t engine_rate) {
+                             std::function<void(const SampleInfo&)> show, std::uint32_t engine_rate)
+{
     auto [tx, rx] = make_channel<std::optional<SampleDecodeResult>>();
     decode_worker_init().send(DecodeJob{DecodeJob::Sample{std::move(tx), path, engine_rate}});
     SampleDecodeCallback callback = [path, show = std::move(show)](std::optional<SampleDecodeResult> reply) {
@@ -131,26 +143,29 @@ void request_decode_for_beat(ImportContext& context, const std::string& path,
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Sample{std::move(rx), std::move(callback)}});
 }
 
-void enqueue_pending_decode(ImportContext& context, PendingDecode pending) {
+void enqueue_pending_decode(ImportContext& context, PendingDecode pending)
+{
     context.queue->push_back(std::move(pending));
     start_decode_drain_timer(context);
 }
 
-void start_decode_drain_timer(ImportContext& context) {
+void start_decode_drain_timer(ImportContext& context)
+{
     if (*context.running) return;
     *context.running = true;
     finished_timers().clear();
     *context.timer = context.make_timer();
     // The tick holds the context (not its timer factory) and so keeps it alive while replies are
     // outstanding, whoever else lets go of it.
-    (*context.timer)->start(kDecodeDrainInterval, true,
-                            [queue = context.queue, slot = context.timer, running = context.running] {
-                                ImportContext self{queue, slot, running, {}};
-                                drain_decode_results(self);
-                            });
+    (*context.timer)
+        ->start(kDecodeDrainInterval, true, [queue = context.queue, slot = context.timer, running = context.running] {
+            ImportContext self{queue, slot, running, {}};
+            drain_decode_results(self);
+        });
 }
 
-void drain_decode_results(ImportContext& context) {
+void drain_decode_results(ImportContext& context)
+{
     finished_timers().clear();
     std::deque<PendingDecode>& queue = *context.queue;
     while (!queue.empty()) {
@@ -173,7 +188,8 @@ void drain_decode_results(ImportContext& context) {
     }
 }
 
-void process_decode_job(DecodeJob job) {
+void process_decode_job(DecodeJob job)
+{
     if (auto* clip = std::get_if<DecodeJob::Clip>(&job.job)) {
         const SharedDecode file = decode_file_shared(clip->path, clip->engine_rate, {}, std::move(clip->claim));
         if (!file) {
@@ -191,7 +207,8 @@ void process_decode_job(DecodeJob job) {
     sample.reply.send(std::move(result));
 }
 
-ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile& file, float tempo) {
+ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile& file, float tempo)
+{
     if (std::optional<daw::MediaError> refused = nothing_to_play(file)) return std::move(*refused);
     const KeptSpan kept = kept_span_at(*file.span, tempo);
     DecodeResult result;
@@ -205,11 +222,13 @@ ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile
     return result;
 }
 
-SampleDecodeResult describe_decoded_sample(const std::string& path, float duration) {
+SampleDecodeResult describe_decoded_sample(const std::string& path, float duration)
+{
     return SampleDecodeResult{clip_name_of_path(path), daw::upper_extension(path), duration};
 }
 
-KeptSpan kept_span_at(const FileSpan& file, float tempo) {
+KeptSpan kept_span_at(const FileSpan& file, float tempo)
+{
     KeptSpan span;
     span.frames = file.frames;
     const auto rate = static_cast<float>(file.sample_rate);
@@ -221,7 +240,8 @@ KeptSpan kept_span_at(const FileSpan& file, float tempo) {
     return span;
 }
 
-FrameRange trim_to_sound(std::size_t first, std::size_t end, std::size_t frames, std::uint32_t sample_rate) {
+FrameRange trim_to_sound(std::size_t first, std::size_t end, std::size_t frames, std::uint32_t sample_rate)
+{
     const FrameRange whole{0, frames, false};
     if (first >= end) return whole;  // silent throughout: kept whole
     const std::size_t trailing = frames - end;
@@ -239,27 +259,31 @@ std::string clip_name_of_path(const std::string& path) { return daw::file_stem(p
 
 float tempo_or_default(float tempo) { return tempo > 0 ? tempo : 120.0f; }
 
-std::string duration_text(float seconds) {
+std::string duration_text(float seconds)
+{
     char text[48];
     std::snprintf(text, sizeof text, "%.2fs", static_cast<double>(seconds));
     return text;
 }
 
-std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path) {
+std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path)
+{
     SampleInfoCache& cache = sample_info_cache();
     std::lock_guard lock(cache.mutex);
     const auto it = cache.entries.find(path);
     return it == cache.entries.end() ? nullptr : it->second;
 }
 
-void sample_info_cache_store(const std::string& path, std::shared_ptr<const SampleInfo> info) {
+void sample_info_cache_store(const std::string& path, std::shared_ptr<const SampleInfo> info)
+{
     SampleInfoCache& cache = sample_info_cache();
     std::lock_guard lock(cache.mutex);
     cache.entries[path] = std::move(info);
 }
 
 void store_sample_info(const std::string& path, const std::function<void(const SampleInfo&)>& show,
-                       std::optional<SampleDecodeResult> reply) {
+                       std::optional<SampleDecodeResult> reply)
+{
     if (!reply) return;
     auto info = std::make_shared<const SampleInfo>(
         SampleInfo{std::move(reply->name), std::move(reply->format), duration_text(reply->duration)});

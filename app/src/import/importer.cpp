@@ -9,20 +9,23 @@
 namespace zorvi {
 namespace {
 
-void log_not_decoded(const std::string& name, const std::string& why) {
+void log_not_decoded(const std::string& name, const std::string& why)
+{
     std::cerr << "[import] " << name << " não decodificou: " << why << '\n' << std::flush;
 }
 
 // The placed file's audio goes to the engine, which plays it from then on; answers the buffer it plays
 // (its own when it had the file already), for the cache entry to share.
-daw::SampleHandle hand_to_engine(const ImportTargets& targets, const std::string& path, daw::SampleHandle sample) {
+daw::SampleHandle hand_to_engine(const ImportTargets& targets, const std::string& path, daw::SampleHandle sample)
+{
     if (!sample || !targets.clip_cache || !targets.clip_cache->hand_to_engine) return sample;
     return targets.clip_cache->hand_to_engine(path, std::move(sample));
 }
 
 // The cache road: the entry's file, already trimmed of its silence where it was decoded, placed at once.
 bool place_cached(const ImportTargets& targets, const std::string& path, const ClipCacheEntry& entry, int track,
-                  float beat, float tempo) {
+                  float beat, float tempo)
+{
     // Refused as the worker road refuses it: a file without one complete frame, or without a rate.
     if (!entry.span) {
         log_not_decoded(entry.name, "no complete frame of audio");
@@ -49,7 +52,8 @@ bool place_cached(const ImportTargets& targets, const std::string& path, const C
 }  // namespace
 
 void import_audio_file(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,
-                       ImportContext& context) {
+                       ImportContext& context)
+{
     // One look into the cache: a miss, or an entry without tiles, takes the worker road.
     const ClipCacheEntry* found = clip_cache_find(*targets.clip_cache, path);
     if (!found || !found->tiles) {
@@ -64,7 +68,8 @@ void import_audio_file(const std::string& path, int track, float beat, float tem
 }
 
 void request_decode(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,
-                    ImportContext& context) {
+                    ImportContext& context)
+{
     std::string name = clip_name_of_path(path);
     const std::uint32_t engine_rate = targets.clip_cache ? targets.clip_cache->engine_rate : 0;
     request_clip_decode(context, path, tempo, engine_rate,
@@ -74,7 +79,8 @@ void request_decode(const std::string& path, int track, float beat, float tempo,
 }
 
 void place_decoded_clip(const ImportTargets& targets, const std::string& name, const std::string& path, int track,
-                        float beat, float tempo, ClipDecodeReply reply) {
+                        float beat, float tempo, ClipDecodeReply reply)
+{
     if (!reply) {
         log_not_decoded(name, reply.error().message);
         return;
@@ -92,7 +98,8 @@ void place_decoded_clip(const ImportTargets& targets, const std::string& name, c
     if (targets.clip_cache) clip_cache_keep_placed(*targets.clip_cache, path, std::move(entry));
 }
 
-std::optional<daw::ClipId> place_clip(const ImportTargets& targets, ClipPlacement placement) {
+std::optional<daw::ClipId> place_clip(const ImportTargets& targets, ClipPlacement placement)
+{
     daw::Project& project = *targets.project;
     const daw::TrackId wanted = placement.track < 0 ? 0 : static_cast<daw::TrackId>(placement.track);
     const float beat = placement.beat > 0 ? placement.beat : 0.0f;
@@ -106,9 +113,8 @@ std::optional<daw::ClipId> place_clip(const ImportTargets& targets, ClipPlacemen
         chosen = wanted;  // every Audio and MIDI track is busy then: the dropped track, whatever its kind
     }
     const float start = daw::find_free_start(project, *chosen, beat, length);
-    const std::optional<daw::ClipId> id =
-        daw::add_clip(project, *chosen, daw::ClipKind::Audio, placement.name, start, length, placement.source_offset,
-                      placement.source_path);
+    const std::optional<daw::ClipId> id = daw::add_clip(project, *chosen, daw::ClipKind::Audio, placement.name, start,
+                                                        length, placement.source_offset, placement.source_path);
     if (!id) return std::nullopt;
 
     // The track takes the clip's colour directly: not an edit of its own, not on the undo list.
@@ -129,7 +135,8 @@ std::optional<daw::ClipId> place_clip(const ImportTargets& targets, ClipPlacemen
     return id;
 }
 
-bool is_supported_audio_file(std::string_view path) {
+bool is_supported_audio_file(std::string_view path)
+{
     // The decoder's own rule, so what is offered here is what decodes.
     return daw::decodable_extension(daw::upper_extension(path));
 }

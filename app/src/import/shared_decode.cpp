@@ -38,7 +38,8 @@ struct Registry {
     bool closing = false;  // every decode stops and no new one starts
 };
 
-Registry& registry() {
+Registry& registry()
+{
     static Registry* const r = new Registry;
     return *r;
 }
@@ -47,10 +48,11 @@ bool given_up(const DecodeStop& stop) { return stop && stop->load(std::memory_or
 
 // Under the registry's lock: whether every request of the decode was given up (or the program is closing);
 // such a decode leaves the registry at once, so that a later request decodes anew.
-bool all_given_up(Registry& r, const DecodeKey& key, RunningDecode& decode) {
+bool all_given_up(Registry& r, const DecodeKey& key, RunningDecode& decode)
+{
     if (decode.given_up) return true;
-    const bool wanted = std::any_of(decode.requests.begin(), decode.requests.end(),
-                                    [](const DecodeStop& s) { return !given_up(s); });
+    const bool wanted =
+        std::any_of(decode.requests.begin(), decode.requests.end(), [](const DecodeStop& s) { return !given_up(s); });
     if (wanted && !r.closing) return false;
     decode.given_up = true;
     const auto it = r.running.find(key);
@@ -63,7 +65,8 @@ SharedDecode stopped() { return daw::MediaError{daw::MediaErrorKind::Stopped, "s
 // The import's silence rule: a frame is silence when every one of its channels lies within ±0.001.
 constexpr float kSilence = 0.001f;
 
-bool frame_is_silent(const float* frame, std::size_t channels) {
+bool frame_is_silent(const float* frame, std::size_t channels)
+{
     for (std::size_t k = 0; k < channels; ++k) {
         if (!(std::fabs(frame[k]) <= kSilence)) return false;
     }
@@ -76,9 +79,12 @@ bool frame_is_silent(const float* frame, std::size_t channels) {
 class FileSink final : public daw::SampleBufferBuilder {
 public:
     FileSink(DecodeKey key, RunningDecode& decode)
-        : SampleBufferBuilder(key.second), key_(std::move(key)), decode_(decode) {}
+        : SampleBufferBuilder(key.second), key_(std::move(key)), decode_(decode)
+    {
+    }
 
-    void begin(std::uint32_t rate, std::uint16_t channels, std::uint64_t frames_hint) override {
+    void begin(std::uint32_t rate, std::uint16_t channels, std::uint64_t frames_hint) override
+    {
         SampleBufferBuilder::begin(rate, channels, frames_hint);
         frames_ = 0;
         first_loud_.reset();
@@ -91,7 +97,8 @@ public:
         }
     }
 
-    bool write(std::span<const float> interleaved) override {
+    bool write(std::span<const float> interleaved) override
+    {
         if (!wanted()) return false;
         const std::size_t c = std::max<std::size_t>(channels(), 1);
         const std::size_t frames = interleaved.size() / c;
@@ -112,7 +119,8 @@ public:
     }
 
     // Whether any request still waits for the file (and the program is not closing).
-    bool wanted() {
+    bool wanted()
+    {
         Registry& r = registry();
         std::lock_guard lock(r.mutex);
         return !all_given_up(r, key_, decode_);
@@ -132,11 +140,13 @@ private:
     std::vector<float> mono_;
 };
 
-std::shared_ptr<const WaveformTiles> tiles_of(const std::vector<float>& mono) {
+std::shared_ptr<const WaveformTiles> tiles_of(const std::vector<float>& mono)
+{
     return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), mono.size()});
 }
 
-SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink) {
+SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink)
+{
     try {
         auto streamed = daw::stream_audio_file(path, sink);
         if (!streamed) return streamed.error();
@@ -161,7 +171,8 @@ SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, File
 }
 
 // Under the registry's lock: the decode running for the file at this rate (at any rate, for 0), or none.
-std::shared_ptr<RunningDecode> running_decode(Registry& r, const std::string& path, std::uint32_t engine_rate) {
+std::shared_ptr<RunningDecode> running_decode(Registry& r, const std::string& path, std::uint32_t engine_rate)
+{
     auto joined = r.running.find({path, engine_rate});
     if (joined == r.running.end() && engine_rate == 0) {
         joined = r.running.lower_bound({path, 0});
@@ -172,12 +183,14 @@ std::shared_ptr<RunningDecode> running_decode(Registry& r, const std::string& pa
 
 }  // namespace
 
-std::optional<daw::MediaError> nothing_to_play(const DecodedFile& file) {
+std::optional<daw::MediaError> nothing_to_play(const DecodedFile& file)
+{
     if (file.span) return std::nullopt;
     return daw::MediaError{daw::MediaErrorKind::InvalidHeader, "no complete frame of audio"};
 }
 
-DecodeClaim claim_running_decode(const std::string& path, std::uint32_t engine_rate) {
+DecodeClaim claim_running_decode(const std::string& path, std::uint32_t engine_rate)
+{
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     std::shared_ptr<RunningDecode> decode = running_decode(r, path, engine_rate);
@@ -185,7 +198,8 @@ DecodeClaim claim_running_decode(const std::string& path, std::uint32_t engine_r
     return DecodeClaim{std::move(decode)};
 }
 
-SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_rate, DecodeStop stop, DecodeClaim claim) {
+SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_rate, DecodeStop stop, DecodeClaim claim)
+{
     Registry& r = registry();
     std::unique_lock lock(r.mutex);
     if (r.closing) return stopped();
@@ -223,7 +237,8 @@ SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_ra
     return outcome;
 }
 
-void give_up_decode_request(const DecodeStop& stop) {
+void give_up_decode_request(const DecodeStop& stop)
+{
     if (!stop) return;
     Registry& r = registry();
     {
@@ -233,7 +248,8 @@ void give_up_decode_request(const DecodeStop& stop) {
     r.changed.notify_all();
 }
 
-void stop_every_decode() {
+void stop_every_decode()
+{
     Registry& r = registry();
     {
         std::lock_guard lock(r.mutex);
@@ -242,25 +258,29 @@ void stop_every_decode() {
     r.changed.notify_all();
 }
 
-void allow_decodes_again() {
+void allow_decodes_again()
+{
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.closing = false;
 }
 
-std::size_t shared_decodes_in_flight() {
+std::size_t shared_decodes_in_flight()
+{
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     return r.running.size();
 }
 
-std::uint64_t shared_decodes_started() {
+std::uint64_t shared_decodes_started()
+{
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     return r.started;
 }
 
-void keep_large_buffers_in_own_mappings() {
+void keep_large_buffers_in_own_mappings()
+{
     // A fixed threshold also ends glibc's habit of raising it to the size of the last large block freed,
     // after which blocks of up to 32 MB came from the heap and stayed there once freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);

@@ -49,11 +49,13 @@ constexpr double even_rule_strength = 0.55;
 // Positions are single-precision numbers, rounded as the timeline's other geometry is.
 double f32(double value) { return static_cast<double>(static_cast<float>(value)); }
 
-QColor with_strength(const QColor& color, double strength) {
+QColor with_strength(const QColor& color, double strength)
+{
     return QColor::fromRgbF(color.redF(), color.greenF(), color.blueF(), static_cast<float>(color.alphaF() * strength));
 }
 
-void add_bar(const BarGridInput& in, int bar, double x, std::vector<BarGridRect>& out) {
+void add_bar(const BarGridInput& in, int bar, double x, std::vector<BarGridRect>& out)
+{
     const bool odd = bar % 2 == 1;
     const bool ruler = in.style == BarGridStyle::Ruler;
     const double top = ruler ? 0 : lanes_top;
@@ -79,12 +81,14 @@ void add_bar(const BarGridInput& in, int bar, double x, std::vector<BarGridRect>
     }
 }
 
-bool same(const BarGridRect& a, const BarGridRect& b) {
+bool same(const BarGridRect& a, const BarGridRect& b)
+{
     return a.part == b.part && a.bar == b.bar && a.beat == b.beat && a.bar_x == b.bar_x && a.bar_y == b.bar_y &&
            a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.color == b.color;
 }
 
-const char* part_name(BarGridPart part) {
+const char* part_name(BarGridPart part)
+{
     switch (part) {
     case BarGridPart::Shade: return "shade";
     case BarGridPart::Rule: return "rule";
@@ -106,7 +110,8 @@ public:
     std::vector<BarGridRect> rects;
     QRectF bounds;
 
-    void render(const RenderState* state) override {
+    void render(const RenderState* state) override
+    {
         auto* painter = static_cast<QPainter*>(
             window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
         if (!painter) return;
@@ -131,13 +136,15 @@ private:
     QQuickWindow* window_;
 };
 
-bool software(const QQuickWindow* window) {
+bool software(const QQuickWindow* window)
+{
     return window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
 }  // namespace
 
-std::vector<BarGridRect> bar_grid_rects(const BarGridInput& in) {
+std::vector<BarGridRect> bar_grid_rects(const BarGridInput& in)
+{
     std::vector<BarGridRect> out;
     const double w = in.bar_width;
     if (!(w > 0) || !std::isfinite(w) || in.bar_count <= 0) return out;
@@ -163,13 +170,11 @@ std::vector<BarGridRect> bar_grid_rects(const BarGridInput& in) {
     return out;
 }
 
-BarGridItem::BarGridItem(QQuickItem* parent)
-    : QQuickItem(parent) {
-    setFlag(ItemHasContents, true);
-}
+BarGridItem::BarGridItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents, true); }
 
 template <typename T>
-void BarGridItem::set(T& field, const T& value) {
+void BarGridItem::set(T& field, const T& value)
+{
     if (field == value) return;
     field = value;
     Q_EMIT inputChanged();
@@ -192,7 +197,8 @@ void BarGridItem::setOddColor(const QColor& color) { set(input_.odd_color, color
 void BarGridItem::setEvenColor(const QColor& color) { set(input_.even_color, color); }
 void BarGridItem::setLineColor(const QColor& color) { set(input_.line_color, color); }
 
-void BarGridItem::geometryChange(const QRectF& now, const QRectF& before) {
+void BarGridItem::geometryChange(const QRectF& now, const QRectF& before)
+{
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size()) {
         input_.height = now.height();
@@ -202,7 +208,8 @@ void BarGridItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 // The shapes are worked out when an input changes (a scroll that keeps the same bars in view, within the
 // item, changes nothing drawn); the nodes follow at the next frame.
-void BarGridItem::refresh() {
+void BarGridItem::refresh()
+{
     std::vector<BarGridRect> now = bar_grid_rects(input_);
     if (now.size() == rects_.size() && std::equal(now.begin(), now.end(), rects_.begin(), same)) return;
     rects_ = std::move(now);
@@ -210,7 +217,8 @@ void BarGridItem::refresh() {
     update();
 }
 
-QVariantList BarGridItem::shapes() const {
+QVariantList BarGridItem::shapes() const
+{
     QVariantList list;
     list.reserve(static_cast<qsizetype>(rects_.size()));
     for (const BarGridRect& r : rects_)
@@ -229,7 +237,8 @@ QVariantList BarGridItem::shapes() const {
 // transform node for its bar and one for its place in the bar, as the items were. Their parent is a
 // transform node (the identity), not a bare node: the software renderer keeps the position and clip of
 // transform nodes only, and gave the nodes added under a bare one in a later frame neither.
-QSGNode* BarGridItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+QSGNode* BarGridItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
     if (software(window())) {
         auto* painted = old ? static_cast<PaintedRects*>(old) : new PaintedRects(window());
         if (!nodes_stale_) return painted;

@@ -8,13 +8,16 @@ namespace zorvi {
 namespace {
 
 // The item model a list value holds, if it is one.
-QAbstractItemModel* item_model(const QVariant& list) {
-    return list.metaType().flags() & QMetaType::PointerToQObject ? qobject_cast<QAbstractItemModel*>(list.value<QObject*>())
-                                                                 : nullptr;
+QAbstractItemModel* item_model(const QVariant& list)
+{
+    return list.metaType().flags() & QMetaType::PointerToQObject
+               ? qobject_cast<QAbstractItemModel*>(list.value<QObject*>())
+               : nullptr;
 }
 
 // A list value's rows: a JavaScript array as the markup hands it over, or a list of values.
-int list_count(const QVariant& list) {
+int list_count(const QVariant& list)
+{
     if (list.metaType() == QMetaType::fromType<QJSValue>()) {
         const QJSValue array = list.value<QJSValue>();
         return array.isArray() ? array.property(QStringLiteral("length")).toInt() : 0;
@@ -24,7 +27,8 @@ int list_count(const QVariant& list) {
     return 0;
 }
 
-QVariant list_at(const QVariant& list, int row) {
+QVariant list_at(const QVariant& list, int row)
+{
     if (list.metaType() == QMetaType::fromType<QJSValue>())
         return list.value<QJSValue>().property(static_cast<quint32>(row)).toVariant();
     return list.value<QVariantList>().at(row);
@@ -34,7 +38,8 @@ QVariant list_at(const QVariant& list, int row) {
 
 ListRowQml::ListRowQml(QObject* parent) : QObject(parent) {}
 
-void ListRowQml::setModel(const QVariant& model) {
+void ListRowQml::setModel(const QVariant& model)
+{
     model_ = model;
     QAbstractItemModel* items = item_model(model);
     holds_items_ = items != nullptr;
@@ -43,14 +48,16 @@ void ListRowQml::setModel(const QVariant& model) {
     refresh();
 }
 
-void ListRowQml::setIndex(int index) {
+void ListRowQml::setIndex(int index)
+{
     if (index == index_) return;
     index_ = index;
     Q_EMIT indexChanged();
     refresh();
 }
 
-void ListRowQml::follow(QAbstractItemModel* items) {
+void ListRowQml::follow(QAbstractItemModel* items)
+{
     if (items == items_) return;
     for (const QMetaObject::Connection& c : connections_) disconnect(c);
     connections_.clear();
@@ -69,7 +76,8 @@ void ListRowQml::follow(QAbstractItemModel* items) {
     connections_.push_back(connect(items, &QObject::destroyed, this, all));
 }
 
-void ListRowQml::refresh() {
+void ListRowQml::refresh()
+{
     // A model that is gone has no rows; the list value still names it, so it is not looked at.
     const bool items = holds_items_;
     const int count = items ? (items_ ? items_->rowCount() : 0) : list_count(model_);

@@ -13,11 +13,10 @@
 
 namespace zorvi {
 
-QString icon_resource_path(const QString& name) {
-    return QStringLiteral(":/qt/qml/Zorvi/icons/%1.svg").arg(name);
-}
+QString icon_resource_path(const QString& name) { return QStringLiteral(":/qt/qml/Zorvi/icons/%1.svg").arg(name); }
 
-QImage tinted_svg_image(QSvgRenderer& svg, QSize pixels, const QColor& tint) {
+QImage tinted_svg_image(QSvgRenderer& svg, QSize pixels, const QColor& tint)
+{
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -41,12 +40,14 @@ struct IconStore {
 
 // Never destroyed: icons may be painted until the last window goes, and the drawings are Qt objects that
 // must not outlive the toolkit in a static destructor.
-IconStore& icon_store() {
+IconStore& icon_store()
+{
     static IconStore* const store = new IconStore;
     return *store;
 }
 
-std::shared_ptr<QSvgRenderer> read_drawing(const QString& name) {
+std::shared_ptr<QSvgRenderer> read_drawing(const QString& name)
+{
     const QString path = icon_resource_path(name);
     if (!QFile::exists(path)) {
         qWarning("[icon] no icon named \"%s\" (looked for %s)", qUtf8Printable(name), qUtf8Printable(path));
@@ -60,7 +61,8 @@ std::shared_ptr<QSvgRenderer> read_drawing(const QString& name) {
 
 }  // namespace
 
-std::shared_ptr<QSvgRenderer> icon_drawing(const QString& name) {
+std::shared_ptr<QSvgRenderer> icon_drawing(const QString& name)
+{
     IconStore& store = icon_store();
     const std::lock_guard lock(store.mutex);
     const auto found = store.drawings.constFind(name);
@@ -71,9 +73,14 @@ std::shared_ptr<QSvgRenderer> icon_drawing(const QString& name) {
 }
 
 QImage tinted_icon_picture(const QString& name, const std::shared_ptr<QSvgRenderer>& drawing, QSize pixels,
-                           const QColor& tint) {
+                           const QColor& tint)
+{
     if (!drawing || pixels.isEmpty()) return {};
-    const QString key = QStringLiteral("%1 %2x%3 %4").arg(name).arg(pixels.width()).arg(pixels.height()).arg(static_cast<quint64>(tint.rgba64()));
+    const QString key = QStringLiteral("%1 %2x%3 %4")
+                            .arg(name)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(static_cast<quint64>(tint.rgba64()));
     IconStore& store = icon_store();
     const std::lock_guard lock(store.mutex);
     if (const QImage* kept = store.pictures.object(key)) return *kept;
@@ -87,7 +94,8 @@ TintedSvgItem::TintedSvgItem(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
 TintedSvgItem::~TintedSvgItem() = default;
 
-void TintedSvgItem::setName(const QString& name) {
+void TintedSvgItem::setName(const QString& name)
+{
     if (name == name_) return;
     name_ = name;
     const bool was_loaded = loaded();
@@ -98,19 +106,22 @@ void TintedSvgItem::setName(const QString& name) {
     update();
 }
 
-void TintedSvgItem::setTint(const QColor& tint) {
+void TintedSvgItem::setTint(const QColor& tint)
+{
     if (tint == tint_) return;
     tint_ = tint;
     Q_EMIT tintChanged();
     update();
 }
 
-void TintedSvgItem::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) {
+void TintedSvgItem::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry)
+{
     QQuickPaintedItem::geometryChange(new_geometry, old_geometry);
     if (new_geometry.size() != old_geometry.size()) update();
 }
 
-void TintedSvgItem::paint(QPainter* painter) {
+void TintedSvgItem::paint(QPainter* painter)
+{
     if (!svg_) return;
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     // Whole device pixels; a drawing larger than any screen would only exhaust memory.

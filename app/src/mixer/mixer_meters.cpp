@@ -5,7 +5,8 @@
 
 namespace zorvi {
 
-float next_meter_level(float shown, float peak) {
+float next_meter_level(float shown, float peak)
+{
     const float p = std::isnan(peak) ? 0.0f : std::abs(peak);
     const float held = shown * kMeterDecay;
     const float level = p > held ? p : held;
@@ -14,7 +15,8 @@ float next_meter_level(float shown, float peak) {
 
 void tick_mixer_levels(std::vector<float>& levels, std::size_t channels,
                        const std::function<float(std::size_t channel)>& take_peak,
-                       const std::function<void(std::size_t row, float level)>& write) {
+                       const std::function<void(std::size_t row, float level)>& write)
+{
     levels.resize(channels, 0.0f);
     for (std::size_t c = 0; c < channels; ++c) {
         const float next = next_meter_level(levels[c], take_peak ? take_peak(c) : 0.0f);
@@ -26,15 +28,22 @@ void tick_mixer_levels(std::vector<float>& levels, std::size_t channels,
 
 MixerMeters::MixerMeters(std::shared_ptr<const daw::Project> project, PeakSource take_peak, MeterView view,
                          std::function<bool()> playing, std::unique_ptr<MainTimer> timer)
-    : project_(std::move(project)), take_peak_(std::move(take_peak)), view_(std::move(view)),
-      playing_(std::move(playing)), timer_(std::move(timer)) {}
+    : project_(std::move(project)),
+      take_peak_(std::move(take_peak)),
+      view_(std::move(view)),
+      playing_(std::move(playing)),
+      timer_(std::move(timer))
+{
+}
 
-void MixerMeters::wake() {
+void MixerMeters::wake()
+{
     resting_ = 0;
     if (!timer_->active()) timer_->start(kMeterInterval, true, [this] { tick(); });
 }
 
-void MixerMeters::tick() {
+void MixerMeters::tick()
+{
     const std::size_t tracks = project_->tracks.size();
     const std::size_t channels = tracks + 1;
     if (levels_.size() != channels && view_.resize) view_.resize(channels);
@@ -61,7 +70,8 @@ void MixerMeters::tick() {
 
 std::shared_ptr<MixerMeters> start_mixer_meters(std::shared_ptr<const daw::Project> project, PeakSource take_peak,
                                                 MeterView view, std::function<bool()> playing,
-                                                const MainTimerFactory& make_timer) {
+                                                const MainTimerFactory& make_timer)
+{
     auto meters = std::make_shared<MixerMeters>(std::move(project), std::move(take_peak), std::move(view),
                                                 std::move(playing), make_timer());
     meters->wake();

@@ -13,10 +13,11 @@ double VolumeLawQml::dbToPosition(double db) const { return daw::volume_db_to_po
 
 double VolumeLawQml::positionToDb(double position) const { return daw::volume_position_to_db(position); }
 
-double VolumeLawQml::entryPosition(const QString& text) const {
-  const std::optional<double> db = typed_number(text.toStdString());
-  if (!db) return std::numeric_limits<double>::quiet_NaN();
-  return daw::volume_db_to_position(*db);
+double VolumeLawQml::entryPosition(const QString& text) const
+{
+    const std::optional<double> db = typed_number(text.toStdString());
+    if (!db) return std::numeric_limits<double>::quiet_NaN();
+    return daw::volume_db_to_position(*db);
 }
 
 }  // namespace zorvi

@@ -14,31 +14,36 @@ namespace zorvi {
 namespace {
 
 // The part of the item a paint covers, in its logical pixels.
-Box painted_area(const QPainter& painter, double width, double height) {
+Box painted_area(const QPainter& painter, double width, double height)
+{
     if (!painter.hasClipping()) return {0, 0, width, height};
     const QRectF clip = painter.clipBoundingRect();
     return {clip.x(), clip.y(), clip.width(), clip.height()};
 }
 
-QColor faded(QColor colour, double alpha) {
+QColor faded(QColor colour, double alpha)
+{
     colour.setAlphaF(static_cast<float>(colour.alphaF() * alpha));
     return colour;
 }
 
 // A wheel event's deltas in logical pixels: the touchpad's own, else twelve per notch (as the grid's).
-QPointF wheel_delta(const QWheelEvent& event) {
+QPointF wheel_delta(const QWheelEvent& event)
+{
     if (!event.pixelDelta().isNull()) return event.pixelDelta();
     return QPointF(event.angleDelta()) / 10.0;
 }
 
 }  // namespace
 
-NoteBlocksItem::NoteBlocksItem(QQuickItem* parent) : NoteLayerItem(parent) {
+NoteBlocksItem::NoteBlocksItem(QQuickItem* parent) : NoteLayerItem(parent)
+{
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     setAcceptHoverEvents(true);
 }
 
-void NoteBlocksItem::paint(QPainter* painter) {
+void NoteBlocksItem::paint(QPainter* painter)
+{
     const Box area = painted_area(*painter, width(), height());
     // The body is the note colour lighter by 5 % (by 25 % when selected) in a border darker by 25 % (in
     // the text colour when selected); the label is dark on every theme, as the notes are light.
@@ -57,7 +62,8 @@ void NoteBlocksItem::paint(QPainter* painter) {
         const QColor fill = faded(fills[selected], alpha), edge = faded(edges[selected], alpha);
         // Whole pixels, as the edges of neighbouring notes then meet without a seam or an overlap.
         const int x0 = static_cast<int>(std::lround(box.x)), y0 = static_cast<int>(std::lround(box.y));
-        const int w = static_cast<int>(std::lround(box.right())) - x0, h = static_cast<int>(std::lround(box.bottom())) - y0;
+        const int w = static_cast<int>(std::lround(box.right())) - x0,
+                  h = static_cast<int>(std::lround(box.bottom())) - y0;
         if (w <= 0 || h <= 0) continue;
         if (w < 3 || h < 3) {
             painter->fillRect(x0, y0, w, h, edge);
@@ -80,7 +86,8 @@ void NoteBlocksItem::paint(QPainter* painter) {
     }
 }
 
-void NoteBlocksItem::mousePressEvent(QMouseEvent* event) {
+void NoteBlocksItem::mousePressEvent(QMouseEvent* event)
+{
     const QPointF at = event->position();
     const GridView v = view();
     const int row = block_at(rows(), v, at.x(), at.y());
@@ -104,7 +111,8 @@ void NoteBlocksItem::mousePressEvent(QMouseEvent* event) {
     Q_EMIT dragStarted(note.id);
 }
 
-void NoteBlocksItem::mouseMoveEvent(QMouseEvent* event) {
+void NoteBlocksItem::mouseMoveEvent(QMouseEvent* event)
+{
     if (drag_note() < 0) return;
     const double dx = event->position().x() + scroll_x_ - press_x_;
     if (resizing_)
@@ -113,7 +121,8 @@ void NoteBlocksItem::mouseMoveEvent(QMouseEvent* event) {
         Q_EMIT startDragged(drag_note(), daw::dragged_note_start(dx, beat_width_, drag_origin_));
 }
 
-std::optional<Qt::CursorShape> NoteBlocksItem::cursor_at(QPointF at) const {
+std::optional<Qt::CursorShape> NoteBlocksItem::cursor_at(QPointF at) const
+{
     const GridView v = view();
     const int row = block_at(rows(), v, at.x(), at.y());
     if (row < 0) return std::nullopt;  // no cursor of its own: the grid's shows through
@@ -121,7 +130,8 @@ std::optional<Qt::CursorShape> NoteBlocksItem::cursor_at(QPointF at) const {
     return edge ? Qt::SizeHorCursor : Qt::PointingHandCursor;
 }
 
-void NoteBlocksItem::wheelEvent(QWheelEvent* event) {
+void NoteBlocksItem::wheelEvent(QWheelEvent* event)
+{
     const QPointF d = wheel_delta(*event);
     if (event->modifiers() & Qt::ControlModifier) {
         // The request carries the factor in single precision.

@@ -15,25 +15,29 @@ namespace {
 constexpr std::array<const char*, 5> role_names = {"id", "pitch", "start", "length", "velocity"};
 enum Field { Id, Pitch, Start, Length, Velocity };
 
-QRect pixels_of(const Box& box) {
+QRect pixels_of(const Box& box)
+{
     // A pixel more on each side: the edges are rounded to whole pixels when drawn.
     return QRectF(box.x, box.y, box.width, box.height).adjusted(-1, -1, 1, 1).toAlignedRect();
 }
 
 }  // namespace
 
-NoteLayerItem::NoteLayerItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+NoteLayerItem::NoteLayerItem(QQuickItem* parent) : QQuickPaintedItem(parent)
+{
     setOpaquePainting(false);
     setAntialiasing(false);
 }
 
-void NoteLayerItem::setNotes(const QVariant& notes) {
+void NoteLayerItem::setNotes(const QVariant& notes)
+{
     notes_ = notes;
     follow(qobject_cast<QAbstractItemModel*>(notes.value<QObject*>()));
     Q_EMIT notesChanged();
 }
 
-void NoteLayerItem::setSelectedNote(int note_id) {
+void NoteLayerItem::setSelectedNote(int note_id)
+{
     if (note_id == selected_) return;
     std::vector<int> changed = {selected_, note_id};
     std::sort(changed.begin(), changed.end());
@@ -42,13 +46,15 @@ void NoteLayerItem::setSelectedNote(int note_id) {
     Q_EMIT selectedNoteChanged();
 }
 
-QVariantList NoteLayerItem::selectedNotes() const {
+QVariantList NoteLayerItem::selectedNotes() const
+{
     QVariantList ids;
     for (const int id : selected_together_) ids.push_back(id);
     return ids;
 }
 
-void NoteLayerItem::setSelectedNotes(const QVariantList& ids) {
+void NoteLayerItem::setSelectedNotes(const QVariantList& ids)
+{
     std::vector<int> now;
     for (const QVariant& id : ids) now.push_back(id.toInt());
     std::sort(now.begin(), now.end());
@@ -63,7 +69,8 @@ void NoteLayerItem::setSelectedNotes(const QVariantList& ids) {
     Q_EMIT selectedNotesChanged();
 }
 
-void NoteLayerItem::redraw_ids(const std::vector<int>& ids) {
+void NoteLayerItem::redraw_ids(const std::vector<int>& ids)
+{
     if (whole_ || ids.empty()) return;
     // A painted item repaints the one rectangle around every part it was asked for: asked once for it,
     // a marquee over thousands of notes costs one request, not one a note.
@@ -74,48 +81,57 @@ void NoteLayerItem::redraw_ids(const std::vector<int>& ids) {
     if (!area.isEmpty()) update(area);
 }
 
-bool NoteLayerItem::is_selected(int id) const {
+bool NoteLayerItem::is_selected(int id) const
+{
     return id == selected_ || std::binary_search(selected_together_.begin(), selected_together_.end(), id);
 }
 
-void NoteLayerItem::geometryChange(const QRectF& now, const QRectF& before) {
+void NoteLayerItem::geometryChange(const QRectF& now, const QRectF& before)
+{
     QQuickPaintedItem::geometryChange(now, before);
     // A picture of another size is painted anew whole, not only where notes changed in the same frame.
     if (now.size() != before.size()) redraw_all();
 }
 
-QRectF NoteLayerItem::note_rect(int id) const {
+QRectF NoteLayerItem::note_rect(int id) const
+{
     const daw::Note* note = find(id);
     if (!note) return {};
     const Box box = shape(*note);
     return {box.x, box.y, box.width, box.height};
 }
 
-const daw::Note* NoteLayerItem::find(int id) const {
+const daw::Note* NoteLayerItem::find(int id) const
+{
     if (id < 0) return nullptr;
     for (const daw::Note& note : rows_)
         if (note.id == id) return &note;
     return nullptr;
 }
 
-void NoteLayerItem::redraw_all() {
+void NoteLayerItem::redraw_all()
+{
     whole_ = true;
     update();
 }
 
-QSGNode* NoteLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+QSGNode* NoteLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
+{
     whole_ = false;
     return QQuickPaintedItem::updatePaintNode(old, data);
 }
 
-void NoteLayerItem::redraw(const daw::Note& note) {
+void NoteLayerItem::redraw(const daw::Note& note)
+{
     if (whole_) return;
-    const QRect area = pixels_of(shape(note)).intersected(QRect(0, 0, static_cast<int>(std::ceil(width())),
-                                                                static_cast<int>(std::ceil(height()))));
+    const QRect area =
+        pixels_of(shape(note))
+            .intersected(QRect(0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height()))));
     if (!area.isEmpty()) update(area);
 }
 
-void NoteLayerItem::follow(QAbstractItemModel* model) {
+void NoteLayerItem::follow(QAbstractItemModel* model)
+{
     for (const QMetaObject::Connection& link : links_) disconnect(link);
     links_.clear();
     model_ = model;
@@ -139,7 +155,8 @@ void NoteLayerItem::follow(QAbstractItemModel* model) {
     reload();
 }
 
-bool NoteLayerItem::resolve_roles() {
+bool NoteLayerItem::resolve_roles()
+{
     if (list_ || !model_) return true;
     if (roles_[Id] >= 0) return true;
     const QHash<int, QByteArray> names = model_->roleNames();
@@ -151,7 +168,8 @@ bool NoteLayerItem::resolve_roles() {
     return false;
 }
 
-daw::Note NoteLayerItem::read(int row) const {
+daw::Note NoteLayerItem::read(int row) const
+{
     if (list_) return list_->rows()[static_cast<std::size_t>(row)];
     const QModelIndex at = model_->index(row, 0);
     const auto number = [&](Field f) { return roles_[f] < 0 ? QVariant() : at.data(roles_[f]); };
@@ -159,7 +177,8 @@ daw::Note NoteLayerItem::read(int row) const {
             number(Velocity).toInt()};
 }
 
-void NoteLayerItem::reload() {
+void NoteLayerItem::reload()
+{
     rows_.clear();
     if (model_ && resolve_roles()) {
         const int n = model_->rowCount();
@@ -169,7 +188,8 @@ void NoteLayerItem::reload() {
     redraw_all();
 }
 
-void NoteLayerItem::rows_changed(int first, int last) {
+void NoteLayerItem::rows_changed(int first, int last)
+{
     if (first < 0 || last >= note_count()) return reload();
     for (int r = first; r <= last; ++r) {
         daw::Note& kept = rows_[static_cast<std::size_t>(r)];
@@ -181,7 +201,8 @@ void NoteLayerItem::rows_changed(int first, int last) {
     }
 }
 
-void NoteLayerItem::rows_inserted(int first, int last) {
+void NoteLayerItem::rows_inserted(int first, int last)
+{
     // The first rows of a ListModel bring its roles: read everything once they are known.
     if (roles_[Id] < 0 && !list_) return reload();
     if (first < 0 || first > note_count()) return reload();
@@ -192,13 +213,15 @@ void NoteLayerItem::rows_inserted(int first, int last) {
     for (const daw::Note& note : added) redraw(note);
 }
 
-void NoteLayerItem::rows_removed(int first, int last) {
+void NoteLayerItem::rows_removed(int first, int last)
+{
     if (first < 0 || last >= note_count()) return reload();
     for (int r = first; r <= last; ++r) redraw(rows_[static_cast<std::size_t>(r)]);
     rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
 }
 
-void NoteLayerItem::begin_drag(int id, Qt::CursorShape cursor) {
+void NoteLayerItem::begin_drag(int id, Qt::CursorShape cursor)
+{
     drag_note_ = id;
     show_cursor(cursor);
 }
@@ -207,22 +230,26 @@ void NoteLayerItem::mouseReleaseEvent(QMouseEvent*) { end_drag(); }
 
 void NoteLayerItem::mouseUngrabEvent() { end_drag(); }
 
-void NoteLayerItem::end_drag() {
+void NoteLayerItem::end_drag()
+{
     if (drag_note_ < 0) return;
     drag_note_ = -1;
     drag_ended();
 }
 
-void NoteLayerItem::hoverMoveEvent(QHoverEvent* event) {
+void NoteLayerItem::hoverMoveEvent(QHoverEvent* event)
+{
     if (drag_note_ >= 0) return;  // the cursor of the drag stays until its release
     show_cursor(cursor_at(event->position()));
 }
 
-void NoteLayerItem::hoverLeaveEvent(QHoverEvent*) {
+void NoteLayerItem::hoverLeaveEvent(QHoverEvent*)
+{
     if (drag_note_ < 0) show_cursor(std::nullopt);
 }
 
-void NoteLayerItem::show_cursor(std::optional<Qt::CursorShape> shape) {
+void NoteLayerItem::show_cursor(std::optional<Qt::CursorShape> shape)
+{
     if (shape == cursor_) return;
     cursor_ = shape;
     if (shape)

@@ -9,7 +9,8 @@ namespace {
 
 enum Role { Id = Qt::UserRole, Length, Pitch, Start, Velocity };
 
-bool same_ids(const std::vector<daw::Note>& a, const std::vector<daw::Note>& b) {
+bool same_ids(const std::vector<daw::Note>& a, const std::vector<daw::Note>& b)
+{
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i].id != b[i].id) return false;
@@ -22,7 +23,8 @@ NoteListModel::NoteListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int NoteListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
-QVariant NoteListModel::data(const QModelIndex& index, int role) const {
+QVariant NoteListModel::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() >= count()) return {};
     const daw::Note& n = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
@@ -35,17 +37,21 @@ QVariant NoteListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QHash<int, QByteArray> NoteListModel::roleNames() const {
+QHash<int, QByteArray> NoteListModel::roleNames() const
+{
     return {{Id, "id"}, {Length, "length"}, {Pitch, "pitch"}, {Start, "start"}, {Velocity, "velocity"}};
 }
 
-QVariant NoteListModel::get(int row) const {
+QVariant NoteListModel::get(int row) const
+{
     if (row < 0 || row >= count()) return {};
     const daw::Note& n = rows_[static_cast<std::size_t>(row)];
-    return QVariantMap{{"id", n.id}, {"length", n.length}, {"pitch", n.pitch}, {"start", n.start}, {"velocity", n.velocity}};
+    return QVariantMap{
+        {"id", n.id}, {"length", n.length}, {"pitch", n.pitch}, {"start", n.start}, {"velocity", n.velocity}};
 }
 
-void NoteListModel::changed(int row) {
+void NoteListModel::changed(int row)
+{
     if (run_first_ >= 0 && row == run_last_ + 1) {
         run_last_ = row;
         return;
@@ -54,12 +60,14 @@ void NoteListModel::changed(int row) {
     run_first_ = run_last_ = row;
 }
 
-void NoteListModel::flush_changes() {
+void NoteListModel::flush_changes()
+{
     if (run_first_ >= 0) Q_EMIT dataChanged(index(run_first_), index(run_last_));
     run_first_ = run_last_ = -1;
 }
 
-void NoteListModel::remove_rows_without(const std::vector<daw::Note>& notes) {
+void NoteListModel::remove_rows_without(const std::vector<daw::Note>& notes)
+{
     std::unordered_set<std::int32_t> kept;
     kept.reserve(notes.size());
     for (const daw::Note& n : notes) kept.insert(n.id);
@@ -78,7 +86,8 @@ void NoteListModel::remove_rows_without(const std::vector<daw::Note>& notes) {
     }
 }
 
-void NoteListModel::publish(const std::vector<daw::Note>& notes) {
+void NoteListModel::publish(const std::vector<daw::Note>& notes)
+{
     const int before = count();
     if (!same_ids(rows_, notes)) {
         remove_rows_without(notes);

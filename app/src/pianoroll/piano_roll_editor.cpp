@@ -11,7 +11,8 @@
 namespace zorvi {
 namespace {
 
-daw::Note* find_note(PianoRollEditor& editor, std::int32_t id) {
+daw::Note* find_note(PianoRollEditor& editor, std::int32_t id)
+{
     for (daw::Note& note : editor.notes)
         if (note.id == id) return &note;
     return nullptr;
@@ -23,7 +24,8 @@ struct ClipAfter {
     const daw::Clip* clip = nullptr;
 };
 
-ClipAfter clip_after(const daw::ChangeRecord& r, bool reverse, daw::ClipId id) {
+ClipAfter clip_after(const daw::ChangeRecord& r, bool reverse, daw::ClipId id)
+{
     const auto is = [id](const std::optional<daw::Clip>& c) { return c && c->id == id; };
     using K = daw::ChangeKind;
     ClipAfter after;
@@ -61,7 +63,8 @@ ClipAfter clip_after(const daw::ChangeRecord& r, bool reverse, daw::ClipId id) {
 }
 
 // The same music: pitches, places, lengths and velocities in order, whatever the ids.
-bool same_notes(const std::vector<daw::Note>& a, const std::vector<daw::Note>& b) {
+bool same_notes(const std::vector<daw::Note>& a, const std::vector<daw::Note>& b)
+{
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const daw::Note& x, const daw::Note& y) {
         return x.pitch == y.pitch && x.start == y.start && x.length == y.length && x.velocity == y.velocity;
     });
@@ -69,7 +72,8 @@ bool same_notes(const std::vector<daw::Note>& a, const std::vector<daw::Note>& b
 
 // The clip's notes into the editor under the ids they carry (the ones an editor gave them), new ids
 // going on above them and above every id given before.
-void load_notes(PianoRollEditor& editor, const std::vector<daw::Note>& notes) {
+void load_notes(PianoRollEditor& editor, const std::vector<daw::Note>& notes)
+{
     editor.notes = notes;
     std::int64_t highest = 0;
     for (const daw::Note& note : editor.notes) highest = std::max<std::int64_t>(highest, note.id);
@@ -78,7 +82,8 @@ void load_notes(PianoRollEditor& editor, const std::vector<daw::Note>& notes) {
 
 }  // namespace
 
-bool open_piano_roll(PianoRollSession& session, const daw::Project& project, std::int32_t clip_id) {
+bool open_piano_roll(PianoRollSession& session, const daw::Project& project, std::int32_t clip_id)
+{
     // The window passes ids as int: widened with their sign, so −1 names no clip.
     const daw::Clip* clip = daw::find_clip(project, widen_clip_id(clip_id));
     if (!clip || clip->kind != daw::ClipKind::Midi) return false;
@@ -93,7 +98,8 @@ bool open_piano_roll(PianoRollSession& session, const daw::Project& project, std
     return true;
 }
 
-bool commit_piano_roll_notes(const PianoRollSession& session, daw::Project& project) {
+bool commit_piano_roll_notes(const PianoRollSession& session, daw::Project& project)
+{
     if (!session.open_clip || session.gesture_open) return false;
     const daw::Clip* clip = daw::find_clip(project, *session.open_clip);
     // The same music under other ids (the clip's own, before the session numbered them) is no edit.
@@ -101,19 +107,22 @@ bool commit_piano_roll_notes(const PianoRollSession& session, daw::Project& proj
     return daw::set_clip_notes(project, *session.open_clip, session.editor.notes);
 }
 
-bool begin_note_gesture(PianoRollSession& session, daw::Project& project) {
+bool begin_note_gesture(PianoRollSession& session, daw::Project& project)
+{
     const bool committed = end_note_gesture(session, project);
     session.gesture_open = true;
     return committed;
 }
 
-bool end_note_gesture(PianoRollSession& session, daw::Project& project) {
+bool end_note_gesture(PianoRollSession& session, daw::Project& project)
+{
     if (!session.gesture_open) return false;
     session.gesture_open = false;
     return commit_piano_roll_notes(session, project);
 }
 
-SessionChange follow_open_clip(PianoRollSession& session, const daw::ChangeRecord& record, bool reverse) {
+SessionChange follow_open_clip(PianoRollSession& session, const daw::ChangeRecord& record, bool reverse)
+{
     if (!session.open_clip) {
         if (!session.left_clip) return SessionChange::None;
         const ClipAfter back = clip_after(record, reverse, *session.left_clip);
@@ -135,12 +144,14 @@ SessionChange follow_open_clip(PianoRollSession& session, const daw::ChangeRecor
     return SessionChange::Reloaded;
 }
 
-void select_note(NoteSelection& selection, std::int32_t note_id) {
+void select_note(NoteSelection& selection, std::int32_t note_id)
+{
     selection.selected_note = note_id;
     selection.selected_notes = {note_id};
 }
 
-void toggle_note_selection(NoteSelection& selection, std::int32_t note_id) {
+void toggle_note_selection(NoteSelection& selection, std::int32_t note_id)
+{
     auto& ids = selection.selected_notes;
     const auto found = std::find(ids.begin(), ids.end(), note_id);
     if (found != ids.end())
@@ -150,11 +161,13 @@ void toggle_note_selection(NoteSelection& selection, std::int32_t note_id) {
     selection.selected_note = ids.empty() ? -1 : ids.front();
 }
 
-void clear_note_selection(NoteSelection& selection, std::vector<std::int32_t> note_ids) {
+void clear_note_selection(NoteSelection& selection, std::vector<std::int32_t> note_ids)
+{
     selection.selected_notes = std::move(note_ids);
 }
 
-bool prune_note_selection(NoteSelection& selection, const std::vector<daw::Note>& notes) {
+bool prune_note_selection(NoteSelection& selection, const std::vector<daw::Note>& notes)
+{
     if (selection.selected_note < 0 && selection.selected_notes.empty()) return false;
     std::unordered_set<std::int32_t> present;
     present.reserve(notes.size());
@@ -169,13 +182,15 @@ bool prune_note_selection(NoteSelection& selection, const std::vector<daw::Note>
     return changed;
 }
 
-std::vector<std::int32_t> ids_to_delete(const NoteSelection& selection) {
+std::vector<std::int32_t> ids_to_delete(const NoteSelection& selection)
+{
     if (!selection.selected_notes.empty()) return selection.selected_notes;
     if (selection.selected_note >= 0) return {selection.selected_note};
     return {};
 }
 
-std::int32_t add_note(PianoRollEditor& editor, std::int32_t pitch, float start, float length, std::int32_t velocity) {
+std::int32_t add_note(PianoRollEditor& editor, std::int32_t pitch, float start, float length, std::int32_t velocity)
+{
     if (!std::isfinite(start) || !std::isfinite(length)) return -1;
     daw::Note note;
     note.id = static_cast<std::int32_t>(editor.next_note_id++);
@@ -187,7 +202,8 @@ std::int32_t add_note(PianoRollEditor& editor, std::int32_t pitch, float start, 
     return note.id;
 }
 
-bool set_note_start(PianoRollEditor& editor, std::int32_t note_id, float start) {
+bool set_note_start(PianoRollEditor& editor, std::int32_t note_id, float start)
+{
     daw::Note* note = find_note(editor, note_id);
     if (!note || !std::isfinite(start)) return false;
     const float held = std::max(start, 0.0f);
@@ -196,7 +212,8 @@ bool set_note_start(PianoRollEditor& editor, std::int32_t note_id, float start) 
     return true;
 }
 
-bool set_note_length(PianoRollEditor& editor, std::int32_t note_id, float length) {
+bool set_note_length(PianoRollEditor& editor, std::int32_t note_id, float length)
+{
     daw::Note* note = find_note(editor, note_id);
     if (!note || !std::isfinite(length)) return false;
     const float held = std::max(length, kShortestNote);
@@ -205,7 +222,8 @@ bool set_note_length(PianoRollEditor& editor, std::int32_t note_id, float length
     return true;
 }
 
-bool set_note_velocity(PianoRollEditor& editor, std::int32_t note_id, std::int32_t velocity) {
+bool set_note_velocity(PianoRollEditor& editor, std::int32_t note_id, std::int32_t velocity)
+{
     daw::Note* note = find_note(editor, note_id);
     if (!note) return false;
     const std::int32_t held = std::clamp(velocity, 0, 127);
@@ -216,20 +234,23 @@ bool set_note_velocity(PianoRollEditor& editor, std::int32_t note_id, std::int32
 
 bool delete_note(PianoRollEditor& editor, std::int32_t note_id) { return delete_notes(editor, {note_id}); }
 
-bool delete_notes(PianoRollEditor& editor, const std::vector<std::int32_t>& note_ids) {
+bool delete_notes(PianoRollEditor& editor, const std::vector<std::int32_t>& note_ids)
+{
     const std::size_t before = editor.notes.size();
     daw::remove_notes_by_id(editor.notes, note_ids);
     return editor.notes.size() != before;
 }
 
-bool quantize_editor_notes(PianoRollEditor& editor, std::int32_t division, const std::vector<std::int32_t>& note_ids) {
+bool quantize_editor_notes(PianoRollEditor& editor, std::int32_t division, const std::vector<std::int32_t>& note_ids)
+{
     const std::vector<daw::Note> before = editor.notes;
     daw::quantize_notes(editor.notes, division, !note_ids.empty(), note_ids);
     return editor.notes != before;
 }
 
-std::vector<std::int32_t> notes_in_rect(const PianoRollEditor& editor, float left, float top, float right,
-                                        float bottom, float px_per_beat, float row_height, std::int32_t top_pitch) {
+std::vector<std::int32_t> notes_in_rect(const PianoRollEditor& editor, float left, float top, float right, float bottom,
+                                        float px_per_beat, float row_height, std::int32_t top_pitch)
+{
     const float x0 = std::min(left, right), x1 = std::max(left, right);
     const float y0 = std::min(top, bottom), y1 = std::max(top, bottom);
     std::vector<std::int32_t> ids;

@@ -10,7 +10,8 @@ namespace {
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 template <std::size_t N>
-QStringList names(const std::array<std::string_view, N>& list) {
+QStringList names(const std::array<std::string_view, N>& list)
+{
     QStringList out;
     for (std::string_view name : list) out.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     return out;
@@ -21,14 +22,19 @@ QStringList names(const std::array<std::string_view, N>& list) {
 QStringList PianoRollRulesQml::tonicNames() const { return names(daw::kTonicNames); }
 QStringList PianoRollRulesQml::scaleNames() const { return names(daw::kScaleNames); }
 
-bool PianoRollRulesQml::inScale(const QString& tonic, const QString& scale, int pitch) const {
+bool PianoRollRulesQml::inScale(const QString& tonic, const QString& scale, int pitch) const
+{
     return daw::in_scale(utf8(tonic), utf8(scale), pitch);
 }
 
-double PianoRollRulesQml::paintedLength(bool snap, int division) const { return daw::painted_note_length(snap, division); }
+double PianoRollRulesQml::paintedLength(bool snap, int division) const
+{
+    return daw::painted_note_length(snap, division);
+}
 
 QVariantList PianoRollRulesQml::paintedCells(double fromX, double fromY, double toX, double toY,
-                                             const QVariantMap& grid, int lastPitch, double lastStart) const {
+                                             const QVariantMap& grid, int lastPitch, double lastStart) const
+{
     const std::string tonic = utf8(grid.value(QStringLiteral("tonic")).toString());
     const std::string scale = utf8(grid.value(QStringLiteral("scale")).toString());
     const auto number = [&](const char* name) { return grid.value(QLatin1String(name)).toDouble(); };
@@ -51,15 +57,20 @@ QVariantList PianoRollRulesQml::paintedCells(double fromX, double fromY, double 
     return cells;
 }
 
-double PianoRollRulesQml::clampUpperFirst(double v, double low, double high) const {
+double PianoRollRulesQml::clampUpperFirst(double v, double low, double high) const
+{
     return daw::clamp_upper_first(v, low, high);
 }
 int PianoRollRulesQml::velocityAt(double x, double width) const { return daw::velocity_at(x, width); }
-QColor PianoRollRulesQml::velocityColour(const QColor& base, int velocity) const {
+QColor PianoRollRulesQml::velocityColour(const QColor& base, int velocity) const
+{
     return velocity_colour(base, velocity);
 }
 QString PianoRollRulesQml::startText(double start) const { return QString::fromStdString(daw::note_start_text(start)); }
-QString PianoRollRulesQml::lengthText(double length) const { return QString::fromStdString(daw::note_length_text(length)); }
+QString PianoRollRulesQml::lengthText(double length) const
+{
+    return QString::fromStdString(daw::note_length_text(length));
+}
 QString PianoRollRulesQml::keyName(int pitch) const { return QString::fromStdString(daw::key_name(pitch)); }
 
 }  // namespace zorvi

@@ -2,7 +2,8 @@
 
 namespace zorvi {
 
-void PinnedNoteModel::setNotes(const QVariant& notes) {
+void PinnedNoteModel::setNotes(const QVariant& notes)
+{
     notes_ = notes;
     id_role_ = -1;
     // A list value (the state's empty start) is no model: nothing to show.
@@ -10,14 +11,16 @@ void PinnedNoteModel::setNotes(const QVariant& notes) {
     Q_EMIT notesChanged();
 }
 
-void PinnedNoteModel::setPinnedNote(int note_id) {
+void PinnedNoteModel::setPinnedNote(int note_id)
+{
     if (note_id == pinned_) return;
     pinned_ = note_id;
     Q_EMIT pinnedNoteChanged();
     invalidateRowsFilter();
 }
 
-bool PinnedNoteModel::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const {
+bool PinnedNoteModel::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const
+{
     if (pinned_ < 0) return false;  // nothing pinned (no note selected, as when a clip opens): no row is read
     const QAbstractItemModel* source = sourceModel();
     if (id_role_ < 0) id_role_ = source->roleNames().key("id", -1);

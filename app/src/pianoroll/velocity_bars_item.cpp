@@ -14,12 +14,14 @@ int whole(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-VelocityBarsItem::VelocityBarsItem(QQuickItem* parent) : NoteLayerItem(parent) {
+VelocityBarsItem::VelocityBarsItem(QQuickItem* parent) : NoteLayerItem(parent)
+{
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
 }
 
-QColor velocity_colour(const QColor& v, int velocity) {
+QColor velocity_colour(const QColor& v, int velocity)
+{
     // Brighter by f multiplies the value (the V of HSV) by 1 + f, held to 1; darker divides it.
     switch (velocity_band(velocity)) {
     case VelocityBand::Loud:
@@ -30,7 +32,8 @@ QColor velocity_colour(const QColor& v, int velocity) {
     return v;
 }
 
-void VelocityBarsItem::paint(QPainter* painter) {
+void VelocityBarsItem::paint(QPainter* painter)
+{
     const QRectF clip = painter->hasClipping() ? painter->clipBoundingRect() : QRectF(0, 0, width(), height());
     const Box area{clip.x(), clip.y(), clip.width(), clip.height()};
     const QColor bands[3] = {velocity_colour(velocity_colour_, 127), velocity_colour(velocity_colour_, 64),
@@ -63,7 +66,8 @@ void VelocityBarsItem::paint(QPainter* painter) {
     }
 }
 
-void VelocityBarsItem::mousePressEvent(QMouseEvent* event) {
+void VelocityBarsItem::mousePressEvent(QMouseEvent* event)
+{
     const QPointF at = event->position();
     const int row = bar_at(rows(), lane(), at.x(), at.y());
     if (row < 0) {
@@ -75,11 +79,13 @@ void VelocityBarsItem::mousePressEvent(QMouseEvent* event) {
     Q_EMIT barPressed(id, at.y());
 }
 
-void VelocityBarsItem::mouseMoveEvent(QMouseEvent* event) {
+void VelocityBarsItem::mouseMoveEvent(QMouseEvent* event)
+{
     if (drag_note() >= 0) Q_EMIT barDragged(drag_note(), event->position().y());
 }
 
-std::optional<Qt::CursorShape> VelocityBarsItem::cursor_at(QPointF at) const {
+std::optional<Qt::CursorShape> VelocityBarsItem::cursor_at(QPointF at) const
+{
     if (bar_at(rows(), lane(), at.x(), at.y()) < 0) return std::nullopt;
     return Qt::SizeVerCursor;
 }

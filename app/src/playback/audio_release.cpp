@@ -3,14 +3,16 @@
 namespace zorvi {
 namespace {
 
-void add_source(std::unordered_set<std::string>& paths, const daw::Clip& clip) {
+void add_source(std::unordered_set<std::string>& paths, const daw::Clip& clip)
+{
     if (clip.kind == daw::ClipKind::Audio && clip.source_path) paths.insert(*clip.source_path);
 }
 
 }  // namespace
 
 std::unordered_set<std::string> audio_files_in_use(const daw::Project& project,
-                                                   const std::optional<daw::Clip>& clipboard) {
+                                                   const std::optional<daw::Clip>& clipboard)
+{
     std::unordered_set<std::string> paths;
     for (const daw::Clip& clip : project.clips) add_source(paths, clip);
     for (const auto* list : {&project.undo_list, &project.redo_list}) {
@@ -29,11 +31,13 @@ std::unordered_set<std::string> audio_files_in_use(const daw::Project& project,
     return paths;
 }
 
-AudioRelease::AudioRelease(AudioReleaseParts parts) : parts_(std::move(parts)) {
+AudioRelease::AudioRelease(AudioReleaseParts parts) : parts_(std::move(parts))
+{
     if (parts_.engine && parts_.make_timer) collect_timer_ = parts_.make_timer();
 }
 
-void AudioRelease::run() {
+void AudioRelease::run()
+{
     if (parts_.editing && parts_.editing->depth > 0) return;  // the next publish or edit comes after it
     const std::shared_ptr<const daw::Project> project = parts_.project.lock();
     if (!project) return;
@@ -46,7 +50,8 @@ void AudioRelease::run() {
     collect();
 }
 
-void AudioRelease::collect() {
+void AudioRelease::collect()
+{
     waiting_ = daw::collect_released_samples(*parts_.engine);
     if (!collect_timer_) return;
     if (waiting_ == 0) {

@@ -8,13 +8,15 @@
 
 namespace zorvi {
 
-std::chrono::milliseconds frame_interval_for(double refresh_hz) {
+std::chrono::milliseconds frame_interval_for(double refresh_hz)
+{
     if (!(refresh_hz > 0) || !std::isfinite(refresh_hz)) return std::chrono::milliseconds(17);
     const double ms = std::ceil(1000.0 / refresh_hz - 1e-9);
     return std::chrono::milliseconds(static_cast<long>(std::clamp(ms, 4.0, 100.0)));
 }
 
-std::chrono::milliseconds frame_interval_for(double refresh_hz, bool software_renderer) {
+std::chrono::milliseconds frame_interval_for(double refresh_hz, bool software_renderer)
+{
     if (!software_renderer) return frame_interval_for(refresh_hz);
     const bool known = refresh_hz > 0 && std::isfinite(refresh_hz);
     return frame_interval_for(known ? std::min(refresh_hz, kSoftwareFrameRate) : kSoftwareFrameRate);
@@ -22,24 +24,30 @@ std::chrono::milliseconds frame_interval_for(double refresh_hz, bool software_re
 
 FrameCoalescedView::FrameCoalescedView(std::weak_ptr<TransportView> window, std::chrono::milliseconds frame,
                                        std::unique_ptr<MainTimer> timer, std::function<SteadyTime()> now)
-    : window_(std::move(window)), frame_(frame), timer_(std::move(timer)), now_(std::move(now)) {}
+    : window_(std::move(window)), frame_(frame), timer_(std::move(timer)), now_(std::move(now))
+{
+}
 
-void FrameCoalescedView::set_playhead_seconds(float seconds) {
+void FrameCoalescedView::set_playhead_seconds(float seconds)
+{
     seconds_ = seconds;
     offer();
 }
 
-void FrameCoalescedView::set_playhead_tick(std::int32_t tick) {
+void FrameCoalescedView::set_playhead_tick(std::int32_t tick)
+{
     tick_ = tick;
     offer();
 }
 
-void FrameCoalescedView::set_playing_step(std::int32_t step) {
+void FrameCoalescedView::set_playing_step(std::int32_t step)
+{
     step_ = step;
     offer();
 }
 
-void FrameCoalescedView::set_bpm(std::int32_t bpm) {
+void FrameCoalescedView::set_bpm(std::int32_t bpm)
+{
     const auto window = window_.lock();
     if (!window) return;
     window->set_bpm(bpm);
@@ -49,17 +57,20 @@ void FrameCoalescedView::set_bpm(std::int32_t bpm) {
     flush();
 }
 
-std::int32_t FrameCoalescedView::step_count() const {
+std::int32_t FrameCoalescedView::step_count() const
+{
     const auto window = window_.lock();
     return window ? window->step_count() : 0;
 }
 
-void FrameCoalescedView::write_with_frame(std::function<void()> write) {
+void FrameCoalescedView::write_with_frame(std::function<void()> write)
+{
     others_.push_back(std::move(write));
     offer();
 }
 
-void FrameCoalescedView::offer() {
+void FrameCoalescedView::offer()
+{
     if (timer_->active()) return;  // the frame's write is already due
     const SteadyTime now = now_();
     const auto since = last_flush_ ? now - *last_flush_ : SteadyTime::duration::max();
@@ -71,7 +82,8 @@ void FrameCoalescedView::offer() {
     timer_->start(std::max(rest, std::chrono::milliseconds(1)), false, [this] { flush(); });
 }
 
-void FrameCoalescedView::flush() {
+void FrameCoalescedView::flush()
+{
     last_flush_ = now_();
     const auto window = window_.lock();
     // Taken before writing: a write may come back here from inside the window.
@@ -91,10 +103,13 @@ namespace {
 class FramePacedTimer final : public MainTimer {
 public:
     FramePacedTimer(std::unique_ptr<MainTimer> inner, std::weak_ptr<FrameCoalescedView> frames)
-        : inner_(std::move(inner)), frames_(std::move(frames)) {}
+        : inner_(std::move(inner)), frames_(std::move(frames))
+    {
+    }
     ~FramePacedTimer() override { ++*generation_; }
 
-    void start(std::chrono::milliseconds interval, bool repeating, std::function<void()> tick) override {
+    void start(std::chrono::milliseconds interval, bool repeating, std::function<void()> tick) override
+    {
         const std::uint64_t generation = ++*generation_;
         inner_->start(interval, repeating,
                       [frames = frames_, tick = std::move(tick), current = generation_, generation] {
@@ -106,7 +121,8 @@ public:
                           });
                       });
     }
-    void stop() override {
+    void stop() override
+    {
         ++*generation_;
         inner_->stop();
     }
@@ -120,7 +136,8 @@ private:
 
 }  // namespace
 
-MainTimerFactory frame_paced_timers(MainTimerFactory make, std::weak_ptr<FrameCoalescedView> frames) {
+MainTimerFactory frame_paced_timers(MainTimerFactory make, std::weak_ptr<FrameCoalescedView> frames)
+{
     return [make = std::move(make), frames = std::move(frames)]() -> std::unique_ptr<MainTimer> {
         return std::make_unique<FramePacedTimer>(make(), frames);
     };

@@ -15,31 +15,36 @@ struct PlayPosition {
     double seconds = 0;
 };
 
-PlayPosition position_of(const daw::Transport& t) {
+PlayPosition position_of(const daw::Transport& t)
+{
     return {t.start_tick, tick_to_seconds(t.start_tick, t.ticks_per_quarter, t.bpm)};
 }
 
 }  // namespace
 
 PlaybackController::PlaybackController(PlaybackParts parts)
-    : parts_(std::move(parts)),
-      playhead_timer_(parts_.make_timer()) {}
+    : parts_(std::move(parts)), playhead_timer_(parts_.make_timer())
+{
+}
 
-void PlaybackController::log(std::string_view line) const {
+void PlaybackController::log(std::string_view line) const
+{
     if (parts_.log)
         parts_.log(line);
     else
         write_play_log(line);
 }
 
-void PlaybackController::send_clock_to(std::uint64_t tick, double seconds) {
+void PlaybackController::send_clock_to(std::uint64_t tick, double seconds)
+{
     if (parts_.heard_reports)
         play_clock_hold(*clock_, tick, seconds, parts_.now());
     else
         play_clock_anchor(*clock_, seconds, parts_.now());
 }
 
-void PlaybackController::set_playing(bool playing, bool beat_only) {
+void PlaybackController::set_playing(bool playing, bool beat_only)
+{
     if (playing == playing_) return;
     playing_ = playing;
     daw::SharedTransport& transport = *parts_.transport;
@@ -57,11 +62,10 @@ void PlaybackController::set_playing(bool playing, bool beat_only) {
         }
         log(beat_only ? kBeatPlayLine : kPlayLine);
 
-        playhead_timer_->start(kPlayheadInterval, true,
-                               [clock = clock_, transport = parts_.transport, view = parts_.view,
-                                state = PlayheadTimerState{}, now = parts_.now]() mutable {
-                                   update_playhead(*clock, *transport, view, state, now());
-                               });
+        playhead_timer_->start(
+            kPlayheadInterval, true,
+            [clock = clock_, transport = parts_.transport, view = parts_.view, state = PlayheadTimerState{},
+             now = parts_.now]() mutable { update_playhead(*clock, *transport, view, state, now()); });
         return;
     }
 
@@ -84,7 +88,8 @@ void PlaybackController::set_playing(bool playing, bool beat_only) {
     }
 }
 
-void PlaybackController::set_bpm(float requested) {
+void PlaybackController::set_bpm(float requested)
+{
     if (!std::isfinite(requested)) return;
     const auto bpm = static_cast<std::uint32_t>(std::clamp(std::round(static_cast<double>(requested)), 20.0, 300.0));
     double seconds = 0;
@@ -109,7 +114,8 @@ void PlaybackController::set_bpm(float requested) {
     }
 }
 
-void PlaybackController::seek_to(float beat) {
+void PlaybackController::seek_to(float beat)
+{
     if (!std::isfinite(beat)) return;
     PlayPosition position;
     {
@@ -127,12 +133,14 @@ void PlaybackController::seek_to(float beat) {
     }
 }
 
-void set_loop_on(daw::SharedTransport& transport, bool on) {
+void set_loop_on(daw::SharedTransport& transport, bool on)
+{
     std::lock_guard lock(transport.mutex);
     transport.state.loop_on = on;
 }
 
-void set_metronome_on(daw::SharedTransport& transport, bool on) {
+void set_metronome_on(daw::SharedTransport& transport, bool on)
+{
     std::lock_guard lock(transport.mutex);
     transport.state.metronome_on = on;
 }

@@ -6,44 +6,52 @@
 
 namespace zorvi {
 
-double play_clock_seconds(const PlayClock& clock, SteadyTime now) {
+double play_clock_seconds(const PlayClock& clock, SteadyTime now)
+{
     if (!clock.anchor) return 0;
     if (clock.held_tick) return clock.anchor->start_seconds;
     const double elapsed = std::chrono::duration<double>(now - clock.anchor->taken).count();
     return clock.anchor->start_seconds + std::max(elapsed, 0.0);
 }
 
-void play_clock_anchor(PlayClock& clock, double seconds, SteadyTime now) {
+void play_clock_anchor(PlayClock& clock, double seconds, SteadyTime now)
+{
     clock.anchor = PlayClock::Anchor{seconds, now};
 }
 
-void play_clock_hold(PlayClock& clock, std::uint64_t tick, double seconds, SteadyTime now) {
+void play_clock_hold(PlayClock& clock, std::uint64_t tick, double seconds, SteadyTime now)
+{
     play_clock_anchor(clock, seconds, now);
     clock.held_tick = tick;
 }
 
-double tick_to_seconds(std::uint64_t tick, std::uint32_t ticks_per_quarter, std::uint32_t bpm) {
+double tick_to_seconds(std::uint64_t tick, std::uint32_t ticks_per_quarter, std::uint32_t bpm)
+{
     return tick_to_seconds(static_cast<double>(tick), ticks_per_quarter, bpm);
 }
 
-double tick_to_seconds(double tick, std::uint32_t ticks_per_quarter, std::uint32_t bpm) {
+double tick_to_seconds(double tick, std::uint32_t ticks_per_quarter, std::uint32_t bpm)
+{
     // Neither is ever 0 as the shell sets them; a zero must still not divide.
     return tick / std::max<std::uint32_t>(ticks_per_quarter, 1) * 60.0 / std::max<std::uint32_t>(bpm, 1);
 }
 
-std::uint64_t saturating_tick(double ticks) {
+std::uint64_t saturating_tick(double ticks)
+{
     if (!(ticks > 0)) return 0;  // negative and not-a-number
     if (ticks >= 18446744073709551615.0) return UINT64_MAX;
     return static_cast<std::uint64_t>(ticks);
 }
 
-std::int32_t window_tick(std::uint64_t tick) {
+std::int32_t window_tick(std::uint64_t tick)
+{
     return static_cast<std::int32_t>(std::min<std::uint64_t>(tick, INT32_MAX));
 }
 
-void play_clock_follow(PlayClock& clock, const daw::Transport& t) {
+void play_clock_follow(PlayClock& clock, const daw::Transport& t)
+{
     if (!clock.running() || t.heard_serial != t.position_serial) return;  // still the sound from before
-    if (!clock.held_tick && t.heard_at == clock.followed) return;        // no new report since
+    if (!clock.held_tick && t.heard_at == clock.followed) return;         // no new report since
     double heard = tick_to_seconds(t.heard_tick, t.ticks_per_quarter, t.bpm);
     // The first frame of a start or a seek may read a hair before its tick: the playhead never goes back
     // past where it was sent.
@@ -53,7 +61,8 @@ void play_clock_follow(PlayClock& clock, const daw::Transport& t) {
     play_clock_anchor(clock, heard, t.heard_at);
 }
 
-double loop_wrapped_seconds(double seconds, const daw::Transport& t) {
+double loop_wrapped_seconds(double seconds, const daw::Transport& t)
+{
     if (!t.loop_on || t.loop_end_tick <= t.loop_start_tick) return seconds;
     const double start = tick_to_seconds(t.loop_start_tick, t.ticks_per_quarter, t.bpm);
     const double end = tick_to_seconds(t.loop_end_tick, t.ticks_per_quarter, t.bpm);
@@ -62,7 +71,8 @@ double loop_wrapped_seconds(double seconds, const daw::Transport& t) {
 }
 
 void update_playhead(PlayClock& clock, daw::SharedTransport& transport, const std::weak_ptr<TransportView>& view,
-                     PlayheadTimerState& state, SteadyTime now) {
+                     PlayheadTimerState& state, SteadyTime now)
+{
     if (!clock.running()) return;
     bool beat_only = false;
     double seconds = 0;
@@ -96,7 +106,8 @@ void update_playhead(PlayClock& clock, daw::SharedTransport& transport, const st
     update_playing_step(*window, sixteenths, state);
 }
 
-void update_playing_step(TransportView& view, double sixteenths, PlayheadTimerState& state) {
+void update_playing_step(TransportView& view, double sixteenths, PlayheadTimerState& state)
+{
     const std::int64_t n = view.step_count();
     if (n < 1) return;
     const double steps = std::floor(sixteenths);

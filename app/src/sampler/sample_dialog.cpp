@@ -19,26 +19,30 @@ class DialogAnswer final : public QObject {
 
 public:
     DialogAnswer(QObject* dialog, std::function<void(std::optional<std::string>)> chosen)
-        : QObject(dialog), dialog_(dialog), chosen_(std::move(chosen)) {
+        : QObject(dialog), dialog_(dialog), chosen_(std::move(chosen))
+    {
         connect(dialog, SIGNAL(accepted()), this, SLOT(accepted()));
         connect(dialog, SIGNAL(rejected()), this, SLOT(rejected()));
     }
     ~DialogAnswer() override { answer(std::nullopt); }
 
 public Q_SLOTS:
-    void accepted() {
+    void accepted()
+    {
         const QUrl url = dialog_->property("selectedFile").toUrl();
         // The system's bytes for the name, so a file whose name is not valid text still opens.
         answer(url.isLocalFile() ? std::optional(QFile::encodeName(url.toLocalFile()).toStdString()) : std::nullopt);
         dialog_->deleteLater();
     }
-    void rejected() {
+    void rejected()
+    {
         answer(std::nullopt);
         dialog_->deleteLater();
     }
 
 private:
-    void answer(std::optional<std::string> path) {
+    void answer(std::optional<std::string> path)
+    {
         if (chosen_) std::exchange(chosen_, nullptr)(std::move(path));
     }
 
@@ -46,7 +50,8 @@ private:
     std::function<void(std::optional<std::string>)> chosen_;
 };
 
-QQuickItem* item_named(QQuickItem* item, const QString& name) {
+QQuickItem* item_named(QQuickItem* item, const QString& name)
+{
     if (item->objectName() == name) return item;
     for (QQuickItem* child : item->childItems())
         if (QQuickItem* found = item_named(child, name)) return found;
@@ -59,7 +64,8 @@ QQuickItem* item_named(QQuickItem* item, const QString& name) {
 // in the selection's white text on a pale tint of the selection colour (1.18:1). Its list, found by the
 // name Qt gives it, compares names without regard to case and draws the selected row's text in the
 // list's own text colour.
-void mend_quick_file_list(QWindow* parent) {
+void mend_quick_file_list(QWindow* parent)
+{
     auto* window = qobject_cast<QQuickWindow*>(parent);
     QQuickItem* list = window ? item_named(window->contentItem(), QStringLiteral("fileDialogListView")) : nullptr;
     if (!list) return;  // the desktop's dialog, or none
@@ -70,7 +76,8 @@ void mend_quick_file_list(QWindow* parent) {
 
 }  // namespace
 
-QObject* pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void(std::optional<std::string>)> chosen) {
+QObject* pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void(std::optional<std::string>)> chosen)
+{
     static QPointer<QObject> open_dialog;
     if (open_dialog) return nullptr;
 

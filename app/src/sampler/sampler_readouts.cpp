@@ -17,7 +17,8 @@ std::string whole(double value) { return whole_text(value, NegativeZero::Keep); 
 std::string prefixed(std::string_view prefix, std::string text) { return text.insert(0, prefix); }
 
 // Centre text, or the sign and |value − 0.5| × span rounded, then the unit.
-std::string signed_offset(double value, double span, std::string_view centre, std::string_view unit) {
+std::string signed_offset(double value, double span, std::string_view centre, std::string_view unit)
+{
     if (std::fabs(value - 0.5) < kCentreTolerance) return std::string(centre);
     if (static_cast<float>(value) < 0.5f) return prefixed("-", whole((0.5 - value) * span)) + std::string(unit);
     return prefixed("+", whole((value - 0.5) * span)) + std::string(unit);
@@ -27,7 +28,8 @@ std::string signed_offset(double value, double span, std::string_view centre, st
 
 std::string percent(double value) { return whole(value * 100) + "%"; }
 
-std::string pan(double value) {
+std::string pan(double value)
+{
     if (std::fabs(value - 0.5) < kCentreTolerance) return "C";
     if (static_cast<float>(value) < 0.5f) return prefixed("L ", whole((0.5 - value) * 200));
     return prefixed("R ", whole((value - 0.5) * 200));
@@ -49,7 +51,8 @@ std::string cutoff(double value) { return whole(value * 19980 + 20) + " Hz"; }
 
 std::string drive(double value) { return whole(value * 24) + " dB"; }
 
-std::string lfo_rate(double rate, bool sync, std::string_view separator) {
+std::string lfo_rate(double rate, bool sync, std::string_view separator)
+{
     if (sync) {
         if (rate < 0.25) return "1/16";
         if (rate < 0.5) return "1/8";
@@ -59,7 +62,8 @@ std::string lfo_rate(double rate, bool sync, std::string_view separator) {
     return shortest_text(round_half_away(rate * 19.9 + 0.1) / 10, separator) + " Hz";
 }
 
-FilterDash filter_dash(FilterCurve curve, double k, double cutoff_value, double resonance, double section_width) {
+FilterDash filter_dash(FilterCurve curve, double k, double cutoff_value, double resonance, double section_width)
+{
     const double t = k / 31;
     const double span = section_width - 204;
     FilterDash dash;

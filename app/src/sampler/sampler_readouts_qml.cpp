@@ -13,7 +13,8 @@ QString SamplerReadoutsQml::percent(double value) const { return text(readout::p
 QString SamplerReadoutsQml::pan(double value) const { return text(readout::pan(value)); }
 QString SamplerReadoutsQml::phase(double value) const { return text(readout::phase(value)); }
 QString SamplerReadoutsQml::gain(double volume) const { return text(readout::gain(volume)); }
-QString SamplerReadoutsQml::milliseconds(double value, double fullScale) const {
+QString SamplerReadoutsQml::milliseconds(double value, double fullScale) const
+{
     return text(readout::milliseconds(value, fullScale));
 }
 QString SamplerReadoutsQml::tune(double value) const { return text(readout::tune(value)); }
@@ -22,12 +23,14 @@ QString SamplerReadoutsQml::octave(double value) const { return text(readout::oc
 QString SamplerReadoutsQml::cutoff(double value) const { return text(readout::cutoff(value)); }
 QString SamplerReadoutsQml::drive(double value) const { return text(readout::drive(value)); }
 
-QString SamplerReadoutsQml::lfoRate(double rate, bool sync, const QString& separator) const {
+QString SamplerReadoutsQml::lfoRate(double rate, bool sync, const QString& separator) const
+{
     return text(readout::lfo_rate(rate, sync, separator.toStdString()));
 }
 
 QVariantMap SamplerReadoutsQml::filterDash(const QString& curve, double k, double cutoff, double resonance,
-                                           double sectionWidth) const {
+                                           double sectionWidth) const
+{
     const readout::FilterCurve which = curve == QLatin1String("HP")   ? readout::FilterCurve::HighPass
                                        : curve == QLatin1String("BP") ? readout::FilterCurve::BandPass
                                                                       : readout::FilterCurve::LowPass;

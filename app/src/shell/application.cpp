@@ -3,21 +3,21 @@
 // needs it to come where it does.
 #include "shell/application.hpp"
 
+#include "arrangement/cursors.hpp"
+#include "arrangement/timeline_install.hpp"
+#include "base/qt_main_timer.hpp"
 #include "import/decode_worker.hpp"
 #include "import/shared_decode.hpp"
-#include "window/callback_accessors.hpp"
-#include "arrangement/cursors.hpp"
+#include "mainwindow/window_controls.hpp"
 #include "shell/os_drop_wiring.hpp"
-#include "base/qt_main_timer.hpp"
 #include "shell/shell_wiring.hpp"
 #include "shell/theme_cfg.hpp"
-#include "arrangement/timeline_install.hpp"
+#include "shell/window_models.hpp"
 #include "waveform/waveform_follow.hpp"
-#include "mainwindow/window_controls.hpp"
+#include "window/callback_accessors.hpp"
+#include "window/scene_renderer.hpp"
 #include "window/window_engine.hpp"
 #include "window/window_icon.hpp"
-#include "window/scene_renderer.hpp"
-#include "shell/window_models.hpp"
 
 #include <daw/core/history.hpp>
 
@@ -41,7 +41,8 @@ namespace zorvi {
 namespace {
 
 // A one-shot timer whose body runs only while the window exists.
-void after(std::chrono::milliseconds delay, QQuickWindow& window, std::function<void(QQuickWindow&)> body) {
+void after(std::chrono::milliseconds delay, QQuickWindow& window, std::function<void(QQuickWindow&)> body)
+{
     QTimer::singleShot(delay, &window, [w = QPointer<QQuickWindow>(&window), body = std::move(body)] {
         if (w) body(*w);
     });
@@ -49,7 +50,8 @@ void after(std::chrono::milliseconds delay, QQuickWindow& window, std::function<
 
 // Runs `body` once, on the main thread, after the window's first frame has been handed to the window system,
 // or after two seconds when no frame has come by then (a window kept hidden), so that it always runs.
-void after_first_frame(QQuickWindow& window, std::function<void(QQuickWindow&)> body) {
+void after_first_frame(QQuickWindow& window, std::function<void(QQuickWindow&)> body)
+{
     auto pending = std::make_shared<std::function<void(QQuickWindow&)>>(std::move(body));
     const auto run = [w = QPointer<QQuickWindow>(&window), pending] {
         if (!w || !*pending) return;
@@ -66,7 +68,8 @@ void after_first_frame(QQuickWindow& window, std::function<void(QQuickWindow&)> 
 // area itself. A window that has meanwhile been given a size of its own, neither the one it was made with
 // nor the screen's, is left as it is: a busy machine runs these timers late, after the user (or a test)
 // may have sized it.
-void maximize_again(QQuickWindow& window, QSize made) {
+void maximize_again(QQuickWindow& window, QSize made)
+{
     const auto sized_elsewhere = [made](const QQuickWindow& w) {
         return w.size() != made && (!w.screen() || w.size() != w.screen()->availableGeometry().size());
     };
@@ -82,7 +85,8 @@ void maximize_again(QQuickWindow& window, QSize made) {
 
 // Tests only: ZORVI_TEST_QUIT_AFTER_MS=<n> closes the main window n ms after the loop starts, as the
 // window system's close request would.
-void arm_test_quit(QQuickWindow& window) {
+void arm_test_quit(QQuickWindow& window)
+{
     const char* text = std::getenv("ZORVI_TEST_QUIT_AFTER_MS");
     if (!text) return;
     char* end = nullptr;
@@ -93,15 +97,19 @@ void arm_test_quit(QQuickWindow& window) {
 
 // Benchmarks only: ZORVI_TEST_FIRST_FRAME set writes "[startup] first frame" once the first frame has been
 // handed to the window system, so that a benchmark can time start-up from outside.
-void arm_first_frame_line(QQuickWindow& window) {
+void arm_first_frame_line(QQuickWindow& window)
+{
     if (!std::getenv("ZORVI_TEST_FIRST_FRAME")) return;
     auto written = std::make_shared<std::atomic<bool>>(false);
     // frameSwapped may come from the render thread: one write to the error stream, nothing else.
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [written] {
-        if (written->exchange(true)) return;
-        std::fputs("[startup] first frame\n", stderr);
-        std::fflush(stderr);
-    }, Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [written] {
+            if (written->exchange(true)) return;
+            std::fputs("[startup] first frame\n", stderr);
+            std::fflush(stderr);
+        },
+        Qt::DirectConnection);
 }
 
 // The window system's close request: the arrow cursor comes back, then the window hides and the loop
@@ -109,7 +117,8 @@ void arm_first_frame_line(QQuickWindow& window) {
 class ArrowCursorOnClose final : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Close) restore_cursor_on_close();
         return QObject::eventFilter(watched, event);
     }
@@ -120,13 +129,15 @@ using EngineStart = std::variant<daw::Engine, daw::EngineError>;
 // Opening the output device takes tens of milliseconds (more through a sound server) and nothing built
 // before the song needs the engine, so it opens on a thread of its own while the window is built; where
 // no thread can be had it opens on the main thread when it is asked for.
-std::future<EngineStart> open_engine(std::shared_ptr<daw::SharedTransport> transport) {
+std::future<EngineStart> open_engine(std::shared_ptr<daw::SharedTransport> transport)
+{
     return std::async(std::launch::async | std::launch::deferred,
                       [transport = std::move(transport)] { return daw::engine_start(transport); });
 }
 
 // The engine once its device is open, and its line, on the main thread; none without a device.
-std::optional<daw::Engine> finish_engine(std::future<EngineStart> opening) {
+std::optional<daw::Engine> finish_engine(std::future<EngineStart> opening)
+{
     EngineStart started = opening.get();
     if (auto* running = std::get_if<daw::Engine>(&started)) {
         std::cerr << "[audio] " << running->sample_rate << " Hz, " << running->channels << " canais" << std::endl;
@@ -139,13 +150,15 @@ std::optional<daw::Engine> finish_engine(std::future<EngineStart> opening) {
 
 }  // namespace
 
-std::unique_ptr<Application> Application::create(QString* error, std::unique_ptr<WindowLoading> loading) {
+std::unique_ptr<Application> Application::create(QString* error, std::unique_ptr<WindowLoading> loading)
+{
     std::unique_ptr<Application> application(new Application);
     if (!application->build(error, std::move(loading))) return nullptr;
     return application;
 }
 
-bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading) {
+bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
+{
     // The renderer must be chosen before any window exists, and the typeface installed before any text
     // is laid out.
     choose_scene_renderer();
@@ -227,9 +240,9 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading) 
     clip_cache_ = std::make_shared<ClipCache>();
     if (engine_parts) clip_cache_connect_engine(*clip_cache_, *engine_parts);
     clipboard_ = std::make_shared<ClipClipboard>();
-    audio_release_ = std::make_shared<AudioRelease>(
-        AudioReleaseParts{project_, clip_cache_, std::shared_ptr<const std::optional<daw::Clip>>(clipboard_, &clipboard_->clip),
-                          editing_, engine_parts, make_timer_});
+    audio_release_ = std::make_shared<AudioRelease>(AudioReleaseParts{
+        project_, clip_cache_, std::shared_ptr<const std::optional<daw::Clip>>(clipboard_, &clipboard_->clip), editing_,
+        engine_parts, make_timer_});
     if (engine_parts)
         publish_ = [engine_parts, release = audio_release_](const daw::Project& song) {
             daw::publish_arrangement(*engine_parts, song);
@@ -251,16 +264,16 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading) 
     port_ = main_window_port(window);
     daw::subscribe(*project_, make_view_observer(views_, port_));
     const std::shared_ptr<MainTimer> release_timer = make_timer_();
-    daw::subscribe(*project_, [tiles = tiles_, release_timer, audio = audio_release_,
-                               song = std::weak_ptr<const daw::Project>(project_)](const daw::ChangeRecord& record,
-                                                                                  bool reverse) {
-        follow_clip_edit(*tiles, record, reverse);
-        if (release_timer->active()) return;
-        release_timer->start(std::chrono::milliseconds(0), false, [tiles, audio, song] {
-            if (const auto project = song.lock()) release_unreachable_sources(*tiles, *project);
-            audio->run();
-        });
-    });
+    daw::subscribe(*project_,
+                   [tiles = tiles_, release_timer, audio = audio_release_,
+                    song = std::weak_ptr<const daw::Project>(project_)](const daw::ChangeRecord& record, bool reverse) {
+                       follow_clip_edit(*tiles, record, reverse);
+                       if (release_timer->active()) return;
+                       release_timer->start(std::chrono::milliseconds(0), false, [tiles, audio, song] {
+                           if (const auto project = song.lock()) release_unreachable_sources(*tiles, *project);
+                           audio->run();
+                       });
+                   });
 
     // The meters that fill the levels from the render's peaks. The window's writes while the song plays
     // pass through one frame-paced view: the playhead's at most once a frame, and the meters' ticks with
@@ -371,14 +384,15 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading) 
     after_first_frame(native, [this, held_requests](QQuickWindow&) {
         if (auto created = init_waveform_gpu(std::cerr))
             renderer_ = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
-        redraw_ = install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr,
-                                                 *held_requests);
+        redraw_ =
+            install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr, *held_requests);
         explorer_->open_initial_folder();
     });
     return true;
 }
 
-int Application::run() {
+int Application::run()
+{
     // The test and benchmark switches watch the window from the moment the loop starts.
     arm_test_quit(window_->window());
     arm_first_frame_line(window_->window());
@@ -390,14 +404,15 @@ int Application::run() {
 // registries included; the beat loads (whose completions reach the engine) and then the audio stream go,
 // so no callback runs into what is being released; the window goes before the models it shows; the
 // members then go in the reverse order of their making.
-Application::~Application() {
+Application::~Application()
+{
     if (playback_) playback_->set_playing(false, false);
     stop_every_decode();
     if (beat_) stop_sample_loads(*beat_->loader);
     clip_cache_stop_prefetches();
     decode_worker_stop();
     allow_decodes_again();  // for a program that makes another (the start-up tests)
-    beat_.reset();  // its loads' completions reach the engine
+    beat_.reset();          // its loads' completions reach the engine
     engine_.reset();
     floating_.reset();
     port_.reset();

@@ -9,7 +9,8 @@ namespace zorvi {
 namespace {
 
 // Decimal numbers as the log shows them: shortest form that reads back, no exponent for usual sizes.
-std::string num(float value) {
+std::string num(float value)
+{
     std::ostringstream out;
     out << value;
     return out.str();
@@ -19,7 +20,8 @@ const char* flag(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b, bool over_timeline) {
+DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b, bool over_timeline)
+{
     const bool over_sampler = s.visible && s.x <= lx && lx <= s.x + s.w && s.y <= ly && ly <= s.y + s.h;
     std::int32_t row = -1;
     if (b.visible && b.row_h > 0 && b.x <= lx && lx <= b.x + b.w && b.rows_y <= ly &&
@@ -31,9 +33,9 @@ DropRoute route_drop(float lx, float ly, const SamplerZone& s, const BeatZone& b
     route.row = row;
     if (row >= 0 && row < b.n) {
         route.target = DropTarget::BeatRow;
-        route.log_line = "[drop] OS: over BEAT track=" + std::to_string(row) + " " + at + " SM.vis=" +
-                         flag(s.visible) + " BM.vis=" + flag(b.visible) + " rows-y=" + num(b.rows_y) +
-                         " row-h=" + num(b.row_h) + " n=" + std::to_string(b.n);
+        route.log_line = "[drop] OS: over BEAT track=" + std::to_string(row) + " " + at + " SM.vis=" + flag(s.visible) +
+                         " BM.vis=" + flag(b.visible) + " rows-y=" + num(b.rows_y) + " row-h=" + num(b.row_h) +
+                         " n=" + std::to_string(b.n);
     } else if (over_sampler) {
         route.target = DropTarget::Sampler;
         route.log_line = "[drop] OS: over SAMPLER " + at + " SM.vis=" + flag(s.visible);

@@ -1,11 +1,10 @@
 #include "shell/os_drop_wiring.hpp"
 
-#include "window/callback_accessors.hpp"
+#include "playback/play_log.hpp"
 #include "shell/main_window_views.hpp"
 #include "shell/os_drop.hpp"
-#include "playback/play_log.hpp"
+#include "window/callback_accessors.hpp"
 #include "window/window_events.hpp"
-
 
 #include <chrono>
 #include <memory>
@@ -13,21 +12,24 @@
 namespace zorvi {
 namespace {
 
-SamplerZone sampler_zone(const QObject& m) {
+SamplerZone sampler_zone(const QObject& m)
+{
     return {m.property("x").toFloat(), m.property("y").toFloat(), m.property("w").toFloat(), m.property("h").toFloat(),
             m.property("visible").toBool()};
 }
 
-BeatZone beat_zone(const QObject& m) {
-    return {m.property("x").toFloat(),     m.property("y").toFloat(),    m.property("w").toFloat(),
-            m.property("h").toFloat(),     m.property("rowsY").toFloat(), m.property("rowH").toFloat(),
-            m.property("n").toInt(),       m.property("visible").toBool(), m.property("rowsScroll").toFloat(),
+BeatZone beat_zone(const QObject& m)
+{
+    return {m.property("x").toFloat(),        m.property("y").toFloat(),      m.property("w").toFloat(),
+            m.property("h").toFloat(),        m.property("rowsY").toFloat(),  m.property("rowH").toFloat(),
+            m.property("n").toInt(),          m.property("visible").toBool(), m.property("rowsScroll").toFloat(),
             m.property("rowsShown").toFloat()};
 }
 
 }  // namespace
 
-void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QString& path, float x, float y) {
+void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QString& path, float x, float y)
+{
     const std::string bytes = path_bytes(path);
     if (!is_supported_audio_file(bytes)) return;
     const SharedGlobals& globals = window.globals();
@@ -49,7 +51,8 @@ void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QStri
     window.drag_ended.raise();
 }
 
-void install_os_drop_hook(MainWindow& window, OsDropTargets targets) {
+void install_os_drop_hook(MainWindow& window, OsDropTargets targets)
+{
     // The hook lives on the window; it reaches the wrapper only while the window does.
     const auto live = weak_window(window);
     WindowEventHandlers handlers;

@@ -1,11 +1,11 @@
 #include "shell/shell_wiring.hpp"
 
-#include "shell/main_window_views.hpp"
-#include "sampler/sample_dialog.hpp"
-#include "beatsequencer/beat_wiring.hpp"
-#include "shell/theme_cfg.hpp"
 #include "arrangement/timeline_view.hpp"
+#include "beatsequencer/beat_wiring.hpp"
 #include "playback/play_log.hpp"
+#include "sampler/sample_dialog.hpp"
+#include "shell/main_window_views.hpp"
+#include "shell/theme_cfg.hpp"
 
 #include <daw/core/history.hpp>
 
@@ -15,7 +15,8 @@ namespace zorvi {
 
 void install_transport_handlers(MainWindow& window, const std::shared_ptr<PlaybackController>& playback,
                                 const std::shared_ptr<daw::SharedTransport>& transport,
-                                const std::shared_ptr<TimelineContext>& timeline, std::function<void()> played) {
+                                const std::shared_ptr<TimelineContext>& timeline, std::function<void()> played)
+{
     window.play_toggled.on([playback, played](bool playing) {
         playback->set_playing(playing, false);
         if (played) played();
@@ -37,7 +38,8 @@ void install_transport_handlers(MainWindow& window, const std::shared_ptr<Playba
     window.metronome_sound_changed.on([timeline](int sound) { handle_metronome_sound_changed(*timeline, sound); });
 }
 
-void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explorer>& explorer) {
+void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explorer>& explorer)
+{
     const auto open = [explorer](QString path) { explorer->list_folder(path_bytes(path), true); };
     window.open_folder.on(open);
     window.open_path.on(open);
@@ -48,12 +50,13 @@ void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explore
     window.explorer_file_chosen.on([explorer](QString path) { explorer->check_file(path_bytes(path)); });
 }
 
-std::shared_ptr<BeatSession> install_sample_handlers(MainWindow& window, const SampleHandlers& samples) {
+std::shared_ptr<BeatSession> install_sample_handlers(MainWindow& window, const SampleHandlers& samples)
+{
     const std::shared_ptr<BeatSession> session =
         beat_setup(window, {samples.project, samples.dirty, samples.engine, samples.make_timer});
     if (session->sound.trigger && samples.sounded) {
-        session->sound.trigger = [trigger = session->sound.trigger, sounded = samples.sounded](
-                                     const std::string& path, float gain, float pan) {
+        session->sound.trigger = [trigger = session->sound.trigger, sounded = samples.sounded](const std::string& path,
+                                                                                               float gain, float pan) {
             trigger(path, gain, pan);
             sounded();
         };
@@ -71,12 +74,14 @@ std::shared_ptr<BeatSession> install_sample_handlers(MainWindow& window, const S
     return session;
 }
 
-void install_debug_messages(MainWindow& window) {
+void install_debug_messages(MainWindow& window)
+{
     window.debug_message.on([](QString text) { write_play_log("[ui] " + text.toStdString()); });
 }
 
 void install_theme_handler(MainWindow& window, std::filesystem::path theme_file,
-                           std::function<void(bool dark)> set_cursor_variant) {
+                           std::function<void(bool dark)> set_cursor_variant)
+{
     const auto live = weak_window(window);
     window.theme_selected.on([live, theme_file, set_cursor_variant](int index) {
         MainWindow* w = live();
@@ -89,13 +94,15 @@ void install_theme_handler(MainWindow& window, std::filesystem::path theme_file,
 }
 
 void apply_stored_theme(MainWindow& window, const std::filesystem::path& theme_file,
-                        const std::function<void(bool dark)>& set_cursor_variant) {
+                        const std::function<void(bool dark)>& set_cursor_variant)
+{
     const ThemeChoice choice = choose_theme(read_theme_cfg(theme_file).value_or(0));
     window.theme_index.set(choice.index);
     if (set_cursor_variant) set_cursor_variant(choice.dark_cursors);
 }
 
-void install_timeline_view_handlers(MainWindow& window, const std::shared_ptr<ViewModels>& views) {
+void install_timeline_view_handlers(MainWindow& window, const std::shared_ptr<ViewModels>& views)
+{
     window.select_clips_in_rect.on([views](float x0, float x1, int track0, int track1) {
         ClipListModel& clips = views->clips;
         for (int i = 0; i < clips.count(); ++i) {
@@ -106,7 +113,7 @@ void install_timeline_view_handlers(MainWindow& window, const std::shared_ptr<Vi
     });
     const auto live = weak_window(window);
     window.fit_timeline.on([live, views, fit = std::make_shared<FitViewState>()](int clip_id, float zoom, float sx,
-                                                                                  float sy, float width) {
+                                                                                 float sy, float width) {
         MainWindow* w = live();
         if (!w) return;
         std::optional<ClipSpan> span;

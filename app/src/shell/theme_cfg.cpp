@@ -12,14 +12,16 @@
 
 namespace zorvi {
 
-std::filesystem::path theme_cfg_path() {
+std::filesystem::path theme_cfg_path()
+{
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || !exe.has_parent_path()) return "theme.cfg";
     return exe.parent_path() / "theme.cfg";
 }
 
-std::optional<std::int32_t> parse_theme_value(std::string_view text) {
+std::optional<std::int32_t> parse_theme_value(std::string_view text)
+{
     if (!daw::valid_utf8(text)) return std::nullopt;
     std::string_view rest = trim_unicode_space(text);
     const bool negative = !rest.empty() && rest.front() == '-';
@@ -36,7 +38,8 @@ std::optional<std::int32_t> parse_theme_value(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::int32_t> read_theme_cfg(const std::filesystem::path& path) {
+std::optional<std::int32_t> read_theme_cfg(const std::filesystem::path& path)
+{
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     // The file holds a few characters; anything large is not ours and no number anyway.
@@ -49,19 +52,20 @@ std::optional<std::int32_t> read_theme_cfg(const std::filesystem::path& path) {
     return parse_theme_value(text);
 }
 
-
-void write_theme_cfg(const std::filesystem::path& path, std::int32_t value) {
+void write_theme_cfg(const std::filesystem::path& path, std::int32_t value)
+{
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) return;
     file << value;
 }
 
-
-std::int32_t clamp_theme_index(std::int64_t index) {
+std::int32_t clamp_theme_index(std::int64_t index)
+{
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(index, 0, kThemeCount - 1));
 }
 
-ThemeChoice choose_theme(std::int64_t requested) {
+ThemeChoice choose_theme(std::int64_t requested)
+{
     const std::int32_t clamped = clamp_theme_index(requested);
     return {clamped, clamped == kDarkCursorTheme};
 }

@@ -2,7 +2,8 @@
 
 namespace zorvi {
 
-void fill_window_models(MainWindow& window, const daw::Project& project, ViewModels& views, MixerModels& mixer) {
+void fill_window_models(MainWindow& window, const daw::Project& project, ViewModels& views, MixerModels& mixer)
+{
     fill_view_models(views, project);
     window.track_names.set(&views.track_names);
     window.track_colors.set(&views.track_colors);

@@ -17,11 +17,13 @@ struct Extremes {
     float lo = std::numeric_limits<float>::infinity();
     float hi = -std::numeric_limits<float>::infinity();
 
-    void take(float s) {
+    void take(float s)
+    {
         if (s < lo) lo = s;
         if (s > hi) hi = s;
     }
-    void take(const Extremes& e) {
+    void take(const Extremes& e)
+    {
         if (e.lo < lo) lo = e.lo;
         if (e.hi > hi) hi = e.hi;
     }
@@ -31,7 +33,8 @@ struct Extremes {
 // with only their ragged ends read sample by sample: an hour's levels took half a second read whole.
 constexpr std::size_t kBlock = 64;
 
-std::vector<Extremes> block_extremes(std::span<const float> mono) {
+std::vector<Extremes> block_extremes(std::span<const float> mono)
+{
     std::vector<Extremes> blocks(mono.size() / kBlock);
     for (std::size_t k = 0; k < blocks.size(); ++k) {
         for (std::size_t i = k * kBlock; i < (k + 1) * kBlock; ++i) blocks[k].take(mono[i]);
@@ -40,7 +43,8 @@ std::vector<Extremes> block_extremes(std::span<const float> mono) {
 }
 
 PeakLevel build_level(std::span<const float> mono, const std::vector<Extremes>& blocks, std::size_t per_column,
-                      std::size_t columns) {
+                      std::size_t columns)
+{
     PeakLevel level;
     level.minima.resize(columns);
     level.maxima.resize(columns);
@@ -58,12 +62,14 @@ PeakLevel build_level(std::span<const float> mono, const std::vector<Extremes>& 
     return level;
 }
 
-std::pair<std::size_t, std::size_t> layout_for(std::size_t n, std::size_t target) {
+std::pair<std::size_t, std::size_t> layout_for(std::size_t n, std::size_t target)
+{
     const std::size_t per_column = std::max<std::size_t>(1, n / target);
     return {per_column, (n + per_column - 1) / per_column};
 }
 
-PeakLevel slice_level(const PeakLevel& level, std::size_t lo, std::size_t hi) {
+PeakLevel slice_level(const PeakLevel& level, std::size_t lo, std::size_t hi)
+{
     PeakLevel out;
     out.minima.assign(level.minima.begin() + static_cast<std::ptrdiff_t>(lo),
                       level.minima.begin() + static_cast<std::ptrdiff_t>(hi));
@@ -73,16 +79,19 @@ PeakLevel slice_level(const PeakLevel& level, std::size_t lo, std::size_t hi) {
 }
 
 // Round half away from zero into an unsigned count; negative and NaN give 0.
-std::size_t round_to_count(double v) {
+std::size_t round_to_count(double v)
+{
     if (!(v > 0)) return 0;
     const double r = std::round(v);
-    if (r >= static_cast<double>(std::numeric_limits<std::uint32_t>::max())) return std::numeric_limits<std::uint32_t>::max();
+    if (r >= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
+        return std::numeric_limits<std::uint32_t>::max();
     return static_cast<std::size_t>(r);
 }
 
 // The columns [lo, hi) of a level of `n` columns that a crop from `start` over `length` (fractions of
 // the clip) keeps; a non-empty level keeps at least one column.
-std::pair<std::size_t, std::size_t> crop_bounds(std::size_t n, double start, double length) {
+std::pair<std::size_t, std::size_t> crop_bounds(std::size_t n, double start, double length)
+{
     if (n == 0) return {0, 0};
     const double dn = static_cast<double>(n);
     const double lo_f = std::floor(start * dn);
@@ -93,7 +102,8 @@ std::pair<std::size_t, std::size_t> crop_bounds(std::size_t n, double start, dou
 }
 
 // Where a clip of `length` beats from `source_offset` lies in its source, as fractions of the source.
-std::pair<double, double> clip_fractions(const WaveformSource& source, double source_offset, double length) {
+std::pair<double, double> clip_fractions(const WaveformSource& source, double source_offset, double length)
+{
     const double start = std::clamp((source_offset - source.origin_beats) / source.span_beats, 0.0, 1.0);
     return {start, std::clamp(length / source.span_beats, 0.0, 1.0 - start)};
 }
@@ -101,7 +111,8 @@ std::pair<double, double> clip_fractions(const WaveformSource& source, double so
 // The tiles a bound clip shows are its source's cropped (false: the whole source, uncropped).
 bool crops(const WaveformSource& source) { return source.span_beats > 0 && !source.tiles->empty(); }
 
-void touch(WaveformTileCache& cache, std::uint64_t id) {
+void touch(WaveformTileCache& cache, std::uint64_t id)
+{
     const auto it = std::find(cache.order.begin(), cache.order.end(), id);
     if (it != cache.order.end()) cache.order.erase(it);
     cache.order.push_front(id);
@@ -109,7 +120,8 @@ void touch(WaveformTileCache& cache, std::uint64_t id) {
 
 }  // namespace
 
-std::vector<PeakLevel> peaks_for_clip(std::span<const float> mono) {
+std::vector<PeakLevel> peaks_for_clip(std::span<const float> mono)
+{
     const std::size_t n = mono.size();
     if (n == 0) return {};
 
@@ -141,7 +153,8 @@ std::vector<PeakLevel> peaks_for_clip(std::span<const float> mono) {
     return levels;
 }
 
-std::pair<WaveformTiles, WaveformTiles> split_waveform_tiles(const WaveformTiles& tiles, double fraction) {
+std::pair<WaveformTiles, WaveformTiles> split_waveform_tiles(const WaveformTiles& tiles, double fraction)
+{
     const double x = std::clamp(std::isnan(fraction) ? 0.0 : fraction, 0.0, 1.0);
     WaveformTiles left, right;
     left.levels.reserve(tiles.levels.size());
@@ -154,15 +167,15 @@ std::pair<WaveformTiles, WaveformTiles> split_waveform_tiles(const WaveformTiles
             right.levels.push_back(level);
             continue;
         }
-        const auto t = std::clamp<std::size_t>(static_cast<std::size_t>(std::floor(static_cast<double>(n) * x + 0.5)), 1,
-                                                n - 1);
+        const auto t =
+            std::clamp<std::size_t>(static_cast<std::size_t>(std::floor(static_cast<double>(n) * x + 0.5)), 1, n - 1);
         left.levels.push_back(slice_level(level, 0, t));
         right.levels.push_back(slice_level(level, t, n));
     }
     const std::uint64_t total = tiles.sample_count;
     if (total >= 2) {
-        const auto h = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(std::llround(x * static_cast<double>(total))), 1,
-                                                 total - 1);
+        const auto h = std::clamp<std::uint64_t>(
+            static_cast<std::uint64_t>(std::llround(x * static_cast<double>(total))), 1, total - 1);
         left.sample_count = h;
         right.sample_count = total - h;
     } else {
@@ -173,7 +186,8 @@ std::pair<WaveformTiles, WaveformTiles> split_waveform_tiles(const WaveformTiles
     return {std::move(left), std::move(right)};
 }
 
-std::vector<PeakLevel> crop_peaks_to_view(const std::vector<PeakLevel>& levels, double start, double length) {
+std::vector<PeakLevel> crop_peaks_to_view(const std::vector<PeakLevel>& levels, double start, double length)
+{
     std::vector<PeakLevel> out;
     out.reserve(levels.size());
     for (const PeakLevel& level : levels) {
@@ -183,7 +197,8 @@ std::vector<PeakLevel> crop_peaks_to_view(const std::vector<PeakLevel>& levels, 
     return out;
 }
 
-PeakLevel apply_fade_shape(const PeakLevel& level, std::uint32_t width, float gain, float fade_in, float fade_out) {
+PeakLevel apply_fade_shape(const PeakLevel& level, std::uint32_t width, float gain, float fade_in, float fade_out)
+{
     const std::size_t n = level.columns();
     const double w = std::max<std::uint32_t>(width, 1);
     const std::size_t fi = round_to_count(static_cast<double>(fade_in) / w * static_cast<double>(n));
@@ -196,14 +211,16 @@ PeakLevel apply_fade_shape(const PeakLevel& level, std::uint32_t width, float ga
     out.maxima.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const float ramp = i < fi ? static_cast<float>(i + 1) / static_cast<float>(fi) : 1.0f;
-        const float factor = i < fade_out_at ? ramp * g : ramp * (static_cast<float>(n - i) / static_cast<float>(fo)) * g;
+        const float factor =
+            i < fade_out_at ? ramp * g : ramp * (static_cast<float>(n - i) / static_cast<float>(fo)) * g;
         out.minima[i] = std::clamp(level.minima[i] * factor, -1.0f, 1.0f);
         out.maxima[i] = std::clamp(level.maxima[i] * factor, -1.0f, 1.0f);
     }
     return out;
 }
 
-PeakLevel choose_waveform_level(const WaveformTiles& tiles, std::uint32_t width) {
+PeakLevel choose_waveform_level(const WaveformTiles& tiles, std::uint32_t width)
+{
     if (tiles.levels.empty()) return {};
     // Levels get coarser with the index: the last one wide enough is the coarsest that still fills the width.
     for (std::size_t i = tiles.levels.size(); i-- > 0;) {
@@ -212,7 +229,8 @@ PeakLevel choose_waveform_level(const WaveformTiles& tiles, std::uint32_t width)
     return tiles.levels.front();
 }
 
-PeakLevel reduce_level_to_columns(const PeakLevel& level, std::uint32_t columns) {
+PeakLevel reduce_level_to_columns(const PeakLevel& level, std::uint32_t columns)
+{
     const std::size_t n = level.columns();
     PeakLevel out;
     if (n == 0 || columns == 0) return out;
@@ -230,7 +248,8 @@ PeakLevel reduce_level_to_columns(const PeakLevel& level, std::uint32_t columns)
     return out;
 }
 
-WaveformTiles derive_clip_tiles(const WaveformSource& source, double source_offset, double length) {
+WaveformTiles derive_clip_tiles(const WaveformSource& source, double source_offset, double length)
+{
     if (!source.tiles) return {};
     const WaveformTiles& whole = *source.tiles;
     if (!crops(source)) return whole;
@@ -243,7 +262,8 @@ WaveformTiles derive_clip_tiles(const WaveformSource& source, double source_offs
     return out;
 }
 
-const WaveformTiles* waveform_tiles_get(WaveformTileCache& cache, std::uint64_t clip_id) {
+const WaveformTiles* waveform_tiles_get(WaveformTileCache& cache, std::uint64_t clip_id)
+{
     auto it = cache.entries.find(clip_id);
     if (it == cache.entries.end()) {
         const auto bound = cache.bindings.find(clip_id);
@@ -257,7 +277,8 @@ const WaveformTiles* waveform_tiles_get(WaveformTileCache& cache, std::uint64_t 
     return &it->second;
 }
 
-std::optional<WaveformTiles> waveform_tiles_put(WaveformTileCache& cache, std::uint64_t clip_id, WaveformTiles tiles) {
+std::optional<WaveformTiles> waveform_tiles_put(WaveformTileCache& cache, std::uint64_t clip_id, WaveformTiles tiles)
+{
     std::optional<WaveformTiles> previous;
     if (auto it = cache.entries.find(clip_id); it != cache.entries.end()) {
         previous = std::exchange(it->second, std::move(tiles));
@@ -278,7 +299,8 @@ std::optional<WaveformTiles> waveform_tiles_put(WaveformTileCache& cache, std::u
     return previous;
 }
 
-std::optional<WaveformTiles> waveform_tiles_remove(WaveformTileCache& cache, std::uint64_t clip_id) {
+std::optional<WaveformTiles> waveform_tiles_remove(WaveformTileCache& cache, std::uint64_t clip_id)
+{
     const auto it = cache.entries.find(clip_id);
     if (it == cache.entries.end()) return std::nullopt;
     std::optional<WaveformTiles> removed = std::move(it->second);
@@ -287,7 +309,8 @@ std::optional<WaveformTiles> waveform_tiles_remove(WaveformTileCache& cache, std
     return removed;
 }
 
-PeakLevel waveform_clip_level(WaveformTileCache& cache, std::uint64_t clip_id, std::uint32_t width) {
+PeakLevel waveform_clip_level(WaveformTileCache& cache, std::uint64_t clip_id, std::uint32_t width)
+{
     const auto bound = cache.bindings.find(clip_id);
     if (bound == cache.bindings.end()) {
         const auto own = cache.entries.find(clip_id);
@@ -312,12 +335,14 @@ PeakLevel waveform_clip_level(WaveformTileCache& cache, std::uint64_t clip_id, s
 }
 
 void waveform_tiles_bind(WaveformTileCache& cache, std::uint64_t clip_id, WaveformSource source, double source_offset,
-                         double length) {
+                         double length)
+{
     waveform_tiles_remove(cache, clip_id);
     cache.bindings[clip_id] = {std::move(source), source_offset, length};
 }
 
-bool waveform_tiles_follow(WaveformTileCache& cache, std::uint64_t clip_id, double source_offset, double length) {
+bool waveform_tiles_follow(WaveformTileCache& cache, std::uint64_t clip_id, double source_offset, double length)
+{
     const auto it = cache.bindings.find(clip_id);
     if (it == cache.bindings.end()) return false;
     it->second.source_offset = source_offset;
@@ -326,7 +351,8 @@ bool waveform_tiles_follow(WaveformTileCache& cache, std::uint64_t clip_id, doub
     return true;
 }
 
-bool waveform_tiles_share_source(WaveformTileCache& cache, std::uint64_t from_id, std::uint64_t to_id) {
+bool waveform_tiles_share_source(WaveformTileCache& cache, std::uint64_t from_id, std::uint64_t to_id)
+{
     const auto it = cache.bindings.find(from_id);
     if (it == cache.bindings.end()) return false;
     const WaveformTileCache::Binding copy = it->second;
@@ -334,38 +360,45 @@ bool waveform_tiles_share_source(WaveformTileCache& cache, std::uint64_t from_id
     return true;
 }
 
-const WaveformTileCache::Binding* waveform_source_of(const WaveformTileCache& cache, std::uint64_t clip_id) {
+const WaveformTileCache::Binding* waveform_source_of(const WaveformTileCache& cache, std::uint64_t clip_id)
+{
     const auto it = cache.bindings.find(clip_id);
     return it == cache.bindings.end() ? nullptr : &it->second;
 }
 
-std::shared_ptr<const WaveformImage> WaveformImageStore::image(std::uint64_t clip_id) const {
+std::shared_ptr<const WaveformImage> WaveformImageStore::image(std::uint64_t clip_id) const
+{
     static const auto empty = std::make_shared<const WaveformImage>();
     const auto it = entries_.find(clip_id);
     return it == entries_.end() ? empty : it->second.image;
 }
 
-std::uint64_t WaveformImageStore::revision(std::uint64_t clip_id) const {
+std::uint64_t WaveformImageStore::revision(std::uint64_t clip_id) const
+{
     const auto it = entries_.find(clip_id);
     return it == entries_.end() ? 0 : it->second.revision;
 }
 
-void WaveformImageStore::put(std::uint64_t clip_id, WaveformImage image) {
+void WaveformImageStore::put(std::uint64_t clip_id, WaveformImage image)
+{
     entries_[clip_id] = {std::make_shared<const WaveformImage>(std::move(image)), next_revision_++};
 }
 
 void WaveformImageStore::remove(std::uint64_t clip_id) { entries_.erase(clip_id); }
 
-WaveformImageStore& waveform_image_store() {
+WaveformImageStore& waveform_image_store()
+{
     static WaveformImageStore store;  // main thread only
     return store;
 }
 
-std::shared_ptr<const WaveformImage> clip_waveform_image(std::uint64_t clip_id) {
+std::shared_ptr<const WaveformImage> clip_waveform_image(std::uint64_t clip_id)
+{
     return waveform_image_store().image(clip_id);
 }
 
-void clip_waveform_image_put(std::uint64_t clip_id, WaveformImage image) {
+void clip_waveform_image_put(std::uint64_t clip_id, WaveformImage image)
+{
     waveform_image_store().put(clip_id, std::move(image));
 }
 

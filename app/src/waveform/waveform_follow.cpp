@@ -6,7 +6,8 @@ namespace zorvi {
 namespace {
 
 // The clip's tiles cut again from its source when its span (source offset, length) is no longer the one they show.
-void recrop_clip_tiles(WaveformTileCache& cache, const std::optional<daw::Clip>& clip) {
+void recrop_clip_tiles(WaveformTileCache& cache, const std::optional<daw::Clip>& clip)
+{
     if (!clip || clip->kind != daw::ClipKind::Audio) return;
     const WaveformTileCache::Binding* bound = waveform_source_of(cache, clip->id);
     if (!bound) return;
@@ -17,34 +18,36 @@ void recrop_clip_tiles(WaveformTileCache& cache, const std::optional<daw::Clip>&
 
 }  // namespace
 
-void follow_clip_edit(WaveformTileCache& cache, const daw::ChangeRecord& record, bool reverse) {
+void follow_clip_edit(WaveformTileCache& cache, const daw::ChangeRecord& record, bool reverse)
+{
     using Kind = daw::ChangeKind;
     if (record.kind == Kind::TrackAdded) return;
     if (!reverse) {
         switch (record.kind) {
-            case Kind::ClipAdded: recrop_clip_tiles(cache, record.first); break;
-            case Kind::ClipRemoved: break;
-            case Kind::ClipSplit:
-                if (record.first && record.third) waveform_tiles_share_source(cache, record.first->id, record.third->id);
-                recrop_clip_tiles(cache, record.second);
-                recrop_clip_tiles(cache, record.third);
-                break;
-            default: recrop_clip_tiles(cache, record.second); break;
+        case Kind::ClipAdded: recrop_clip_tiles(cache, record.first); break;
+        case Kind::ClipRemoved: break;
+        case Kind::ClipSplit:
+            if (record.first && record.third) waveform_tiles_share_source(cache, record.first->id, record.third->id);
+            recrop_clip_tiles(cache, record.second);
+            recrop_clip_tiles(cache, record.third);
+            break;
+        default: recrop_clip_tiles(cache, record.second); break;
         }
         return;
     }
     // Undone: the clips are as they were before the edit.
     switch (record.kind) {
-        case Kind::ClipAdded: break;
-        case Kind::ClipsGlued:
-            recrop_clip_tiles(cache, record.first);
-            recrop_clip_tiles(cache, record.third);
-            break;
-        default: recrop_clip_tiles(cache, record.first); break;
+    case Kind::ClipAdded: break;
+    case Kind::ClipsGlued:
+        recrop_clip_tiles(cache, record.first);
+        recrop_clip_tiles(cache, record.third);
+        break;
+    default: recrop_clip_tiles(cache, record.first); break;
     }
 }
 
-std::size_t release_unreachable_sources(WaveformTileCache& cache, const daw::Project& project) {
+std::size_t release_unreachable_sources(WaveformTileCache& cache, const daw::Project& project)
+{
     std::unordered_set<std::uint64_t> reachable;
     for (const daw::Clip& clip : project.clips) reachable.insert(clip.id);
     for (const auto* list : {&project.undo_list, &project.redo_list}) {

@@ -17,24 +17,27 @@ constexpr std::array<float, 8> kUnitQuad = {0, 0, 1, 0, 0, 1, 1, 1};  // triangl
 
 std::string vk_error(const char* what, VkResult r) { return std::string(what) + ": VkResult " + std::to_string(r); }
 
-bool has_extension(const std::vector<VkExtensionProperties>& list, const char* name) {
+bool has_extension(const std::vector<VkExtensionProperties>& list, const char* name)
+{
     return std::any_of(list.begin(), list.end(),
                        [&](const VkExtensionProperties& e) { return std::strcmp(e.extensionName, name) == 0; });
 }
 
 // High-performance preference: a discrete card first, then an integrated one, then anything else
 // (virtual and software devices such as lavapipe).
-int preference(VkPhysicalDeviceType type) {
+int preference(VkPhysicalDeviceType type)
+{
     switch (type) {
-        case VK_PHYSICAL_DEVICE_TYPE_DISCRETE_GPU: return 0;
-        case VK_PHYSICAL_DEVICE_TYPE_INTEGRATED_GPU: return 1;
-        case VK_PHYSICAL_DEVICE_TYPE_VIRTUAL_GPU: return 2;
-        case VK_PHYSICAL_DEVICE_TYPE_CPU: return 3;
-        default: return 4;
+    case VK_PHYSICAL_DEVICE_TYPE_DISCRETE_GPU: return 0;
+    case VK_PHYSICAL_DEVICE_TYPE_INTEGRATED_GPU: return 1;
+    case VK_PHYSICAL_DEVICE_TYPE_VIRTUAL_GPU: return 2;
+    case VK_PHYSICAL_DEVICE_TYPE_CPU: return 3;
+    default: return 4;
     }
 }
 
-std::optional<std::uint32_t> graphics_queue_family(VkPhysicalDevice physical) {
+std::optional<std::uint32_t> graphics_queue_family(VkPhysicalDevice physical)
+{
     std::uint32_t count = 0;
     vkGetPhysicalDeviceQueueFamilyProperties(physical, &count, nullptr);
     std::vector<VkQueueFamilyProperties> families(count);
@@ -45,7 +48,8 @@ std::optional<std::uint32_t> graphics_queue_family(VkPhysicalDevice physical) {
     return std::nullopt;
 }
 
-VkResult create_instance(WaveformGpuDevice& dev) {
+VkResult create_instance(WaveformGpuDevice& dev)
+{
     std::uint32_t count = 0;
     vkEnumerateInstanceExtensionProperties(nullptr, &count, nullptr);
     std::vector<VkExtensionProperties> extensions(count);
@@ -71,7 +75,8 @@ VkResult create_instance(WaveformGpuDevice& dev) {
 }
 
 // The adapter: the most preferred physical device with a graphics queue and API 1.1.
-bool pick_adapter(WaveformGpuDevice& dev, std::string& name) {
+bool pick_adapter(WaveformGpuDevice& dev, std::string& name)
+{
     std::uint32_t count = 0;
     if (vkEnumeratePhysicalDevices(dev.instance, &count, nullptr) != VK_SUCCESS || count == 0) return false;
     std::vector<VkPhysicalDevice> devices(count);
@@ -92,7 +97,8 @@ bool pick_adapter(WaveformGpuDevice& dev, std::string& name) {
     return dev.physical != VK_NULL_HANDLE;
 }
 
-VkShaderModule shader_module(const WaveformGpuDevice& dev, const std::uint32_t* code, std::size_t bytes) {
+VkShaderModule shader_module(const WaveformGpuDevice& dev, const std::uint32_t* code, std::size_t bytes)
+{
     auto info = vk_info<VkShaderModuleCreateInfo>(VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO);
     info.codeSize = bytes;
     info.pCode = code;
@@ -102,14 +108,16 @@ VkShaderModule shader_module(const WaveformGpuDevice& dev, const std::uint32_t* 
     return module;
 }
 
-VkResult create_layouts(WaveformGpuDevice& dev) {
+VkResult create_layouts(WaveformGpuDevice& dev)
+{
     std::array<VkDescriptorSetLayoutBinding, 2> bindings{};
     bindings[0] = {0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 1, VK_SHADER_STAGE_VERTEX_BIT, nullptr};
     bindings[1] = {1, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 1, VK_SHADER_STAGE_VERTEX_BIT, nullptr};
     auto set_info = vk_info<VkDescriptorSetLayoutCreateInfo>(VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO);
     set_info.bindingCount = static_cast<std::uint32_t>(bindings.size());
     set_info.pBindings = bindings.data();
-    if (VkResult r = vkCreateDescriptorSetLayout(dev.device, &set_info, nullptr, &dev.bind_group_layout); r != VK_SUCCESS)
+    if (VkResult r = vkCreateDescriptorSetLayout(dev.device, &set_info, nullptr, &dev.bind_group_layout);
+        r != VK_SUCCESS)
         return r;
     dev.label(VK_OBJECT_TYPE_DESCRIPTOR_SET_LAYOUT, dev.bind_group_layout, "waveform-bgl");
 
@@ -123,7 +131,8 @@ VkResult create_layouts(WaveformGpuDevice& dev) {
 }
 
 // One rgba8unorm colour target, cleared to transparent black and stored, left ready to be copied out.
-VkResult create_render_pass(WaveformGpuDevice& dev) {
+VkResult create_render_pass(WaveformGpuDevice& dev)
+{
     VkAttachmentDescription colour{};
     colour.format = VK_FORMAT_R8G8B8A8_UNORM;
     colour.samples = VK_SAMPLE_COUNT_1_BIT;
@@ -158,22 +167,35 @@ VkResult create_render_pass(WaveformGpuDevice& dev) {
     return r;
 }
 
-VkResult create_pipeline(WaveformGpuDevice& dev, VkShaderModule vs, VkShaderModule fs) {
+VkResult create_pipeline(WaveformGpuDevice& dev, VkShaderModule vs, VkShaderModule fs)
+{
     std::array<VkPipelineShaderStageCreateInfo, 2> stages{};
-    stages[0] = {VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO, nullptr, 0, VK_SHADER_STAGE_VERTEX_BIT, vs, "main",
+    stages[0] = {VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO,
+                 nullptr,
+                 0,
+                 VK_SHADER_STAGE_VERTEX_BIT,
+                 vs,
+                 "main",
                  nullptr};
-    stages[1] = {VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO, nullptr, 0, VK_SHADER_STAGE_FRAGMENT_BIT, fs,
-                 "main", nullptr};
+    stages[1] = {VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO,
+                 nullptr,
+                 0,
+                 VK_SHADER_STAGE_FRAGMENT_BIT,
+                 fs,
+                 "main",
+                 nullptr};
 
     VkVertexInputBindingDescription binding{0, 8, VK_VERTEX_INPUT_RATE_VERTEX};
     VkVertexInputAttributeDescription attribute{0, 0, VK_FORMAT_R32G32_SFLOAT, 0};
-    auto vertex_input = vk_info<VkPipelineVertexInputStateCreateInfo>(VK_STRUCTURE_TYPE_PIPELINE_VERTEX_INPUT_STATE_CREATE_INFO);
+    auto vertex_input =
+        vk_info<VkPipelineVertexInputStateCreateInfo>(VK_STRUCTURE_TYPE_PIPELINE_VERTEX_INPUT_STATE_CREATE_INFO);
     vertex_input.vertexBindingDescriptionCount = 1;
     vertex_input.pVertexBindingDescriptions = &binding;
     vertex_input.vertexAttributeDescriptionCount = 1;
     vertex_input.pVertexAttributeDescriptions = &attribute;
 
-    auto assembly = vk_info<VkPipelineInputAssemblyStateCreateInfo>(VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO);
+    auto assembly =
+        vk_info<VkPipelineInputAssemblyStateCreateInfo>(VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO);
     assembly.topology = VK_PRIMITIVE_TOPOLOGY_TRIANGLE_STRIP;
 
     // Viewport and scissor follow each image's size.
@@ -185,13 +207,15 @@ VkResult create_pipeline(WaveformGpuDevice& dev, VkShaderModule vs, VkShaderModu
     dynamic.dynamicStateCount = static_cast<std::uint32_t>(dynamic_states.size());
     dynamic.pDynamicStates = dynamic_states.data();
 
-    auto raster = vk_info<VkPipelineRasterizationStateCreateInfo>(VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO);
+    auto raster =
+        vk_info<VkPipelineRasterizationStateCreateInfo>(VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO);
     raster.polygonMode = VK_POLYGON_MODE_FILL;
     raster.cullMode = VK_CULL_MODE_NONE;
     raster.frontFace = VK_FRONT_FACE_COUNTER_CLOCKWISE;
     raster.lineWidth = 1.0f;
 
-    auto multisample = vk_info<VkPipelineMultisampleStateCreateInfo>(VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO);
+    auto multisample =
+        vk_info<VkPipelineMultisampleStateCreateInfo>(VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO);
     multisample.rasterizationSamples = VK_SAMPLE_COUNT_1_BIT;
 
     // Replace: source one, destination zero, add, for colour and alpha; every channel written.
@@ -205,7 +229,8 @@ VkResult create_pipeline(WaveformGpuDevice& dev, VkShaderModule vs, VkShaderModu
     blend.alphaBlendOp = VK_BLEND_OP_ADD;
     blend.colorWriteMask =
         VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT | VK_COLOR_COMPONENT_B_BIT | VK_COLOR_COMPONENT_A_BIT;
-    auto blending = vk_info<VkPipelineColorBlendStateCreateInfo>(VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO);
+    auto blending =
+        vk_info<VkPipelineColorBlendStateCreateInfo>(VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO);
     blending.attachmentCount = 1;
     blending.pAttachments = &blend;
 
@@ -228,7 +253,8 @@ VkResult create_pipeline(WaveformGpuDevice& dev, VkShaderModule vs, VkShaderModu
 
 }  // namespace
 
-WaveformGpuDevice::~WaveformGpuDevice() {
+WaveformGpuDevice::~WaveformGpuDevice()
+{
     if (device != VK_NULL_HANDLE) {
         vkDeviceWaitIdle(device);
         if (command_pool) vkDestroyCommandPool(device, command_pool, nullptr);
@@ -243,7 +269,8 @@ WaveformGpuDevice::~WaveformGpuDevice() {
     if (instance != VK_NULL_HANDLE) vkDestroyInstance(instance, nullptr);
 }
 
-void WaveformGpuDevice::label(VkObjectType type, std::uint64_t handle, const char* name) const {
+void WaveformGpuDevice::label(VkObjectType type, std::uint64_t handle, const char* name) const
+{
     if (!set_object_name || device == VK_NULL_HANDLE) return;
     auto info = vk_info<VkDebugUtilsObjectNameInfoEXT>(VK_STRUCTURE_TYPE_DEBUG_UTILS_OBJECT_NAME_INFO_EXT);
     info.objectType = type;
@@ -253,7 +280,8 @@ void WaveformGpuDevice::label(VkObjectType type, std::uint64_t handle, const cha
 }
 
 std::optional<std::uint32_t> WaveformGpuDevice::memory_type(std::uint32_t type_bits, VkMemoryPropertyFlags required,
-                                                            VkMemoryPropertyFlags preferred) const {
+                                                            VkMemoryPropertyFlags preferred) const
+{
     std::optional<std::uint32_t> fallback;
     for (std::uint32_t i = 0; i < memory.memoryTypeCount; ++i) {
         const VkMemoryPropertyFlags flags = memory.memoryTypes[i].propertyFlags;
@@ -264,7 +292,8 @@ std::optional<std::uint32_t> WaveformGpuDevice::memory_type(std::uint32_t type_b
     return fallback;
 }
 
-GpuBuffer& GpuBuffer::operator=(GpuBuffer&& other) noexcept {
+GpuBuffer& GpuBuffer::operator=(GpuBuffer&& other) noexcept
+{
     std::swap(owner, other.owner);
     std::swap(buffer, other.buffer);
     std::swap(memory, other.memory);
@@ -273,14 +302,16 @@ GpuBuffer& GpuBuffer::operator=(GpuBuffer&& other) noexcept {
     return *this;
 }
 
-GpuBuffer::~GpuBuffer() {
+GpuBuffer::~GpuBuffer()
+{
     if (!owner) return;
     if (buffer) vkDestroyBuffer(owner->device, buffer, nullptr);
     if (memory) vkFreeMemory(owner->device, memory, nullptr);
 }
 
 std::optional<GpuBuffer> make_host_buffer(const WaveformGpuDevice& dev, VkDeviceSize size, VkBufferUsageFlags usage,
-                                          const char* label, const void* initial, bool prefer_cached) {
+                                          const char* label, const void* initial, bool prefer_cached)
+{
     GpuBuffer out;
     out.owner = &dev;
     out.size = std::max<VkDeviceSize>(size, 4);
@@ -320,7 +351,8 @@ std::optional<GpuBuffer> make_host_buffer(const WaveformGpuDevice& dev, VkDevice
     return out;
 }
 
-WaveformGpuCreated create_waveform_gpu_device() {
+WaveformGpuCreated create_waveform_gpu_device()
+{
     auto dev = std::make_shared<WaveformGpuDevice>();
     WaveformGpuRenderer renderer;
     if (VkResult r = create_instance(*dev); r != VK_SUCCESS) {
@@ -360,7 +392,8 @@ WaveformGpuCreated create_waveform_gpu_device() {
     if (fs) vkDestroyShaderModule(dev->device, fs, nullptr);
     if (r != VK_SUCCESS) return {std::nullopt, vk_error("waveform pipeline could not be created", r)};
 
-    auto quad = make_host_buffer(*dev, sizeof kUnitQuad, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, "unit-quad", kUnitQuad.data());
+    auto quad =
+        make_host_buffer(*dev, sizeof kUnitQuad, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, "unit-quad", kUnitQuad.data());
     if (!quad) return {std::nullopt, "waveform unit quad could not be created"};
     dev->unit_quad = std::exchange(quad->buffer, VK_NULL_HANDLE);
     dev->unit_quad_memory = std::exchange(quad->memory, VK_NULL_HANDLE);
@@ -377,7 +410,8 @@ WaveformGpuCreated create_waveform_gpu_device() {
     return {std::move(renderer), {}};
 }
 
-std::optional<WaveformGpuRenderer> init_waveform_gpu(std::ostream& log) {
+std::optional<WaveformGpuRenderer> init_waveform_gpu(std::ostream& log)
+{
     WaveformGpuCreated created = create_waveform_gpu_device();
     if (!created.renderer) {
         log << "[waveform_gpu] falha ao inicializar o renderer: " << created.error << '\n' << std::flush;
@@ -387,7 +421,8 @@ std::optional<WaveformGpuRenderer> init_waveform_gpu(std::ostream& log) {
     return std::move(created.renderer);
 }
 
-void colour_waveform_pixels(std::span<std::uint8_t> rgba, std::uint32_t colour) {
+void colour_waveform_pixels(std::span<std::uint8_t> rgba, std::uint32_t colour)
+{
     const std::uint32_t red8 = colour & 0xFF, green8 = (colour >> 8) & 0xFF, blue8 = (colour >> 16) & 0xFF;
     const std::uint32_t alpha8 = colour >> 24;
     // Channel × alpha ÷ 255, floored, in integers: the exact value of c × (a ÷ 255), which float

@@ -26,7 +26,8 @@ struct DrawObjects {
     explicit DrawObjects(const WaveformGpuDevice& dev) : dev(dev) {}
     DrawObjects(const DrawObjects&) = delete;
     DrawObjects& operator=(const DrawObjects&) = delete;
-    ~DrawObjects() {
+    ~DrawObjects()
+    {
         VkDevice d = dev.device;
         if (fence) vkDestroyFence(d, fence, nullptr);
         if (commands) vkFreeCommandBuffers(d, dev.command_pool, 1, &commands);
@@ -48,7 +49,8 @@ struct DrawObjects {
     VkFence fence = VK_NULL_HANDLE;
 };
 
-bool create_texture(DrawObjects& o, std::uint32_t tw, std::uint32_t th) {
+bool create_texture(DrawObjects& o, std::uint32_t tw, std::uint32_t th)
+{
     const WaveformGpuDevice& dev = o.dev;
     auto info = vk_info<VkImageCreateInfo>(VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO);
     info.imageType = VK_IMAGE_TYPE_2D;
@@ -91,7 +93,8 @@ bool create_texture(DrawObjects& o, std::uint32_t tw, std::uint32_t th) {
     return vkCreateFramebuffer(dev.device, &fb, nullptr, &o.framebuffer) == VK_SUCCESS;
 }
 
-bool create_bind_group(DrawObjects& o, const GpuBuffer& uniforms, const GpuBuffer& bars) {
+bool create_bind_group(DrawObjects& o, const GpuBuffer& uniforms, const GpuBuffer& bars)
+{
     const WaveformGpuDevice& dev = o.dev;
     std::array<VkDescriptorPoolSize, 2> sizes = {
         VkDescriptorPoolSize{VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 1},
@@ -129,7 +132,8 @@ bool create_bind_group(DrawObjects& o, const GpuBuffer& uniforms, const GpuBuffe
 }
 
 bool record(DrawObjects& o, const GpuBuffer& readback, std::uint32_t tw, std::uint32_t th, std::uint32_t bar_count,
-            std::uint64_t pitch) {
+            std::uint64_t pitch)
+{
     const WaveformGpuDevice& dev = o.dev;
     auto alloc = vk_info<VkCommandBufferAllocateInfo>(VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO);
     alloc.commandPool = dev.command_pool;
@@ -153,7 +157,8 @@ bool record(DrawObjects& o, const GpuBuffer& readback, std::uint32_t tw, std::ui
     vkCmdBeginRenderPass(o.commands, &pass, VK_SUBPASS_CONTENTS_INLINE);
     vkCmdBindPipeline(o.commands, VK_PIPELINE_BIND_POINT_GRAPHICS, dev.pipeline);
     // A flipped viewport gives y-up device coordinates, as the shader's geometry is written for.
-    const VkViewport viewport{0.0f, static_cast<float>(th), static_cast<float>(tw), -static_cast<float>(th), 0.0f, 1.0f};
+    const VkViewport viewport{0.0f, static_cast<float>(th), static_cast<float>(tw), -static_cast<float>(th), 0.0f,
+                              1.0f};
     const VkRect2D scissor{{0, 0}, {tw, th}};
     vkCmdSetViewport(o.commands, 0, 1, &viewport);
     vkCmdSetScissor(o.commands, 0, 1, &scissor);
@@ -184,7 +189,8 @@ bool record(DrawObjects& o, const GpuBuffer& readback, std::uint32_t tw, std::ui
     return vkEndCommandBuffer(o.commands) == VK_SUCCESS;
 }
 
-bool submit_and_wait(DrawObjects& o) {
+bool submit_and_wait(DrawObjects& o)
+{
     const WaveformGpuDevice& dev = o.dev;
     auto fence_info = vk_info<VkFenceCreateInfo>(VK_STRUCTURE_TYPE_FENCE_CREATE_INFO);
     if (vkCreateFence(dev.device, &fence_info, nullptr, &o.fence) != VK_SUCCESS) return false;
@@ -202,7 +208,8 @@ bool submit_and_wait(DrawObjects& o) {
 
 std::optional<WaveformPixels> render_waveform_gpu(const WaveformGpuRenderer& renderer, std::uint32_t width,
                                                   std::uint32_t height, std::span<const float> minima,
-                                                  std::span<const float> maxima, std::uint32_t colour, float hscale) {
+                                                  std::span<const float> maxima, std::uint32_t colour, float hscale)
+{
     const std::size_t n = minima.size();
     if (width == 0 || height == 0 || n == 0 || maxima.size() != n || !renderer.device) return std::nullopt;
     const WaveformGpuDevice& dev = *renderer.device;
@@ -224,7 +231,8 @@ std::optional<WaveformPixels> render_waveform_gpu(const WaveformGpuRenderer& ren
     auto bars_buffer =
         make_host_buffer(dev, bars.size() * sizeof(float), VK_BUFFER_USAGE_STORAGE_BUFFER_BIT, "bars", bars.data());
     auto readback = make_host_buffer(dev, pitch * th, VK_BUFFER_USAGE_TRANSFER_DST_BIT, "readback", nullptr, true);
-    auto uniform_buffer = make_host_buffer(dev, sizeof uniforms, VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT, "uniforms", &uniforms);
+    auto uniform_buffer =
+        make_host_buffer(dev, sizeof uniforms, VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT, "uniforms", &uniforms);
     if (!bars_buffer || !readback || !uniform_buffer) return std::nullopt;
 
     DrawObjects objects(dev);

@@ -9,17 +9,20 @@ namespace zorvi {
 namespace {
 
 // Halves away from zero; negative and NaN give 0, values past the range the largest.
-std::uint32_t round_to_u32(float v) {
+std::uint32_t round_to_u32(float v)
+{
     if (!(v > 0)) return 0;
     const double r = std::round(static_cast<double>(v));
-    if (r >= static_cast<double>(std::numeric_limits<std::uint32_t>::max())) return std::numeric_limits<std::uint32_t>::max();
+    if (r >= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
+        return std::numeric_limits<std::uint32_t>::max();
     return static_cast<std::uint32_t>(r);
 }
 
 }  // namespace
 
-WaveformRedrawRequest make_waveform_request(std::int32_t clip_id, float width, float height, float gain,
-                                            float fade_in, float fade_out) {
+WaveformRedrawRequest make_waveform_request(std::int32_t clip_id, float width, float height, float gain, float fade_in,
+                                            float fade_out)
+{
     WaveformRedrawRequest r;
     r.clip_id = std::max<std::int64_t>(clip_id, 0);
     r.width = std::clamp<std::uint32_t>(round_to_u32(width), 16, 16384);
@@ -33,7 +36,8 @@ WaveformRedrawRequest make_waveform_request(std::int32_t clip_id, float width, f
 std::shared_ptr<WaveformRedraw> install_waveform_redraw(std::shared_ptr<WaveformTileCache> tiles,
                                                         std::shared_ptr<const WaveformGpuRenderer> renderer,
                                                         std::function<void(std::uint64_t)> image_ready,
-                                                        const MainTimerFactory& make_timer, std::ostream& log) {
+                                                        const MainTimerFactory& make_timer, std::ostream& log)
+{
     if (!renderer) {
         log << "[waveform_gpu] Renderer indisponível — waveform desativada\n" << std::flush;
         return nullptr;
@@ -46,7 +50,8 @@ std::shared_ptr<WaveformRedraw> install_waveform_redraw(std::shared_ptr<Waveform
     return redraw;
 }
 
-void request_waveform_redraw(const std::shared_ptr<WaveformRedraw>& redraw, const WaveformRedrawRequest& request) {
+void request_waveform_redraw(const std::shared_ptr<WaveformRedraw>& redraw, const WaveformRedrawRequest& request)
+{
     if (!redraw) return;
     redraw->pending[request.clip_id] = request;
     if (redraw->armed) return;
@@ -58,12 +63,14 @@ void request_waveform_redraw(const std::shared_ptr<WaveformRedraw>& redraw, cons
 }
 
 PeakLevel waveform_image_bars(const WaveformTiles& tiles, const WaveformRedrawRequest& request,
-                              std::uint32_t max_texture_side) {
+                              std::uint32_t max_texture_side)
+{
     return waveform_level_bars(choose_waveform_level(tiles, request.width), request, max_texture_side);
 }
 
 PeakLevel waveform_level_bars(const PeakLevel& level, const WaveformRedrawRequest& request,
-                              std::uint32_t max_texture_side) {
+                              std::uint32_t max_texture_side)
+{
     if (level.columns() == 0) return {};
     // One bar per pixel column of the image the renderer will make, across the whole clip.
     const std::uint32_t columns = std::min(request.width, std::max<std::uint32_t>(max_texture_side, 1));
@@ -71,7 +78,8 @@ PeakLevel waveform_level_bars(const PeakLevel& level, const WaveformRedrawReques
                             request.fade_out);
 }
 
-void redraw_pending_waveforms(WaveformRedraw& redraw) {
+void redraw_pending_waveforms(WaveformRedraw& redraw)
+{
     redraw.armed = false;
     const auto requests = std::exchange(redraw.pending, {});
     for (const auto& [id, request] : requests) {
@@ -80,9 +88,9 @@ void redraw_pending_waveforms(WaveformRedraw& redraw) {
         const PeakLevel bars = waveform_level_bars(waveform_clip_level(*redraw.tiles, clip_id, request.width), request,
                                                    redraw.renderer->max_texture_side);
         if (bars.columns() == 0) continue;
-        std::optional<WaveformPixels> pixels = render_waveform_gpu(*redraw.renderer, request.width, request.height,
-                                                                   bars.minima, bars.maxima, kWaveformColour,
-                                                                   kWaveformHscale);
+        std::optional<WaveformPixels> pixels =
+            render_waveform_gpu(*redraw.renderer, request.width, request.height, bars.minima, bars.maxima,
+                                kWaveformColour, kWaveformHscale);
         if (!pixels) continue;  // the clip keeps its previous image
         clip_waveform_image_put(clip_id, WaveformImage{pixels->width, pixels->height, std::move(pixels->rgba)});
         if (redraw.image_ready) redraw.image_ready(clip_id);

@@ -13,7 +13,8 @@ constexpr double kLargestLength = std::numeric_limits<float>::max();
 double sane(double x) { return std::isnan(x) ? 0.0 : std::clamp(x, -kLargestLength, kLargestLength); }
 
 // Back to a stored length. Saturates, since converting a double beyond the float range is undefined.
-float to_length(double x) {
+float to_length(double x)
+{
     if (std::isnan(x)) return 0;
     return static_cast<float>(std::clamp(x, -kLargestLength, kLargestLength));
 }
@@ -22,7 +23,8 @@ float to_length(double x) {
 // minimum. Each round shares what is left among the cells that can still move, by stretch (or
 // equally when they all have stretch 0), and pins every cell that its share would carry past its
 // bound; the round that pins none is the last. At most one round per cell.
-void share(std::vector<double>& sizes, const std::vector<BoxCell>& cells, double target) {
+void share(std::vector<double>& sizes, const std::vector<BoxCell>& cells, double target)
+{
     const double total = [&] {
         double sum = 0;
         for (double s : sizes) sum += s;
@@ -69,7 +71,8 @@ void share(std::vector<double>& sizes, const std::vector<BoxCell>& cells, double
 
 }  // namespace
 
-BoxCell normalized_box_cell(BoxCell cell) {
+BoxCell normalized_box_cell(BoxCell cell)
+{
     const auto positive = [](float x) { return x > 0 ? x : 0.0f; };  // NaN gives 0 too
     BoxCell out;
     out.min = std::min(positive(cell.min), std::numeric_limits<float>::max());
@@ -81,7 +84,8 @@ BoxCell normalized_box_cell(BoxCell cell) {
 }
 
 std::vector<BoxSpan> solve_box_layout(std::span<const BoxCell> given, float available, float spacing,
-                                      float padding_start, float padding_end, BoxAlignment alignment) {
+                                      float padding_start, float padding_end, BoxAlignment alignment)
+{
     const std::size_t n = given.size();
     std::vector<BoxSpan> spans(n);
     if (n == 0) return spans;
@@ -126,7 +130,8 @@ std::vector<BoxSpan> solve_box_layout(std::span<const BoxCell> given, float avai
 }
 
 BoxSpan solve_box_cross(const BoxCell& given, float available, float padding_start, float padding_end,
-                        BoxCrossAlignment alignment) {
+                        BoxCrossAlignment alignment)
+{
     const BoxCell cell = normalized_box_cell(given);
     const double start = sane(padding_start);
     const double room = sane(available) - start - sane(padding_end);
@@ -139,7 +144,8 @@ BoxSpan solve_box_cross(const BoxCell& given, float available, float padding_sta
 }
 
 BoxCell box_layout_info(std::span<const BoxCell> given, float spacing, float padding_start, float padding_end,
-                        BoxAlignment alignment) {
+                        BoxAlignment alignment)
+{
     const double ends = sane(padding_start) + sane(padding_end);
     const double gaps = given.empty() ? 0.0 : sane(spacing) * static_cast<double>(given.size() - 1);
     double min = 0, preferred = 0, max = 0, stretch = 0;

@@ -16,19 +16,22 @@ using Buffer = std::array<char, 400>;
 constexpr double kFloatWholeLimit = 16777216.0;  // 2^24: every whole number below it is a float
 constexpr int kMostDecimals = 20;
 
-std::string not_a_figure(double value) {
+std::string not_a_figure(double value)
+{
     if (std::isnan(value)) return "NaN";
     return value > 0 ? "inf" : "-inf";
 }
 
 template <class T, class... Format>
-std::string chars(T value, Format... format) {
+std::string chars(T value, Format... format)
+{
     Buffer buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string with_separator(std::string text, std::string_view separator) {
+std::string with_separator(std::string text, std::string_view separator)
+{
     if (separator == ".") return text;
     const auto point = text.find('.');
     if (point != std::string::npos) text.replace(point, 1, separator);
@@ -36,7 +39,8 @@ std::string with_separator(std::string text, std::string_view separator) {
 }
 
 // Adds one unit in the last place to a string of digits (with perhaps a point among them).
-void increment_last_digit(std::string& digits) {
+void increment_last_digit(std::string& digits)
+{
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
         if (*it == '.') continue;
         if (*it != '9') {
@@ -51,33 +55,33 @@ void increment_last_digit(std::string& digits) {
 // |value| is exactly half-way between two neighbours `decimals` places after the point: then
 // |value| × 2 × 10^decimals is an odd whole number, and since a double is a binary fraction that
 // holds exactly when |value| × 2^(decimals + 1) is an odd whole number (the power of two is exact).
-bool exact_tie(double value, int decimals) {
-    return std::fmod(std::ldexp(std::fabs(value), decimals + 1), 2.0) == 1.0;
-}
+bool exact_tie(double value, int decimals) { return std::fmod(std::ldexp(std::fabs(value), decimals + 1), 2.0) == 1.0; }
 
 }  // namespace
 
 double round_half_away(double value) { return std::round(value); }
 
-std::string whole_text(double value, NegativeZero negative_zero) {
+std::string whole_text(double value, NegativeZero negative_zero)
+{
     const double whole = round_half_away(value);
     if (!std::isfinite(whole)) return not_a_figure(whole);
     if (whole == 0) return std::signbit(whole) && negative_zero == NegativeZero::Keep ? "-0" : "0";
     return chars(whole, std::chars_format::fixed, 0);
 }
 
-std::string shortest_text(double value, std::string_view separator) {
+std::string shortest_text(double value, std::string_view separator)
+{
     if (!std::isfinite(value)) return not_a_figure(value);
     if (std::fabs(value) < kFloatWholeLimit)
         return with_separator(chars(static_cast<float>(value), std::chars_format::fixed), separator);
     return with_separator(chars(value, std::chars_format::fixed), separator);
 }
 
-std::string fixed_text(double value, int decimals, Ties ties, std::string_view separator) {
+std::string fixed_text(double value, int decimals, Ties ties, std::string_view separator)
+{
     if (!std::isfinite(value)) return not_a_figure(value);
     decimals = std::clamp(decimals, 0, kMostDecimals);
-    if (!exact_tie(value, decimals))
-        return with_separator(chars(value, std::chars_format::fixed, decimals), separator);
+    if (!exact_tie(value, decimals)) return with_separator(chars(value, std::chars_format::fixed, decimals), separator);
 
     // A tie has at most decimals + 1 places, so this text is exact and ends in the 5 to settle.
     std::string text = chars(std::fabs(value), std::chars_format::fixed, decimals + 1);
@@ -89,7 +93,8 @@ std::string fixed_text(double value, int decimals, Ties ties, std::string_view s
     return with_separator(std::move(text), separator);
 }
 
-std::optional<double> typed_number(std::string_view text) {
+std::optional<double> typed_number(std::string_view text)
+{
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
     while (!text.empty() && space(text.front())) text.remove_prefix(1);
     while (!text.empty() && space(text.back())) text.remove_suffix(1);

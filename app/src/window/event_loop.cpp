@@ -7,11 +7,10 @@
 
 namespace zorvi {
 
-bool plain_event_loop_for(const EventLoopFacts& facts) {
-    return !facts.user_chose && !facts.gtk_theme_installed;
-}
+bool plain_event_loop_for(const EventLoopFacts& facts) { return !facts.user_chose && !facts.gtk_theme_installed; }
 
-bool gtk_theme_in(const std::vector<QString>& plugin_folders) {
+bool gtk_theme_in(const std::vector<QString>& plugin_folders)
+{
     for (const QString& folder : plugin_folders) {
         const QDir themes(folder + QLatin1String("/platformthemes"));
         if (!themes.exists()) continue;
@@ -20,7 +19,8 @@ bool gtk_theme_in(const std::vector<QString>& plugin_folders) {
     return false;
 }
 
-EventLoopFacts event_loop_facts() {
+EventLoopFacts event_loop_facts()
+{
     EventLoopFacts facts;
     facts.user_chose = std::getenv("QT_NO_GLIB") != nullptr;
     std::vector<QString> folders{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
@@ -31,7 +31,8 @@ EventLoopFacts event_loop_facts() {
     return facts;
 }
 
-void choose_event_loop() {
+void choose_event_loop()
+{
     if (plain_event_loop_for(event_loop_facts())) qputenv("QT_NO_GLIB", "1");
 }
 

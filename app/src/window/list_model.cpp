@@ -11,19 +11,22 @@ ListModel::ListModel(QList<QByteArray> roles, QObject* parent) : QAbstractListMo
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
-QVariant ListModel::data(const QModelIndex& index, int role) const {
+QVariant ListModel::data(const QModelIndex& index, int role) const
+{
     const int column = role == Qt::DisplayRole && roles_.size() == 1 ? 0 : role - Qt::UserRole;
     if (!index.isValid() || index.row() >= count() || column < 0 || column >= roles_.size()) return {};
     return rows_[static_cast<std::size_t>(index.row())].value(column);
 }
 
-QHash<int, QByteArray> ListModel::roleNames() const {
+QHash<int, QByteArray> ListModel::roleNames() const
+{
     QHash<int, QByteArray> names;
     for (int i = 0; i < roles_.size(); ++i) names.insert(Qt::UserRole + i, roles_[i]);
     return names;
 }
 
-QVariant ListModel::get(int row) const {
+QVariant ListModel::get(int row) const
+{
     if (row < 0 || row >= count()) return {};
     const QVariantList& values = rows_[static_cast<std::size_t>(row)];
     if (roles_.size() == 1) return values.value(0);
@@ -32,14 +35,16 @@ QVariant ListModel::get(int row) const {
     return map;
 }
 
-void ListModel::assign_values(const QVariantList& values) {
+void ListModel::assign_values(const QVariantList& values)
+{
     std::vector<QVariantList> rows;
     rows.reserve(static_cast<std::size_t>(values.size()));
     for (const QVariant& v : values) rows.push_back(QVariantList{v});
     assign_rows(std::move(rows));
 }
 
-void ListModel::assign_rows(std::vector<QVariantList> rows) {
+void ListModel::assign_rows(std::vector<QVariantList> rows)
+{
     const int old_count = count();
     const int new_count = static_cast<int>(rows.size());
     const int common = std::min(old_count, new_count);
@@ -68,7 +73,8 @@ void ListModel::assign_rows(std::vector<QVariantList> rows) {
     }
 }
 
-void ListModel::append_row(QVariantList row) {
+void ListModel::append_row(QVariantList row)
+{
     const int at = count();
     beginInsertRows({}, at, at);
     rows_.push_back(std::move(row));
@@ -76,7 +82,8 @@ void ListModel::append_row(QVariantList row) {
     Q_EMIT countChanged();
 }
 
-void ListModel::remove_last_row() {
+void ListModel::remove_last_row()
+{
     if (rows_.empty()) return;
     const int last = count() - 1;
     beginRemoveRows({}, last, last);
@@ -85,7 +92,8 @@ void ListModel::remove_last_row() {
     Q_EMIT countChanged();
 }
 
-void ListModel::set_value(int row, int column, const QVariant& value) {
+void ListModel::set_value(int row, int column, const QVariant& value)
+{
     if (row < 0 || row >= count() || column < 0 || column >= roles_.size()) return;
     QVariantList& values = rows_[static_cast<std::size_t>(row)];
     while (values.size() < roles_.size()) values.append(QVariant());
@@ -96,7 +104,8 @@ void ListModel::set_value(int row, int column, const QVariant& value) {
     Q_EMIT dataChanged(index(row), index(row), roles);
 }
 
-QVariant ListModel::value(int row, int column) const {
+QVariant ListModel::value(int row, int column) const
+{
     if (row < 0 || row >= count()) return {};
     return rows_[static_cast<std::size_t>(row)].value(column);
 }

@@ -7,7 +7,8 @@
 namespace zorvi {
 
 PropertyWatch::PropertyWatch(QObject& source, const char* property, std::function<void()> changed, QObject* parent)
-    : QObject(parent), changed_(std::move(changed)) {
+    : QObject(parent), changed_(std::move(changed))
+{
     const QMetaObject* meta = source.metaObject();
     const QMetaProperty p = meta->property(meta->indexOfProperty(property));
     if (p.hasNotifySignal())

@@ -10,13 +10,15 @@
 
 namespace zorvi {
 
-std::optional<SceneRenderer> scene_renderer_for(const RendererFacts& facts) {
+std::optional<SceneRenderer> scene_renderer_for(const RendererFacts& facts)
+{
     if (facts.user_chose) return std::nullopt;
     if (facts.software_gl_forced || !facts.has_render_node) return SceneRenderer::Software;
     return std::nullopt;
 }
 
-RendererFacts renderer_facts() {
+RendererFacts renderer_facts()
+{
     RendererFacts facts;
     facts.user_chose = std::getenv("QT_QUICK_BACKEND") != nullptr || std::getenv("QSG_RHI_BACKEND") != nullptr;
     const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
@@ -31,7 +33,8 @@ RendererFacts renderer_facts() {
     return facts;
 }
 
-void choose_scene_renderer() {
+void choose_scene_renderer()
+{
     if (scene_renderer_for(renderer_facts()) == SceneRenderer::Software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }

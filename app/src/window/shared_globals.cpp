@@ -33,35 +33,32 @@ QtObject {
 
 QObject* singleton(const QObject& lookup, const char* name)
 {
-  auto* instance = lookup.property(name).value<QObject*>();
-  if (instance == nullptr)
-    qFatal("ui: the markup singleton %s is missing from this build", name);
-  return instance;
+    auto* instance = lookup.property(name).value<QObject*>();
+    if (instance == nullptr) qFatal("ui: the markup singleton %s is missing from this build", name);
+    return instance;
 }
 
 }  // namespace
 
-SharedGlobals::SharedGlobals(QQmlEngine& engine)
-    : engine_(&engine)
+SharedGlobals::SharedGlobals(QQmlEngine& engine) : engine_(&engine)
 {
-  prepare_window_engine(engine);
-  QQmlComponent component(&engine);
-  component.setData(lookup_markup, QUrl(QStringLiteral("qrc:/zorvi/shared_globals_lookup.qml")));
-  const std::unique_ptr<QObject> lookup(component.create());
-  if (!lookup)
-    qFatal("ui: the markup module is missing from this build: %s", qPrintable(component.errorString()));
+    prepare_window_engine(engine);
+    QQmlComponent component(&engine);
+    component.setData(lookup_markup, QUrl(QStringLiteral("qrc:/zorvi/shared_globals_lookup.qml")));
+    const std::unique_ptr<QObject> lookup(component.create());
+    if (!lookup) qFatal("ui: the markup module is missing from this build: %s", qPrintable(component.errorString()));
 
-  beat_metrics_ = singleton(*lookup, "beatMetrics");
-  beat_sequencer_state_ = singleton(*lookup, "beatSequencerState");
-  piano_roll_actions_ = singleton(*lookup, "pianoRollActions");
-  piano_roll_state_ = singleton(*lookup, "pianoRollState");
-  sampler_metrics_ = singleton(*lookup, "samplerMetrics");
-  timeline_metrics_ = singleton(*lookup, "timelineMetrics");
-  theme_ = singleton(*lookup, "theme");
-  palettes_ = singleton(*lookup, "palettes");
-  arrangement_drag_ = singleton(*lookup, "arrangementDrag");
-  clip_menu_state_ = singleton(*lookup, "clipMenuState");
-  sampler_info_ = singleton(*lookup, "samplerInfo");
+    beat_metrics_ = singleton(*lookup, "beatMetrics");
+    beat_sequencer_state_ = singleton(*lookup, "beatSequencerState");
+    piano_roll_actions_ = singleton(*lookup, "pianoRollActions");
+    piano_roll_state_ = singleton(*lookup, "pianoRollState");
+    sampler_metrics_ = singleton(*lookup, "samplerMetrics");
+    timeline_metrics_ = singleton(*lookup, "timelineMetrics");
+    theme_ = singleton(*lookup, "theme");
+    palettes_ = singleton(*lookup, "palettes");
+    arrangement_drag_ = singleton(*lookup, "arrangementDrag");
+    clip_menu_state_ = singleton(*lookup, "clipMenuState");
+    sampler_info_ = singleton(*lookup, "samplerInfo");
 }
 
 }  // namespace zorvi

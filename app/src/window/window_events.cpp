@@ -15,92 +15,81 @@ constexpr auto hook_name = "zorvi-window-event-hook";
 
 QStringList local_files(const QMimeData* data)
 {
-  QStringList files;
-  if (data == nullptr || !data->hasUrls())
+    QStringList files;
+    if (data == nullptr || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.append(url.toLocalFile());
     return files;
-  for (const QUrl& url : data->urls())
-    if (url.isLocalFile())
-      files.append(url.toLocalFile());
-  return files;
 }
 
 class WindowEventHook final : public QObject {
 public:
-  WindowEventHook(QQuickWindow& window, WindowEventHandlers handlers)
-      : QObject(&window), handlers_(std::move(handlers))
-  {
-    setObjectName(QLatin1String(hook_name));
-    window.installEventFilter(this);
-  }
+    WindowEventHook(QQuickWindow& window, WindowEventHandlers handlers)
+        : QObject(&window), handlers_(std::move(handlers))
+    {
+        setObjectName(QLatin1String(hook_name));
+        window.installEventFilter(this);
+    }
 
-  bool eventFilter(QObject* watched, QEvent* event) override
-  {
-    switch (event->type()) {
-    case QEvent::DragEnter: {
-      auto* enter = static_cast<QDragEnterEvent*>(event);
-      hovering_ = local_files(enter->mimeData());
-      if (hovering_.isEmpty())
-        return false;
-      enter->acceptProposedAction();
-      if (handlers_.file_hovered)
-        for (const QString& file : std::as_const(hovering_))
-          handlers_.file_hovered(file);
-      return true;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter: {
+            auto* enter = static_cast<QDragEnterEvent*>(event);
+            hovering_ = local_files(enter->mimeData());
+            if (hovering_.isEmpty()) return false;
+            enter->acceptProposedAction();
+            if (handlers_.file_hovered)
+                for (const QString& file : std::as_const(hovering_)) handlers_.file_hovered(file);
+            return true;
+        }
+        case QEvent::DragMove:
+            if (hovering_.isEmpty()) return false;
+            static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
+            return true;
+        case QEvent::DragLeave:
+            if (hovering_.isEmpty()) return false;
+            hovering_.clear();
+            if (handlers_.hover_cancelled) handlers_.hover_cancelled();
+            return true;
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QStringList files = local_files(drop->mimeData());
+            hovering_.clear();
+            if (files.isEmpty()) return false;
+            drop->acceptProposedAction();
+            if (handlers_.file_dropped)
+                for (const QString& file : files) handlers_.file_dropped(file, drop->position());
+            forget_hover(watched);
+            return true;
+        }
+        case QEvent::FocusIn:
+            if (handlers_.focus_gained) handlers_.focus_gained();
+            return false;  // Qt Quick still moves its own focus
+        default: return QObject::eventFilter(watched, event);
+        }
     }
-    case QEvent::DragMove:
-      if (hovering_.isEmpty())
-        return false;
-      static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
-      return true;
-    case QEvent::DragLeave:
-      if (hovering_.isEmpty())
-        return false;
-      hovering_.clear();
-      if (handlers_.hover_cancelled)
-        handlers_.hover_cancelled();
-      return true;
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(event);
-      const QStringList files = local_files(drop->mimeData());
-      hovering_.clear();
-      if (files.isEmpty())
-        return false;
-      drop->acceptProposedAction();
-      if (handlers_.file_dropped)
-        for (const QString& file : files)
-          handlers_.file_dropped(file, drop->position());
-      forget_hover(watched);
-      return true;
-    }
-    case QEvent::FocusIn:
-      if (handlers_.focus_gained)
-        handlers_.focus_gained();
-      return false;  // Qt Quick still moves its own focus
-    default:
-      return QObject::eventFilter(watched, event);
-    }
-  }
 
 private:
-  // The drag belonged to another program, which held the pointer: this window saw none of its moves,
-  // so what Qt Quick counts as hovered (and hovers again under its last known position, a clip dropped
-  // there included) is stale. As if the pointer had left, hover starts afresh with its next real move.
-  static void forget_hover(QObject* window)
-  {
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(window, &leave);
-  }
+    // The drag belonged to another program, which held the pointer: this window saw none of its moves,
+    // so what Qt Quick counts as hovered (and hovers again under its last known position, a clip dropped
+    // there included) is stale. As if the pointer had left, hover starts afresh with its next real move.
+    static void forget_hover(QObject* window)
+    {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(window, &leave);
+    }
 
-  WindowEventHandlers handlers_;
-  QStringList hovering_;  // files of the drag over the window, empty when none
+    WindowEventHandlers handlers_;
+    QStringList hovering_;  // files of the drag over the window, empty when none
 };
 
 }  // namespace
 
 void install_window_event_hook(QQuickWindow& window, WindowEventHandlers handlers)
 {
-  delete window.findChild<QObject*>(QLatin1String(hook_name), Qt::FindDirectChildrenOnly);
-  new WindowEventHook(window, std::move(handlers));  // owned by the window
+    delete window.findChild<QObject*>(QLatin1String(hook_name), Qt::FindDirectChildrenOnly);
+    new WindowEventHook(window, std::move(handlers));  // owned by the window
 }
 
 }  // namespace zorvi

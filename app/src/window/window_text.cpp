@@ -4,7 +4,10 @@
 
 namespace zorvi {
 
-QString display_text(const std::string& bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+QString display_text(const std::string& bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 std::string path_bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 

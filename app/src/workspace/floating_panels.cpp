@@ -1,8 +1,8 @@
 #include "workspace/floating_panels.hpp"
 
+#include "import/importer.hpp"
 #include "window/callback_accessors.hpp"
 #include "window/property_watch.hpp"
-#include "import/importer.hpp"
 #include "window/window_events.hpp"
 #include "window/window_icon.hpp"
 #include "window/window_text.hpp"
@@ -20,17 +20,20 @@ int whole(double v) { return v > 0 && v < 1e6 ? static_cast<int>(v) : (v >= 1e6 
 ScreenRect rect_of(const QRect& r) { return {double(r.x()), double(r.y()), double(r.width()), double(r.height())}; }
 
 // The screen's area that the window may take (the screen less the desktop's panels); without a screen, no limit.
-ScreenRect available_area(const QWindow& window) {
+ScreenRect available_area(const QWindow& window)
+{
     const QScreen* screen = window.screen();
     return screen ? rect_of(screen->availableGeometry()) : ScreenRect{-1e6, -1e6, 2e6, 2e6};
 }
 
-void set_geometry(QQuickWindow& window, ScreenRect r) {
+void set_geometry(QQuickWindow& window, ScreenRect r)
+{
     window.setGeometry(QRect(static_cast<int>(r.x), static_cast<int>(r.y), whole(r.width), whole(r.height)));
 }
 
 // The size, at the window's place, kept on its screen: a window larger than the screen loses its edges.
-void resize_to(QQuickWindow& window, WindowSize size) {
+void resize_to(QQuickWindow& window, WindowSize size)
+{
     const QPoint at = window.position();
     const ScreenRect wanted{double(at.x()), double(at.y()), size.width, size.height};
     set_geometry(window, keep_on_screen(wanted, available_area(window)));
@@ -38,7 +41,8 @@ void resize_to(QQuickWindow& window, WindowSize size) {
 
 }  // namespace
 
-std::shared_ptr<FloatingPanels> FloatingPanels::setup(MainWindow& main, FloatingParts parts) {
+std::shared_ptr<FloatingPanels> FloatingPanels::setup(MainWindow& main, FloatingParts parts)
+{
     if (!parts.make_window) parts.make_window = [] { return FloatingToolWindow::create(); };
     std::shared_ptr<FloatingPanels> panels(new FloatingPanels(main, std::move(parts)));
     main.detach_panel.on([weak = std::weak_ptr(panels)](int kind) {
@@ -48,9 +52,12 @@ std::shared_ptr<FloatingPanels> FloatingPanels::setup(MainWindow& main, Floating
 }
 
 FloatingPanels::FloatingPanels(MainWindow& main, FloatingParts parts)
-    : main_(&main), main_alive_(&main.window()), parts_(std::move(parts)) {}
+    : main_(&main), main_alive_(&main.window()), parts_(std::move(parts))
+{
+}
 
-void FloatingPanels::toggle(std::int32_t requested) {
+void FloatingPanels::toggle(std::int32_t requested)
+{
     const std::optional<PanelKind> kind = panel_kind(requested);
     if (!main() || !kind) return;
     const bool was_open = window(*kind) != nullptr;
@@ -58,14 +65,16 @@ void FloatingPanels::toggle(std::int32_t requested) {
     if (!was_open) open(*kind);
 }
 
-void FloatingPanels::close(PanelKind kind) {
+void FloatingPanels::close(PanelKind kind)
+{
     std::unique_ptr<FloatingToolWindow> closing = std::move(slots_[index(kind)]);
     if (closing) closing->window().hide();
     closing.reset();  // closes it
     publish_detached_panels();
 }
 
-void FloatingPanels::open(PanelKind kind) {
+void FloatingPanels::open(PanelKind kind)
+{
     std::unique_ptr<FloatingToolWindow> made = parts_.make_window();
     if (!made) return;  // no window, no message; the row stays false
     FloatingToolWindow& window = *made;
@@ -85,7 +94,8 @@ void FloatingPanels::open(PanelKind kind) {
     fit_floating_mixer(window);
 }
 
-void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind) {
+void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind)
+{
     const std::weak_ptr<FloatingPanels> weak = weak_from_this();
     window.kind.set(static_cast<int>(kind));
     window.mixer_levels.set(parts_.levels.get());
@@ -149,7 +159,8 @@ void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind) {
     install_window_event_hook(window.window(), std::move(drops));
 }
 
-void FloatingPanels::place(FloatingToolWindow& window, const MainWindow& main) {
+void FloatingPanels::place(FloatingToolWindow& window, const MainWindow& main)
+{
     const QQuickWindow& host = main.window();
     const QPoint origin = host.position();
     const QRectF panel = main.panel_area.get();
@@ -161,7 +172,8 @@ void FloatingPanels::place(FloatingToolWindow& window, const MainWindow& main) {
                  place_floating_window(size, left, origin.y() + main.body_top.get(), available_area(host)));
 }
 
-void FloatingPanels::follow_main_window(FloatingToolWindow& window) {
+void FloatingPanels::follow_main_window(FloatingToolWindow& window)
+{
     MainWindow* m = main();
     if (!m) return;
     QObject& root = m->window();
@@ -183,7 +195,8 @@ void FloatingPanels::follow_main_window(FloatingToolWindow& window) {
         new PropertyWatch(root, text, show_sampler, owner);
 }
 
-void FloatingPanels::publish_detached_panels() {
+void FloatingPanels::publish_detached_panels()
+{
     MainWindow* m = main();
     if (!m) return;
     QVariantList rows;
@@ -191,7 +204,8 @@ void FloatingPanels::publish_detached_panels() {
     m->detached_panels.set(rows);
 }
 
-void FloatingPanels::refresh_mixer_models() {
+void FloatingPanels::refresh_mixer_models()
+{
     assign_mixer_channels(*parts_.mixer, *parts_.project);
     assign_mixer_inserts(*parts_.mixer, *parts_.project);
     if (MainWindow* m = main()) m->max_insert_count.set(parts_.mixer->max_insert_count);
@@ -199,29 +213,30 @@ void FloatingPanels::refresh_mixer_models() {
         if (slot) slot->max_insert_count.set(parts_.mixer->max_insert_count);
 }
 
-void FloatingPanels::fit_floating_mixer(FloatingToolWindow& window) {
+void FloatingPanels::fit_floating_mixer(FloatingToolWindow& window)
+{
     if (window.kind.get() != static_cast<int>(PanelKind::Mixer)) return;
-    resize_to(window.window(),
-              zorvi::fit_floating_mixer(parts_.project->tracks.size(), window.content_height.get()));
+    resize_to(window.window(), zorvi::fit_floating_mixer(parts_.project->tracks.size(), window.content_height.get()));
 }
 
-void FloatingPanels::refit_floating_mixer_widths() {
+void FloatingPanels::refit_floating_mixer_widths()
+{
     for (const auto& slot : slots_) {
         if (!slot || slot->kind.get() != static_cast<int>(PanelKind::Mixer)) continue;
         const QSize now = slot->window().size();
         resize_to(slot->window(), refit_floating_mixer_width(parts_.project->tracks.size(),
-                                                              WindowSize{double(now.width()), double(now.height())}));
+                                                             WindowSize{double(now.width()), double(now.height())}));
     }
 }
 
-void FloatingPanels::resize(PanelKind kind, float x, float y) {
+void FloatingPanels::resize(PanelKind kind, float x, float y)
+{
     FloatingToolWindow* w = window(kind);
     if (!w) return;
     const std::optional<PanelKind> shown = panel_kind(w->kind.get());
-    const auto size = resize_floating_window(drags_[index(kind)], shown.value_or(kind),
-                                             rect_of(w->window().geometry()), available_area(w->window()), x, y);
+    const auto size = resize_floating_window(drags_[index(kind)], shown.value_or(kind), rect_of(w->window().geometry()),
+                                             available_area(w->window()), x, y);
     if (size) resize_to(w->window(), *size);
 }
 
 }  // namespace zorvi
-

@@ -4,17 +4,20 @@
 
 namespace zorvi {
 
-std::optional<PanelKind> panel_kind(std::int64_t kind) {
+std::optional<PanelKind> panel_kind(std::int64_t kind)
+{
     if (kind < 0 || kind >= static_cast<std::int64_t>(kPanelKinds)) return std::nullopt;
     return static_cast<PanelKind>(kind);
 }
 
-WindowSize fit_floating_mixer(std::size_t track_count, double content_height) {
+WindowSize fit_floating_mixer(std::size_t track_count, double content_height)
+{
     return {static_cast<double>(track_count + 1) * kMixerStripWidth,
             std::min(std::max(content_height, kMixerMinHeight), kMixerMaxHeight)};
 }
 
-WindowSize refit_floating_mixer_width(std::size_t track_count, WindowSize current) {
+WindowSize refit_floating_mixer_width(std::size_t track_count, WindowSize current)
+{
     return {static_cast<double>(track_count + 1) * kMixerStripWidth, current.height};
 }
 
@@ -25,14 +28,16 @@ double clamp_to(double value, double low, double high) { return std::max(std::mi
 
 }  // namespace
 
-ScreenRect keep_on_screen(ScreenRect window, ScreenRect available) {
+ScreenRect keep_on_screen(ScreenRect window, ScreenRect available)
+{
     const double width = std::min(window.width, available.width);
     const double height = std::min(window.height, available.height);
     return {clamp_to(window.x, available.x, available.right() - width),
             clamp_to(window.y, available.y, available.bottom() - height), width, height};
 }
 
-ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear_top, ScreenRect available) {
+ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear_top, ScreenRect available)
+{
     double top = clamp_to(clear_top, available.y, available.bottom());
     // A header too near the screen's bottom leaves no room for a usable window: the screen wins.
     if (available.bottom() - top < std::min(size.height, kFloatingMinHeight)) top = available.y;
@@ -45,7 +50,8 @@ ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear
 }
 
 std::optional<WindowSize> resize_floating_window(ResizeDrag& drag, PanelKind kind, ScreenRect window,
-                                                 ScreenRect available, double x, double y) {
+                                                 ScreenRect available, double x, double y)
+{
     const WindowSize current{window.width, window.height};
     if (!drag.present) {
         drag = ResizeDrag{true, current, x, y};

@@ -2,14 +2,14 @@
 // by the timeline's handlers, and the pointer doing what a user does: an imported file lands on its
 // track and beat, then is moved, resized, split, glued, selected and deleted, copied and pasted, and
 // every edit is undone.
+#include "arrangement/track_clips_model.hpp"
 #include "support/audio_fixtures.hpp"
-#include "window/callbacks.hpp"
 #include "support/manual_timers.hpp"
 #include "support/temp_tree.hpp"
-#include "timeline_fixture.hpp"
-#include "arrangement/track_clips_model.hpp"
-#include "window/window_engine.hpp"
 #include "support/window_test_support.hpp"
+#include "timeline_fixture.hpp"
+#include "window/callbacks.hpp"
+#include "window/window_engine.hpp"
 
 #include <QQmlComponent>
 #include <QQmlProperty>
@@ -24,7 +24,8 @@ class ClipAtAnswer : public QObject {
     Q_OBJECT
 public:
     explicit ClipAtAnswer(const daw::Project& project) : project_(project) {}
-    Q_INVOKABLE int clipAt(double track, double x, double scroll, double px_per_beat) const {
+    Q_INVOKABLE int clipAt(double track, double x, double scroll, double px_per_beat) const
+    {
         return clip_at(project_, static_cast<float>(track), static_cast<float>(x), static_cast<float>(scroll),
                        static_cast<float>(px_per_beat));
     }
@@ -60,7 +61,8 @@ Window {
 )";
 
 struct Arrangement {
-    Arrangement() {
+    Arrangement()
+    {
         QQmlComponent component(engine.get());
         component.setData(kHost, QUrl(QStringLiteral("qrc:/zorvi-tests/Host.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
@@ -70,7 +72,8 @@ struct Arrangement {
         QQmlProperty::write(canvas, QStringLiteral("clips"), QVariant::fromValue<QObject*>(&song.clips()));
         QQmlProperty::write(canvas, QStringLiteral("trackNames"), QVariant::fromValue<QObject*>(&song.names()));
         song.context.import_context = std::make_shared<ImportContext>(new_import_context(clock.factory()));
-        handle("clipMoved", [this](const QVariantList& a) { handle_clip_moved(c(), a[0].toInt(), a[1].toInt(), a[2].toFloat()); });
+        handle("clipMoved",
+               [this](const QVariantList& a) { handle_clip_moved(c(), a[0].toInt(), a[1].toInt(), a[2].toFloat()); });
         handle("clipResized", [this](const QVariantList& a) {
             handle_clip_resized(c(), a[0].toInt(), a[1].toInt(), a[2].toFloat(), a[3].toFloat());
         });
@@ -87,7 +90,8 @@ struct Arrangement {
 
     // A point of the timeline: the x of `beat`, the middle of track row `track` (below the name strip).
     static QPoint at(float beat, int track) { return QPoint(static_cast<int>(beat * 40), 25 + track * 64 + 40); }
-    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods = {}) {
+    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods = {})
+    {
         QTest::mouseMove(window.get(), from);
         QTest::mousePress(window.get(), Qt::LeftButton, mods, from);
         const QPoint mid = (from + to) / 2;
@@ -96,16 +100,20 @@ struct Arrangement {
         QTest::mouseRelease(window.get(), Qt::LeftButton, mods, to);
         test::process_events();
     }
-    void click(QPoint p, Qt::KeyboardModifiers mods = {}) {
+    void click(QPoint p, Qt::KeyboardModifiers mods = {})
+    {
         QTest::mouseMove(window.get(), p);
         QTest::mouseClick(window.get(), Qt::LeftButton, mods, p);
         test::process_events();
     }
-    int lane_clips(int track) {
+    int lane_clips(int track)
+    {
         const auto* rows = canvas->findChild<QQuickItem*>(QStringLiteral("rowRepeater"));
         QQuickItem* lane = nullptr;
-        QMetaObject::invokeMethod(const_cast<QQuickItem*>(rows), "itemAt", Q_RETURN_ARG(QQuickItem*, lane), Q_ARG(int, track));
-        auto* clips = qobject_cast<TrackClipsModel*>(QQmlProperty::read(lane, QStringLiteral("clips")).value<QObject*>());
+        QMetaObject::invokeMethod(const_cast<QQuickItem*>(rows), "itemAt", Q_RETURN_ARG(QQuickItem*, lane),
+                                  Q_ARG(int, track));
+        auto* clips =
+            qobject_cast<TrackClipsModel*>(QQmlProperty::read(lane, QStringLiteral("clips")).value<QObject*>());
         return clips ? clips->count() : -1;
     }
 
@@ -117,7 +125,8 @@ struct Arrangement {
     QQuickItem* canvas = nullptr;
 };
 
-TEST(ArrangementEndToEnd, AnImportedClipIsEditedWithThePointerAndEveryEditUndone) {
+TEST(ArrangementEndToEnd, AnImportedClipIsEditedWithThePointerAndEveryEditUndone)
+{
     test::TempTree folder;
     const std::string path =
         test::write_audio(folder.path("loop.wav"), test::tone_with_silence(0, 2.0, 0, 1, 44100), 1, 44100);

@@ -21,7 +21,8 @@ const fs::path kRepoCursors = fs::path(ZORVI_SOURCE_DIR) / "cursors";
 
 // exe/ and work/ under one temporary folder; `with` lists the folders that get a cursor file.
 struct Layout {
-    explicit Layout(const std::vector<const char*>& filled, const std::vector<const char*>& empty = {}) {
+    explicit Layout(const std::vector<const char*>& filled, const std::vector<const char*>& empty = {})
+    {
         fs::create_directories(exe());
         fs::create_directories(work());
         for (const char* f : filled) {
@@ -36,7 +37,8 @@ struct Layout {
     test::TempTree folder;
 };
 
-TEST(CursorFolder, TheFirstFolderWithAnEntryWins) {
+TEST(CursorFolder, TheFirstFolderWithAnEntryWins)
+{
     struct Case {
         const char* name;
         std::vector<const char*> filled;
@@ -59,7 +61,8 @@ TEST(CursorFolder, TheFirstFolderWithAnEntryWins) {
     }
 }
 
-TEST(CursorFolder, WithoutOneTheProgramsOwnFolderIsUsedAndEveryFileIsReportedMissing) {
+TEST(CursorFolder, WithoutOneTheProgramsOwnFolderIsUsedAndEveryFileIsReportedMissing)
+{
     test::qt_app();
     Layout layout({}, {"bin/cursors"});
     std::ostringstream log;
@@ -77,7 +80,8 @@ TEST(CursorFolder, WithoutOneTheProgramsOwnFolderIsUsedAndEveryFileIsReportedMis
     EXPECT_EQ(manager->active_tool, kNoTool);
 }
 
-TEST(CursorFiles, OurTwelveFilesLoadWithTheirHotspots) {
+TEST(CursorFiles, OurTwelveFilesLoadWithTheirHotspots)
+{
     test::qt_app();
     std::ostringstream log;
     const auto manager = make_cursor_manager(kRepoCursors.parent_path() / "nowhere", kRepoCursors.parent_path(), log);
@@ -89,7 +93,8 @@ TEST(CursorFiles, OurTwelveFilesLoadWithTheirHotspots) {
     EXPECT_FALSE(manager->light.at(2) == manager->dark.at(2));
 }
 
-TEST(CursorFiles, AFileThatIsNoCursorIsReported) {
+TEST(CursorFiles, AFileThatIsNoCursorIsReported)
+{
     test::qt_app();
     test::TempTree folder;
     std::ofstream(folder.path("slice.cur")) << "not a cursor";
@@ -101,7 +106,8 @@ TEST(CursorFiles, AFileThatIsNoCursorIsReported) {
 
 // A manager with only some files, installed on a window, and the canvas at (100, 50) 400 × 300.
 struct Cursors {
-    explicit Cursors(std::initializer_list<const char*> files) {
+    explicit Cursors(std::initializer_list<const char*> files)
+    {
         const fs::path beside = fs::path(folder.path("")) / "cursors";
         fs::create_directories(beside);
         for (const char* f : files) fs::copy_file(kRepoCursors / f, beside / f);
@@ -112,7 +118,8 @@ struct Cursors {
         track_pointer(*manager, QPointF(200, 100));
     }
     ~Cursors() { manager.reset(); }
-    std::optional<QCursor> shown() const {
+    std::optional<QCursor> shown() const
+    {
         const QCursor* c = QGuiApplication::overrideCursor();
         return c ? std::optional<QCursor>(*c) : std::nullopt;
     }
@@ -123,7 +130,8 @@ struct Cursors {
     std::unique_ptr<CursorManager> manager;
 };
 
-TEST(ToolCursor, SetToolLogsAndShowsTheToolsCursor) {
+TEST(ToolCursor, SetToolLogsAndShowsTheToolsCursor)
+{
     Cursors c({"select.cur", "glue.cur", "glue-dark.cur"});
     std::ostringstream log;
     set_tool_cursor(c.manager.get(), 0, log);
@@ -141,7 +149,8 @@ TEST(ToolCursor, SetToolLogsAndShowsTheToolsCursor) {
     EXPECT_TRUE(*c.shown() == c.manager->dark.at(2)) << "the dark set at once";
 }
 
-TEST(ToolCursor, NoToolRestoresTheWindowsCursors) {
+TEST(ToolCursor, NoToolRestoresTheWindowsCursors)
+{
     for (const int tool : {6, -1}) {
         SCOPED_TRACE(tool);
         Cursors c({"select.cur"});
@@ -159,7 +168,8 @@ TEST(ToolCursor, NoToolRestoresTheWindowsCursors) {
     EXPECT_EQ(log.str(), "[cursor] manager nao inicializado para tool 3\n[cursor] tool_index 9 sem cursor mapeado\n");
 }
 
-TEST(ToolCursor, ShowsOnlyInsideTheCanvasEdgesIncluded) {
+TEST(ToolCursor, ShowsOnlyInsideTheCanvasEdgesIncluded)
+{
     Cursors c({"select.cur"});
     std::ostringstream log;
     set_tool_cursor(c.manager.get(), 0, log);
@@ -176,19 +186,23 @@ TEST(ToolCursor, ShowsOnlyInsideTheCanvasEdgesIncluded) {
     EXPECT_FALSE(c.shown()) << "the pointer left the window";
 }
 
-TEST(ToolCursor, TheWindowsPointerEventsMoveIt) {
+TEST(ToolCursor, TheWindowsPointerEventsMoveIt)
+{
     Cursors c({"select.cur"});
     std::ostringstream log;
     set_tool_cursor(c.manager.get(), 0, log);
-    QMouseEvent outside(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent outside(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(&c.window, &outside);
     EXPECT_FALSE(c.shown());
-    QMouseEvent inside(QEvent::MouseMove, QPointF(150, 60), QPointF(150, 60), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent inside(QEvent::MouseMove, QPointF(150, 60), QPointF(150, 60), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
     QCoreApplication::sendEvent(&c.window, &inside);
     EXPECT_TRUE(c.shown());
 }
 
-TEST(ToolCursor, ACanvasReportedBeforeTheFilterIsNotKept) {
+TEST(ToolCursor, ACanvasReportedBeforeTheFilterIsNotKept)
+{
     test::qt_app();
     std::ostringstream log;
     auto manager = make_cursor_manager(kRepoCursors.parent_path() / "x", kRepoCursors.parent_path(), log);

@@ -16,7 +16,8 @@ using test::Song;
 
 // Eight columns whose maxima are their own positions, over four beats of one file: a crop shows which
 // columns a clip kept.
-WaveformSource staircase_source() {
+WaveformSource staircase_source()
+{
     WaveformTiles tiles;
     PeakLevel level;
     for (int i = 0; i < 8; ++i) {
@@ -28,14 +29,16 @@ WaveformSource staircase_source() {
     return WaveformSource{std::make_shared<const WaveformTiles>(tiles), 0, 4};
 }
 
-std::vector<float> maxima_of(Song& song, daw::ClipId id) {
+std::vector<float> maxima_of(Song& song, daw::ClipId id)
+{
     const WaveformTiles* tiles = waveform_tiles_get(*song.context.tiles, id);
     if (!tiles || tiles->levels.empty()) return {};
     return tiles->levels[0].maxima;
 }
 
 // An audio clip of the whole four-beat file on track 1 at beat `start`, with its tiles bound.
-daw::ClipId audio_clip(Song& song, float start = 0) {
+daw::ClipId audio_clip(Song& song, float start = 0)
+{
     const daw::ClipId id = song.add(1, start, 4, daw::ClipKind::Audio, "loop", "/s/loop.wav");
     waveform_tiles_bind(*song.context.tiles, id, staircase_source(), 0, 4);
     return id;
@@ -43,7 +46,8 @@ daw::ClipId audio_clip(Song& song, float start = 0) {
 
 int id32(daw::ClipId id) { return static_cast<int>(id); }
 
-TEST(ClipResized, TrimsFromEitherEdgeAndTheTilesFollow) {
+TEST(ClipResized, TrimsFromEitherEdgeAndTheTilesFollow)
+{
     struct Case {
         const char* name;
         int mode;
@@ -73,7 +77,8 @@ TEST(ClipResized, TrimsFromEitherEdgeAndTheTilesFollow) {
     }
 }
 
-TEST(ClipResized, ARefusedResizeRewritesTheRowFromTheProject) {
+TEST(ClipResized, ARefusedResizeRewritesTheRowFromTheProject)
+{
     Song song;
     // Starts at 10 with its file's first beat: its left edge cannot go before 10, and a right edge at 5
     // leaves nothing.
@@ -86,7 +91,8 @@ TEST(ClipResized, ARefusedResizeRewritesTheRowFromTheProject) {
     EXPECT_TRUE(song.project().undo_list.size() == 1) << "only the add";
 }
 
-TEST(ClipResized, AClipWithoutARowIsLeftAlone) {
+TEST(ClipResized, AClipWithoutARowIsLeftAlone)
+{
     Song song;
     const daw::ClipId id = audio_clip(song);
     song.clips().remove(0);
@@ -94,7 +100,8 @@ TEST(ClipResized, AClipWithoutARowIsLeftAlone) {
     EXPECT_EQ(song.clip(id).length, 4.0f);
 }
 
-TEST(SplitClip, CutsAtTheOffsetFromTheClipsStart) {
+TEST(SplitClip, CutsAtTheOffsetFromTheClipsStart)
+{
     struct Case {
         const char* name;
         float offset;
@@ -116,7 +123,8 @@ TEST(SplitClip, CutsAtTheOffsetFromTheClipsStart) {
     }
 }
 
-TEST(GlueClip, JoinsTheNextClipAndItsTiles) {
+TEST(GlueClip, JoinsTheNextClipAndItsTiles)
+{
     Song song;
     const daw::ClipId left = audio_clip(song);
     handle_split_clip(song.context, id32(left), 1);
@@ -130,14 +138,16 @@ TEST(GlueClip, JoinsTheNextClipAndItsTiles) {
     song.expect_rows_match_project();
 }
 
-TEST(GlueClip, NothingToGlueDoesNothing) {
+TEST(GlueClip, NothingToGlueDoesNothing)
+{
     Song song;
     const daw::ClipId id = audio_clip(song);
     handle_glue_clip(song.context, id32(id));
     EXPECT_EQ(song.project().undo_list.size(), 1u);
 }
 
-TEST(DeleteClip, DropsTheImageButKeepsTheTilesForAnUndo) {
+TEST(DeleteClip, DropsTheImageButKeepsTheTilesForAnUndo)
+{
     Song song;
     const daw::ClipId id = audio_clip(song);
     clip_waveform_image_put(id, WaveformImage{1, 1, {0, 0, 0, 255}});
@@ -151,7 +161,8 @@ TEST(DeleteClip, DropsTheImageButKeepsTheTilesForAnUndo) {
     EXPECT_TRUE(song.row_of(id).image.isEmpty());
 }
 
-TEST(CopyClip, FillsTheClipboardAndPrefetchesTheFile) {
+TEST(CopyClip, FillsTheClipboardAndPrefetchesTheFile)
+{
     Song song;
     const daw::ClipId id = audio_clip(song);
     handle_copy_clip(song.context, id32(id));
@@ -162,7 +173,8 @@ TEST(CopyClip, FillsTheClipboardAndPrefetchesTheFile) {
     EXPECT_EQ(song.context.clipboard->clip->id, id) << "a missing clip leaves the clipboard";
 }
 
-TEST(PasteClip, LandsOnTheSnappedBeatOrTheFirstFreeStartAfterIt) {
+TEST(PasteClip, LandsOnTheSnappedBeatOrTheFirstFreeStartAfterIt)
+{
     struct Case {
         const char* name;
         bool snap;
@@ -172,10 +184,8 @@ TEST(PasteClip, LandsOnTheSnappedBeatOrTheFirstFreeStartAfterIt) {
         daw::TrackId expect_track;
     };
     const std::vector<Case> cases{
-        {"snapped down to a whole beat", true, 5.7f, 2, 5, 2},
-        {"unsnapped", false, 5.7f, 2, 5.7f, 2},
-        {"a track past the end is the last", true, 3, 99, 3, 9},
-        {"a negative beat is the start", true, -4, 0, 0, 0},
+        {"snapped down to a whole beat", true, 5.7f, 2, 5, 2},   {"unsnapped", false, 5.7f, 2, 5.7f, 2},
+        {"a track past the end is the last", true, 3, 99, 3, 9}, {"a negative beat is the start", true, -4, 0, 0, 0},
         {"over the copied clip: after it", true, 1, 1, 4, 1},
     };
     for (const Case& c : cases) {
@@ -194,7 +204,8 @@ TEST(PasteClip, LandsOnTheSnappedBeatOrTheFirstFreeStartAfterIt) {
     }
 }
 
-TEST(PasteClip, TwicePlacesTheSecondAfterTheFirstAndAGoneWindowSnaps) {
+TEST(PasteClip, TwicePlacesTheSecondAfterTheFirstAndAGoneWindowSnaps)
+{
     Song song;
     const daw::ClipId id = audio_clip(song);
     handle_copy_clip(song.context, id32(id));
@@ -207,7 +218,8 @@ TEST(PasteClip, TwicePlacesTheSecondAfterTheFirstAndAGoneWindowSnaps) {
     EXPECT_NE(song.project().clips[1].id, song.project().clips[2].id);
 }
 
-TEST(PasteClip, AMidiClipKeepsItsNotesWhenPastedOrDuplicated) {
+TEST(PasteClip, AMidiClipKeepsItsNotesWhenPastedOrDuplicated)
+{
     Song song;
     const daw::ClipId id = song.add(3, 0, 4, daw::ClipKind::Midi, "riff");
     const std::vector<daw::Note> notes{{1, 60, 0, 1, 100}, {2, 64, 1, 1, 90}};
@@ -221,7 +233,8 @@ TEST(PasteClip, AMidiClipKeepsItsNotesWhenPastedOrDuplicated) {
     EXPECT_FLOAT_EQ(song.project().clips[2].start, 4) << "right after the original";
 }
 
-TEST(PasteClip, WorksAfterTheCopiedClipWasDeletedAndNotWithAnEmptyClipboard) {
+TEST(PasteClip, WorksAfterTheCopiedClipWasDeletedAndNotWithAnEmptyClipboard)
+{
     Song song;
     handle_paste_clip(song.context, 0, 0);
     EXPECT_TRUE(song.project().clips.empty());
@@ -233,7 +246,8 @@ TEST(PasteClip, WorksAfterTheCopiedClipWasDeletedAndNotWithAnEmptyClipboard) {
     EXPECT_EQ(maxima_of(song, song.project().clips[0].id).size(), 8u);
 }
 
-TEST(DuplicateClip, GoesRightAfterTheClipOnItsTrack) {
+TEST(DuplicateClip, GoesRightAfterTheClipOnItsTrack)
+{
     Song song;
     const daw::ClipId id = audio_clip(song, 2);
     song.add(1, 6, 2);  // in the way
@@ -246,7 +260,8 @@ TEST(DuplicateClip, GoesRightAfterTheClipOnItsTrack) {
     EXPECT_EQ(song.project().clips.size(), 3u);
 }
 
-TEST(TimelineDrop, ItemsWithoutAFileBecomeClips) {
+TEST(TimelineDrop, ItemsWithoutAFileBecomeClips)
+{
     struct Case {
         const char* name;
         std::string item;
@@ -283,14 +298,16 @@ TEST(TimelineDrop, ItemsWithoutAFileBecomeClips) {
 
 // A clip dragged from the clip pool lands as a copy of itself: same audio (and so the same tiles) or
 // notes, length, gain, fades and colour, at the first free start from the drop, and one undo step.
-TEST(TimelineDrop, AClipFromThePoolLandsAsACopyOfItself) {
+TEST(TimelineDrop, AClipFromThePoolLandsAsACopyOfItself)
+{
     Song song;
     const daw::ClipId audio = audio_clip(song, 0);
     ASSERT_TRUE(daw::set_clip_gain(song.project(), audio, -4.5f));
     ASSERT_TRUE(daw::set_clip_fades(song.project(), audio, 0.5f, 1));
     ASSERT_TRUE(daw::set_clip_color(song.project(), audio, 7));
     const daw::ClipId midi = song.add(2, 0, 2, daw::ClipKind::Midi, "keys");
-    ASSERT_TRUE(daw::set_clip_notes(song.project(), midi, {daw::Note{.id = 1, .pitch = 60, .start = 0.5f, .length = 1}}));
+    ASSERT_TRUE(
+        daw::set_clip_notes(song.project(), midi, {daw::Note{.id = 1, .pitch = 60, .start = 0.5f, .length = 1}}));
     song.add(3, 2, 2);  // 2 … 4 on track 3: a drop at 3 lands at 4
 
     handle_timeline_drop(song.context, "loop", 3, 3, false, "", id32(audio));
@@ -300,10 +317,10 @@ TEST(TimelineDrop, AClipFromThePoolLandsAsACopyOfItself) {
     EXPECT_EQ(copy.track_id, 3u);
     EXPECT_FLOAT_EQ(copy.start, 4);
     const daw::Clip& from = song.clip(audio);
-    EXPECT_EQ(std::tie(copy.name, copy.kind, copy.source_path, copy.source_offset, copy.length, copy.gain_db, copy.fade_in,
-                       copy.fade_out, copy.color, copy.color_custom),
-              std::tie(from.name, from.kind, from.source_path, from.source_offset, from.length, from.gain_db, from.fade_in,
-                       from.fade_out, from.color, from.color_custom));
+    EXPECT_EQ(std::tie(copy.name, copy.kind, copy.source_path, copy.source_offset, copy.length, copy.gain_db,
+                       copy.fade_in, copy.fade_out, copy.color, copy.color_custom),
+              std::tie(from.name, from.kind, from.source_path, from.source_offset, from.length, from.gain_db,
+                       from.fade_in, from.fade_out, from.color, from.color_custom));
     EXPECT_EQ(maxima_of(song, copy.id), maxima_of(song, audio)) << "its picture is the original's audio";
     song.expect_rows_match_project();
 
@@ -320,7 +337,8 @@ TEST(TimelineDrop, AClipFromThePoolLandsAsACopyOfItself) {
     song.expect_rows_match_project();
 }
 
-TEST(TimelineDrop, APoolClipThatIsGoneAddsNothing) {
+TEST(TimelineDrop, APoolClipThatIsGoneAddsNothing)
+{
     Song song;
     const daw::ClipId id = song.add(1, 0, 4, daw::ClipKind::Midi, "Verse");
     daw::delete_clip(song.project(), id);
@@ -330,7 +348,8 @@ TEST(TimelineDrop, APoolClipThatIsGoneAddsNothing) {
     EXPECT_EQ(song.project().clips.size(), 1u) << "nor on a track that does not exist";
 }
 
-TEST(TimelineDrop, APathThatCannotBeImportedAddsNothingAndSaysWhy) {
+TEST(TimelineDrop, APathThatCannotBeImportedAddsNothingAndSaysWhy)
+{
     test::TempTree folder;
     const std::string text = folder.path("notes.txt");
     std::ofstream(text) << "not audio";
@@ -340,8 +359,8 @@ TEST(TimelineDrop, APathThatCannotBeImportedAddsNothingAndSaysWhy) {
         std::string path;
         const char* why;
     };
-    for (const Case& c : {Case{dir, "a folder"}, Case{text, "not an audio file"},
-                          Case{folder.path("gone.wav"), "no such file"}}) {
+    for (const Case& c :
+         {Case{dir, "a folder"}, Case{text, "not an audio file"}, Case{folder.path("gone.wav"), "no such file"}}) {
         SCOPED_TRACE(c.path);
         Song song;
         handle_timeline_drop(song.context, "x", 1, 0, false, c.path);
@@ -350,7 +369,8 @@ TEST(TimelineDrop, APathThatCannotBeImportedAddsNothingAndSaysWhy) {
     }
 }
 
-TEST(TimelineDrop, AnAudioFileGoesToTheImportAndLandsOnItsTrack) {
+TEST(TimelineDrop, AnAudioFileGoesToTheImportAndLandsOnItsTrack)
+{
     test::TempTree folder;
     const std::string path =
         test::write_audio(folder.path("kick.wav"), test::tone_with_silence(0, 1.0, 0, 1, 44100), 1, 44100);
@@ -371,7 +391,8 @@ TEST(TimelineDrop, AnAudioFileGoesToTheImportAndLandsOnItsTrack) {
 
 // A file placed before and dragged in again is placed at once from the clip cache, its clips reading
 // the one pyramid of the file: the song's clips cost their records, not a decode and a pyramid each.
-TEST(TimelineDrop, AFileDroppedAgainSharesItsDecodeAndPyramid) {
+TEST(TimelineDrop, AFileDroppedAgainSharesItsDecodeAndPyramid)
+{
     test::TempTree folder;
     const std::string path =
         test::write_audio(folder.path("kick.wav"), test::tone_with_silence(0, 1.0, 0, 1, 44100), 1, 44100);

@@ -14,7 +14,8 @@ using test::Song;
 
 int id32(daw::ClipId id) { return static_cast<int>(id); }
 
-TEST(RecolorClip, StepsToTheNextPaletteColour) {
+TEST(RecolorClip, StepsToTheNextPaletteColour)
+{
     struct Case {
         int from;
         std::uint8_t to;
@@ -33,7 +34,8 @@ TEST(RecolorClip, StepsToTheNextPaletteColour) {
     EXPECT_TRUE(song.project().undo_list.empty()) << "no clip: the project ignores colour 1";
 }
 
-TEST(RenameClip, KeepsTheTextAsItCame) {
+TEST(RenameClip, KeepsTheTextAsItCame)
+{
     Song song;
     const daw::ClipId id = song.add(0, 0, 4);
     handle_rename_clip(song.context, id32(id), "  Vocal  ");
@@ -42,7 +44,8 @@ TEST(RenameClip, KeepsTheTextAsItCame) {
     EXPECT_EQ(song.clip(id).name, "");
 }
 
-TEST(ClipMoved, ClampsTheTrackAndStartAndTheRowFollows) {
+TEST(ClipMoved, ClampsTheTrackAndStartAndTheRowFollows)
+{
     struct Case {
         const char* name;
         int track;
@@ -64,7 +67,8 @@ TEST(ClipMoved, ClampsTheTrackAndStartAndTheRowFollows) {
     }
 }
 
-TEST(ClipMoved, ARowWithoutAClipIsPutBackAndNothingMoves) {
+TEST(ClipMoved, ARowWithoutAClipIsPutBackAndNothingMoves)
+{
     Song song;
     song.clips().append(clip_to_row(daw::Clip{.name = "ghost", .id = 40, .track_id = 1, .start = 2, .length = 1}));
     handle_clip_moved(song.context, 40, 3, 9);
@@ -74,7 +78,8 @@ TEST(ClipMoved, ARowWithoutAClipIsPutBackAndNothingMoves) {
     EXPECT_TRUE(song.project().undo_list.empty());
 }
 
-TEST(FadesAndGain, PassThroughToTheProjectsClamps) {
+TEST(FadesAndGain, PassThroughToTheProjectsClamps)
+{
     Song song;
     const daw::ClipId id = song.add(0, 0, 4);
     handle_clip_fades_changed(song.context, id32(id), 3, -1);
@@ -84,7 +89,8 @@ TEST(FadesAndGain, PassThroughToTheProjectsClamps) {
     EXPECT_EQ(song.row_of(id).gain_db, 12.0f);
 }
 
-TEST(DeleteSelectedClips, DeletesTheSelectedRowsAndTheSelectedClip) {
+TEST(DeleteSelectedClips, DeletesTheSelectedRowsAndTheSelectedClip)
+{
     Song song;
     const daw::ClipId a = song.add(0, 0, 4);
     const daw::ClipId b = song.add(1, 0, 4);
@@ -107,7 +113,8 @@ TEST(DeleteSelectedClips, DeletesTheSelectedRowsAndTheSelectedClip) {
     EXPECT_EQ(song.clips().count(), 1) << "no window, nothing deleted";
 }
 
-TEST(ClipAt, FindsTheClipUnderAPoint) {
+TEST(ClipAt, FindsTheClipUnderAPoint)
+{
     Song song;
     const daw::ClipId a = song.add(2, 1, 2);
     const daw::ClipId b = song.add(2, 3, 1);
@@ -129,7 +136,8 @@ TEST(ClipAt, FindsTheClipUnderAPoint) {
     for (const Case& c : cases) EXPECT_EQ(clip_at(song.project(), c.track, c.x, c.scroll, c.ppb), c.expect) << c.name;
 }
 
-TEST(AddMidiClip, ClampsAndFindsAFreeStart) {
+TEST(AddMidiClip, ClampsAndFindsAFreeStart)
+{
     Song song;
     handle_add_midi_clip(song.context, 2, -5, 0.1f);
     ASSERT_EQ(song.project().clips.size(), 1u);
@@ -142,17 +150,22 @@ TEST(AddMidiClip, ClampsAndFindsAFreeStart) {
     EXPECT_FLOAT_EQ(song.project().clips[1].start, 2.25f) << "after the clip in the way";
 }
 
-TEST(AddTrack, NamesTheTrackByKindAndCount) {
+TEST(AddTrack, NamesTheTrackByKindAndCount)
+{
     struct Case {
         const char* key;
         daw::TrackKind kind;
         const char* name;
     };
     const std::vector<Case> cases{
-        {"DRUM", daw::TrackKind::Drums, "Drums 11"},       {"drum", daw::TrackKind::Midi, "MIDI 11"},
-        {"AUDIO", daw::TrackKind::Audio, "Audio 11"},      {"INSTRUMENT", daw::TrackKind::Instrument, "Instrument 11"},
-        {"FX", daw::TrackKind::Fx, "FX 11"},               {"BUS", daw::TrackKind::Bus, "Bus 11"},
-        {"MASTER", daw::TrackKind::Master, "Master 11"},   {"", daw::TrackKind::Midi, "MIDI 11"},
+        {"DRUM", daw::TrackKind::Drums, "Drums 11"},
+        {"drum", daw::TrackKind::Midi, "MIDI 11"},
+        {"AUDIO", daw::TrackKind::Audio, "Audio 11"},
+        {"INSTRUMENT", daw::TrackKind::Instrument, "Instrument 11"},
+        {"FX", daw::TrackKind::Fx, "FX 11"},
+        {"BUS", daw::TrackKind::Bus, "Bus 11"},
+        {"MASTER", daw::TrackKind::Master, "Master 11"},
+        {"", daw::TrackKind::Midi, "MIDI 11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -174,7 +187,8 @@ TEST(AddTrack, NamesTheTrackByKindAndCount) {
 
 // Every step that adds a track or takes one back leaves one mixer strip per track plus the master's,
 // and the last strip's M mutes the master, no track.
-TEST(AddTrack, UndoAndRedoKeepOneMixerStripPerTrackPlusTheMaster) {
+TEST(AddTrack, UndoAndRedoKeepOneMixerStripPerTrackPlusTheMaster)
+{
     Song song;
     const auto mixer = std::make_shared<MixerModels>();
     song.context.refresh_mixer_views = [&] { assign_mixer_channels(*mixer, song.project()); };
@@ -207,7 +221,8 @@ TEST(AddTrack, UndoAndRedoKeepOneMixerStripPerTrackPlusTheMaster) {
     }
 }
 
-TEST(RecolorTrack, RecoloursTheSelectedClipOrTheWholeTrack) {
+TEST(RecolorTrack, RecoloursTheSelectedClipOrTheWholeTrack)
+{
     Song song;
     const daw::ClipId on_last = song.add(9, 0, 4);
     const daw::ClipId also = song.add(9, 4, 4);
@@ -233,7 +248,8 @@ TEST(RecolorTrack, RecoloursTheSelectedClipOrTheWholeTrack) {
     EXPECT_EQ(song.project().tracks[0].color, 4);
 }
 
-TEST(LoopRegion, StoresTicksWithTheEndPastTheClampedStart) {
+TEST(LoopRegion, StoresTicksWithTheEndPastTheClampedStart)
+{
     struct Case {
         const char* name;
         float start, end;
@@ -255,7 +271,8 @@ TEST(LoopRegion, StoresTicksWithTheEndPastTheClampedStart) {
     }
 }
 
-TEST(Metronome, VolumeAndSoundAreHeldInRange) {
+TEST(Metronome, VolumeAndSoundAreHeldInRange)
+{
     Song song;
     const daw::Transport& t = song.context.transport->state;
     handle_metronome_volume_changed(song.context, 1.7f);
@@ -268,7 +285,8 @@ TEST(Metronome, VolumeAndSoundAreHeldInRange) {
     EXPECT_EQ(t.metronome_sound, 0);
 }
 
-TEST(UndoRedo, GoThroughTheProject) {
+TEST(UndoRedo, GoThroughTheProject)
+{
     Song song;
     const daw::ClipId id = song.add(0, 0, 4);
     handle_undo(song.context);
@@ -278,13 +296,13 @@ TEST(UndoRedo, GoThroughTheProject) {
     EXPECT_EQ(song.dirty_marks, 3) << "every record, both ways, marks the song dirty";
 }
 
-TEST(UndoRedo, MarkTheSongAsBeingEditedWhileTheyRun) {
+TEST(UndoRedo, MarkTheSongAsBeingEditedWhileTheyRun)
+{
     Song song;
     song.add(0, 0, 4);
     std::vector<int> depths;
-    daw::subscribe(song.project(), [&](const daw::ChangeRecord&, bool) {
-        depths.push_back(song.context.editing->depth);
-    });
+    daw::subscribe(song.project(),
+                   [&](const daw::ChangeRecord&, bool) { depths.push_back(song.context.editing->depth); });
     handle_undo(song.context);
     handle_redo(song.context);
     EXPECT_EQ(depths, (std::vector<int>{1, 1})) << "a republish tick would wait";

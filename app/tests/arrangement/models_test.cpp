@@ -17,7 +17,8 @@ namespace {
 
 using test::Song;
 
-TEST(ClipToRow, CopiesTheClipsFieldsAndNeverSelects) {
+TEST(ClipToRow, CopiesTheClipsFieldsAndNeverSelects)
+{
     daw::Clip clip;
     clip.name = "Bass";
     clip.id = (std::uint64_t{7} << 32) | 5;  // only the low 32 bits reach the row
@@ -33,7 +34,8 @@ TEST(ClipToRow, CopiesTheClipsFieldsAndNeverSelects) {
     EXPECT_EQ(row, (ClipRow{"Bass", "", 2.5f, 200, 0.5f, 0.25f, -6, 5, 4, 3, true, false}));
 }
 
-TEST(ViewModels, StartWithEveryTrackAndClip) {
+TEST(ViewModels, StartWithEveryTrackAndClip)
+{
     Song song;
     EXPECT_EQ(song.names().count(), 10);
     EXPECT_EQ(song.names().value(9).toString(), QStringLiteral("Track 10"));
@@ -50,14 +52,16 @@ TEST(ViewModels, StartWithEveryTrackAndClip) {
     ViewModels fresh;
     fill_view_models(fresh, song.project());
     ASSERT_EQ(fresh.clips.count(), 2);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(fresh.clips.row(i), clip_to_row(song.project().clips[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(fresh.clips.row(i), clip_to_row(song.project().clips[static_cast<std::size_t>(i)]));
     ASSERT_EQ(fresh.track_names.count(), 11);
     EXPECT_EQ(fresh.track_names.value(10).toString(), QStringLiteral("Bus 11"));
     EXPECT_EQ(fresh.track_colors.value(10).toInt(), song.project().tracks.back().color);
 }
 
 // Each edit, then its undo, then its redo: the rows always show exactly the project's clips.
-TEST(ViewModels, FollowEveryKindOfEditUndoneAndRedone) {
+TEST(ViewModels, FollowEveryKindOfEditUndoneAndRedone)
+{
     struct Case {
         const char* name;
         std::function<void(Song&, daw::ClipId a, daw::ClipId b)> edit;
@@ -73,7 +77,8 @@ TEST(ViewModels, FollowEveryKindOfEditUndoneAndRedone) {
         {"recoloured", [](Song& s, auto a, auto) { ASSERT_TRUE(daw::set_clip_color(s.project(), a, 9)); }},
         {"fades", [](Song& s, auto a, auto) { ASSERT_TRUE(daw::set_clip_fades(s.project(), a, 0.5f, 1)); }},
         {"gain", [](Song& s, auto a, auto) { ASSERT_TRUE(daw::set_clip_gain(s.project(), a, -3)); }},
-        {"notes", [](Song& s, auto, auto b) {
+        {"notes",
+         [](Song& s, auto, auto b) {
              ASSERT_TRUE(daw::set_clip_notes(s.project(), b, {daw::Note{1, 60, 0, 1, 100}}));
          }},
         {"track added", [](Song& s, auto, auto) { daw::add_track(s.project(), daw::TrackKind::Drums, "Drums 11"); }},
@@ -99,7 +104,8 @@ TEST(ViewModels, FollowEveryKindOfEditUndoneAndRedone) {
     }
 }
 
-TEST(ViewModels, UndoingADeletionBringsTheRowBackLast) {
+TEST(ViewModels, UndoingADeletionBringsTheRowBackLast)
+{
     Song song;
     const daw::ClipId a = song.add(0, 0, 4);
     const daw::ClipId b = song.add(1, 0, 4);
@@ -108,7 +114,8 @@ TEST(ViewModels, UndoingADeletionBringsTheRowBackLast) {
     EXPECT_EQ(song.row_ids(), (std::vector<int>{static_cast<int>(b), static_cast<int>(a)}));
 }
 
-TEST(ViewModels, ATrackTakenBackTakesItsRowsNameAndColour) {
+TEST(ViewModels, ATrackTakenBackTakesItsRowsNameAndColour)
+{
     Song song;
     const daw::TrackId added = daw::add_track(song.project(), daw::TrackKind::Audio, "Audio 11");
     EXPECT_EQ(song.names().count(), 11);
@@ -134,7 +141,8 @@ TEST(ViewModels, ATrackTakenBackTakesItsRowsNameAndColour) {
 
 // The track list's badges: one kind per track, in track order, from the start and through added tracks
 // made, undone and redone.
-TEST(ViewModels, TrackKindsFollowTheTracks) {
+TEST(ViewModels, TrackKindsFollowTheTracks)
+{
     Song song;
     ListModel& kinds = song.context.models->track_kinds;
     ASSERT_EQ(kinds.count(), 10);
@@ -153,7 +161,8 @@ TEST(ViewModels, TrackKindsFollowTheTracks) {
     EXPECT_EQ(kinds.value(11).toInt(), 6);
 }
 
-TEST(ViewModels, AnEditOfASelectedClipClearsItsSelection) {
+TEST(ViewModels, AnEditOfASelectedClipClearsItsSelection)
+{
     Song song;
     const daw::ClipId a = song.add(0, 0, 4);
     song.clips().set_selected(0, true);
@@ -161,7 +170,8 @@ TEST(ViewModels, AnEditOfASelectedClipClearsItsSelection) {
     EXPECT_FALSE(song.row_of(a).selected);
 }
 
-TEST(ViewModels, ARecordWhoseRowIsMissingStillRunsItsOtherSteps) {
+TEST(ViewModels, ARecordWhoseRowIsMissingStillRunsItsOtherSteps)
+{
     Song song;
     const daw::ClipId a = song.add(0, 0, 4, daw::ClipKind::Midi);
     const daw::ClipId b = song.add(0, 4, 4, daw::ClipKind::Midi);
@@ -170,12 +180,13 @@ TEST(ViewModels, ARecordWhoseRowIsMissingStillRunsItsOtherSteps) {
     ASSERT_TRUE(right);
     EXPECT_EQ(song.row_ids(), (std::vector<int>{static_cast<int>(b), static_cast<int>(*right)}));
 
-    song.clips().remove(1);  // the right part's row
+    song.clips().remove(1);                               // the right part's row
     ASSERT_TRUE(daw::glue_clip(song.project(), *right));  // the right part absorbs b
     EXPECT_TRUE(song.row_ids().empty()) << "b's row removed though the merged clip has none";
 }
 
-TEST(ViewModels, ARowWriteTellsTheViewsOnlyTheRolesThatChanged) {
+TEST(ViewModels, ARowWriteTellsTheViewsOnlyTheRolesThatChanged)
+{
     Song song;
     const daw::ClipId a = song.add(0, 0, 4);
     QSignalSpy changes(&song.clips(), &QAbstractItemModel::dataChanged);
@@ -186,7 +197,8 @@ TEST(ViewModels, ARowWriteTellsTheViewsOnlyTheRolesThatChanged) {
     EXPECT_EQ(changes.count(), 1) << "an unchanged row tells nobody";
 }
 
-TEST(BarCount, RisesToEightBarsPastTheFurthestEndAndNeverShrinks) {
+TEST(BarCount, RisesToEightBarsPastTheFurthestEndAndNeverShrinks)
+{
     struct Case {
         const char* name;
         float start, length;
@@ -210,7 +222,8 @@ TEST(BarCount, RisesToEightBarsPastTheFurthestEndAndNeverShrinks) {
     }
 }
 
-TEST(BarCount, OnlyEditsThatCanLengthenTheSongCount) {
+TEST(BarCount, OnlyEditsThatCanLengthenTheSongCount)
+{
     Song song;
     song.window->bar_count_ = 10;  // below what any counted edit would give
     const daw::ClipId a = song.add(0, 0, 4);
@@ -225,7 +238,8 @@ TEST(BarCount, OnlyEditsThatCanLengthenTheSongCount) {
     EXPECT_EQ(song.window->bar_count_, 10);
 }
 
-TEST(BarCount, TheRuleItself) {
+TEST(BarCount, TheRuleItself)
+{
     EXPECT_EQ(bars_to_show(200, 4), 58);
     EXPECT_EQ(bars_to_show(64, 4), 32);
     EXPECT_EQ(bars_to_show(100, 4), 33);
@@ -234,7 +248,8 @@ TEST(BarCount, TheRuleItself) {
     EXPECT_EQ(bars_to_show(100, 0), 32) << "no bars to count in";
 }
 
-TEST(BarCount, AGoneWindowLeavesTheModelsStillInStep) {
+TEST(BarCount, AGoneWindowLeavesTheModelsStillInStep)
+{
     Song song;
     song.window.reset();
     song.add(0, 400, 4);
@@ -243,7 +258,8 @@ TEST(BarCount, AGoneWindowLeavesTheModelsStillInStep) {
 
 // A random walk of edits, undos and redos; after each step the rows are the project's clips. Replay a
 // failing walk with ZORVI_SEED=<seed>.
-TEST(ViewModels, RandomEditWalkKeepsRowsAndSongInStep) {
+TEST(ViewModels, RandomEditWalkKeepsRowsAndSongInStep)
+{
     const char* fixed = std::getenv("ZORVI_SEED");
     const unsigned seed = fixed ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
     SCOPED_TRACE("ZORVI_SEED=" + std::to_string(seed));
@@ -260,17 +276,37 @@ TEST(ViewModels, RandomEditWalkKeepsRowsAndSongInStep) {
         const auto tracks = static_cast<int>(p.tracks.size());
         const auto clip = some_clip();
         switch (pick(12)) {
-            case 0: daw::add_clip(p, static_cast<daw::TrackId>(pick(tracks)), daw::ClipKind::Audio, "c", beat(), 1 + beat(), 0, std::nullopt); break;
-            case 1: if (clip) daw::split_clip(p, *clip, beat()); break;
-            case 2: if (clip) daw::glue_clip(p, *clip); break;
-            case 3: if (clip) daw::move_clip(p, *clip, static_cast<daw::TrackId>(pick(tracks)), beat()); break;
-            case 4: if (clip) daw::resize_clip(p, *clip, beat(), 0.5f + beat()); break;
-            case 5: if (clip) daw::delete_clip(p, *clip); break;
-            case 6: if (clip) daw::set_clip_color(p, *clip, static_cast<std::uint8_t>(pick(256))); break;
-            case 7: if (clip) daw::paste_clip(p, song.clip(*clip), static_cast<daw::TrackId>(pick(tracks)), beat()); break;
-            case 8: if (pick(8) == 0) daw::add_track(p, daw::TrackKind::Midi, "t"); break;
-            case 9: case 10: daw::undo(p); break;
-            default: daw::redo(p); break;
+        case 0:
+            daw::add_clip(p, static_cast<daw::TrackId>(pick(tracks)), daw::ClipKind::Audio, "c", beat(), 1 + beat(), 0,
+                          std::nullopt);
+            break;
+        case 1:
+            if (clip) daw::split_clip(p, *clip, beat());
+            break;
+        case 2:
+            if (clip) daw::glue_clip(p, *clip);
+            break;
+        case 3:
+            if (clip) daw::move_clip(p, *clip, static_cast<daw::TrackId>(pick(tracks)), beat());
+            break;
+        case 4:
+            if (clip) daw::resize_clip(p, *clip, beat(), 0.5f + beat());
+            break;
+        case 5:
+            if (clip) daw::delete_clip(p, *clip);
+            break;
+        case 6:
+            if (clip) daw::set_clip_color(p, *clip, static_cast<std::uint8_t>(pick(256)));
+            break;
+        case 7:
+            if (clip) daw::paste_clip(p, song.clip(*clip), static_cast<daw::TrackId>(pick(tracks)), beat());
+            break;
+        case 8:
+            if (pick(8) == 0) daw::add_track(p, daw::TrackKind::Midi, "t");
+            break;
+        case 9:
+        case 10: daw::undo(p); break;
+        default: daw::redo(p); break;
         }
         song.expect_rows_match_project();
         ASSERT_EQ(song.names().count(), static_cast<int>(p.tracks.size())) << "step " << step;
@@ -287,7 +323,8 @@ namespace {
 
 // One track's lane over the song's clip rows, under a tester.
 struct Lane {
-    explicit Lane(int track) {
+    explicit Lane(int track)
+    {
         lane.setSource(&song.clips());
         lane.setTrack(track);
     }
@@ -296,7 +333,8 @@ struct Lane {
     QAbstractItemModelTester tester{&lane, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
-TEST(TrackClipsModel, ShowsOneTracksRowsAndFollowsMovesAndUndo) {
+TEST(TrackClipsModel, ShowsOneTracksRowsAndFollowsMovesAndUndo)
+{
     Lane fixture(2);
     test::Song& song = fixture.song;
     TrackClipsModel& lane = fixture.lane;
@@ -313,7 +351,8 @@ TEST(TrackClipsModel, ShowsOneTracksRowsAndFollowsMovesAndUndo) {
     EXPECT_EQ(lane.count(), 1);
 }
 
-TEST(TrackClipsModel, KeepsItsRoleIdsWhenItsSourceNumbersThemOtherwise) {
+TEST(TrackClipsModel, KeepsItsRoleIdsWhenItsSourceNumbersThemOtherwise)
+{
     // A view keeps the role ids it first read: the workspace's placeholder rows (numbered by a QML
     // ListModel) give way to the application's clip model under the same lane.
     Lane fixture(1);
@@ -326,13 +365,15 @@ TEST(TrackClipsModel, KeepsItsRoleIdsWhenItsSourceNumbersThemOtherwise) {
     for (auto it = clips.begin(); it != clips.end(); ++it) EXPECT_EQ(own.value(it.key()), it.value()) << it.key();
     ASSERT_EQ(fixture.lane.count(), 1);
     EXPECT_EQ(fixture.lane.data(fixture.lane.index(0, 0), ClipListModel::NameRole), "Vocal Verse");
-    EXPECT_FALSE(fixture.lane.data(fixture.lane.index(0, 0), ClipListModel::ImageRole).isValid()) << "a role the source lacks";
+    EXPECT_FALSE(fixture.lane.data(fixture.lane.index(0, 0), ClipListModel::ImageRole).isValid())
+        << "a role the source lacks";
     fixture.lane.setSource(&fixture.song.clips());
     ASSERT_EQ(fixture.lane.count(), 1);
     EXPECT_EQ(fixture.lane.data(fixture.lane.index(0, 0), ClipListModel::StartRole).toFloat(), 8);
 }
 
-TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne) {
+TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne)
+{
     Lane fixture(0);
     test::Song& song = fixture.song;
     TrackClipsModel& lane = fixture.lane;
@@ -342,7 +383,8 @@ TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne) {
     lane.setViewLeft(800);
     const auto starts = [&] {
         std::vector<float> out;
-        for (int i = 0; i < lane.count(); ++i) out.push_back(lane.data(lane.index(i, 0), ClipListModel::StartRole).toFloat());
+        for (int i = 0; i < lane.count(); ++i)
+            out.push_back(lane.data(lane.index(i, 0), ClipListModel::StartRole).toFloat());
         return out;
     };
     EXPECT_EQ(starts(), (std::vector<float>{20, 30}));
@@ -356,7 +398,8 @@ TEST(TrackClipsModel, KeepsTheClipsInOrNearTheViewAndTheSelectedOne) {
     EXPECT_EQ(lane.count(), 10) << "no view: every clip of the track";
 }
 
-TEST(TrackClipsModel, ALaneAwayFromTheViewShowsOnlyTheSelectedClip) {
+TEST(TrackClipsModel, ALaneAwayFromTheViewShowsOnlyTheSelectedClip)
+{
     Lane fixture(0);
     test::Song& song = fixture.song;
     TrackClipsModel& lane = fixture.lane;
@@ -377,7 +420,8 @@ TEST(TrackClipsModel, ALaneAwayFromTheViewShowsOnlyTheSelectedClip) {
     EXPECT_EQ(lane.count(), 4) << "back in view: its clips near the view, and the kept one";
 }
 
-TEST(TrackClipsModel, GivesEachRowItsPixelPlaceAndWidthAndTellsTheViewsWhenTheyChange) {
+TEST(TrackClipsModel, GivesEachRowItsPixelPlaceAndWidthAndTellsTheViewsWhenTheyChange)
+{
     Lane fixture(0);
     test::Song& song = fixture.song;
     TrackClipsModel& lane = fixture.lane;
@@ -391,8 +435,13 @@ TEST(TrackClipsModel, GivesEachRowItsPixelPlaceAndWidthAndTellsTheViewsWhenTheyC
     // 32-bit figures, as the views store them, and never narrower than 4 px.
     const auto stored = [](double ppb, float beats) { return static_cast<double>(static_cast<float>(ppb * beats)); };
     QSignalSpy changed(&lane, &QAbstractItemModel::dataChanged);
-    struct Case { double ppb; int row; float start, length; };
-    for (const Case c : {Case{40, 0, 1.1f, 0.05f}, Case{54.8, 1, 3, 2.3f}, Case{54.8, 0, 1.1f, 0.05f}, Case{2000, 0, 1.1f, 0.05f}}) {
+    struct Case {
+        double ppb;
+        int row;
+        float start, length;
+    };
+    for (const Case c :
+         {Case{40, 0, 1.1f, 0.05f}, Case{54.8, 1, 3, 2.3f}, Case{54.8, 0, 1.1f, 0.05f}, Case{2000, 0, 1.1f, 0.05f}}) {
         lane.setPixelsPerBeat(c.ppb);
         EXPECT_EQ(pixels(c.row, x), stored(c.ppb, c.start)) << c.ppb;
         EXPECT_EQ(pixels(c.row, width), std::max(stored(c.ppb, c.length), 4.0)) << c.ppb;
@@ -415,13 +464,13 @@ TEST(TrackClipsModel, GivesEachRowItsPixelPlaceAndWidthAndTellsTheViewsWhenTheyC
 // The rows a lane must show, worked out the slow way over every row of the source: its track's clips
 // in or near the view (a quarter of the view's width beyond each edge) and the kept one, in source order.
 std::vector<int> rows_expected(const ClipListModel& clips, int track, double left, double width, double ppb, int keep,
-                               bool lane_in_view = true) {
+                               bool lane_in_view = true)
+{
     std::vector<int> ids;
     for (const ClipRow& row : clips.rows()) {
         if (row.track != track) continue;
         const double start = row.start * ppb, end = start + row.length * ppb;
-        const bool near =
-            lane_in_view && (width <= 0 || (start < left + width + width / 4 && end > left - width / 4));
+        const bool near = lane_in_view && (width <= 0 || (start < left + width + width / 4 && end > left - width / 4));
         if (near || (keep >= 0 && row.id == keep)) ids.push_back(row.id);
     }
     return ids;
@@ -430,7 +479,8 @@ std::vector<int> rows_expected(const ClipListModel& clips, int track, double lef
 // A random walk of edits and view changes (scrolls, zooms, a long clip, the kept clip going far off);
 // after each step the lane shows what the slow filter gives, and `inView` is false only for a kept
 // clip away from the view. Replay a failing walk with ZORVI_SEED=<seed>.
-TEST(TrackClipsModel, RandomWalkShowsWhatTheWholeSongFilterShows) {
+TEST(TrackClipsModel, RandomWalkShowsWhatTheWholeSongFilterShows)
+{
     const char* fixed = std::getenv("ZORVI_SEED");
     const unsigned seed = fixed ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
     SCOPED_TRACE("ZORVI_SEED=" + std::to_string(seed));
@@ -448,19 +498,30 @@ TEST(TrackClipsModel, RandomWalkShowsWhatTheWholeSongFilterShows) {
     for (int step = 0; step < 400; ++step) {
         daw::Project& p = song.project();
         const bool some = !p.clips.empty();
-        const daw::ClipId clip = some ? p.clips[static_cast<std::size_t>(pick(static_cast<int>(p.clips.size())))].id : 0;
+        const daw::ClipId clip =
+            some ? p.clips[static_cast<std::size_t>(pick(static_cast<int>(p.clips.size())))].id : 0;
         switch (pick(12)) {
-            case 11: lane.setLaneInView(pick(3) != 0); break;
-            case 0: lane.setViewLeft(pick(8000) - 200.0); break;
-            case 1: lane.setViewWidth(pick(10) == 0 ? 0 : 100.0 + pick(1600)); break;
-            case 2: case 3: lane.setPixelsPerBeat(std::exp(pick(400) / 100.0 - 1) * 10); break;
-            case 4: lane.setKeepClip(pick(4) == 0 || !some ? -1 : static_cast<int>(clip)); break;
-            case 5: daw::add_clip(p, static_cast<daw::TrackId>(pick(3)), daw::ClipKind::Audio, "c", beat(), 0.5f + beat() / 10, 0, std::nullopt); break;
-            case 6: if (some) daw::move_clip(p, clip, static_cast<daw::TrackId>(pick(3)), beat()); break;
-            case 7: if (some) daw::resize_clip(p, clip, beat(), 0.25f + beat() / 4); break;
-            case 8: if (some) daw::delete_clip(p, clip); break;
-            case 9: daw::undo(p); break;
-            default: daw::redo(p); break;
+        case 11: lane.setLaneInView(pick(3) != 0); break;
+        case 0: lane.setViewLeft(pick(8000) - 200.0); break;
+        case 1: lane.setViewWidth(pick(10) == 0 ? 0 : 100.0 + pick(1600)); break;
+        case 2:
+        case 3: lane.setPixelsPerBeat(std::exp(pick(400) / 100.0 - 1) * 10); break;
+        case 4: lane.setKeepClip(pick(4) == 0 || !some ? -1 : static_cast<int>(clip)); break;
+        case 5:
+            daw::add_clip(p, static_cast<daw::TrackId>(pick(3)), daw::ClipKind::Audio, "c", beat(), 0.5f + beat() / 10,
+                          0, std::nullopt);
+            break;
+        case 6:
+            if (some) daw::move_clip(p, clip, static_cast<daw::TrackId>(pick(3)), beat());
+            break;
+        case 7:
+            if (some) daw::resize_clip(p, clip, beat(), 0.25f + beat() / 4);
+            break;
+        case 8:
+            if (some) daw::delete_clip(p, clip);
+            break;
+        case 9: daw::undo(p); break;
+        default: daw::redo(p); break;
         }
         std::vector<int> shown;
         for (int i = 0; i < lane.count(); ++i) {
@@ -475,20 +536,23 @@ TEST(TrackClipsModel, RandomWalkShowsWhatTheWholeSongFilterShows) {
             ASSERT_EQ(lane.data(at, in_view).toBool(), near) << "clip " << id << " at step " << step;
         }
         ASSERT_EQ(shown, rows_expected(song.clips(), 1, lane.viewLeft(), lane.viewWidth(), lane.pixelsPerBeat(),
-                                       lane.keepClip(), lane.laneInView())) << "step " << step;
+                                       lane.keepClip(), lane.laneInView()))
+            << "step " << step;
     }
 }
 
 // Counts the reads of the rows it passes on.
 struct CountingSource : QIdentityProxyModel {
     mutable int reads = 0;
-    QVariant data(const QModelIndex& index, int role) const override {
+    QVariant data(const QModelIndex& index, int role) const override
+    {
         ++reads;
         return QIdentityProxyModel::data(index, role);
     }
 };
 
-TEST(TrackClipsModel, AViewChangeReadsNoRowOfTheSong) {
+TEST(TrackClipsModel, AViewChangeReadsNoRowOfTheSong)
+{
     // A zoom step or a scroll costs the rows near the view, not the song: the lane finds them in what it
     // keeps of the rows, without asking the source again for each one.
     test::Song song;
@@ -504,7 +568,8 @@ TEST(TrackClipsModel, AViewChangeReadsNoRowOfTheSong) {
     lane.setViewLeft(4000);
     EXPECT_EQ(source.reads, 0);
     EXPECT_NE(lane.count(), 0);
-    EXPECT_NE(lane.data(lane.index(0, 0), ClipListModel::StartRole).toFloat(), 0) << "the rows followed the view (from " << before << ")";
+    EXPECT_NE(lane.data(lane.index(0, 0), ClipListModel::StartRole).toFloat(), 0)
+        << "the rows followed the view (from " << before << ")";
     const int in_view = lane.roleNames().key("inView", -1);
     lane.setKeepClip(1);  // the first clip, at beat 0, far to the left of the view
     ASSERT_EQ(lane.data(lane.index(0, 0), ClipListModel::IdRole).toInt(), 1);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "arrangement/models.hpp"
-#include "support/qt_app.hpp"
 #include "arrangement/timeline.hpp"
 #include "arrangement/timeline_window.hpp"
+#include "support/qt_app.hpp"
 #include "waveform/waveform_follow.hpp"
 
 #include <daw/core/edits.hpp>
@@ -56,7 +56,8 @@ struct FakeWindow final : TimelineWindow {
 // The default song (ten tracks), its models filled and kept in step, the tile observer beside them.
 struct Song {
     // The observer and the handlers see `shown` when given (a real window), else `window`.
-    explicit Song(std::shared_ptr<TimelineWindow> shown = nullptr) {
+    explicit Song(std::shared_ptr<TimelineWindow> shown = nullptr)
+    {
         if (!shown) shown = window;
         context.project = std::make_shared<daw::Project>(daw::project_new());
         context.models = models;
@@ -80,28 +81,33 @@ struct Song {
     ListModel& colours() { return context.models->track_colors; }
 
     daw::ClipId add(daw::TrackId track, float start, float length, daw::ClipKind kind = daw::ClipKind::Audio,
-                    std::string name = "clip", std::optional<std::string> path = std::nullopt) {
+                    std::string name = "clip", std::optional<std::string> path = std::nullopt)
+    {
         const auto id = daw::add_clip(project(), track, kind, std::move(name), start, length, 0, std::move(path));
         if (!id) throw std::runtime_error("add_clip refused");
         return *id;
     }
-    const daw::Clip& clip(daw::ClipId id) {
+    const daw::Clip& clip(daw::ClipId id)
+    {
         for (const daw::Clip& c : project().clips)
             if (c.id == id) return c;
         throw std::runtime_error("no clip " + std::to_string(id));
     }
-    bool has_clip(daw::ClipId id) {
+    bool has_clip(daw::ClipId id)
+    {
         for (const daw::Clip& c : project().clips)
             if (c.id == id) return true;
         return false;
     }
-    const ClipRow& row_of(daw::ClipId id) {
+    const ClipRow& row_of(daw::ClipId id)
+    {
         const auto at = clips().find(static_cast<int>(id));
         if (!at) throw std::runtime_error("no row " + std::to_string(id));
         return clips().row(*at);
     }
     // The rows as the project would give them now, in model order: the test of "view and song agree".
-    void expect_rows_match_project() {
+    void expect_rows_match_project()
+    {
         ASSERT_EQ(clips().count(), static_cast<int>(project().clips.size()));
         for (const ClipRow& row : clips().rows()) {
             ClipRow expected = clip_to_row(clip(static_cast<daw::ClipId>(row.id)));
@@ -109,7 +115,8 @@ struct Song {
             EXPECT_EQ(row, expected) << "row of clip " << row.id;
         }
     }
-    std::vector<int> row_ids() {
+    std::vector<int> row_ids()
+    {
         std::vector<int> ids;
         for (const ClipRow& row : clips().rows()) ids.push_back(row.id);
         return ids;
@@ -124,7 +131,8 @@ struct Song {
     int dirty_marks = 0;
     QAbstractItemModelTester clip_tester{&models->clips, QAbstractItemModelTester::FailureReportingMode::Fatal};
     QAbstractItemModelTester name_tester{&models->track_names, QAbstractItemModelTester::FailureReportingMode::Fatal};
-    QAbstractItemModelTester colour_tester{&models->track_colors, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester colour_tester{&models->track_colors,
+                                           QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 }  // namespace zorvi::test

@@ -12,14 +12,17 @@ namespace {
 using namespace std::chrono_literals;
 
 struct Wheel {
-    Wheel() {
+    Wheel()
+    {
         wheel = make_timeline_wheel(window, clock.factory(), [this] { return now; });
     }
-    void event(float dx, float dy, float x = 0, bool ctrl = false, bool shift = false, bool alt = false, float y = 0) {
+    void event(float dx, float dy, float x = 0, bool ctrl = false, bool shift = false, bool alt = false, float y = 0)
+    {
         handle_timeline_wheel(wheel, dx, dy, x, ctrl, shift, alt, y);
     }
     // Ticks the easing every 8 ms of the hand-set clock until it stops (or `limit` ticks).
-    int ease(int limit = 10000) {
+    int ease(int limit = 10000)
+    {
         int ticks = 0;
         while (clock.state->active && ticks < limit) {
             now += 8ms;
@@ -34,7 +37,8 @@ struct Wheel {
     std::shared_ptr<TimelineWheel> wheel;
 };
 
-TEST(TimelineWheel, ScrollsWithoutModifiers) {
+TEST(TimelineWheel, ScrollsWithoutModifiers)
+{
     struct Case {
         const char* name;
         float dx, dy;
@@ -61,7 +65,8 @@ TEST(TimelineWheel, ScrollsWithoutModifiers) {
     }
 }
 
-TEST(TimelineWheel, ANegativeMaximumCountsAsZero) {
+TEST(TimelineWheel, ANegativeMaximumCountsAsZero)
+{
     Wheel w;
     w.window->max_scroll_x_ = -30;
     w.window->max_scroll_y_ = -30;
@@ -70,7 +75,8 @@ TEST(TimelineWheel, ANegativeMaximumCountsAsZero) {
     EXPECT_EQ(w.window->scroll_y_, 0.0f);
 }
 
-TEST(TimelineWheel, ControlZoomEasesToItsTargetKeepingThePointersContentInPlace) {
+TEST(TimelineWheel, ControlZoomEasesToItsTargetKeepingThePointersContentInPlace)
+{
     Wheel w;
     w.window->lanes_left_ = 0;
     w.window->scroll_x_ = 200;
@@ -92,7 +98,8 @@ TEST(TimelineWheel, ControlZoomEasesToItsTargetKeepingThePointersContentInPlace)
     EXPECT_FALSE(w.wheel->gesture.active);
 }
 
-TEST(TimelineWheel, TheZoomTargetIsClampedAndTheEaseStopsNearIt) {
+TEST(TimelineWheel, TheZoomTargetIsClampedAndTheEaseStopsNearIt)
+{
     for (const float delta : {1000.0f, -1000.0f}) {
         SCOPED_TRACE(delta);
         Wheel w;
@@ -104,7 +111,8 @@ TEST(TimelineWheel, TheZoomTargetIsClampedAndTheEaseStopsNearIt) {
     }
 }
 
-TEST(TimelineWheel, TheEaseFollowsElapsedTimeCappedAt50ms) {
+TEST(TimelineWheel, TheEaseFollowsElapsedTimeCappedAt50ms)
+{
     Wheel w;
     w.event(0, 50, 0, true);  // target e ≈ 2.718
     const float target = w.wheel->gesture.target_zoom;
@@ -117,7 +125,8 @@ TEST(TimelineWheel, TheEaseFollowsElapsedTimeCappedAt50ms) {
     EXPECT_NEAR(w.window->zoom_x_ - before, (target - before) * (1 - std::exp(-1.5f)), 1e-4) << "at most 78 %";
 }
 
-TEST(TimelineWheel, ALaterGestureHasANewAnchor) {
+TEST(TimelineWheel, ALaterGestureHasANewAnchor)
+{
     Wheel w;
     w.event(0, 10, 100, true);
     w.event(0, 10, 700, true);  // same gesture: the anchor stays
@@ -128,7 +137,8 @@ TEST(TimelineWheel, ALaterGestureHasANewAnchor) {
     EXPECT_FLOAT_EQ(w.wheel->gesture.start_zoom, w.window->zoom_x_);
 }
 
-TEST(TimelineWheel, AltZoomsRowsAboutTheRowUnderThePointer) {
+TEST(TimelineWheel, AltZoomsRowsAboutTheRowUnderThePointer)
+{
     Wheel w;
     w.window->lanes_top_ = 25;
     // The pointer over the fourth row (index 3): y − 25 in 192 … 256.
@@ -141,7 +151,8 @@ TEST(TimelineWheel, AltZoomsRowsAboutTheRowUnderThePointer) {
     EXPECT_EQ(w.window->scroll_y_, 10.0f) << "held at the maximum";
 }
 
-TEST(TimelineWheel, VerticalZoomStaysWithinItsLimits) {
+TEST(TimelineWheel, VerticalZoomStaysWithinItsLimits)
+{
     Wheel w;
     for (int i = 0; i < 50; ++i) w.event(0, 100, 0, false, false, true, 0);
     EXPECT_EQ(w.window->zoom_y_, 6.0f);
@@ -149,7 +160,8 @@ TEST(TimelineWheel, VerticalZoomStaysWithinItsLimits) {
     EXPECT_EQ(w.window->zoom_y_, 0.25f);
 }
 
-TEST(TimelineWheel, NothingOnceTheWindowIsGone) {
+TEST(TimelineWheel, NothingOnceTheWindowIsGone)
+{
     Wheel w;
     w.event(0, 10, 0, true);
     const ZoomGesture before = w.wheel->gesture;

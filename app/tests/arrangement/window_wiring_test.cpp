@@ -1,11 +1,11 @@
 // The timeline on the real main window: its callbacks reach the handlers, the models it shows follow
 // the song, and a waveform request comes back as the clip row's image.
-#include "window/callbacks.hpp"
-#include "support/gpu_test_device.hpp"
-#include "base/qt_main_timer.hpp"
-#include "timeline_fixture.hpp"
 #include "arrangement/timeline_install.hpp"
+#include "base/qt_main_timer.hpp"
+#include "support/gpu_test_device.hpp"
 #include "support/window_test_support.hpp"
+#include "timeline_fixture.hpp"
+#include "window/callbacks.hpp"
 
 #include <QAbstractItemModel>
 #include <QColor>
@@ -22,7 +22,8 @@ namespace zorvi {
 namespace {
 
 struct OnWindow {
-    OnWindow() {
+    OnWindow()
+    {
         window->clips.set(&song.clips());
         window->track_names.set(&song.names());
         window->track_colors.set(&song.colours());
@@ -35,7 +36,8 @@ struct OnWindow {
     std::shared_ptr<TimelineContext> context;
 };
 
-TEST(TimelineOnTheWindow, TheWindowsCallbacksEditTheSongAndItsModelsShowIt) {
+TEST(TimelineOnTheWindow, TheWindowsCallbacksEditTheSongAndItsModelsShowIt)
+{
     OnWindow w;
     ASSERT_TRUE(w.window);
     w.window->add_midi_clip.raise(2.0f, 3, 4.0f);
@@ -66,23 +68,31 @@ TEST(TimelineOnTheWindow, TheWindowsCallbacksEditTheSongAndItsModelsShowIt) {
 
 // A clip dragged out of the window's clip pool and let go over the lanes: the drop carries the clip,
 // and the song gets a copy of it on the track under the pointer.
-TEST(TimelineOnTheWindow, AClipDraggedFromThePoolLandsAsItsCopy) {
+TEST(TimelineOnTheWindow, AClipDraggedFromThePoolLandsAsItsCopy)
+{
     OnWindow w;
     const daw::ClipId id = w.song.add(1, 0, 2, daw::ClipKind::Audio, "loop", "/s/loop.wav");
     ASSERT_TRUE(daw::set_clip_gain(w.song.project(), id, -6));
     QObject* pool = w.window->window().findChild<QObject*>(QStringLiteral("dockedClipPool"));
     ASSERT_NE(pool, nullptr);
     QObject& lanes = w.window->globals().timeline_metrics();
-    for (const auto& [name, value] : std::vector<std::pair<const char*, double>>{
-             {"x", 200}, {"y", 100}, {"w", 800}, {"h", 640}, {"pixelsPerBeat", 40}, {"rowHeight", 64}, {"trackCount", 10},
-             {"scrollX", 0}, {"scrollY", 0}})
+    for (const auto& [name, value] : std::vector<std::pair<const char*, double>>{{"x", 200},
+                                                                                 {"y", 100},
+                                                                                 {"w", 800},
+                                                                                 {"h", 640},
+                                                                                 {"pixelsPerBeat", 40},
+                                                                                 {"rowHeight", 64},
+                                                                                 {"trackCount", 10},
+                                                                                 {"scrollX", 0},
+                                                                                 {"scrollY", 0}})
         lanes.setProperty(name, value);
 
     pool->setProperty("dragClipId", static_cast<int>(id));
     ASSERT_TRUE(QMetaObject::invokeMethod(pool, "dragStarted", Q_ARG(QString, "loop"), Q_ARG(QString, "0"),
                                           Q_ARG(QString, "2"), Q_ARG(QColor, QColor("#00c853")), Q_ARG(bool, false)));
     EXPECT_EQ(w.window->drag_clip_id.get(), static_cast<int>(id));
-    ASSERT_TRUE(QMetaObject::invokeMethod(pool, "dragMoved", Q_ARG(double, 200 + 8 * 40 + 5), Q_ARG(double, 100 + 3 * 64 + 10)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pool, "dragMoved", Q_ARG(double, 200 + 8 * 40 + 5),
+                                          Q_ARG(double, 100 + 3 * 64 + 10)));
     ASSERT_TRUE(QMetaObject::invokeMethod(pool, "dragEnded"));
 
     ASSERT_EQ(w.song.project().clips.size(), 2u);
@@ -95,7 +105,8 @@ TEST(TimelineOnTheWindow, AClipDraggedFromThePoolLandsAsItsCopy) {
     w.song.expect_rows_match_project();
 }
 
-TEST(TimelineOnTheWindow, TheLoopAndMetronomeReachTheTransport) {
+TEST(TimelineOnTheWindow, TheLoopAndMetronomeReachTheTransport)
+{
     OnWindow w;
     w.window->loop_region_changed.raise(2.0f, 6.0f);
     w.window->metronome_volume_changed.raise(0.25f);
@@ -107,7 +118,8 @@ TEST(TimelineOnTheWindow, TheLoopAndMetronomeReachTheTransport) {
     EXPECT_EQ(t.metronome_sound, 3);
 }
 
-TEST(TimelineOnTheWindow, TheWheelZoomsTheWindowsRows) {
+TEST(TimelineOnTheWindow, TheWheelZoomsTheWindowsRows)
+{
     OnWindow w;
     const auto wheel = install_timeline_wheel(*w.window, w.port, qt_main_timer_factory());
     w.window->timeline_wheel.raise(0.0f, 10.0f, 0.0f, false, false, true, 30.0f);
@@ -116,7 +128,8 @@ TEST(TimelineOnTheWindow, TheWheelZoomsTheWindowsRows) {
 
 // Alt with the wheel turned away from the user grows the rows, over the track list as over the lanes (the
 // list shrank them while the lanes grew them), and towards the user shrinks them in both.
-TEST(TimelineOnTheWindow, AltWheelZoomsTheRowsTheSameWayOverTheListAndTheLanes) {
+TEST(TimelineOnTheWindow, AltWheelZoomsTheRowsTheSameWayOverTheListAndTheLanes)
+{
     OnWindow w;
     const auto wheel = install_timeline_wheel(*w.window, w.port, qt_main_timer_factory());
     QQuickWindow& native = w.window->window();
@@ -129,8 +142,10 @@ TEST(TimelineOnTheWindow, AltWheelZoomsTheRowsTheSameWayOverTheListAndTheLanes) 
             QWheelEvent event(at, native.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::AltModifier,
                               Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(&native, &event);
-            if (notch > 0) EXPECT_GT(w.window->zoom_y.get(), 1.05f) << over << ", away from the user";
-            else EXPECT_LT(w.window->zoom_y.get(), 0.95f) << over << ", towards the user";
+            if (notch > 0)
+                EXPECT_GT(w.window->zoom_y.get(), 1.05f) << over << ", away from the user";
+            else
+                EXPECT_LT(w.window->zoom_y.get(), 0.95f) << over << ", towards the user";
         }
     }
 }
@@ -138,7 +153,8 @@ TEST(TimelineOnTheWindow, AltWheelZoomsTheRowsTheSameWayOverTheListAndTheLanes) 
 // One notch is one zoom step, e^(0.02 × 10), wherever the pointer is over the track list or the lanes: on
 // a row or in the empty space under the last one, on another row at each notch, with nothing kept back
 // between notches. (The list took 1.09² or 1.09³ by a remainder each row kept, and nothing under its rows.)
-TEST(TimelineOnTheWindow, OneAltWheelNotchIsTheSameStepAnywhereOverTheListOrTheLanes) {
+TEST(TimelineOnTheWindow, OneAltWheelNotchIsTheSameStepAnywhereOverTheListOrTheLanes)
+{
     OnWindow w;
     const auto wheel = install_timeline_wheel(*w.window, w.port, qt_main_timer_factory());
     QQuickWindow& native = w.window->window();
@@ -146,7 +162,8 @@ TEST(TimelineOnTheWindow, OneAltWheelNotchIsTheSameStepAnywhereOverTheListOrTheL
     const struct {
         const char* over;
         bool under_the_rows;
-    } places[] = {{"tracksPanel", false}, {"tracksPanel", true}, {"arrangementCanvas", false}, {"arrangementCanvas", true}};
+    } places[] = {
+        {"tracksPanel", false}, {"tracksPanel", true}, {"arrangementCanvas", false}, {"arrangementCanvas", true}};
     int row = 0;
     for (const auto& place : places) {
         SCOPED_TRACE(std::string(place.over) + (place.under_the_rows ? ", under the rows" : ", over a row"));
@@ -157,7 +174,7 @@ TEST(TimelineOnTheWindow, OneAltWheelNotchIsTheSameStepAnywhereOverTheListOrTheL
         for (const int notch : {120, 120, 120, -120, -120}) {
             const float before = w.window->zoom_y.get();
             const float rows_end = 25 + 10 * 64 * before;  // ten tracks under the 25 px ruler
-            row = (row + 3) % 10;  // another row at each notch
+            row = (row + 3) % 10;                          // another row at each notch
             const double y = place.under_the_rows ? rows_end + 20 : 25 + (row + 0.5) * 64 * before;
             ASSERT_LT(y, item->height() - 5) << "the place is on screen";
             const QPointF at = item->mapToScene({60, y});
@@ -169,15 +186,17 @@ TEST(TimelineOnTheWindow, OneAltWheelNotchIsTheSameStepAnywhereOverTheListOrTheL
     }
 }
 
-TEST(TimelineOnTheWindow, AWaveformRequestBecomesTheRowsImage) {
+TEST(TimelineOnTheWindow, AWaveformRequestBecomesTheRowsImage)
+{
     std::string error;
     const WaveformGpuRenderer* gpu = test::shared_test_renderer(&error);
     ASSERT_NE(gpu, nullptr) << error;
     OnWindow w;
     std::ostringstream log;
     const auto redraw = install_window_waveform_redraw(
-        *w.window, w.song.context.tiles, std::shared_ptr<const WaveformGpuRenderer>(gpu, [](const WaveformGpuRenderer*) {}),
-        w.song.models, qt_main_timer_factory(), log);
+        *w.window, w.song.context.tiles,
+        std::shared_ptr<const WaveformGpuRenderer>(gpu, [](const WaveformGpuRenderer*) {}), w.song.models,
+        qt_main_timer_factory(), log);
     ASSERT_TRUE(redraw);
     const daw::ClipId id = w.song.add(1, 0, 4, daw::ClipKind::Audio, "loop", "/s/loop.wav");
     std::vector<float> samples(4000);
@@ -206,7 +225,8 @@ namespace zorvi {
 namespace {
 
 // The renderer starts after the first frame: a clip's request made before that is drawn once it has.
-TEST(TimelineOnTheWindow, ARequestHeldBeforeTheRedrawIsInstalledIsDrawnOnceItIs) {
+TEST(TimelineOnTheWindow, ARequestHeldBeforeTheRedrawIsInstalledIsDrawnOnceItIs)
+{
     std::string error;
     const WaveformGpuRenderer* gpu = test::shared_test_renderer(&error);
     ASSERT_NE(gpu, nullptr) << error;
@@ -225,8 +245,9 @@ TEST(TimelineOnTheWindow, ARequestHeldBeforeTheRedrawIsInstalledIsDrawnOnceItIs)
 
     std::ostringstream log;
     const auto redraw = install_window_waveform_redraw(
-        *w.window, w.song.context.tiles, std::shared_ptr<const WaveformGpuRenderer>(gpu, [](const WaveformGpuRenderer*) {}),
-        w.song.models, qt_main_timer_factory(), log, *held);
+        *w.window, w.song.context.tiles,
+        std::shared_ptr<const WaveformGpuRenderer>(gpu, [](const WaveformGpuRenderer*) {}), w.song.models,
+        qt_main_timer_factory(), log, *held);
     ASSERT_TRUE(redraw);
     ASSERT_TRUE(test::wait_until([&] { return !w.song.row_of(id).image.isEmpty(); }));
     EXPECT_EQ(waveform_image_store().image(id)->width, 156u);

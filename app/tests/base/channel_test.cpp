@@ -10,7 +10,8 @@
 namespace zorvi {
 namespace {
 
-TEST(Channel, ValuesInOrderThenClosedWhenEverySenderIsGone) {
+TEST(Channel, ValuesInOrderThenClosedWhenEverySenderIsGone)
+{
     auto [tx, rx] = make_channel<int>();
     std::optional<int> got;
     EXPECT_EQ(rx.try_receive(got), TryReceive::Empty);
@@ -18,7 +19,9 @@ TEST(Channel, ValuesInOrderThenClosedWhenEverySenderIsGone) {
         const Sender<int> copy = tx;
         EXPECT_TRUE(copy.send(1));
         EXPECT_TRUE(tx.send(2));
-        { Sender<int> gone = std::move(tx); }
+        {
+            Sender<int> gone = std::move(tx);
+        }
     }
     ASSERT_EQ(rx.try_receive(got), TryReceive::Received);
     EXPECT_EQ(got, 1);
@@ -27,9 +30,12 @@ TEST(Channel, ValuesInOrderThenClosedWhenEverySenderIsGone) {
     EXPECT_EQ(rx.receive(), std::nullopt);  // no sender left: it does not wait
 }
 
-TEST(Channel, SendersLearnWhenTheReceiverIsGoneOrReplaced) {
+TEST(Channel, SendersLearnWhenTheReceiverIsGoneOrReplaced)
+{
     auto [tx, rx] = make_channel<std::string>();
-    { Receiver<std::string> gone = std::move(rx); }
+    {
+        Receiver<std::string> gone = std::move(rx);
+    }
     EXPECT_FALSE(tx.send("late"));
 
     auto [old_tx, old_rx] = make_channel<std::string>();
@@ -42,7 +48,8 @@ TEST(Channel, SendersLearnWhenTheReceiverIsGoneOrReplaced) {
     EXPECT_EQ(got, "kept");
 }
 
-TEST(Channel, AWaitingReceiverGetsWhatAnotherThreadSends) {
+TEST(Channel, AWaitingReceiverGetsWhatAnotherThreadSends)
+{
     auto [tx, rx] = make_channel<int>();
     std::thread sender([tx = std::move(tx)] {
         for (int i = 0; i < 100; ++i) tx.send(i);

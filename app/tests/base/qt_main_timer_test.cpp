@@ -15,7 +15,8 @@
 namespace zorvi {
 namespace {
 
-TEST(QtMainTimer, RepeatsOrFiresOnce) {
+TEST(QtMainTimer, RepeatsOrFiresOnce)
+{
     test::qt_app();
     const MainTimerFactory make = qt_main_timer_factory();
     auto repeating = make();
@@ -36,7 +37,8 @@ TEST(QtMainTimer, RepeatsOrFiresOnce) {
     EXPECT_FALSE(once->active());
 }
 
-TEST(QtMainTimer, ATickKeepsWhatItsCallbackHeldAtTheTickBefore) {
+TEST(QtMainTimer, ATickKeepsWhatItsCallbackHeldAtTheTickBefore)
+{
     // The playhead's callback keeps the last tick and step it wrote, to write only changes.
     test::qt_app();
     auto timer = qt_main_timer_factory()();
@@ -49,23 +51,26 @@ TEST(QtMainTimer, ATickKeepsWhatItsCallbackHeldAtTheTickBefore) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(QtMainTimer, ACallbackThatRestartsItsTimerRunsToItsEnd) {
+TEST(QtMainTimer, ACallbackThatRestartsItsTimerRunsToItsEnd)
+{
     test::qt_app();
     auto timer = qt_main_timer_factory()();
     std::vector<std::string> seen;
     // Tells when the first callback (which holds it) is destroyed: not while that callback still runs.
     bool first_gone = false;
-    timer->start(std::chrono::milliseconds(1), true,
-                 [&, name = std::string("first"), probe = std::shared_ptr<void>(nullptr, [&](void*) { first_gone = true; })] {
-        timer->start(std::chrono::milliseconds(1), false, [&] { seen.push_back("second"); });
-        EXPECT_FALSE(first_gone) << "the replaced callback was destroyed while it ran";
-        seen.push_back(name);  // the replaced callback's own state is still there
-    });
+    timer->start(
+        std::chrono::milliseconds(1), true,
+        [&, name = std::string("first"), probe = std::shared_ptr<void>(nullptr, [&](void*) { first_gone = true; })] {
+            timer->start(std::chrono::milliseconds(1), false, [&] { seen.push_back("second"); });
+            EXPECT_FALSE(first_gone) << "the replaced callback was destroyed while it ran";
+            seen.push_back(name);  // the replaced callback's own state is still there
+        });
     ASSERT_TRUE(test::wait_until([&] { return seen.size() == 2; }));
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
 }
 
-TEST(WaitUntil, OutlastsAWorkerThatALoadedMachineSlowsDown) {
+TEST(WaitUntil, OutlastsAWorkerThatALoadedMachineSlowsDown)
+{
     // A worker that needs seconds, as a decode does under `ctest -j`: the default limit still sees it.
     test::qt_app();
     std::atomic<bool> done{false};

@@ -7,7 +7,8 @@
 namespace zorvi {
 namespace {
 
-TEST(TextRules, TrimsUnicodeSpaceOnly) {
+TEST(TextRules, TrimsUnicodeSpaceOnly)
+{
     EXPECT_EQ(trim_unicode_space(" \t\n kick \u00a0\u2029"), "kick");
     EXPECT_EQ(trim_unicode_space("\u3000"), "");
     EXPECT_EQ(trim_unicode_space("a b"), "a b");

@@ -11,30 +11,32 @@
 namespace zorvi {
 namespace {
 
-daw::Project project_with_steps(std::uint32_t steps) {
+daw::Project project_with_steps(std::uint32_t steps)
+{
     daw::Project project = daw::project_new();
     EXPECT_TRUE(set_beat_step_count(project, steps));
     return project;
 }
 
 // Each step of the pattern numbered r × 1000 + c, then matched against the flat index that reaches it.
-std::vector<std::uint8_t> on_steps(const daw::BeatPattern& pattern, std::size_t row) {
+std::vector<std::uint8_t> on_steps(const daw::BeatPattern& pattern, std::size_t row)
+{
     std::vector<std::uint8_t> on;
     for (std::size_t c = 0; c < pattern.steps[row].size(); ++c)
         if (pattern.steps[row][c]) on.push_back(static_cast<std::uint8_t>(c));
     return on;
 }
 
-TEST(BeatFlatStep, DecodesByThePatternsStepCount) {
+TEST(BeatFlatStep, DecodesByThePatternsStepCount)
+{
     struct Case {
         std::int32_t flat;
         std::uint32_t step_count;
         std::uint64_t row, step;
     };
     const Case cases[] = {
-        {37, 16, 2, 5},  {0, 16, 0, 0},   {15, 16, 0, 15}, {16, 16, 1, 0},  {37, 32, 1, 5},
-        {63, 32, 1, 31}, {64, 64, 1, 0},  {255, 64, 3, 63}, {7, 1, 7, 0},   {7, 0, 7, 0},
-        {300, 256, 1, 44},
+        {37, 16, 2, 5}, {0, 16, 0, 0},    {15, 16, 0, 15}, {16, 16, 1, 0}, {37, 32, 1, 5},    {63, 32, 1, 31},
+        {64, 64, 1, 0}, {255, 64, 3, 63}, {7, 1, 7, 0},    {7, 0, 7, 0},   {300, 256, 1, 44},
     };
     for (const Case& c : cases) {
         const FlatStep at = decode_flat_step(c.flat, c.step_count);
@@ -46,7 +48,8 @@ TEST(BeatFlatStep, DecodesByThePatternsStepCount) {
 
 // The grid sends row × step count + step; whatever the step count and however many rows, the press
 // lands on exactly that row's step, and no other row changes.
-TEST(BeatToggleStep, LandsOnItsOwnRowAtEveryStepCountAndRowCount) {
+TEST(BeatToggleStep, LandsOnItsOwnRowAtEveryStepCountAndRowCount)
+{
     for (const std::uint32_t steps : {8u, 16u, 32u, 64u}) {
         for (const int edit : {0, 1, 2}) {  // as made, after a duplicate, after a removal
             daw::Project project = project_with_steps(steps);
@@ -62,17 +65,20 @@ TEST(BeatToggleStep, LandsOnItsOwnRowAtEveryStepCountAndRowCount) {
                 EXPECT_EQ(toggle_beat_step(project, flat, true), static_cast<std::int64_t>(r));
             }
             for (std::size_t r = 0; r < rows; ++r)
-                EXPECT_EQ(on_steps(pattern, r), std::vector<std::uint8_t>{static_cast<std::uint8_t>((r * 5 + 3) % steps)})
+                EXPECT_EQ(on_steps(pattern, r),
+                          std::vector<std::uint8_t>{static_cast<std::uint8_t>((r * 5 + 3) % steps)})
                     << "row " << r << " of " << rows << " at " << steps << " steps, edit " << edit;
             // Off is silent and clears only that step.
-            EXPECT_EQ(toggle_beat_step(project, static_cast<std::int32_t>(steps + (5 + 3) % steps), false), std::nullopt);
+            EXPECT_EQ(toggle_beat_step(project, static_cast<std::int32_t>(steps + (5 + 3) % steps), false),
+                      std::nullopt);
             EXPECT_TRUE(on_steps(pattern, 1).empty());
             EXPECT_EQ(on_steps(pattern, 0).size(), 1u);
         }
     }
 }
 
-TEST(BeatToggleStep, AnIndexPastTheRowsChangesNothingAndSoundsNothing) {
+TEST(BeatToggleStep, AnIndexPastTheRowsChangesNothingAndSoundsNothing)
+{
     daw::Project project = daw::project_new();
     const daw::Project before = project;
     EXPECT_EQ(toggle_beat_step(project, -1, true), std::nullopt);
@@ -80,7 +86,8 @@ TEST(BeatToggleStep, AnIndexPastTheRowsChangesNothingAndSoundsNothing) {
     EXPECT_EQ(project.patterns, before.patterns);
 }
 
-TEST(BeatInsertSteps, ShiftsEveryRowAndDropsTheTail) {
+TEST(BeatInsertSteps, ShiftsEveryRowAndDropsTheTail)
+{
     daw::Project project = daw::project_new();
     auto& steps = project.patterns[0].steps;
     steps[0] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1};
@@ -95,7 +102,8 @@ TEST(BeatInsertSteps, ShiftsEveryRowAndDropsTheTail) {
     for (const auto& row : steps) EXPECT_EQ(row, std::vector<std::uint8_t>(16, 0));
 }
 
-TEST(BeatStepCount, ResizesEveryRowWithinOneTo256) {
+TEST(BeatStepCount, ResizesEveryRowWithinOneTo256)
+{
     daw::Project project = daw::project_new();
     project.patterns[0].steps[3][7] = 1;
     project.patterns[0].steps[3][9] = 1;
@@ -113,7 +121,8 @@ TEST(BeatStepCount, ResizesEveryRowWithinOneTo256) {
     EXPECT_EQ(project.patterns[0].steps[7].size(), 256u);
 }
 
-TEST(BeatRowParam, StoresClampedValuesByExactKey) {
+TEST(BeatRowParam, StoresClampedValuesByExactKey)
+{
     struct Case {
         const char* key;
         float value;
@@ -123,13 +132,13 @@ TEST(BeatRowParam, StoresClampedValuesByExactKey) {
         bool changed;
     };
     const Case cases[] = {
-        {"channel", 3.5f, 0, 1, 4, true, false, true},    {"channel", 15.6f, 0, 1, 15, true, false, true},
-        {"channel", -2.0f, 0, 1, 0, true, false, true},   {"channel", 2.49f, 0, 1, 2, true, false, true},
-        {"volume", 2.0f, 0, 1.5f, 0, true, false, true},   {"volume", -1.0f, 0, 0, 0, true, false, true},
-        {"volume", 0.7f, 0, 0.7f, 0, true, false, true},   {"pan", -3.0f, -1, 1, 0, true, false, true},
-        {"pan", 0.25f, 0.25f, 1, 0, true, false, true},    {"active", 0.4f, 0, 1, 0, false, false, true},
-        {"active", 0.5f, 0, 1, 0, true, false, true},      {"solo", 0.5f, 0, 1, 0, true, true, true},
-        {"solo", 0.49f, 0, 1, 0, true, false, true},       {"Volume", 0.2f, 0, 1, 0, true, false, false},
+        {"channel", 3.5f, 0, 1, 4, true, false, true},   {"channel", 15.6f, 0, 1, 15, true, false, true},
+        {"channel", -2.0f, 0, 1, 0, true, false, true},  {"channel", 2.49f, 0, 1, 2, true, false, true},
+        {"volume", 2.0f, 0, 1.5f, 0, true, false, true}, {"volume", -1.0f, 0, 0, 0, true, false, true},
+        {"volume", 0.7f, 0, 0.7f, 0, true, false, true}, {"pan", -3.0f, -1, 1, 0, true, false, true},
+        {"pan", 0.25f, 0.25f, 1, 0, true, false, true},  {"active", 0.4f, 0, 1, 0, false, false, true},
+        {"active", 0.5f, 0, 1, 0, true, false, true},    {"solo", 0.5f, 0, 1, 0, true, true, true},
+        {"solo", 0.49f, 0, 1, 0, true, false, true},     {"Volume", 0.2f, 0, 1, 0, true, false, false},
         {"", 0.2f, 0, 1, 0, true, false, false},
     };
     for (const Case& c : cases) {
@@ -151,15 +160,18 @@ TEST(BeatRowParam, StoresClampedValuesByExactKey) {
     EXPECT_EQ(project.patterns[0].swing, 0.0f);
 }
 
-std::vector<std::string> names_of(const daw::Project& project) {
+std::vector<std::string> names_of(const daw::Project& project)
+{
     std::vector<std::string> names;
     for (const auto& pattern : project.patterns) names.push_back(pattern.name);
     return names;
 }
 
-TEST(BeatPatterns, DeleteKeepsTheNextOrTheNewLastCurrent) {
+TEST(BeatPatterns, DeleteKeepsTheNextOrTheNewLastCurrent)
+{
     daw::Project project = daw::project_new();
-    project.patterns = {daw::beat_pattern_new("A", 8, 16), daw::beat_pattern_new("B", 4, 32), daw::beat_pattern_new("C", 1, 8)};
+    project.patterns = {daw::beat_pattern_new("A", 8, 16), daw::beat_pattern_new("B", 4, 32),
+                        daw::beat_pattern_new("C", 1, 8)};
     struct Case {
         std::uint64_t current;
         std::vector<std::string> left;
@@ -177,7 +189,8 @@ TEST(BeatPatterns, DeleteKeepsTheNextOrTheNewLastCurrent) {
     EXPECT_EQ(single.patterns.size(), 1u);
 }
 
-TEST(BeatPatterns, DuplicatesAreNamedCopyAndListedOncePerPattern) {
+TEST(BeatPatterns, DuplicatesAreNamedCopyAndListedOncePerPattern)
+{
     daw::Project project = daw::project_new();
     project.patterns[0].steps[1][3] = 1;
     daw::duplicate_current_pattern(project.patterns, project.current_pattern);
@@ -195,9 +208,11 @@ TEST(BeatPatterns, DuplicatesAreNamedCopyAndListedOncePerPattern) {
     EXPECT_EQ(project.current_pattern, 0u);
 }
 
-TEST(BeatModel, FlattensEveryPatternAndListsTheCurrentRows) {
+TEST(BeatModel, FlattensEveryPatternAndListsTheCurrentRows)
+{
     daw::Project project = daw::project_new();
-    project.patterns = {daw::beat_pattern_new("A", 8, 16), daw::beat_pattern_new("B", 4, 32), daw::beat_pattern_new("C", 1, 12)};
+    project.patterns = {daw::beat_pattern_new("A", 8, 16), daw::beat_pattern_new("B", 4, 32),
+                        daw::beat_pattern_new("C", 1, 12)};
     project.patterns[1].steps[2][31] = 1;
     project.patterns[1].rows[3].sample_path = "D:/x/snare.WAV";
     project.current_pattern = 1;
@@ -219,12 +234,14 @@ TEST(BeatModel, FlattensEveryPatternAndListsTheCurrentRows) {
 }
 
 // The stem is the media library's one rule (tested there); without one the row shows the whole path.
-TEST(BeatSampleName, TheStemOrThePath) {
+TEST(BeatSampleName, TheStemOrThePath)
+{
     EXPECT_EQ(beat_sample_name("/s/loop.take2.wav"), "loop.take2");
     EXPECT_EQ(beat_sample_name("/home/.."), "/home/..");
 }
 
-TEST(BeatRowSample, StoresThePathAndRenamesTheRow) {
+TEST(BeatRowSample, StoresThePathAndRenamesTheRow)
+{
     daw::Project project = daw::project_new();
     project.patterns.push_back(daw::beat_pattern_new("B", 2, 16));
     EXPECT_TRUE(set_beat_row_sample(project, {0, 1}, "/s/snare 02.wav"));
@@ -244,7 +261,8 @@ TEST(BeatRowSample, StoresThePathAndRenamesTheRow) {
     EXPECT_FALSE(set_beat_row_sample(project, {2, 0}, "/s/x.wav"));
 }
 
-TEST(BeatRows, CopyClearAndRemoveKeepStepListsBesideRows) {
+TEST(BeatRows, CopyClearAndRemoveKeepStepListsBesideRows)
+{
     daw::Project project = daw::project_new();
     project.patterns[0].steps[0][4] = 1;
     const auto copied = copy_beat_row(project, -1);  // −1 copies row 0

@@ -47,7 +47,8 @@ struct BeatEngineRig : Clocks, test::EngineImportRig {
     std::shared_ptr<BeatSession> session = std::make_shared<BeatSession>();
     std::ostringstream log;
 
-    BeatEngineRig() : test::EngineImportRig(release_timers.factory()) {
+    BeatEngineRig() : test::EngineImportRig(release_timers.factory())
+    {
         session->project = project;
         session->dirty = std::make_shared<DirtyFlag>(false);
         session->sound = engine_beat_sound(&engine);
@@ -59,7 +60,8 @@ struct BeatEngineRig : Clocks, test::EngineImportRig {
         session->describe = worker_sample_describer(descriptions.factory(), session->sound.rate);
     }
     // Ticks the loads' and the descriptions' timers until `done` holds.
-    bool tick_until(const std::function<bool()>& done) {
+    bool tick_until(const std::function<bool()>& done)
+    {
         const auto deadline = std::chrono::steady_clock::now() + test::kGenerousWait;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -70,26 +72,32 @@ struct BeatEngineRig : Clocks, test::EngineImportRig {
         return true;
     }
     // The loads answered and the sampler showing `name`: whatever decoded the file for its texts is done.
-    bool shows(const std::string& name) {
-        return tick_until([&] { return session->loader->queue.empty() && !view->shown.empty() && view->shown.back() == name; });
+    bool shows(const std::string& name)
+    {
+        return tick_until(
+            [&] { return session->loader->queue.empty() && !view->shown.empty() && view->shown.back() == name; });
     }
-    const std::optional<std::string>& row_path(std::size_t row) {
+    const std::optional<std::string>& row_path(std::size_t row)
+    {
         return project->patterns[project->current_pattern].rows.at(row).sample_path;
     }
 };
 
-std::string tone(test::TempTree& tree, const std::string& name, double seconds) {
+std::string tone(test::TempTree& tree, const std::string& name, double seconds)
+{
     return test::write_audio(tree.path(name), test::tone_with_silence(0, seconds, 0, 2, 44100), 2, 44100);
 }
 
-TEST(BeatEngine, EveryRoadThatGivesARowASampleDecodesItOnce) {
+TEST(BeatEngine, EveryRoadThatGivesARowASampleDecodesItOnce)
+{
     using Road = std::function<void(BeatEngineRig&, const std::string& path)>;
     const struct {
         const char* road;
         Road give;
         std::size_t row;
     } roads[] = {
-        {"dropped on row 1", [](BeatEngineRig& rig, const std::string& p) { on_beat_sample_dropped(rig.session, 1, p); }, 1},
+        {"dropped on row 1",
+         [](BeatEngineRig& rig, const std::string& p) { on_beat_sample_dropped(rig.session, 1, p); }, 1},
         {"dropped on the sampler, row 2 selected",
          [](BeatEngineRig& rig, const std::string& p) {
              rig.view->selected = 2;
@@ -122,7 +130,8 @@ TEST(BeatEngine, EveryRoadThatGivesARowASampleDecodesItOnce) {
     }
 }
 
-TEST(BeatEngine, AFileOnTheTimelineIsNotDecodedAgainForARow) {
+TEST(BeatEngine, AFileOnTheTimelineIsNotDecodedAgainForARow)
+{
     test::TempTree tree;
     BeatEngineRig rig;
     const std::string path = tone(tree, "placed.wav", 2.0);
@@ -139,7 +148,8 @@ TEST(BeatEngine, AFileOnTheTimelineIsNotDecodedAgainForARow) {
 }
 
 // The rig's publish is the republish tick's: a snapshot for the render, then the release of what nothing uses.
-TEST(BeatEngine, ARowsLongSampleReplacedByASmallOneIsFreed) {
+TEST(BeatEngine, ARowsLongSampleReplacedByASmallOneIsFreed)
+{
     test::TempTree tree;
     BeatEngineRig rig;
     const std::string small = tone(tree, "small.wav", 0.4);
@@ -171,7 +181,8 @@ TEST(BeatEngine, ARowsLongSampleReplacedByASmallOneIsFreed) {
 }
 
 // What the timeline's worker road answers for the file: the reason it logs after "não decodificou: ".
-std::string timeline_reason(const std::string& path) {
+std::string timeline_reason(const std::string& path)
+{
     auto [tx, rx] = make_channel<ClipDecodeReply>();
     process_decode_job(DecodeJob{DecodeJob::Clip{std::move(tx), path, 120, 48000, {}}});
     std::optional<ClipDecodeReply> reply;
@@ -191,14 +202,17 @@ constexpr const char* kOneFrameMp3 =
     "38a2662584c611848b7bafd6c11d01d3e03944982d5f85a8768c2896ff8ee18612e2447affe4899178bc625dfff2e99178bc8974"
     "bbfc4415054447bfe0aa0052b1803801d9803c";
 
-std::string write_hex(const std::string& path, std::string_view hex) {
+std::string write_hex(const std::string& path, std::string_view hex)
+{
     std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
 
-TEST(BeatEngine, AFailedLoadSaysWhyInTheTimelinesWordsUnderItsRoadsTag) {
+TEST(BeatEngine, AFailedLoadSaysWhyInTheTimelinesWordsUnderItsRoadsTag)
+{
     test::TempTree tree;
     const std::string one_frame = write_hex(tree.path("one frame.mp3"), kOneFrameMp3);
     const std::string fifo = tree.path("fifo/x.wav");

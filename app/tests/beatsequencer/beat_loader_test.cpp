@@ -26,28 +26,36 @@ struct LoaderRig {
     // Bodies held back by `hold`, run by hand.
     std::vector<std::function<void()>> held;
 
-    LoaderRig() {
+    LoaderRig()
+    {
         loader->make_timer = clock.factory();
         loader->log = &log;
     }
-    std::string wav(const std::string& name, int frames, int rate = 44100) {
+    std::string wav(const std::string& name, int frames, int rate = 44100)
+    {
         return test::write_audio(tree.path(name), std::vector<float>(static_cast<std::size_t>(frames), 0.25f), 1, rate);
     }
-    bool load(const std::string& path, std::uint32_t rate = 48000) {
+    bool load(const std::string& path, std::uint32_t rate = 48000)
+    {
         return load_sample_async(loader, path, rate, [this](const std::string& p, const LoadedSample& loaded) {
             done.emplace_back(p, loaded.sample ? loaded.sample->frames() : 0);
         });
     }
-    void hold_threads() {
+    void hold_threads()
+    {
         loader->start_thread = [this](std::function<void()> body) {
             held.push_back(std::move(body));
             return true;
         };
     }
-    bool settle() { return clock.tick_until([&] { return loader->queue.empty(); }); }
+    bool settle()
+    {
+        return clock.tick_until([&] { return loader->queue.empty(); });
+    }
 };
 
-TEST(BeatLoader, HandsTheDecodedBufferOverAtTheEnginesRate) {
+TEST(BeatLoader, HandsTheDecodedBufferOverAtTheEnginesRate)
+{
     LoaderRig rig;
     const std::string path = rig.wav("kick.wav", 4410, 44100);
     ASSERT_TRUE(rig.load(path));
@@ -67,7 +75,8 @@ TEST(BeatLoader, HandsTheDecodedBufferOverAtTheEnginesRate) {
     EXPECT_EQ(rig.done[1].second, 0u);
 }
 
-TEST(BeatLoader, EveryFailureEndsTheLoadLoggedAndStopsTheTimer) {
+TEST(BeatLoader, EveryFailureEndsTheLoadLoggedAndStopsTheTimer)
+{
     struct Case {
         const char* what;
         std::function<void(LoaderRig&)> arrange;
@@ -106,7 +115,8 @@ TEST(BeatLoader, EveryFailureEndsTheLoadLoggedAndStopsTheTimer) {
 
 // A load its requester stops wanting is given up at the next poll: its decode stops at once (nothing decoded,
 // nothing kept), nothing is logged, its completion never runs, and the timer stops once nothing is left.
-TEST(BeatLoader, ALoadNoLongerWantedIsGivenUpSilently) {
+TEST(BeatLoader, ALoadNoLongerWantedIsGivenUpSilently)
+{
     LoaderRig rig;
     rig.hold_threads();
     const std::string path = rig.wav("gone.wav", 44100);
@@ -129,7 +139,8 @@ TEST(BeatLoader, ALoadNoLongerWantedIsGivenUpSilently) {
     EXPECT_EQ(rig.loader->pending, 0u);
 }
 
-TEST(BeatLoader, ASlowLoadMovesBehindLaterOnes) {
+TEST(BeatLoader, ASlowLoadMovesBehindLaterOnes)
+{
     LoaderRig rig;
     rig.hold_threads();
     const std::string slow = rig.wav("slow.wav", 441);
@@ -157,7 +168,8 @@ TEST(BeatLoader, ASlowLoadMovesBehindLaterOnes) {
     EXPECT_EQ(rig.clock.state->starts, 2);
 }
 
-TEST(BeatLoader, ALoadStartedFromACompletionIsPolledToo) {
+TEST(BeatLoader, ALoadStartedFromACompletionIsPolledToo)
+{
     LoaderRig rig;
     const std::string first = rig.wav("a.wav", 441);
     const std::string second = rig.wav("b.wav", 441);

@@ -26,7 +26,8 @@ struct FakeView final : BeatView {
     int opened = 0;
 
     bool alive() const override { return !gone; }
-    void show_model(const BeatModel& model) override {
+    void show_model(const BeatModel& model) override
+    {
         ++models;
         last = model;
     }
@@ -52,7 +53,8 @@ struct SessionRig {
     std::vector<std::pair<std::string, std::function<void(const SampleInfo&)>>> described;
     std::ostringstream log;
 
-    explicit SessionRig(bool engine = true) {
+    explicit SessionRig(bool engine = true)
+    {
         session->project = std::make_shared<daw::Project>(daw::project_new());
         session->dirty = std::make_shared<DirtyFlag>(false);
         session->view = view;
@@ -75,32 +77,40 @@ struct SessionRig {
         session->sound.trigger = [this](const std::string& p, float g, float pan) { played.push_back({p, g, pan}); };
     }
     daw::BeatPattern& pattern() { return session->project->patterns[session->project->current_pattern]; }
-    std::string wav(const std::string& name) {
+    std::string wav(const std::string& name)
+    {
         return test::write_audio(tree.path(name), std::vector<float>(441, 0.25f), 1, 44100);
     }
-    bool settle() { return clock.tick_until([&] { return session->loader->queue.empty(); }); }
+    bool settle()
+    {
+        return clock.tick_until([&] { return session->loader->queue.empty(); });
+    }
     // Load threads held back, to be run by hand in any order: a slow decode without a slow file.
     std::vector<std::function<void()>> held;
-    void hold_threads() {
+    void hold_threads()
+    {
         session->loader->start_thread = [this](std::function<void()> body) {
             held.push_back(std::move(body));
             return true;
         };
     }
     // Runs held load `i` and ticks until its answer has been taken.
-    bool finish(std::size_t i) {
+    bool finish(std::size_t i)
+    {
         const std::size_t before = session->loader->queue.size();
         held.at(i)();
         return clock.tick_until([&] { return session->loader->queue.size() < before; });
     }
     // Answers description `i` as the decode worker does: into the description cache, then shown.
-    void answer(std::size_t i, const SampleInfo& info) {
+    void answer(std::size_t i, const SampleInfo& info)
+    {
         sample_info_cache_store(described.at(i).first, std::make_shared<const SampleInfo>(info));
         described.at(i).second(info);
     }
 };
 
-TEST(BeatSession, StructuralEditsShowTheModelAgainAndKnobEditsDoNot) {
+TEST(BeatSession, StructuralEditsShowTheModelAgainAndKnobEditsDoNot)
+{
     SessionRig rig;
     using Edit = std::function<void(const std::shared_ptr<BeatSession>&)>;
     const struct {
@@ -149,7 +159,8 @@ TEST(BeatSession, StructuralEditsShowTheModelAgainAndKnobEditsDoNot) {
     EXPECT_EQ(*rig.session->pattern_clipboard, rig.pattern());
 }
 
-TEST(BeatSession, AStepSwitchedOnSoundsItsRowOnceTheSampleIsIn) {
+TEST(BeatSession, AStepSwitchedOnSoundsItsRowOnceTheSampleIsIn)
+{
     SessionRig rig;
     const std::string path = rig.wav("snare.wav");
     rig.pattern().rows[1].sample_path = path;
@@ -160,7 +171,7 @@ TEST(BeatSession, AStepSwitchedOnSoundsItsRowOnceTheSampleIsIn) {
     EXPECT_TRUE(rig.played.empty());
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.played, (std::vector<Played>{{path, 0.5f, -0.25f}}));
-    on_toggle_step(rig.session, 16 + 4, true);  // cached now: at once, even though the step was on
+    on_toggle_step(rig.session, 16 + 4, true);   // cached now: at once, even though the step was on
     on_toggle_step(rig.session, 16 + 4, false);  // off is silent
     on_toggle_step(rig.session, 4, true);        // a row without a sample is silent
     EXPECT_EQ(rig.played.size(), 2u);
@@ -171,7 +182,8 @@ TEST(BeatSession, AStepSwitchedOnSoundsItsRowOnceTheSampleIsIn) {
     EXPECT_TRUE(rig.session->loader->queue.empty());
 }
 
-TEST(BeatSession, AFileThatDoesNotDecodeIsAskedForOnceWhateverTheStepsAndEdits) {
+TEST(BeatSession, AFileThatDoesNotDecodeIsAskedForOnceWhateverTheStepsAndEdits)
+{
     SessionRig rig;
     const std::string broken = rig.tree.path("broken.wav");
     std::ofstream(broken) << "RIFF, but not audio";
@@ -190,7 +202,8 @@ TEST(BeatSession, AFileThatDoesNotDecodeIsAskedForOnceWhateverTheStepsAndEdits) 
     EXPECT_EQ(rig.described.front().first, broken);
 }
 
-TEST(BeatSession, AFileDroppedOnARowBecomesItsSampleOnceDecoded) {
+TEST(BeatSession, AFileDroppedOnARowBecomesItsSampleOnceDecoded)
+{
     SessionRig rig;
     const std::string path = rig.wav("snare 02.wav");
     rig.pattern().rows[1].volume = 0.8f;
@@ -222,7 +235,8 @@ TEST(BeatSession, AFileDroppedOnARowBecomesItsSampleOnceDecoded) {
     EXPECT_FALSE(*rig.session->dirty);
 }
 
-TEST(BeatSession, ASamplerDropGoesToTheRowSelectedWhenItIsReady) {
+TEST(BeatSession, ASamplerDropGoesToTheRowSelectedWhenItIsReady)
+{
     struct Case {
         std::string given;
         std::int32_t selected_at_start, selected_at_end;
@@ -250,7 +264,8 @@ TEST(BeatSession, ASamplerDropGoesToTheRowSelectedWhenItIsReady) {
     EXPECT_TRUE(rig.session->loader->queue.empty());
 }
 
-TEST(BeatSession, WithoutAnEngineRowsStillTakeTheirSamples) {
+TEST(BeatSession, WithoutAnEngineRowsStillTakeTheirSamples)
+{
     SessionRig rig(false);
     const std::string path = rig.wav("kick.wav");
     on_sampler_file_chosen(rig.session, 4, path);
@@ -263,7 +278,8 @@ TEST(BeatSession, WithoutAnEngineRowsStillTakeTheirSamples) {
     EXPECT_TRUE(rig.played.empty());
 }
 
-TEST(BeatSession, EachRowTakesTheNewestLoadGivenToIt) {
+TEST(BeatSession, EachRowTakesTheNewestLoadGivenToIt)
+{
     // Two loads, the second decoding first: a large file given to a row first never lands over a small
     // one given to the same row later, and loads for different rows both land.
     using Start = std::function<void(SessionRig&, const std::string& path)>;
@@ -307,7 +323,8 @@ TEST(BeatSession, EachRowTakesTheNewestLoadGivenToIt) {
     }
 }
 
-TEST(BeatSession, ADropLandsOnTheRowAndPatternItWasDroppedOn) {
+TEST(BeatSession, ADropLandsOnTheRowAndPatternItWasDroppedOn)
+{
     // Row 5 of pattern 0 gets a file while the song changes around it; the file decodes afterwards.
     const struct {
         const char* what;
@@ -362,7 +379,8 @@ TEST(BeatSession, ADropLandsOnTheRowAndPatternItWasDroppedOn) {
     }
 }
 
-TEST(BeatSession, WithNoRowSelectedTheChosenFileLoadsIntoRowZeroEvenWhenItHoldsIt) {
+TEST(BeatSession, WithNoRowSelectedTheChosenFileLoadsIntoRowZeroEvenWhenItHoldsIt)
+{
     SessionRig rig;
     const std::string path = rig.wav("kick.wav");
     rig.pattern().rows[0].sample_path = path;
@@ -374,7 +392,8 @@ TEST(BeatSession, WithNoRowSelectedTheChosenFileLoadsIntoRowZeroEvenWhenItHoldsI
     EXPECT_EQ(rig.played, (std::vector<Played>{{path, 0.9f, 0.0f}}));
 }
 
-TEST(BeatSession, ChoosingTheRowsOwnFileAgainShowsItsTextsAgain) {
+TEST(BeatSession, ChoosingTheRowsOwnFileAgainShowsItsTextsAgain)
+{
     SessionRig rig;
     const std::string path = rig.wav("kick.wav");
     rig.view->selected = 4;
@@ -394,7 +413,8 @@ TEST(BeatSession, ChoosingTheRowsOwnFileAgainShowsItsTextsAgain) {
     EXPECT_TRUE(rig.played.empty());
 }
 
-TEST(BeatSession, TheSamplerShowsTheSelectedRowAndALateAnswerOnlyItsOwn) {
+TEST(BeatSession, TheSamplerShowsTheSelectedRowAndALateAnswerOnlyItsOwn)
+{
     SessionRig rig;
     rig.pattern().rows[0].sample_path = "/late/kick.wav";
     rig.pattern().rows[1].sample_path = "/late/snare.wav";

@@ -10,7 +10,8 @@
 namespace zorvi {
 namespace {
 
-TEST(PatternNameList, FollowsEachNewListRowByRow) {
+TEST(PatternNameList, FollowsEachNewListRowByRow)
+{
     PatternNameList list;
     // Every notice the list gives, in order: "+first-last", "-first-last", "~first-last".
     std::vector<std::string> told;

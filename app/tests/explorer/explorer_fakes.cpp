@@ -6,7 +6,8 @@
 
 namespace zorvi::test {
 
-void FakeExplorerView::set_entries(ExplorerRows shown) {
+void FakeExplorerView::set_entries(ExplorerRows shown)
+{
     rows = std::move(shown);
     entries.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) entries.push_back(rows[i]);
@@ -14,7 +15,8 @@ void FakeExplorerView::set_entries(ExplorerRows shown) {
     ++answers;
 }
 
-void FakeExplorerView::set_examined(std::shared_ptr<const ExplorerListing> listing) {
+void FakeExplorerView::set_examined(std::shared_ptr<const ExplorerListing> listing)
+{
     rows.listing = std::move(listing);
     entries.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) entries.push_back(rows[i]);
@@ -22,13 +24,15 @@ void FakeExplorerView::set_examined(std::shared_ptr<const ExplorerListing> listi
     ++answers;
 }
 
-std::vector<std::string> FakeExplorerView::names() const {
+std::vector<std::string> FakeExplorerView::names() const
+{
     std::vector<std::string> out;
     for (const ExplorerEntry& entry : entries) out.push_back(entry.name);
     return out;
 }
 
-MainThreadPost PostedAnswers::post() {
+MainThreadPost PostedAnswers::post()
+{
     return [this](std::function<void()> run) {
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(run));
@@ -36,7 +40,8 @@ MainThreadPost PostedAnswers::post() {
     };
 }
 
-bool PostedAnswers::run_until(const std::function<bool()>& done) {
+bool PostedAnswers::run_until(const std::function<bool()>& done)
+{
     const auto limit = std::chrono::steady_clock::now() + kGenerousWait;
     while (!done()) {
         std::function<void()> next;
@@ -51,7 +56,8 @@ bool PostedAnswers::run_until(const std::function<bool()>& done) {
     return true;
 }
 
-bool PostedAnswers::wait_for_posts(std::size_t count) {
+bool PostedAnswers::wait_for_posts(std::size_t count)
+{
     std::unique_lock lock(mutex_);
     return posted_.wait_for(lock, kGenerousWait, [&] { return queue_.size() >= count; });
 }

@@ -16,7 +16,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names names_of(const ExplorerListing& listing, const std::vector<std::uint32_t>& shown) {
+Names names_of(const ExplorerListing& listing, const std::vector<std::uint32_t>& shown)
+{
     Names names;
     for (const std::uint32_t i : shown) names.emplace_back(listing.name(i));
     return names;
@@ -24,13 +25,15 @@ Names names_of(const ExplorerListing& listing, const std::vector<std::uint32_t>&
 
 Names names_of(const ExplorerListing& listing) { return names_of(listing, rows_matching(listing, "")); }
 
-ExplorerEntry row_named(const ExplorerListing& listing, const std::string& name) {
+ExplorerEntry row_named(const ExplorerListing& listing, const std::string& name)
+{
     for (std::size_t i = 0; i < listing.size(); ++i)
         if (listing.name(i) == name) return explorer_entry(listing, i);
     throw std::runtime_error("no row " + name);
 }
 
-TEST(ReadFolder, FoldersFirstEachGroupCaseInsensitive) {
+TEST(ReadFolder, FoldersFirstEachGroupCaseInsensitive)
+{
     test::TempTree tree;
     tree.folder("C");
     tree.file("b.wav");
@@ -44,7 +47,8 @@ TEST(ReadFolder, FoldersFirstEachGroupCaseInsensitive) {
     EXPECT_EQ(keys, (Names{"a", "c", "a.mp3", "b.flac", "b.wav"}));
 }
 
-TEST(ReadFolder, RowsCarryKindExtensionSizeAndPath) {
+TEST(ReadFolder, RowsCarryKindExtensionSizeAndPath)
+{
     test::TempTree tree;
     tree.file("song.Flac", 5);
     tree.file("notes.txt", 3);
@@ -75,14 +79,16 @@ TEST(ReadFolder, RowsCarryKindExtensionSizeAndPath) {
     }
 }
 
-TEST(ReadFolder, SizesBeyondTwoGibibytesStayWhole) {
+TEST(ReadFolder, SizesBeyondTwoGibibytesStayWhole)
+{
     test::TempTree tree;
     const fs::path big = tree.file("long take.wav");
     fs::resize_file(big, 3'221'225'472);  // sparse: takes no room on disk
     EXPECT_EQ(read_folder(tree.root()).items.at(0).size, 3'221'225'472u);
 }
 
-TEST(RowsMatching, TheSearchIsTrimmedCaseInsensitiveAndOnNamesOnly) {
+TEST(RowsMatching, TheSearchIsTrimmedCaseInsensitiveAndOnNamesOnly)
+{
     test::TempTree tree;
     const fs::path folder = tree.folder("kick pack");
     tree.file("kick pack/Kick 01.wav");
@@ -96,7 +102,8 @@ TEST(RowsMatching, TheSearchIsTrimmedCaseInsensitiveAndOnNamesOnly) {
 
 // Links: one to a file is listed with its target's size, one to a folder is a file, a dangling one is
 // left out with the rest kept. A folder that cannot be opened gives nothing and says why.
-TEST(ReadFolder, AnEntryThatCannotBeExaminedIsLeftOutAndAMissingFolderIsEmpty) {
+TEST(ReadFolder, AnEntryThatCannotBeExaminedIsLeftOutAndAMissingFolderIsEmpty)
+{
     test::TempTree tree;
     tree.file("kept.wav");
     fs::create_symlink(tree.root() / "gone.wav", tree.root() / "dangling.wav");
@@ -117,7 +124,8 @@ TEST(ReadFolder, AnEntryThatCannotBeExaminedIsLeftOutAndAMissingFolderIsEmpty) {
     EXPECT_FALSE(why) << "a listing that stops is no failure";
 }
 
-TEST(ExplorerDate, DayMonthYearHoursMinutesInUtc) {
+TEST(ExplorerDate, DayMonthYearHoursMinutesInUtc)
+{
     EXPECT_EQ(explorer_date_text(std::int64_t{0}), "01/01/1970 00:00");
     EXPECT_EQ(explorer_date_text(std::int64_t{1709647620}), "05/03/2024 14:07");
     EXPECT_EQ(explorer_date_text(std::int64_t{-1}), "");
@@ -131,7 +139,8 @@ TEST(ExplorerDate, DayMonthYearHoursMinutesInUtc) {
     EXPECT_EQ(explorer_entry(read_folder(tree.root()), 0).modified, "");
 }
 
-TEST(ParentFolder, RootsHaveNone) {
+TEST(ParentFolder, RootsHaveNone)
+{
     EXPECT_EQ(parent_folder("/"), std::nullopt);
     EXPECT_EQ(parent_folder(""), std::nullopt);
     EXPECT_EQ(parent_folder("samples"), std::nullopt);
@@ -144,7 +153,8 @@ TEST(ParentFolder, RootsHaveNone) {
 struct ExplorerRig {
     test::TempTree tree;
     std::shared_ptr<test::FakeExplorerView> view = std::make_shared<test::FakeExplorerView>();
-    std::vector<daw::BrowserEntry> drives{{"/ (Local)", "/", "", 0, {}, true}, {"/media/usb (Removível)", "/media/usb", "", 0, {}, true}};
+    std::vector<daw::BrowserEntry> drives{{"/ (Local)", "/", "", 0, {}, true},
+                                          {"/media/usb (Removível)", "/media/usb", "", 0, {}, true}};
     std::atomic<bool> drives_fail{false};  // read on the explorer's thread
     std::ostringstream log;
     test::PostedAnswers answers;  // outlives the explorer, which may post until it is gone
@@ -153,21 +163,23 @@ struct ExplorerRig {
                           if (drives_fail) return daw::MediaError{daw::MediaErrorKind::MountTable, "no table"};
                           return drives;
                       },
-                      [this] { return tree.root() / "Documents" / "ZorviStudio" / "samples"; },
-                      &log};
+                      [this] { return tree.root() / "Documents" / "ZorviStudio" / "samples"; }, &log};
 
     // Runs the explorer's answers until the view has taken one more.
-    [[nodiscard]] bool answered() {
+    [[nodiscard]] bool answered()
+    {
         const int before = view->answers;
         return answers.run_until([&] { return view->answers > before; });
     }
-    [[nodiscard]] bool listed(const std::string& path, bool add_to_history = true) {
+    [[nodiscard]] bool listed(const std::string& path, bool add_to_history = true)
+    {
         explorer.list_folder(path, add_to_history);
         return answered();
     }
 };
 
-TEST(Explorer, OpensTheSamplesFolderCreatingIt) {
+TEST(Explorer, OpensTheSamplesFolderCreatingIt)
+{
     ExplorerRig rig;
     rig.explorer.open_initial_folder();
     EXPECT_EQ(rig.view->entry_writes, 0) << "the folder is listed away from the main thread";
@@ -183,20 +195,24 @@ TEST(Explorer, OpensTheSamplesFolderCreatingIt) {
     EXPECT_EQ(rig.log.str(), "");
 }
 
-TEST(Explorer, AnUncreatableSamplesFolderFallsBackToTheWorkingDirectory) {
+TEST(Explorer, AnUncreatableSamplesFolderFallsBackToTheWorkingDirectory)
+{
     test::TempTree tree;
     const fs::path blocker = tree.file("Documents");  // a file where the folder should go
     auto view = std::make_shared<test::FakeExplorerView>();
     std::ostringstream log;
     test::PostedAnswers answers;
-    Explorer explorer(view, answers.post(), daw::list_drives, [&] { return blocker / "ZorviStudio" / "samples"; }, &log);
+    Explorer explorer(
+        view, answers.post(), daw::list_drives, [&] { return blocker / "ZorviStudio" / "samples"; }, &log);
     explorer.open_initial_folder();
     ASSERT_TRUE(answers.run_until([&] { return view->answers > 0; }));
-    EXPECT_TRUE(log.str().starts_with("[explorer] " + (blocker / "ZorviStudio" / "samples").native() + " indisponível: "));
+    EXPECT_TRUE(
+        log.str().starts_with("[explorer] " + (blocker / "ZorviStudio" / "samples").native() + " indisponível: "));
     EXPECT_EQ(view->shown_path, fs::current_path().native());
 }
 
-TEST(Explorer, HistoryKeepsWhatLeadsHereAndDropsWhatFollowed) {
+TEST(Explorer, HistoryKeepsWhatLeadsHereAndDropsWhatFollowed)
+{
     ExplorerRig rig;
     const std::string a = rig.tree.folder("A").native(), b = rig.tree.folder("B").native(),
                       c = rig.tree.folder("C").native(), d = rig.tree.folder("D").native();
@@ -213,7 +229,8 @@ TEST(Explorer, HistoryKeepsWhatLeadsHereAndDropsWhatFollowed) {
 
 // A folder that cannot be listed (a file, or gone since its row was listed) changes nothing but the
 // message, which names it and says why (the log gives its whole path); the next folder shown clears it.
-TEST(Explorer, AFolderThatCannotBeListedSaysSoInThePanel) {
+TEST(Explorer, AFolderThatCannotBeListedSaysSoInThePanel)
+{
     ExplorerRig rig;
     const std::string a = rig.tree.folder("A").native();
     rig.tree.file("A/one.wav");
@@ -233,7 +250,8 @@ TEST(Explorer, AFolderThatCannotBeListedSaysSoInThePanel) {
         EXPECT_EQ(rig.view->shown_path, a);
         EXPECT_EQ(rig.view->names(), Names{"one.wav"});
     }
-    EXPECT_NE(rig.log.str().find("[explorer] " + gone + " indisponível: No such file or directory\n"), std::string::npos)
+    EXPECT_NE(rig.log.str().find("[explorer] " + gone + " indisponível: No such file or directory\n"),
+              std::string::npos)
         << rig.log.str();
     ASSERT_TRUE(rig.listed(a));
     EXPECT_EQ(rig.view->message, "");
@@ -241,7 +259,8 @@ TEST(Explorer, AFolderThatCannotBeListedSaysSoInThePanel) {
 
 // A folder of many entries shows its rows by name first, then their sizes and dates in the same rows;
 // an entry that cannot be examined then leaves, and the search standing then filters what is left.
-TEST(Explorer, ALargeFolderShowsItsNamesFirst) {
+TEST(Explorer, ALargeFolderShowsItsNamesFirst)
+{
     ExplorerRig rig;
     const fs::path folder = rig.tree.folder("big");
     for (int i = 0; i < 1200; ++i) rig.tree.file("big/take " + std::to_string(1000 + i) + ".wav", 3);
@@ -264,14 +283,16 @@ TEST(Explorer, ALargeFolderShowsItsNamesFirst) {
     EXPECT_EQ(rig.view->entries.size(), 200u);
     EXPECT_EQ(rig.view->entries[199].modified, "");
     rig.explorer.search("take 21");
-    ASSERT_TRUE(rig.answers.run_until([&] { return rig.view->examined_writes == 1 && rig.view->entries.size() == 100; }));
+    ASSERT_TRUE(
+        rig.answers.run_until([&] { return rig.view->examined_writes == 1 && rig.view->entries.size() == 100; }));
     EXPECT_EQ(rig.view->entries[99].name, "take 2199.wav");
     EXPECT_EQ(rig.view->entries[99].size, 3u);
 }
 
 // A search filters the rows that were listed: a file made since does not appear until the folder is
 // listed again, and a folder removed since still filters.
-TEST(Explorer, ASearchFiltersWhatWasListedWithoutListingAgain) {
+TEST(Explorer, ASearchFiltersWhatWasListedWithoutListingAgain)
+{
     ExplorerRig rig;
     const fs::path folder = rig.tree.folder("loops");
     rig.tree.file("loops/kick.wav");
@@ -295,7 +316,8 @@ TEST(Explorer, ASearchFiltersWhatWasListedWithoutListingAgain) {
 // Requests made before the answers come: only the newest navigation is shown (an answer already on its
 // way when a newer one is asked for is dropped), and the text typed while a folder was being listed
 // filters it once it is.
-TEST(Explorer, TheNewestRequestWins) {
+TEST(Explorer, TheNewestRequestWins)
+{
     ExplorerRig rig;
     const std::string a = rig.tree.folder("A").native(), b = rig.tree.folder("B").native();
     rig.tree.file("B/kick.wav");
@@ -304,7 +326,8 @@ TEST(Explorer, TheNewestRequestWins) {
     ASSERT_TRUE(rig.answers.wait_for_posts(1)) << "A is listed and its answer waits for the main thread";
     rig.explorer.list_folder(b, true);
     rig.explorer.search("kick");
-    ASSERT_TRUE(rig.answers.run_until([&] { return rig.view->names() == Names{"kick.wav"}; })) << rig.view->names().size();
+    ASSERT_TRUE(rig.answers.run_until([&] { return rig.view->names() == Names{"kick.wav"}; }))
+        << rig.view->names().size();
     EXPECT_EQ(rig.view->paths_shown, Names{b});
     EXPECT_EQ(rig.view->shown_history, Names{b});
 
@@ -314,7 +337,8 @@ TEST(Explorer, TheNewestRequestWins) {
     EXPECT_EQ(rig.view->names(), (Names{"hat.wav", "kick.wav"}));
 }
 
-TEST(Explorer, GoingUpAndThroughTheHistory) {
+TEST(Explorer, GoingUpAndThroughTheHistory)
+{
     ExplorerRig rig;
     const std::string top = rig.tree.folder("top").native(), inner = rig.tree.folder("top/inner").native();
     ASSERT_TRUE(rig.listed(inner));
@@ -353,7 +377,8 @@ TEST(Explorer, GoingUpAndThroughTheHistory) {
     EXPECT_EQ(rig.view->answers, before + 2) << "going up from the root asked for nothing";
 }
 
-TEST(Explorer, DriveListEmptiesTheHistoryAndItsSearchFiltersDrives) {
+TEST(Explorer, DriveListEmptiesTheHistoryAndItsSearchFiltersDrives)
+{
     ExplorerRig rig;
     ASSERT_TRUE(rig.listed(rig.tree.folder("x").native()));
     rig.explorer.show_drive_list();
@@ -376,7 +401,8 @@ TEST(Explorer, DriveListEmptiesTheHistoryAndItsSearchFiltersDrives) {
     EXPECT_EQ(rig.view->index, 0);
 }
 
-TEST(Explorer, AFailingDriveListChangesNothingAndSaysWhy) {
+TEST(Explorer, AFailingDriveListChangesNothingAndSaysWhy)
+{
     ExplorerRig rig;
     ASSERT_TRUE(rig.listed(rig.tree.root().native()));
     rig.drives_fail = true;
@@ -389,7 +415,8 @@ TEST(Explorer, AFailingDriveListChangesNothingAndSaysWhy) {
     EXPECT_EQ(rig.log.str(), "[explorer] Este Computador indisponível: no table\n");
 }
 
-TEST(Explorer, TheDriveListIsFilteredByTheStandingSearch) {
+TEST(Explorer, TheDriveListIsFilteredByTheStandingSearch)
+{
     ExplorerRig rig;
     rig.view->search = "USB";
     rig.explorer.show_drive_list();
@@ -399,7 +426,8 @@ TEST(Explorer, TheDriveListIsFilteredByTheStandingSearch) {
 
 // A file taken from the list (clicked or dragged) that is gone since it was listed is named in the
 // message; one that is there clears it.
-TEST(Explorer, AFileGoneSinceItWasListedSaysSo) {
+TEST(Explorer, AFileGoneSinceItWasListedSaysSo)
+{
     ExplorerRig rig;
     const fs::path take = rig.tree.file("take.wav");
     ASSERT_TRUE(rig.listed(rig.tree.root().native()));
@@ -414,7 +442,8 @@ TEST(Explorer, AFileGoneSinceItWasListedSaysSo) {
     EXPECT_EQ(rig.view->message, "");
 }
 
-TEST(Explorer, AGoneWindowIsLeftAlone) {
+TEST(Explorer, AGoneWindowIsLeftAlone)
+{
     auto view = std::make_shared<test::FakeExplorerView>();
     test::PostedAnswers answers;
     Explorer explorer(view, answers.post());
@@ -427,7 +456,8 @@ TEST(Explorer, AGoneWindowIsLeftAlone) {
 
 // The explorer goes while its thread lists: it waits for the thread, and an answer posted before it
 // went finds nobody.
-TEST(Explorer, AnAnswerAfterTheExplorerWentFindsNobody) {
+TEST(Explorer, AnAnswerAfterTheExplorerWentFindsNobody)
+{
     test::TempTree tree;
     tree.file("one.wav");
     auto view = std::make_shared<test::FakeExplorerView>();

@@ -34,8 +34,9 @@ Window {
 )";
 
 // An entry of a made-up listing, as the explorer's thread writes one.
-void add_entry(ExplorerListing& listing, const std::string& name, std::uint64_t size, std::optional<std::int64_t> modified,
-               bool is_dir = false) {
+void add_entry(ExplorerListing& listing, const std::string& name, std::uint64_t size,
+               std::optional<std::int64_t> modified, bool is_dir = false)
+{
     ExplorerItem item;
     item.name_at = listing.names.size();
     item.name_size = name.size();
@@ -50,7 +51,8 @@ void add_entry(ExplorerListing& listing, const std::string& name, std::uint64_t 
     listing.items.push_back(item);
 }
 
-std::shared_ptr<const ExplorerListing> listing_of(int files, const std::string& stem, bool examined = true) {
+std::shared_ptr<const ExplorerListing> listing_of(int files, const std::string& stem, bool examined = true)
+{
     auto listing = std::make_shared<ExplorerListing>();
     listing->folder = "/takes";
     for (int i = 0; i < files; ++i)
@@ -59,7 +61,8 @@ std::shared_ptr<const ExplorerListing> listing_of(int files, const std::string& 
     return listing;
 }
 
-ExplorerRows all_of(std::shared_ptr<const ExplorerListing> listing) {
+ExplorerRows all_of(std::shared_ptr<const ExplorerListing> listing)
+{
     std::vector<std::uint32_t> shown = rows_matching(*listing, "");
     return {std::move(listing), std::move(shown)};
 }
@@ -71,7 +74,8 @@ struct TableRig {
     QQuickItem* list = nullptr;
     ExplorerRowsModel model;
 
-    TableRig() {
+    TableRig()
+    {
         test::qt_app();
         engine = make_window_engine();
         QQmlComponent component(engine.get());
@@ -87,24 +91,29 @@ struct TableRig {
     }
 
     // The rows that exist now, by the index each shows.
-    std::vector<int> made_rows() const {
+    std::vector<int> made_rows() const
+    {
         std::vector<int> indexes;
         const auto content = list->property("contentItem").value<QQuickItem*>();
         for (QQuickItem* child : content->childItems())
-            if (child->property("fileTable").isValid() && child->isVisible()) indexes.push_back(child->property("index").toInt());
+            if (child->property("fileTable").isValid() && child->isVisible())
+                indexes.push_back(child->property("index").toInt());
         return indexes;
     }
-    QQuickItem* row(int index) const {
+    QQuickItem* row(int index) const
+    {
         QQuickItem* item = nullptr;
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
         return item;
     }
-    bool shows(int index) const {
+    bool shows(int index) const
+    {
         return test::wait_until([&] { return row(index) != nullptr; });
     }
 };
 
-TEST(FileTable, AListingOfAnySizeMakesOnlyTheRowsInSight) {
+TEST(FileTable, AListingOfAnySizeMakesOnlyTheRowsInSight)
+{
     TableRig rig;
     ASSERT_TRUE(rig.list);
     QAbstractItemModelTester tester(&rig.model, QAbstractItemModelTester::FailureReportingMode::Warning);
@@ -122,7 +131,8 @@ TEST(FileTable, AListingOfAnySizeMakesOnlyTheRowsInSight) {
     EXPECT_LE(rig.made_rows().size(), 40u) << "rows scrolled away are reused, not added";
 }
 
-TEST(FileTable, ANewListingStartsAtTheTopWithNothingSelected) {
+TEST(FileTable, ANewListingStartsAtTheTopWithNothingSelected)
+{
     TableRig rig;
     ASSERT_TRUE(rig.list);
     rig.model.assign(all_of(listing_of(500, "take")));
@@ -146,14 +156,20 @@ struct InSight {
 // cleared every row is reached by the wheel alone, up to the first and down to the last. (Rows went at
 // the end while the view stood far down: the list kept its place past them and showed nothing, and a
 // wheel bounded at 0 never reached the rows that had moved above it.)
-TEST(FileTable, ASearchAfterScrollingShowsItsRowsFromTheTopAndTheWheelReachesEveryRow) {
+TEST(FileTable, ASearchAfterScrollingShowsItsRowsFromTheTopAndTheWheelReachesEveryRow)
+{
     const struct {
         const char* name;
-        double scrolled_to;                 // the row at the top before the search
-        std::vector<std::uint32_t> kept;    // what the search keeps of the 200 rows
+        double scrolled_to;               // the row at the top before the search
+        std::vector<std::uint32_t> kept;  // what the search keeps of the 200 rows
     } cases[] = {
         {"scrolled to row 150, three kept", 150, {12, 120, 199}},
-        {"scrolled to the end, forty kept", 200, [] { std::vector<std::uint32_t> v; for (std::uint32_t i = 0; i < 40; ++i) v.push_back(i * 5); return v; }()},
+        {"scrolled to the end, forty kept", 200,
+         [] {
+             std::vector<std::uint32_t> v;
+             for (std::uint32_t i = 0; i < 40; ++i) v.push_back(i * 5);
+             return v;
+         }()},
         {"scrolled to row 90, none kept", 90, {}},
     };
     for (const auto& c : cases) {
@@ -169,8 +185,10 @@ TEST(FileTable, ASearchAfterScrollingShowsItsRowsFromTheTopAndTheWheelReachesEve
             for (const int index : rig.made_rows()) {
                 const QQuickItem* row = rig.row(index);
                 if (!row) continue;
-                if (row->y() >= top - 0.5 && row->y() < top + height && (seen.first < 0 || index < seen.first)) seen.first = index;
-                if (row->y() + row->height() <= top + height + 0.5 && row->y() >= top - 0.5 && index > seen.last) seen.last = index;
+                if (row->y() >= top - 0.5 && row->y() < top + height && (seen.first < 0 || index < seen.first))
+                    seen.first = index;
+                if (row->y() + row->height() <= top + height + 0.5 && row->y() >= top - 0.5 && index > seen.last)
+                    seen.last = index;
             }
             return seen;
         };
@@ -191,14 +209,17 @@ TEST(FileTable, ASearchAfterScrollingShowsItsRowsFromTheTopAndTheWheelReachesEve
         rig.model.assign(all_of(listing));
         ASSERT_TRUE(rig.shows(0));
         wheel_all_the_way(-120);
-        QMetaObject::invokeMethod(rig.list, "positionViewAtIndex", Q_ARG(int, static_cast<int>(std::min(c.scrolled_to, 199.0))),
+        QMetaObject::invokeMethod(rig.list, "positionViewAtIndex",
+                                  Q_ARG(int, static_cast<int>(std::min(c.scrolled_to, 199.0))),
                                   Q_ARG(int, 1 /* ListView.Beginning */));
         ASSERT_TRUE(test::wait_until([&] { return in_sight().first >= 0; }));
 
         rig.model.assign({listing, c.kept});
         if (!c.kept.empty()) {
-            ASSERT_TRUE(test::wait_until([&] { return in_sight().first == 0; })) << "first in sight: " << in_sight().first;
-            EXPECT_EQ(rig.row(0)->property("name").toString(), QString::fromStdString("take " + std::to_string(c.kept[0]) + ".wav"));
+            ASSERT_TRUE(test::wait_until([&] { return in_sight().first == 0; }))
+                << "first in sight: " << in_sight().first;
+            EXPECT_EQ(rig.row(0)->property("name").toString(),
+                      QString::fromStdString("take " + std::to_string(c.kept[0]) + ".wav"));
             wheel_all_the_way(120);
             EXPECT_EQ(in_sight().first, 0) << "the wheel up finds nothing above the first row";
         }
@@ -214,25 +235,30 @@ TEST(FileTable, ASearchAfterScrollingShowsItsRowsFromTheTopAndTheWheelReachesEve
 
 // A large folder's sizes and dates arrive after its names: the rows keep their places, the one
 // selected stays selected, and the size column fills in.
-TEST(FileTable, SizesAndDatesComingLaterKeepThePlaceAndTheSelection) {
+TEST(FileTable, SizesAndDatesComingLaterKeepThePlaceAndTheSelection)
+{
     TableRig rig;
     ASSERT_TRUE(rig.list);
     rig.model.assign(all_of(listing_of(500, "take", false)));
     rig.list->setProperty("contentY", 29.0 * 300);
     ASSERT_TRUE(rig.shows(305));
     rig.table->setProperty("selectedIndex", 305);
-    const auto size_text = [&] { return rig.row(305)->findChild<QObject*>(QStringLiteral("sizeColumn"))->property("text"); };
+    const auto size_text = [&] {
+        return rig.row(305)->findChild<QObject*>(QStringLiteral("sizeColumn"))->property("text");
+    };
     EXPECT_EQ(size_text().toString(), QStringLiteral("\u2014"));
     rig.model.assign_examined(listing_of(500, "take"));
     EXPECT_EQ(rig.list->property("contentY").toReal(), 29.0 * 300);
     EXPECT_EQ(rig.table->property("selectedIndex").toInt(), 305);
-    ASSERT_TRUE(test::wait_until([&] { return size_text().toString() == QStringLiteral("305 B"); })) << size_text().toString().toStdString();
+    ASSERT_TRUE(test::wait_until([&] { return size_text().toString() == QStringLiteral("305 B"); }))
+        << size_text().toString().toStdString();
     EXPECT_TRUE(rig.row(305)->property("selected").toBool());
 }
 
 // Every row shows the same two icons: each drawing is read once, and each tinted picture painted once
 // per size and tint, whichever row asks.
-TEST(FileTable, RowsShareOnePicturePerIconAndSize) {
+TEST(FileTable, RowsShareOnePicturePerIconAndSize)
+{
     test::qt_app();
     const std::shared_ptr<QSvgRenderer> drawing = icon_drawing(QStringLiteral("explorer-wave"));
     ASSERT_TRUE(drawing);
@@ -249,7 +275,8 @@ TEST(FileTable, RowsShareOnePicturePerIconAndSize) {
     EXPECT_EQ(larger.size(), QSize(32, 32));
 }
 
-TEST(ExplorerRowsModel, RowsReadTheirEntryByRole) {
+TEST(ExplorerRowsModel, RowsReadTheirEntryByRole)
+{
     test::qt_app();
     ExplorerRowsModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);

@@ -10,7 +10,8 @@ namespace {
 // Labels measuring 20, 22, 24, 25, 44, 50 and 8 px give buttons 26, 28, 30, 31, 50, 56 and 20 wide:
 // the menu group is 241 + 6 × 2 = 253. An 80 × 15 title makes the logo group 114. The transport bar
 // prefers 350 and can give up to 150 of it.
-HeaderMeasures measures() {
+HeaderMeasures measures()
+{
     HeaderMeasures m;
     m.title_width = 80;
     m.title_height = 15;
@@ -21,12 +22,14 @@ HeaderMeasures measures() {
 
 constexpr float kPreferred = 114 + 253 + 292 + 126 + 350 + 50 + 96;  // 1281
 
-void expect_span(BoxSpan span, float pos, float size, const std::string& what) {
+void expect_span(BoxSpan span, float pos, float size, const std::string& what)
+{
     EXPECT_NEAR(span.pos, pos, 1e-3) << what;
     EXPECT_NEAR(span.size, size, 1e-3) << what;
 }
 
-TEST(HeaderLayout, MainRowSharesWidthBetweenPaletteAndTransport) {
+TEST(HeaderLayout, MainRowSharesWidthBetweenPaletteAndTransport)
+{
     struct Case {
         float width;
         float palette, transport_x, transport_w, dots_x;
@@ -56,7 +59,8 @@ TEST(HeaderLayout, MainRowSharesWidthBetweenPaletteAndTransport) {
     }
 }
 
-TEST(HeaderLayout, CentresEveryCellInTheBand) {
+TEST(HeaderLayout, CentresEveryCellInTheBand)
+{
     const HeaderSolution s = solve_header(measures(), kPreferred);
     const float ys[] = {4, 8, 8, 7, 7.5f, 10};
     const float heights[] = {26, 18, 18, 20, 19, 14};
@@ -73,7 +77,8 @@ TEST(HeaderLayout, CentresEveryCellInTheBand) {
     EXPECT_FLOAT_EQ(s.across.max, 26);
 }
 
-TEST(HeaderLayout, NestedRowsPlaceTheirButtons) {
+TEST(HeaderLayout, NestedRowsPlaceTheirButtons)
+{
     const HeaderSolution s = solve_header(measures(), kPreferred + 300);
     const float edit_x[] = {0, 58, 116, 200};
     const float edit_w[] = {38, 38, 64, 92};
@@ -90,7 +95,8 @@ TEST(HeaderLayout, NestedRowsPlaceTheirButtons) {
     expect_span(s.logo[1], 34, 80, "title");
 }
 
-TEST(HeaderLayout, EmptyTitleKeepsTheLogoAndItsGap) {
+TEST(HeaderLayout, EmptyTitleKeepsTheLogoAndItsGap)
+{
     HeaderMeasures m = measures();
     m.title_width = 0;
     m.title_height = 0;
@@ -100,7 +106,8 @@ TEST(HeaderLayout, EmptyTitleKeepsTheLogoAndItsGap) {
     expect_span(s.main_cross[0], 4, 26, "logo group across");
 }
 
-TEST(HeaderLayout, ReportsItsSizeAndTakesTheTransportCellWithinBounds) {
+TEST(HeaderLayout, ReportsItsSizeAndTakesTheTransportCellWithinBounds)
+{
     const HeaderSolution s = solve_header(measures(), kPreferred);
     EXPECT_FLOAT_EQ(s.along.min, 114 + 253 + 292 + 126 + 200 + 50 + 96);
     EXPECT_FLOAT_EQ(s.along.preferred, kPreferred);

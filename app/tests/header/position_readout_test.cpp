@@ -7,7 +7,8 @@
 namespace zorvi {
 namespace {
 
-TEST(PositionReadout, BarBeatTickAndText) {
+TEST(PositionReadout, BarBeatTickAndText)
+{
     constexpr std::int32_t big = std::numeric_limits<std::int32_t>::max();
     struct Case {
         std::int32_t tick, per_beat, per_bar_beats;
@@ -25,7 +26,7 @@ TEST(PositionReadout, BarBeatTickAndText) {
         {380160, 960, 4, 100, 1, 0, "100:01:00"},
         {-1, 960, 4, 0, 4, 959, "00:04:959"},
         {2880, 960, 3, 2, 1, 0, "02:01:00"},
-        {0, 960, 0, 0, 0, 0, "00:00:00"},          // 0 beats per bar: 0 / 0 is not a number
+        {0, 960, 0, 0, 0, 0, "00:00:00"},  // 0 beats per bar: 0 / 0 is not a number
         {100, 960, 0, big, 0, 100, "2147483647:00:100"},
         {100, 0, 4, big, 0, 0, "2147483647:00:00"},
     };
@@ -39,7 +40,8 @@ TEST(PositionReadout, BarBeatTickAndText) {
     }
 }
 
-TEST(PositionReadout, TwoDigitsPadsOnlyBelowTen) {
+TEST(PositionReadout, TwoDigitsPadsOnlyBelowTen)
+{
     EXPECT_EQ(two_digits(0), "00");
     EXPECT_EQ(two_digits(9), "09");
     EXPECT_EQ(two_digits(10), "10");
@@ -48,7 +50,8 @@ TEST(PositionReadout, TwoDigitsPadsOnlyBelowTen) {
     EXPECT_EQ(two_digits(-12), "0-12");
 }
 
-TEST(PositionReadout, TicksPerBarSaturates) {
+TEST(PositionReadout, TicksPerBarSaturates)
+{
     EXPECT_EQ(transport_position(0, 960, 4).ticks_per_bar, 3840);
     EXPECT_EQ(transport_position(0, 1 << 20, 1 << 20).ticks_per_bar, std::numeric_limits<std::int32_t>::max());
 }

@@ -1,5 +1,5 @@
-#include "support/audio_fixtures.hpp"
 #include "import/clip_cache.hpp"
+#include "support/audio_fixtures.hpp"
 #include "support/prefetch_wait.hpp"
 #include "support/temp_tree.hpp"
 
@@ -16,14 +16,17 @@ using test::prefetches_settle;
 using test::TempTree;
 
 // Threads of this process, the finished prefetch threads that have not yet exited included.
-std::size_t thread_count() {
+std::size_t thread_count()
+{
     const std::filesystem::directory_iterator tasks("/proc/self/task");
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
-TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
+TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox)
+{
     TempTree folder;
-    const std::string path = test::write_audio(folder.path("Loop.wav"), test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
+    const std::string path =
+        test::write_audio(folder.path("Loop.wav"), test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
     ClipCache cache;
     cache.engine_rate = 48000;
     clip_cache_prefetch(cache, path);
@@ -48,7 +51,8 @@ TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox) {
 // Files hovered and never placed ("spares"): the newest few are kept while the drag lasts, and none once it
 // ends, whether they had arrived, were waiting in the inbox or were still decoding. A placed file stays
 // until nothing uses it.
-TEST(ClipCache, SparesLastOnlyWhileTheirDragAndPlacedFilesWhileInUse) {
+TEST(ClipCache, SparesLastOnlyWhileTheirDragAndPlacedFilesWhileInUse)
+{
     TempTree folder;
     std::vector<std::string> paths;
     for (int i = 0; i < 5; ++i) {
@@ -91,14 +95,16 @@ TEST(ClipCache, SparesLastOnlyWhileTheirDragAndPlacedFilesWhileInUse) {
     ASSERT_TRUE(prefetches_settle());
     EXPECT_TRUE(clip_cache_lookup(cache, decoding));
 
-    EXPECT_EQ(clip_cache_release_unused(cache, [&](const std::string& p) { return p == folder.path("placed.wav"); }), 0u);
+    EXPECT_EQ(clip_cache_release_unused(cache, [&](const std::string& p) { return p == folder.path("placed.wav"); }),
+              0u);
     EXPECT_EQ(clip_cache_release_unused(cache, [](const std::string&) { return false; }), 1u);
     EXPECT_EQ(cache.entries.size(), 1u);  // the spare waits for its drag to end
     clip_cache_release_spares(cache);
     EXPECT_TRUE(cache.entries.empty());
 }
 
-TEST(ClipCache, KeysAreTheExactPath) {
+TEST(ClipCache, KeysAreTheExactPath)
+{
     TempTree folder;
     const std::string lower = test::write_audio(folder.path("hat.wav"), std::vector<float>(441, 0.5f), 1, 44100);
     const std::string upper = test::write_audio(folder.path("HAT.wav"), std::vector<float>(882, 0.5f), 1, 44100);
@@ -115,9 +121,11 @@ TEST(ClipCache, KeysAreTheExactPath) {
     EXPECT_FALSE(clip_cache_lookup(cache, dotted));
 }
 
-TEST(ClipCache, ManyHoversDecodeOnceAndFailuresLeaveNothing) {
+TEST(ClipCache, ManyHoversDecodeOnceAndFailuresLeaveNothing)
+{
     TempTree folder;
-    const std::string path = test::write_audio(folder.path("long.wav"), test::tone_with_silence(0, 20.0, 0, 2, 44100), 2, 44100);
+    const std::string path =
+        test::write_audio(folder.path("long.wav"), test::tone_with_silence(0, 20.0, 0, 2, 44100), 2, 44100);
     const std::string broken = folder.path("broken.wav");
     std::ofstream(broken) << "not audio";
     ClipCache cache;

@@ -1,6 +1,6 @@
-#include "support/audio_fixtures.hpp"
 #include "import/decode_worker.hpp"
 #include "import/shared_decode.hpp"
+#include "support/audio_fixtures.hpp"
 #include "support/manual_timers.hpp"
 #include "support/temp_tree.hpp"
 
@@ -22,7 +22,8 @@ using test::ManualClock;
 using test::TempTree;
 
 // `lead` frames of `quiet` (on every channel), then `loud` frames of 0.5, then `tail` frames of silence.
-std::vector<float> frames_of(std::size_t lead, float quiet, std::size_t loud, std::size_t tail, int channels) {
+std::vector<float> frames_of(std::size_t lead, float quiet, std::size_t loud, std::size_t tail, int channels)
+{
     std::vector<float> s;
     for (std::size_t f = 0; f < lead + loud + tail; ++f) {
         const float v = f < lead ? ((f % 2) != 0 ? -quiet : quiet) : f < lead + loud ? 0.5f : 0.0f;
@@ -33,7 +34,8 @@ std::vector<float> frames_of(std::size_t lead, float quiet, std::size_t loud, st
 
 // The silence trimming of the road every import takes: the file decoded once and shared (at rate 0, which
 // builds no engine buffer), at 44.1 kHz, where 50 ms is 2205 frames and the margin 2 ms is 88.
-TEST(TrimSilence, KeptRangesOfTheSharedDecode) {
+TEST(TrimSilence, KeptRangesOfTheSharedDecode)
+{
     struct Case {
         const char* what;
         std::vector<float> samples;
@@ -79,7 +81,8 @@ TEST(TrimSilence, KeptRangesOfTheSharedDecode) {
     EXPECT_FALSE(clip_result_from_file(empty, **none, 120));
 }
 
-TEST(ClipNames, StemOrAudioClip) {
+TEST(ClipNames, StemOrAudioClip)
+{
     struct Case {
         std::string path, name, extension;
     };
@@ -106,7 +109,8 @@ TEST(ClipNames, StemOrAudioClip) {
     EXPECT_EQ(tempo_or_default(90), 90.0f);
 }
 
-TEST(ClipResult, BeatsFromTheKeptAudio) {
+TEST(ClipResult, BeatsFromTheKeptAudio)
+{
     TempTree folder;
     const std::string voice =
         test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0.0, 2, 44100), 2, 44100);
@@ -130,7 +134,8 @@ TEST(ClipResult, BeatsFromTheKeptAudio) {
     EXPECT_EQ(clip_result_from_file(two, **decode_file_shared(two, 0), 120)->length, 0.01f);
 }
 
-DecodeResult named(std::string name) {
+DecodeResult named(std::string name)
+{
     DecodeResult r;
     r.name = std::move(name);
     return r;
@@ -138,16 +143,22 @@ DecodeResult named(std::string name) {
 
 // Two hand-made requests on one context: callbacks run in request order even when the second's reply
 // arrives first, and the timer stops once nothing is outstanding.
-TEST(DecodeDrain, CallbacksRunInRequestOrder) {
+TEST(DecodeDrain, CallbacksRunInRequestOrder)
+{
     ManualClock clock;
     ImportContext context = new_import_context(clock.factory());
     std::vector<std::string> ran;
     auto [tx1, rx1] = make_channel<ClipDecodeReply>();
     auto [tx2, rx2] = make_channel<ClipDecodeReply>();
     auto [tx3, rx3] = make_channel<std::optional<SampleDecodeResult>>();
-    enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx1), [&](auto r) { ran.push_back("1:" + (r ? r->name : std::string("none"))); }}});
-    enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx2), [&](auto r) { ran.push_back("2:" + (r ? r->name : std::string("none"))); }}});
-    enqueue_pending_decode(context, {PendingDecode::Sample{std::move(rx3), [&](auto r) { ran.push_back(r ? "3" : "3:none"); }}});
+    enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx1), [&](auto r) {
+                                                             ran.push_back("1:" + (r ? r->name : std::string("none")));
+                                                         }}});
+    enqueue_pending_decode(context, {PendingDecode::Clip{std::move(rx2), [&](auto r) {
+                                                             ran.push_back("2:" + (r ? r->name : std::string("none")));
+                                                         }}});
+    enqueue_pending_decode(context,
+                           {PendingDecode::Sample{std::move(rx3), [&](auto r) { ran.push_back(r ? "3" : "3:none"); }}});
     EXPECT_TRUE(clock.state->active);
     EXPECT_TRUE(clock.state->repeating);
     EXPECT_EQ(clock.state->interval, kDecodeDrainInterval);
@@ -164,7 +175,8 @@ TEST(DecodeDrain, CallbacksRunInRequestOrder) {
     EXPECT_FALSE(*context.running);
 }
 
-TEST(DecodeDrain, ClosedReplyIsDroppedWithoutItsCallback) {
+TEST(DecodeDrain, ClosedReplyIsDroppedWithoutItsCallback)
+{
     ManualClock clock;
     ImportContext context = new_import_context(clock.factory());
     int calls = 0;
@@ -188,7 +200,8 @@ TEST(DecodeDrain, ClosedReplyIsDroppedWithoutItsCallback) {
     EXPECT_FALSE(clock.state->active);
 }
 
-bool thread_named(const std::string& name) {
+bool thread_named(const std::string& name)
+{
     DIR* dir = opendir("/proc/self/task");
     if (!dir) return false;
     bool found = false;
@@ -201,11 +214,13 @@ bool thread_named(const std::string& name) {
     return found;
 }
 
-TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker) {
+TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker)
+{
     TempTree folder;
-    const std::string voice = test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 2, 44100), 2, 44100);
-    const std::string snare = test::write_audio(folder.path("Snare.flac"), std::vector<float>(11025, 0.25f), 1, 44100,
-                                                AudioFormat::Flac);
+    const std::string voice =
+        test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 2, 44100), 2, 44100);
+    const std::string snare =
+        test::write_audio(folder.path("Snare.flac"), std::vector<float>(11025, 0.25f), 1, 44100, AudioFormat::Flac);
     const std::string broken = folder.path("broken.wav");
     std::ofstream(broken) << "not audio";
 

@@ -1,5 +1,5 @@
-#include "support/audio_fixtures.hpp"
 #include "import/importer.hpp"
+#include "support/audio_fixtures.hpp"
 #include "support/manual_timers.hpp"
 #include "support/prefetch_wait.hpp"
 #include "support/temp_tree.hpp"
@@ -22,35 +22,43 @@ using test::ManualClock;
 using test::TempTree;
 
 struct Fixture {
-    Fixture() {
+    Fixture()
+    {
         targets.project = std::make_shared<daw::Project>(daw::project_new());
         targets.tiles = std::make_shared<WaveformTileCache>(256);
         targets.clip_cache = std::make_shared<ClipCache>();
-        targets.track_colour_changed = [this](std::size_t row, std::uint8_t colour) { colours.emplace_back(row, colour); };
+        targets.track_colour_changed = [this](std::size_t row, std::uint8_t colour) {
+            colours.emplace_back(row, colour);
+        };
         targets.clip_placed = [this](daw::ClipId id) { placed.push_back(id); };
     }
     daw::Project& project() { return *targets.project; }
-    void block(daw::TrackId track, float start, float length) {
+    void block(daw::TrackId track, float start, float length)
+    {
         ASSERT_TRUE(daw::add_clip(project(), track, daw::ClipKind::Audio, "block", start, length, 0, std::nullopt));
     }
-    const daw::Clip& clip(daw::ClipId id) {
+    const daw::Clip& clip(daw::ClipId id)
+    {
         for (const daw::Clip& c : project().clips)
             if (c.id == id) return c;
         throw std::runtime_error("no clip " + std::to_string(id));
     }
-    std::optional<daw::ClipId> place(int track, float beat, float length) {
+    std::optional<daw::ClipId> place(int track, float beat, float length)
+    {
         ClipPlacement p;
         p.name = "voice";
         p.length = length;
-        p.source = WaveformSource{std::make_shared<const WaveformTiles>(WaveformTiles{{PeakLevel{{-0.5f, -0.2f}, {0.5f, 0.2f}}}, 2}),
-                                  0, length};
+        p.source = WaveformSource{
+            std::make_shared<const WaveformTiles>(WaveformTiles{{PeakLevel{{-0.5f, -0.2f}, {0.5f, 0.2f}}}, 2}), 0,
+            length};
         p.source_path = "/samples/voice.wav";
         p.track = track;
         p.beat = beat;
         return place_clip(targets, std::move(p));
     }
     // Waits for the prefetch threads, then takes their entries into the cache.
-    bool settle() {
+    bool settle()
+    {
         if (!test::prefetches_settle()) return false;
         clip_cache_drain_inbox(*targets.clip_cache);
         return true;
@@ -61,7 +69,8 @@ struct Fixture {
     std::vector<daw::ClipId> placed;
 };
 
-TEST(PlaceClip, TrackChoiceAndStart) {
+TEST(PlaceClip, TrackChoiceAndStart)
+{
     struct Case {
         const char* what;
         std::function<void(Fixture&)> setup;
@@ -77,10 +86,18 @@ TEST(PlaceClip, TrackChoiceAndStart) {
     const Case cases[] = {
         {"free dropped track", [](Fixture&) {}, 2, 4.0f, 2, 4.0f},
         {"busy: the next free track", [](Fixture& f) { f.block(2, 3, 3); }, 2, 4.0f, 3, 4.0f},
-        {"wraps round to the first", [](Fixture& f) { for (daw::TrackId t = 2; t < 10; ++t) f.block(t, 3, 3); }, 8, 4.0f, 0, 4.0f},
+        {"wraps round to the first",
+         [](Fixture& f) {
+             for (daw::TrackId t = 2; t < 10; ++t) f.block(t, 3, 3);
+         },
+         8, 4.0f, 0, 4.0f},
         {"none free: first free start on the dropped track", fill_audio, 2, 4.0f, 2, 6.0f},
         {"a Drums track when every Audio track is busy",
-         [&](Fixture& f) { fill_audio(f); daw::add_track(f.project(), daw::TrackKind::Drums, "Drums"); f.block(10, 0, 5); },
+         [&](Fixture& f) {
+             fill_audio(f);
+             daw::add_track(f.project(), daw::TrackKind::Drums, "Drums");
+             f.block(10, 0, 5);
+         },
          10, 4.0f, 10, 5.0f},
         {"below the last track: the first free from the top", [](Fixture&) {}, 20, 4.0f, 0, 4.0f},
         {"below the last track with none free: nothing", fill_audio, 20, 4.0f, std::nullopt, 0},
@@ -111,7 +128,8 @@ TEST(PlaceClip, TrackChoiceAndStart) {
     }
 }
 
-TEST(PlaceClip, ColourChangeIsNotAnEdit) {
+TEST(PlaceClip, ColourChangeIsNotAnEdit)
+{
     Fixture f;
     const auto id = f.place(2, 4, 3);
     ASSERT_TRUE(id);
@@ -121,7 +139,8 @@ TEST(PlaceClip, ColourChangeIsNotAnEdit) {
     EXPECT_FALSE(daw::undo(f.project()));
 }
 
-TEST(ImportAudioFile, PrefetchedFilesArePlacedAtOnce) {
+TEST(ImportAudioFile, PrefetchedFilesArePlacedAtOnce)
+{
     TempTree folder;
     struct Case {
         const char* file;
@@ -135,7 +154,7 @@ TEST(ImportAudioFile, PrefetchedFilesArePlacedAtOnce) {
         {"lead.wav", 0.5, 2.5, 0, 120, 21962.0 / 44100 * 2, 110338.0 / 44100 * 2, 110338},
         // Trimmed at the end only: the clip starts where the file starts (offset 0, not 0.01).
         {"tail.wav", 0, 2.5, 0.5, 120, 0, 110338.0 / 44100 * 2, 110338},
-        {"slow.wav", 0, 2.0, 0, 0, 0, 4.0, 88200},  // tempo 0 counts as 120
+        {"slow.wav", 0, 2.0, 0, 0, 0, 4.0, 88200},    // tempo 0 counts as 120
         {"tiny.wav", 0, 0.0001, 0, 120, 0, 0.01, 4},  // at least 0.01 beats
     };
     for (const Case& c : cases) {
@@ -160,14 +179,17 @@ TEST(ImportAudioFile, PrefetchedFilesArePlacedAtOnce) {
         EXPECT_NEAR(static_cast<double>(tiles->sample_count), static_cast<double>(c.samples), 2.0) << c.file;
         // The clip reads the cached file's own tiles: the drop copied no pyramid.
         EXPECT_EQ(waveform_source_of(*f.targets.tiles, clip.id)->source.tiles.get(),
-                  clip_cache_get(*f.targets.clip_cache, path)->tiles.get()) << c.file;
+                  clip_cache_get(*f.targets.clip_cache, path)->tiles.get())
+            << c.file;
     }
 }
 
-TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure) {
+TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure)
+{
     TempTree folder;
     Fixture f;
-    const std::string voice = test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 1, 44100), 1, 44100);
+    const std::string voice =
+        test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 1, 44100), 1, 44100);
     const std::string empty = test::write_audio(folder.path("empty.wav"), {}, 1, 44100);
     const std::string broken = folder.path("broken.flac");
     const std::string damaged = folder.path("damaged.flac");
@@ -191,8 +213,9 @@ TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure) {
     EXPECT_EQ(waveform_tiles_get(*f.targets.tiles, clip.id)->sample_count, 132300u - 21962);
     // Each failure names the decoder's reason.
     EXPECT_EQ(log.substr(0, log.find("[import] damaged")),
-              "[import] broken não decodificou: " + broken + ": No such file or directory\n"
-              "[import] empty não decodificou: no complete frame of audio\n");
+              "[import] broken não decodificou: " + broken +
+                  ": No such file or directory\n"
+                  "[import] empty não decodificou: no complete frame of audio\n");
     const std::string damaged_line = "[import] damaged não decodificou: ";
     ASSERT_NE(log.find(damaged_line), std::string::npos) << log;
     EXPECT_GT(log.size(), log.find(damaged_line) + damaged_line.size() + 1) << log;  // a reason follows
@@ -201,7 +224,8 @@ TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure) {
 // A file is decoded once: the audio decoded for the clip, converted to the engine's rate where it was
 // decoded, is what the engine gets, and the placed file stays in the cache, so a second drop of it (from
 // either road) is placed at once, like the first, with the same audio.
-TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip) {
+TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip)
+{
     TempTree folder;
     Fixture f;
     ClipCache& cache = *f.targets.clip_cache;
@@ -233,7 +257,9 @@ TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip) {
     EXPECT_EQ(handed[0].first, hovered);
     EXPECT_EQ(handed[0].second, prefetched);
     EXPECT_EQ(handed[1].first, dragged);
-    const struct { std::size_t frames; } expected[] = {{48000}, {72000}};  // 1 s and 1.5 s of 44.1 kHz at 48 kHz
+    const struct {
+        std::size_t frames;
+    } expected[] = {{48000}, {72000}};  // 1 s and 1.5 s of 44.1 kHz at 48 kHz
     for (std::size_t i = 0; i < 2; ++i) {
         ASSERT_TRUE(handed[i].second) << handed[i].first;
         EXPECT_EQ(handed[i].second->sample_rate, 48000u) << handed[i].first;
@@ -259,7 +285,8 @@ TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip) {
     }
 }
 
-TEST(ImportAudioFile, CachedFileWithoutAudioIsRefused) {
+TEST(ImportAudioFile, CachedFileWithoutAudioIsRefused)
+{
     TempTree folder;
     Fixture f;
     const std::string empty = test::write_audio(folder.path("silence.wav"), {}, 2, 44100);
@@ -275,7 +302,8 @@ TEST(ImportAudioFile, CachedFileWithoutAudioIsRefused) {
 }
 
 // Sample i of the placed audio holds i / n: a tile column's values say which part of the file it shows.
-TEST(FollowClipEdit, WaveformShowsTheClipsOwnAudioAfterEditsUndoAndRedo) {
+TEST(FollowClipEdit, WaveformShowsTheClipsOwnAudioAfterEditsUndoAndRedo)
+{
     Fixture f;
     constexpr std::size_t n = 8000;
     std::vector<float> ramp(n);
@@ -288,7 +316,8 @@ TEST(FollowClipEdit, WaveformShowsTheClipsOwnAudioAfterEditsUndoAndRedo) {
     p.source_path = "/samples/ramp.wav";
     const auto id = place_clip(f.targets, std::move(p));
     ASSERT_TRUE(id);
-    daw::subscribe(f.project(), [&](const daw::ChangeRecord& r, bool reverse) { follow_clip_edit(*f.targets.tiles, r, reverse); });
+    daw::subscribe(f.project(),
+                   [&](const daw::ChangeRecord& r, bool reverse) { follow_clip_edit(*f.targets.tiles, r, reverse); });
 
     auto span_of = [&](daw::ClipId clip) {
         const WaveformTiles* t = waveform_tiles_get(*f.targets.tiles, clip);

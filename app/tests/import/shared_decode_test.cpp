@@ -1,7 +1,7 @@
 // One decode per file at a time: requests that meet share one decode and one buffer; a decode every request
 // of which was given up stops and keeps nothing; a drop right after a hover waits for the hover's decode.
-#include "import/importer.hpp"
 #include "import/shared_decode.hpp"
+#include "import/importer.hpp"
 
 #include "support/audio_fixtures.hpp"
 #include "support/generous_wait.hpp"
@@ -18,11 +18,13 @@ namespace zorvi {
 namespace {
 
 // A file long enough that its decode is still running while the test joins it: five minutes of stereo.
-std::string long_file(test::TempTree& folder, const std::string& name) {
+std::string long_file(test::TempTree& folder, const std::string& name)
+{
     return test::write_audio(folder.path(name), test::tone_with_silence(0.5, 300, 0.5, 2, 44100), 2, 44100);
 }
 
-bool wait_for(const std::function<bool()>& done) {
+bool wait_for(const std::function<bool()>& done)
+{
     const auto limit = std::chrono::steady_clock::now() + test::kGenerousWait;
     while (!done()) {
         if (std::chrono::steady_clock::now() > limit) return false;
@@ -31,7 +33,8 @@ bool wait_for(const std::function<bool()>& done) {
     return true;
 }
 
-TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer) {
+TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer)
+{
     test::TempTree folder;
     const std::string path = long_file(folder, "long.wav");
     const std::uint64_t started = shared_decodes_started();
@@ -55,7 +58,8 @@ TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer) {
     EXPECT_EQ(shared_decodes_in_flight(), 0u);
 }
 
-TEST(SharedDecode, ADecodeEveryRequestGaveUpStopsAndKeepsNothing) {
+TEST(SharedDecode, ADecodeEveryRequestGaveUpStopsAndKeepsNothing)
+{
     test::TempTree folder;
     const std::string path = long_file(folder, "given-up.wav");
     const DecodeStop stop = new_decode_stop();
@@ -72,7 +76,8 @@ TEST(SharedDecode, ADecodeEveryRequestGaveUpStopsAndKeepsNothing) {
 
 // A beat load that joined someone else's decode and is then given up returns at once, Stopped, while the
 // decode goes on for the one who started it.
-TEST(SharedDecode, AJoinedRequestGivenUpReturnsAtOnce) {
+TEST(SharedDecode, AJoinedRequestGivenUpReturnsAtOnce)
+{
     test::TempTree folder;
     const std::string path = long_file(folder, "joined.wav");
     auto owner = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000); });
@@ -89,7 +94,8 @@ TEST(SharedDecode, AJoinedRequestGivenUpReturnsAtOnce) {
 
 // At quit every decode stops, whoever waits for it returns, and nothing new starts until decodes are allowed
 // again.
-TEST(SharedDecode, StoppingEveryDecodeEndsTheRunningOnesAndRefusesNewOnes) {
+TEST(SharedDecode, StoppingEveryDecodeEndsTheRunningOnesAndRefusesNewOnes)
+{
     test::TempTree folder;
     const std::string path = long_file(folder, "quit.wav");
     auto owner = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000); });
@@ -108,7 +114,8 @@ TEST(SharedDecode, StoppingEveryDecodeEndsTheRunningOnesAndRefusesNewOnes) {
 
 // A drop a moment after the hover began, with the drag's end giving the hover's prefetch up right after it:
 // the drop waits for the prefetch's decode, which goes on for it, and the file is decoded once.
-TEST(SharedDecode, AQuickDropWaitsForTheHoversDecode) {
+TEST(SharedDecode, AQuickDropWaitsForTheHoversDecode)
+{
     test::TempTree folder;
     const std::string path = long_file(folder, "dropped.wav");
     ImportTargets targets;

@@ -6,7 +6,8 @@
 namespace zorvi {
 namespace {
 
-TEST(SupportedAudio, ExtensionsInAnyCase) {
+TEST(SupportedAudio, ExtensionsInAnyCase)
+{
     // "\uFB02" is the "fl" ligature: upper-cased it is "FL", as the decoder reads the name.
     for (const char* yes : {"Kick.WAV", "/x/loop.Flac", "a.mp3", "b.ogg", "c.OGA", "dir.d/x.wav", "x.\uFB02ac"})
         EXPECT_TRUE(is_supported_audio_file(yes)) << yes;

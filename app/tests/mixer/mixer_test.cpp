@@ -8,7 +8,8 @@
 namespace zorvi {
 namespace {
 
-TEST(MixerLists, OneRowPerTrackThenTheMaster) {
+TEST(MixerLists, OneRowPerTrackThenTheMaster)
+{
     daw::Project project = daw::project_new();
     project.tracks[3].channel.muted = true;
     project.master.volume = 0.25f;
@@ -24,7 +25,8 @@ TEST(MixerLists, OneRowPerTrackThenTheMaster) {
     EXPECT_EQ(lists.names.size(), 11u);
 }
 
-TEST(MixerLists, InsertsSitAtEightPositionsPerChannel) {
+TEST(MixerLists, InsertsSitAtEightPositionsPerChannel)
+{
     daw::Project project = daw::project_new();
     ASSERT_TRUE(add_mixer_insert(project, 2));
     const MixerInserts inserts = flatten_mixer_inserts(project);
@@ -40,7 +42,8 @@ TEST(MixerLists, InsertsSitAtEightPositionsPerChannel) {
     EXPECT_EQ(flatten_mixer_inserts(daw::project_new()).max_count, 0);
 }
 
-TEST(MixerParams, KeysValuesAndChannels) {
+TEST(MixerParams, KeysValuesAndChannels)
+{
     struct Case {
         const char* key;
         std::int64_t channel;
@@ -48,15 +51,12 @@ TEST(MixerParams, KeysValuesAndChannels) {
         bool changed;
     };
     const Case cases[] = {
-        {"volume", 10, 1.7f, true},   // the master, held to 1
-        {"pan", 3, -0.2f, true},      // held to 0
-        {"muted", 0, 0.5f, true},     // on from 0.5
-        {"Volume", 0, 0.1f, false},   // keys are case-sensitive
-        {"solo", 0, 1.0f, false},
-        {"soloed", 11, 1.0f, false},  // past the master
-        {"soloed", -1, 1.0f, false},
-        {"volume", 1, std::nanf(""), false},
-        {"pan", 1, INFINITY, false},
+        {"volume", 10, 1.7f, true},                                // the master, held to 1
+        {"pan", 3, -0.2f, true},                                   // held to 0
+        {"muted", 0, 0.5f, true},                                  // on from 0.5
+        {"Volume", 0, 0.1f, false},                                // keys are case-sensitive
+        {"solo", 0, 1.0f, false},    {"soloed", 11, 1.0f, false},  // past the master
+        {"soloed", -1, 1.0f, false}, {"volume", 1, std::nanf(""), false}, {"pan", 1, INFINITY, false},
     };
     for (const Case& c : cases) {
         daw::Project project = daw::project_new();
@@ -79,7 +79,8 @@ TEST(MixerParams, KeysValuesAndChannels) {
     EXPECT_TRUE(project.master.armed);
 }
 
-TEST(MixerInserts, NamesFollowTheCountAndANinthIsRefused) {
+TEST(MixerInserts, NamesFollowTheCountAndANinthIsRefused)
+{
     daw::Project project = daw::project_new();
     ASSERT_TRUE(add_mixer_insert(project, 10));
     ASSERT_TRUE(add_mixer_insert(project, 10));
@@ -100,7 +101,8 @@ TEST(MixerInserts, NamesFollowTheCountAndANinthIsRefused) {
     EXPECT_FALSE(remove_mixer_insert(project, 4, -1));
 }
 
-TEST(MixerInserts, ToggleKeepsNameAndPlace) {
+TEST(MixerInserts, ToggleKeepsNameAndPlace)
+{
     daw::Project project = daw::project_new();
     add_mixer_insert(project, 1);
     add_mixer_insert(project, 1);
@@ -115,7 +117,8 @@ TEST(MixerInserts, ToggleKeepsNameAndPlace) {
 
 // Every insert edit that names no insert changes nothing: a negative channel, one past the master, a
 // slot past the end or below 0, and a ninth insert, which would spill into the next channel's rows.
-TEST(MixerInserts, EditsThatNameNoInsertChangeNothing) {
+TEST(MixerInserts, EditsThatNameNoInsertChangeNothing)
+{
     daw::Project project = daw::project_new();
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(add_mixer_insert(project, 9));
     ASSERT_TRUE(add_mixer_insert(project, 10));

@@ -18,7 +18,8 @@ namespace {
 QQuickItem* find(QQuickItem* item, const char* name);
 
 struct MixerWindow {
-    MixerWindow() {
+    MixerWindow()
+    {
         assign_mixer_channels(*models, *project);
         assign_mixer_inserts(*models, *project);
         show_mixer_models(*window, *models);
@@ -33,7 +34,8 @@ struct MixerWindow {
 
     // The items named `name` under `item`, by the visual tree (a repeater's items are not its QObject
     // children).
-    static void collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
+    static void collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found)
+    {
         for (QQuickItem* child : item->childItems()) {
             if (child->objectName() == name) found.push_back(child);
             collect(child, name, found);
@@ -41,7 +43,8 @@ struct MixerWindow {
     }
 
     // The strips in channel order.
-    std::vector<QQuickItem*> strips() const {
+    std::vector<QQuickItem*> strips() const
+    {
         std::vector<QQuickItem*> found;
         collect(test::find_item(*window, "mixerPanel"), QStringLiteral("channelStrip"), found);
         std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
@@ -57,13 +60,15 @@ struct MixerWindow {
     MixerContext context{project, models, dirty, [this] { assign_mixer_inserts(*models, *project); }};
 };
 
-QQuickItem* find(QQuickItem* item, const char* name) {
+QQuickItem* find(QQuickItem* item, const char* name)
+{
     std::vector<QQuickItem*> found;
     MixerWindow::collect(item, QString::fromLatin1(name), found);
     return found.empty() ? nullptr : found.front();
 }
 
-TEST(MixerWindow, AChannelEditReachesItsOwnStripAndRecreatesNone) {
+TEST(MixerWindow, AChannelEditReachesItsOwnStripAndRecreatesNone)
+{
     MixerWindow mixer;
     ASSERT_TRUE(mixer.window);
     const std::vector<QQuickItem*> before = mixer.strips();

@@ -17,19 +17,22 @@ namespace zorvi {
 namespace {
 
 // A pointer move with no button to `at` in the window: what hovering sends.
-void hover(QQuickWindow& window, QPointF at) {
+void hover(QQuickWindow& window, QPointF at)
+{
     QMouseEvent move(QEvent::MouseMove, at, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &move);
 }
 
 // The item's own cursor, or −1 when it has none (what lies under it shows through).
-int cursor_of(const QQuickItem& item) {
+int cursor_of(const QQuickItem& item)
+{
     return item.flags() & QQuickItem::ItemHasContents && item.cursor().shape() != Qt::ArrowCursor
                ? static_cast<int>(item.cursor().shape())
                : -1;
 }
 
-TEST(NoteDrawingItems, HoverShowsTheCursorOfWhatIsUnderThePointer) {
+TEST(NoteDrawingItems, HoverShowsTheCursorOfWhatIsUnderThePointer)
+{
     test::qt_app();
     QQuickWindow window;
     window.resize(400, 200);

@@ -8,18 +8,21 @@
 namespace zorvi {
 namespace {
 
-daw::Note note(std::int32_t id, std::int32_t pitch, float start, float length, std::int32_t velocity = 100) {
+daw::Note note(std::int32_t id, std::int32_t pitch, float start, float length, std::int32_t velocity = 100)
+{
     return {id, pitch, start, length, velocity};
 }
 
-void expect_box(const Box& got, const Box& want, const char* what) {
+void expect_box(const Box& got, const Box& want, const char* what)
+{
     EXPECT_DOUBLE_EQ(got.x, want.x) << what;
     EXPECT_DOUBLE_EQ(got.y, want.y) << what;
     EXPECT_DOUBLE_EQ(got.width, want.width) << what;
     EXPECT_DOUBLE_EQ(got.height, want.height) << what;
 }
 
-TEST(NoteDrawingRules, BlocksStandOnTheirBeatAndRowAsScrolledAndZoomed) {
+TEST(NoteDrawingRules, BlocksStandOnTheirBeatAndRowAsScrolledAndZoomed)
+{
     struct Case {
         const char* what;
         daw::Note note;
@@ -35,7 +38,8 @@ TEST(NoteDrawingRules, BlocksStandOnTheirBeatAndRowAsScrolledAndZoomed) {
     for (const Case& c : cases) expect_box(block_box(c.note, c.view), c.box, c.what);
 }
 
-TEST(NoteDrawingRules, APointFallsOnTheLastBlockDrawnThereAndTheRightEdgeResizes) {
+TEST(NoteDrawingRules, APointFallsOnTheLastBlockDrawnThereAndTheRightEdgeResizes)
+{
     const GridView view{80, 20, 0, 0, 127};
     // Two notes overlapping on one row, a third on the row below.
     const std::vector<daw::Note> notes = {note(1, 120, 1, 2), note(2, 120, 2, 0.5f), note(3, 119, 1, 1)};
@@ -44,15 +48,13 @@ TEST(NoteDrawingRules, APointFallsOnTheLastBlockDrawnThereAndTheRightEdgeResizes
         int row;
     };
     const Case cases[] = {
-        {85, 145, 0},   // the first note alone
-        {165, 145, 1},  // where both lie: the later, drawn over it
-        {199, 159, 1},  // right and bottom edges in the block's last pixels
-        {200, 145, 0},  // past the second note's end, the first goes on
-        {239, 145, 0},
-        {240, 145, -1},
-        {85, 160, 2},   // the row below is another pitch
-        {79, 145, -1},  // left of every note
-        {85, 139, -1},  // the row above
+        {85, 145, 0},                                 // the first note alone
+        {165, 145, 1},                                // where both lie: the later, drawn over it
+        {199, 159, 1},                                // right and bottom edges in the block's last pixels
+        {200, 145, 0},                                // past the second note's end, the first goes on
+        {239, 145, 0}, {240, 145, -1}, {85, 160, 2},  // the row below is another pitch
+        {79, 145, -1},                                // left of every note
+        {85, 139, -1},                                // the row above
     };
     for (const Case& c : cases) EXPECT_EQ(block_at(notes, view, c.x, c.y), c.row) << c.x << ", " << c.y;
 
@@ -62,7 +64,8 @@ TEST(NoteDrawingRules, APointFallsOnTheLastBlockDrawnThereAndTheRightEdgeResizes
     EXPECT_EQ(block_at({}, view, 85, 145), -1);
 }
 
-TEST(NoteDrawingRules, OpacityFollowsVelocityAndLabelsNeedThirtyPixels) {
+TEST(NoteDrawingRules, OpacityFollowsVelocityAndLabelsNeedThirtyPixels)
+{
     EXPECT_DOUBLE_EQ(block_opacity(127), 1.0);
     EXPECT_DOUBLE_EQ(block_opacity(0), 0.65);
     EXPECT_NEAR(block_opacity(64), 0.65 + 0.35 * 64 / 127, 1e-12);
@@ -71,7 +74,8 @@ TEST(NoteDrawingRules, OpacityFollowsVelocityAndLabelsNeedThirtyPixels) {
     EXPECT_FALSE(block_label_shown({0, 0, 29.9, 20}));
 }
 
-TEST(NoteDrawingRules, BarsStandOnTheBaselineAndAreGrabbedAlittleAbove) {
+TEST(NoteDrawingRules, BarsStandOnTheBaselineAndAreGrabbedAlittleAbove)
+{
     const LaneView lane{80, 0, 58};
     struct Case {
         const char* what;
@@ -98,7 +102,8 @@ TEST(NoteDrawingRules, BarsStandOnTheBaselineAndAreGrabbedAlittleAbove) {
     EXPECT_EQ(bar_at(notes, lane, 170, 30), -1);
 }
 
-TEST(NoteDrawingRules, VelocityBands) {
+TEST(NoteDrawingRules, VelocityBands)
+{
     EXPECT_EQ(velocity_band(127), VelocityBand::Loud);
     EXPECT_EQ(velocity_band(96), VelocityBand::Loud);
     EXPECT_EQ(velocity_band(95), VelocityBand::Plain);

@@ -14,7 +14,8 @@ namespace {
 
 daw::Note note(std::int32_t id, std::int32_t pitch, float start) { return {id, pitch, start, 1.0f, 100}; }
 
-std::vector<std::int32_t> ids_of(const std::vector<daw::Note>& notes) {
+std::vector<std::int32_t> ids_of(const std::vector<daw::Note>& notes)
+{
     std::vector<std::int32_t> ids;
     for (const daw::Note& n : notes) ids.push_back(n.id);
     return ids;
@@ -27,7 +28,8 @@ struct Song {
     PianoRollSession session;
     std::vector<SessionChange> changes;
 
-    Song() {
+    Song()
+    {
         midi = *daw::add_clip(project, 0, daw::ClipKind::Midi, "riff", 0, 8, 0, {});
         daw::set_clip_notes(project, midi, {note(7, 60, 0), note(3, 62, 1), note(9, 64, 2)});
         audio = *daw::add_clip(project, 1, daw::ClipKind::Audio, "loop", 0, 4, 0, std::string("/x.wav"));
@@ -35,14 +37,16 @@ struct Song {
             changes.push_back(follow_open_clip(session, r, reverse));
         });
     }
-    const daw::Clip& clip(daw::ClipId id) const {
+    const daw::Clip& clip(daw::ClipId id) const
+    {
         for (const daw::Clip& c : project.clips)
             if (c.id == id) return c;
         throw std::runtime_error("no clip");
     }
 };
 
-TEST(PianoRoll, OpeningRenumbersTheNotes) {
+TEST(PianoRoll, OpeningRenumbersTheNotes)
+{
     Song song;
     ASSERT_TRUE(open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi)));
     EXPECT_EQ(ids_of(song.session.editor.notes), (std::vector<std::int32_t>{1, 2, 3}));
@@ -51,7 +55,8 @@ TEST(PianoRoll, OpeningRenumbersTheNotes) {
     EXPECT_EQ(song.session.open_clip, song.midi);
 }
 
-TEST(PianoRoll, AnAudioClipOrNoClipLeavesItAsItWas) {
+TEST(PianoRoll, AnAudioClipOrNoClipLeavesItAsItWas)
+{
     Song song;
     open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
     const PianoRollSession before = song.session;
@@ -61,7 +66,8 @@ TEST(PianoRoll, AnAudioClipOrNoClipLeavesItAsItWas) {
     EXPECT_EQ(song.session.editor.notes, before.editor.notes);
 }
 
-TEST(PianoRoll, CommitWritesTheNotesAndNeedsAnOpenClip) {
+TEST(PianoRoll, CommitWritesTheNotesAndNeedsAnOpenClip)
+{
     Song song;
     const std::size_t undo_depth = song.project.undo_list.size();
     add_note(song.session.editor, 60, 0, 1, 100);
@@ -75,7 +81,8 @@ TEST(PianoRoll, CommitWritesTheNotesAndNeedsAnOpenClip) {
     EXPECT_EQ(song.changes.back(), SessionChange::None);  // its own commit is no reason to reload
 }
 
-TEST(PianoRoll, UndoAndRedoOfANoteEditReloadTheEditor) {
+TEST(PianoRoll, UndoAndRedoOfANoteEditReloadTheEditor)
+{
     Song song;
     open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
     add_note(song.session.editor, 72, 4, 2, 80);
@@ -91,7 +98,8 @@ TEST(PianoRoll, UndoAndRedoOfANoteEditReloadTheEditor) {
     EXPECT_EQ(add_note(song.session.editor, 50, 0, 1, 1), 10);
 }
 
-TEST(PianoRoll, RemovingTheOpenClipClosesIt) {
+TEST(PianoRoll, RemovingTheOpenClipClosesIt)
+{
     struct Case {
         const char* name;
         void (*edit)(Song&);
@@ -123,7 +131,8 @@ TEST(PianoRoll, RemovingTheOpenClipClosesIt) {
 
 // A change that brings the clip back into the song (a redo of its add, an undo of its delete) opens it
 // again, so what is painted afterwards reaches it.
-TEST(PianoRoll, TheClipThatLeftOpensAgainWhenItComesBack) {
+TEST(PianoRoll, TheClipThatLeftOpensAgainWhenItComesBack)
+{
     struct Case {
         const char* name;
         void (*leave)(Song&);
@@ -162,7 +171,8 @@ TEST(PianoRoll, TheClipThatLeftOpensAgainWhenItComesBack) {
     EXPECT_FALSE(song.session.open_clip);
 }
 
-TEST(PianoRoll, EditsOfOtherClipsOrOfPlaceLeaveTheEditorAlone) {
+TEST(PianoRoll, EditsOfOtherClipsOrOfPlaceLeaveTheEditorAlone)
+{
     Song song;
     open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
     daw::move_clip(song.project, song.midi, 3, 16);
@@ -172,7 +182,8 @@ TEST(PianoRoll, EditsOfOtherClipsOrOfPlaceLeaveTheEditorAlone) {
 }
 
 // An edit that changes nothing commits nothing: no undo step, and the redo list survives.
-TEST(PianoRoll, NoOpEditsLeaveTheHistoryAlone) {
+TEST(PianoRoll, NoOpEditsLeaveTheHistoryAlone)
+{
     struct Case {
         const char* name;
         bool (*edit)(PianoRollEditor&);
@@ -202,7 +213,8 @@ TEST(PianoRoll, NoOpEditsLeaveTheHistoryAlone) {
     }
 }
 
-TEST(PianoRoll, AGestureIsOneUndoStepAndNoneWhenNothingMoved) {
+TEST(PianoRoll, AGestureIsOneUndoStepAndNoneWhenNothingMoved)
+{
     Song song;
     open_piano_roll(song.session, song.project, static_cast<std::int32_t>(song.midi));
     const std::size_t undo_depth = song.project.undo_list.size();
@@ -230,16 +242,17 @@ TEST(PianoRoll, AGestureIsOneUndoStepAndNoneWhenNothingMoved) {
     EXPECT_EQ(song.clip(song.midi).notes.size(), 4u);
 }
 
-TEST(PianoRoll, QuantizeTable) {
+TEST(PianoRoll, QuantizeTable)
+{
     struct Case {
         std::int32_t division;
         float start, length, quantized_start, quantized_length;
     };
     const Case cases[] = {
-        {4, 1.4f, 1.0f, 1.0f, 1.0f},     {4, 2.0f, 0.1f, 2.0f, 1.0f},  // a length rounding to nothing: a step
-        {8, 0.0f, 0.7f, 0.0f, 0.5f},     {16, 1.13f, 0.3f, 1.25f, 0.25f},
-        {4, -0.6f, 1.0f, 0.0f, 1.0f},    {2, 1.0f, 1.0f, 2.0f, 2.0f},   // halves away from zero
-        {1, 5.0f, 0.0f, 4.0f, 4.0f},     {0, 1.4f, 0.1f, 1.4f, 0.1f},  // division 0 changes nothing
+        {4, 1.4f, 1.0f, 1.0f, 1.0f},  {4, 2.0f, 0.1f, 2.0f, 1.0f},  // a length rounding to nothing: a step
+        {8, 0.0f, 0.7f, 0.0f, 0.5f},  {16, 1.13f, 0.3f, 1.25f, 0.25f},
+        {4, -0.6f, 1.0f, 0.0f, 1.0f}, {2, 1.0f, 1.0f, 2.0f, 2.0f},  // halves away from zero
+        {1, 5.0f, 0.0f, 4.0f, 4.0f},  {0, 1.4f, 0.1f, 1.4f, 0.1f},  // division 0 changes nothing
     };
     for (const Case& c : cases) {
         PianoRollEditor editor;
@@ -258,7 +271,8 @@ TEST(PianoRoll, QuantizeTable) {
     EXPECT_EQ(editor.notes[1].start, 1.0f);
 }
 
-TEST(PianoRoll, VelocityIsHeldWithinTheMidiRange) {
+TEST(PianoRoll, VelocityIsHeldWithinTheMidiRange)
+{
     const std::pair<std::int32_t, std::int32_t> cases[] = {{200, 127}, {-5, 0}, {64, 64}, {127, 127}, {0, 0}};
     for (const auto& [asked, stored] : cases) {
         PianoRollEditor editor;
@@ -272,7 +286,8 @@ TEST(PianoRoll, VelocityIsHeldWithinTheMidiRange) {
     EXPECT_EQ(editor.notes[0].velocity, 127);
 }
 
-TEST(NoteSelection, DeletedIdsLeaveTheSelection) {
+TEST(NoteSelection, DeletedIdsLeaveTheSelection)
+{
     NoteSelection s;
     s.selected_note = 4;
     s.selected_notes = {4, 7, 9};
@@ -288,18 +303,22 @@ TEST(NoteSelection, DeletedIdsLeaveTheSelection) {
     EXPECT_TRUE(ids_to_delete({-1, {}}).empty());
 }
 
-TEST(NoteSelection, MarqueeTouchingEdgesCount) {
+TEST(NoteSelection, MarqueeTouchingEdgesCount)
+{
     PianoRollEditor editor;
     add_note(editor, 127, 2.0f, 1.0f, 100);  // x 160 … 240 at 80 px per beat, row y 0 … 20
     add_note(editor, 126, 0.0f, 1.0f, 100);  // x 0 … 80, y 20 … 40
     add_note(editor, 100, 0.0f, 1.0f, 100);
-    EXPECT_EQ(notes_in_rect(editor, 100, 0, 160, 10, 80, 20, 127), std::vector<std::int32_t>{1});  // right edge on a start
-    EXPECT_EQ(notes_in_rect(editor, 80, 20, 150, 30, 80, 20, 127), std::vector<std::int32_t>{2});  // left edge on an end
+    EXPECT_EQ(notes_in_rect(editor, 100, 0, 160, 10, 80, 20, 127),
+              std::vector<std::int32_t>{1});  // right edge on a start
+    EXPECT_EQ(notes_in_rect(editor, 80, 20, 150, 30, 80, 20, 127),
+              std::vector<std::int32_t>{2});  // left edge on an end
     EXPECT_EQ(notes_in_rect(editor, 0, 0, 300, 40, 80, 20, 127), (std::vector<std::int32_t>{1, 2}));
     EXPECT_TRUE(notes_in_rect(editor, 81, 41, 150, 60, 80, 20, 127).empty());
 }
 
-TEST(NoteSelection, ToggleSelectAndClear) {
+TEST(NoteSelection, ToggleSelectAndClear)
+{
     NoteSelection s;
     s.selected_notes = {2, 5, 8};
     toggle_note_selection(s, 5);
@@ -318,7 +337,8 @@ TEST(NoteSelection, ToggleSelectAndClear) {
     EXPECT_EQ(s.selected_note, 4);
 }
 
-TEST(NoteEdits, ChangeTheNamedNoteAndRefuseNonNumbers) {
+TEST(NoteEdits, ChangeTheNamedNoteAndRefuseNonNumbers)
+{
     PianoRollEditor editor;
     const std::int32_t a = add_note(editor, 200, -1, 0, 300);
     EXPECT_EQ(editor.notes[0].pitch, 127);
@@ -345,11 +365,12 @@ TEST(NoteEdits, ChangeTheNamedNoteAndRefuseNonNumbers) {
     EXPECT_EQ(ids_of(editor.notes), std::vector<std::int32_t>{b});
 }
 
-TEST(NoteEdits, MarqueeMeetsNoteBoxes) {
+TEST(NoteEdits, MarqueeMeetsNoteBoxes)
+{
     PianoRollEditor editor;
-    const std::int32_t c4 = add_note(editor, 60, 0, 1, 100);   // x 0 … 40, row 7: y 70 … 80 with top 67
-    const std::int32_t g4 = add_note(editor, 67, 2, 1, 100);   // x 80 … 120, y 0 … 10
-    add_note(editor, 40, 0, 1, 100);                           // far below
+    const std::int32_t c4 = add_note(editor, 60, 0, 1, 100);  // x 0 … 40, row 7: y 70 … 80 with top 67
+    const std::int32_t g4 = add_note(editor, 67, 2, 1, 100);  // x 80 … 120, y 0 … 10
+    add_note(editor, 40, 0, 1, 100);                          // far below
     EXPECT_EQ(notes_in_rect(editor, 30, 5, 90, 75, 40, 10, 67), (std::vector<std::int32_t>{c4, g4}));
     EXPECT_EQ(notes_in_rect(editor, 90, 75, 30, 5, 40, 10, 67), (std::vector<std::int32_t>{c4, g4}));
     EXPECT_TRUE(notes_in_rect(editor, 40, 20, 80, 60, 40, 10, 67).empty());  // touching edges only

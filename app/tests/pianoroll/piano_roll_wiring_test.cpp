@@ -1,7 +1,7 @@
 // The piano roll's wiring in a window: the note list model that follows notes by id, and the handlers'
 // rules for the selection (a new clip clears it, a deleted note leaves it) and for gestures.
-#include "pianoroll/note_list_model.hpp"
 #include "pianoroll/piano_roll_wiring.hpp"
+#include "pianoroll/note_list_model.hpp"
 #include "window/callbacks.hpp"
 #include "window/window_engine.hpp"
 
@@ -21,13 +21,15 @@ namespace {
 
 daw::Note note(std::int32_t id, std::int32_t pitch, float start) { return {id, pitch, start, 1.0f, 100}; }
 
-std::vector<std::int32_t> ids_in(const NoteListModel& model) {
+std::vector<std::int32_t> ids_in(const NoteListModel& model)
+{
     std::vector<std::int32_t> ids;
     for (const daw::Note& n : model.rows()) ids.push_back(n.id);
     return ids;
 }
 
-TEST(NoteListModel, FollowsNotesByIdKeepingTheOtherRows) {
+TEST(NoteListModel, FollowsNotesByIdKeepingTheOtherRows)
+{
     test::qt_app();
     NoteListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -40,20 +42,24 @@ TEST(NoteListModel, FollowsNotesByIdKeepingTheOtherRows) {
     struct Step {
         const char* name;
         std::vector<daw::Note> notes;
-        int changed_rows;  // dataChanged signals the step emits
+        int changed_rows;    // dataChanged signals the step emits
         int insertions = 0;  // rowsInserted signals: one a run of new notes
     };
     const Step steps[] = {
         {"one note moved", {note(1, 60, 0), note(2, 62, 1.5f), note(3, 64, 2), note(4, 65, 3)}, 1},
         {"a note in front deleted", {note(1, 60, 0), note(3, 64, 2), note(4, 65, 3)}, 0},
         {"a note added", {note(1, 60, 0), note(3, 64, 2), note(4, 65, 3), note(5, 67, 4)}, 0, 1},
-        {"a note inserted in front", {note(6, 50, 0), note(1, 60, 0), note(3, 64, 2), note(4, 65, 3), note(5, 67, 4)}, 0, 1},
+        {"a note inserted in front",
+         {note(6, 50, 0), note(1, 60, 0), note(3, 64, 2), note(4, 65, 3), note(5, 67, 4)},
+         0,
+         1},
         {"reordered", {note(3, 64, 2), note(6, 50, 0), note(1, 60, 0), note(5, 67, 4), note(4, 65, 3)}, 0},
         {"unchanged", {note(3, 64, 2), note(6, 50, 0), note(1, 60, 0), note(5, 67, 4), note(4, 65, 3)}, 0},
         {"runs of new notes around the kept ones",
          {note(7, 40, 0), note(8, 41, 0), note(3, 64, 2), note(9, 42, 0), note(10, 43, 0), note(11, 44, 0),
           note(6, 50, 0), note(1, 60, 0), note(5, 67, 4), note(4, 65, 3), note(12, 45, 0)},
-         0, 3},
+         0,
+         3},
     };
     for (const Step& step : steps) {
         changed.clear();
@@ -80,7 +86,8 @@ struct Rig {
     std::unique_ptr<QQmlEngine> engine;
     daw::ClipId first = 0, second = 0;
 
-    Rig() {
+    Rig()
+    {
         test::qt_app();
         first = *daw::add_clip(*project, 0, daw::ClipKind::Midi, "a", 0, 8, 0, {});
         second = *daw::add_clip(*project, 1, daw::ClipKind::Midi, "b", 0, 8, 0, {});
@@ -92,12 +99,16 @@ struct Rig {
     }
     SharedGlobals globals() const { return SharedGlobals(*engine); }
     QObject& state() const { return globals().piano_roll_state(); }
-    void raise(const char* name, const QVariantList& args = {}) { invoke_callback(globals().piano_roll_actions(), name, args); }
+    void raise(const char* name, const QVariantList& args = {})
+    {
+        invoke_callback(globals().piano_roll_actions(), name, args);
+    }
     QVariantList selected() const { return state().property("selectedNotes").toList(); }
     const daw::Clip& clip(daw::ClipId id) const { return *daw::find_clip(*project, id); }
 };
 
-TEST(PianoRollHub, OpeningAClipClearsTheSelectionSoStaleIdsDeleteNothing) {
+TEST(PianoRollHub, OpeningAClipClearsTheSelectionSoStaleIdsDeleteNothing)
+{
     Rig rig;
     ASSERT_TRUE(rig.hub->open_clip(static_cast<int>(rig.first)));
     rig.raise("selectNote", {2});
@@ -108,7 +119,8 @@ TEST(PianoRollHub, OpeningAClipClearsTheSelectionSoStaleIdsDeleteNothing) {
     EXPECT_EQ(rig.clip(rig.second).notes.size(), 3u);  // note 2 of this clip was never selected
 }
 
-TEST(PianoRollHub, DeletingANoteTakesItOutOfTheSelection) {
+TEST(PianoRollHub, DeletingANoteTakesItOutOfTheSelection)
+{
     Rig rig;
     rig.hub->open_clip(static_cast<int>(rig.second));
     rig.raise("selectNotesInRect", {0.0, 0.0, 1e6, 1e6, 80.0, 20.0, 127});
@@ -123,7 +135,8 @@ TEST(PianoRollHub, DeletingANoteTakesItOutOfTheSelection) {
 
 // Painted notes are in the song or not taken: with the clip out of the song (or none opened) the roll
 // shows and takes no note; once the clip is back what is painted reaches it.
-TEST(PianoRollHub, APaintedNoteIsInTheSongOrNotTaken) {
+TEST(PianoRollHub, APaintedNoteIsInTheSongOrNotTaken)
+{
     struct Case {
         const char* name;
         void (*leave)(Rig&, daw::ClipId);
@@ -148,7 +161,7 @@ TEST(PianoRollHub, APaintedNoteIsInTheSongOrNotTaken) {
         EXPECT_EQ(shown->count(), 0) << c.name;
         EXPECT_EQ(rig.project->undo_list.size(), depth) << c.name;
         c.come_back(rig);
-        EXPECT_EQ(shown->count(), 1) << c.name;  // N1, shown again
+        EXPECT_EQ(shown->count(), 1) << c.name;     // N1, shown again
         rig.raise("addNote", {64, 2.0, 1.0, 100});  // N2
         ASSERT_NE(daw::find_clip(*rig.project, clip), nullptr) << c.name;
         EXPECT_EQ(rig.clip(clip).notes.size(), 2u) << c.name;
@@ -160,7 +173,8 @@ TEST(PianoRollHub, APaintedNoteIsInTheSongOrNotTaken) {
     EXPECT_EQ(qobject_cast<NoteListModel*>(rig.state().property("notes").value<QObject*>())->count(), 0);
 }
 
-TEST(PianoRollHub, ADragBetweenItsGestureCallsIsOneUndoStep) {
+TEST(PianoRollHub, ADragBetweenItsGestureCallsIsOneUndoStep)
+{
     Rig rig;
     rig.hub->open_clip(static_cast<int>(rig.first));
     const std::size_t depth = rig.project->undo_list.size();

@@ -15,12 +15,14 @@ namespace zorvi {
 namespace {
 
 struct Pinned {
-    Pinned() {
+    Pinned()
+    {
         test::qt_app();
         shown.setNotes(QVariant::fromValue<QObject*>(&notes));
     }
     // The rows shown: each one's id and start.
-    std::vector<std::pair<int, float>> rows() const {
+    std::vector<std::pair<int, float>> rows() const
+    {
         std::vector<std::pair<int, float>> out;
         const QHash<int, QByteArray> names = shown.roleNames();
         for (int r = 0; r < shown.rowCount(); ++r) {
@@ -36,7 +38,8 @@ struct Pinned {
 
 using Rows = std::vector<std::pair<int, float>>;
 
-TEST(PinnedNote, ShowsThePinnedNotesRowAloneAndFollowsIt) {
+TEST(PinnedNote, ShowsThePinnedNotesRowAloneAndFollowsIt)
+{
     Pinned p;
     std::vector<daw::Note> notes = {{1, 60, 0, 1, 100}, {2, 62, 4, 1, 100}, {3, 64, 8, 1, 100}};
     p.notes.publish(notes);
@@ -60,7 +63,8 @@ TEST(PinnedNote, ShowsThePinnedNotesRowAloneAndFollowsIt) {
     EXPECT_EQ(p.rows(), Rows{});
 }
 
-TEST(PinnedNote, AnythingButAListModelShowsNothing) {
+TEST(PinnedNote, AnythingButAListModelShowsNothing)
+{
     Pinned p;
     p.shown.setPinnedNote(1);
     p.shown.setNotes(QVariantList{1, 2});

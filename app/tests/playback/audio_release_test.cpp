@@ -21,7 +21,8 @@ using test::prefetches_settle;
 using test::TempTree;
 using test::TimerBank;
 
-daw::Clip audio_clip(daw::ClipId id, std::string path) {
+daw::Clip audio_clip(daw::ClipId id, std::string path)
+{
     daw::Clip clip;
     clip.id = id;
     clip.kind = daw::ClipKind::Audio;
@@ -30,22 +31,23 @@ daw::Clip audio_clip(daw::ClipId id, std::string path) {
     return clip;
 }
 
-TEST(AudioFilesInUse, TheSongItsHistoryEveryPatternsRowsAndTheClipboard) {
+TEST(AudioFilesInUse, TheSongItsHistoryEveryPatternsRowsAndTheClipboard)
+{
     daw::Project project = daw::project_new();
     ASSERT_TRUE(daw::add_clip(project, 0, daw::ClipKind::Audio, "song", 0, 1, 0, std::string("/a/song.wav")));
     ASSERT_TRUE(daw::add_clip(project, 1, daw::ClipKind::Audio, "deleted", 0, 1, 0, std::string("/a/deleted.wav")));
     ASSERT_TRUE(daw::delete_clip(project, project.clips.back().id));  // an undo brings it back
     ASSERT_TRUE(daw::add_clip(project, 2, daw::ClipKind::Audio, "undone", 0, 1, 0, std::string("/a/undone.wav")));
-    ASSERT_TRUE(daw::undo(project));                                   // a redo brings it back
+    ASSERT_TRUE(daw::undo(project));  // a redo brings it back
     project.patterns.push_back(project.patterns[0]);
-    project.patterns[1].rows[3].sample_path = "/a/row.wav";            // a pattern that is not the current one
+    project.patterns[1].rows[3].sample_path = "/a/row.wav";  // a pattern that is not the current one
     daw::Clip midi = audio_clip(90, "/a/midi.wav");
     midi.kind = daw::ClipKind::Midi;
-    project.clips.push_back(midi);                                      // only audio clips play their file
+    project.clips.push_back(midi);  // only audio clips play their file
 
     const auto in_use = audio_files_in_use(project, audio_clip(91, "/a/copied.wav"));
     EXPECT_EQ(in_use, (std::unordered_set<std::string>{"/a/song.wav", "/a/deleted.wav", "/a/undone.wav", "/a/row.wav",
-                                                        "/a/copied.wav"}));
+                                                       "/a/copied.wav"}));
     EXPECT_FALSE(audio_files_in_use(project, std::nullopt).contains("/a/copied.wav"));
 }
 
@@ -57,7 +59,8 @@ struct Rig : Timers, test::EngineImportRig {
     Rig() : test::EngineImportRig(timers.factory()) {}
 };
 
-TEST(AudioRelease, AnUndoneImportLeavesNothingOnceNoRedoCanBringItBack) {
+TEST(AudioRelease, AnUndoneImportLeavesNothingOnceNoRedoCanBringItBack)
+{
     TempTree folder;
     for (const bool hovered : {true, false}) {
         SCOPED_TRACE(hovered ? "dropped from another program after hovering" : "decoded by the worker");
@@ -102,7 +105,8 @@ TEST(AudioRelease, AnUndoneImportLeavesNothingOnceNoRedoCanBringItBack) {
     }
 }
 
-TEST(AudioRelease, TheClipboardAndABeatRowKeepAFileAndTheRenderLetsGoFirst) {
+TEST(AudioRelease, TheClipboardAndABeatRowKeepAFileAndTheRenderLetsGoFirst)
+{
     TempTree folder;
     Rig rig;
     const std::string path =

@@ -1,9 +1,9 @@
 // The playhead written into the window at most once per frame: the latest value wins, a late write goes
 // through at once, the held one follows at the end of the frame.
-#include "support/manual_timers.hpp"
 #include "playback/frame_coalescer.hpp"
 #include "playback/playback.hpp"
 #include "playback_fakes.hpp"
+#include "support/manual_timers.hpp"
 
 #include <daw/core/edits.hpp>
 
@@ -23,7 +23,8 @@ struct Rig {
     FrameCoalescedView view{window, 17ms, timers.factory()(), [this] { return now; }};
     test::TimerState& timer() { return timers.at(0); }
     // The event loop over `span`: the hand-ticked one-shot fires when its interval has passed.
-    void run_for(std::chrono::milliseconds span, std::chrono::milliseconds step = 1ms) {
+    void run_for(std::chrono::milliseconds span, std::chrono::milliseconds step = 1ms)
+    {
         for (auto t = 0ms; t < span; t += step) {
             now += step;
             due_ += step;
@@ -39,7 +40,8 @@ private:
     std::chrono::milliseconds due_{0};
 };
 
-TEST(FrameCoalescedView, TheFirstWriteShowsAtOnceAndTheLatestOfAFrameFollowsAtItsEnd) {
+TEST(FrameCoalescedView, TheFirstWriteShowsAtOnceAndTheLatestOfAFrameFollowsAtItsEnd)
+{
     Rig rig;
     rig.view.set_playhead_seconds(1.0f);
     rig.view.set_playhead_tick(10);
@@ -67,7 +69,8 @@ TEST(FrameCoalescedView, TheFirstWriteShowsAtOnceAndTheLatestOfAFrameFollowsAtIt
     EXPECT_FALSE(rig.timer().active) << "nothing left to write";
 }
 
-TEST(FrameCoalescedView, AFourMillisecondTimerShowsAtMostOneWriteAFrame) {
+TEST(FrameCoalescedView, AFourMillisecondTimerShowsAtMostOneWriteAFrame)
+{
     Rig rig;
     float last = 0;
     for (int i = 0; i < 250; ++i) {  // one second of the playhead timer
@@ -84,7 +87,8 @@ TEST(FrameCoalescedView, AFourMillisecondTimerShowsAtMostOneWriteAFrame) {
     EXPECT_EQ(rig.window->tick, 249);
 }
 
-TEST(FrameCoalescedView, AWriteAFrameAfterTheLastGoesThroughAtOnceAndNothingStaleFollows) {
+TEST(FrameCoalescedView, AWriteAFrameAfterTheLastGoesThroughAtOnceAndNothingStaleFollows)
+{
     Rig rig;
     rig.view.set_playhead_seconds(5.0f);
     rig.now += 2ms;
@@ -102,7 +106,8 @@ TEST(FrameCoalescedView, AWriteAFrameAfterTheLastGoesThroughAtOnceAndNothingStal
     EXPECT_EQ(rig.window->seconds_writes, 3);
 }
 
-TEST(FrameCoalescedView, TempoAndStepCountPassStraightThroughAndAClosedWindowTakesNothing) {
+TEST(FrameCoalescedView, TempoAndStepCountPassStraightThroughAndAClosedWindowTakesNothing)
+{
     Rig rig;
     rig.view.set_playhead_seconds(1.0f);
     rig.view.set_bpm(140);
@@ -119,7 +124,8 @@ TEST(FrameCoalescedView, TempoAndStepCountPassStraightThroughAndAClosedWindowTak
 
 // The window draws the playhead at seconds × tempo: a tempo change while playing moves the beat it shows by no
 // more than the playhead's own motion, whether or not a frame's write is held at that moment.
-TEST(FrameCoalescedView, ATempoChangeWhilePlayingMovesTheDrawnPlayheadOnSteadily) {
+TEST(FrameCoalescedView, ATempoChangeWhilePlayingMovesTheDrawnPlayheadOnSteadily)
+{
     for (const auto& [from, to] : {std::pair{120.0f, 97.0f}, std::pair{97.0f, 180.0f}}) {
         for (const auto change_at : {3ms, 11ms}) {  // at a frame's write, and while one is held
             Rig rig;
@@ -154,7 +160,8 @@ TEST(FrameCoalescedView, ATempoChangeWhilePlayingMovesTheDrawnPlayheadOnSteadily
     }
 }
 
-TEST(FrameCoalescedView, OtherWritesJoinTheFrameThatIsDueOrGoAtOnce) {
+TEST(FrameCoalescedView, OtherWritesJoinTheFrameThatIsDueOrGoAtOnce)
+{
     Rig rig;
     int meters = 0;
     rig.view.write_with_frame([&] { ++meters; });
@@ -173,9 +180,11 @@ TEST(FrameCoalescedView, OtherWritesJoinTheFrameThatIsDueOrGoAtOnce) {
     EXPECT_EQ(rig.window->seconds_writes, 2) << "one frame for both";
 }
 
-TEST(FramePacedTimers, TicksJoinTheFramesAndAStoppedTimerDropsAWaitingTick) {
+TEST(FramePacedTimers, TicksJoinTheFramesAndAStoppedTimerDropsAWaitingTick)
+{
     Rig rig;
-    auto frames = std::make_shared<FrameCoalescedView>(rig.window, 17ms, rig.timers.factory()(), [&] { return rig.now; });
+    auto frames =
+        std::make_shared<FrameCoalescedView>(rig.window, 17ms, rig.timers.factory()(), [&] { return rig.now; });
     test::TimerBank meter_timers;
     const MainTimerFactory paced = frame_paced_timers(meter_timers.factory(), frames);
     const std::unique_ptr<MainTimer> meters = paced();
@@ -209,20 +218,30 @@ TEST(FramePacedTimers, TicksJoinTheFramesAndAStoppedTimerDropsAWaitingTick) {
     EXPECT_EQ(ticks, 3) << "without the window's frames a tick runs by itself";
 }
 
-TEST(FrameInterval, RoundedUpFromTheScreensRate) {
-    const struct { double hz; long ms; } cases[] = {
-        {60, 17}, {59.94, 17}, {50, 20}, {144, 7}, {240, 5}, {1000, 4}, {5, 100}, {0, 17}, {-60, 17}, {NAN, 17},
-        {INFINITY, 17},
+TEST(FrameInterval, RoundedUpFromTheScreensRate)
+{
+    const struct {
+        double hz;
+        long ms;
+    } cases[] = {
+        {60, 17}, {59.94, 17}, {50, 20},  {144, 7},  {240, 5},       {1000, 4},
+        {5, 100}, {0, 17},     {-60, 17}, {NAN, 17}, {INFINITY, 17},
     };
     for (const auto& c : cases) EXPECT_EQ(frame_interval_for(c.hz).count(), c.ms) << c.hz;
 }
 
-TEST(FrameInterval, TheSoftwareRendererIsPacedAtTwentyFrames) {
-    const struct { double hz; bool software; long ms; } cases[] = {
-        {60, true, 50}, {144, true, 50}, {24, true, 50}, {15, true, 67}, {0, true, 50}, {NAN, true, 50},
-        {60, false, 17},
+TEST(FrameInterval, TheSoftwareRendererIsPacedAtTwentyFrames)
+{
+    const struct {
+        double hz;
+        bool software;
+        long ms;
+    } cases[] = {
+        {60, true, 50}, {144, true, 50}, {24, true, 50},  {15, true, 67},
+        {0, true, 50},  {NAN, true, 50}, {60, false, 17},
     };
-    for (const auto& c : cases) EXPECT_EQ(frame_interval_for(c.hz, c.software).count(), c.ms) << c.hz << " " << c.software;
+    for (const auto& c : cases)
+        EXPECT_EQ(frame_interval_for(c.hz, c.software).count(), c.ms) << c.hz << " " << c.software;
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace zorvi {
 namespace {
 
-void write_with(const char* value) {
+void write_with(const char* value)
+{
     if (value)
         setenv("ZORVI_LOG", value, 1);
     else
@@ -18,7 +19,8 @@ void write_with(const char* value) {
     std::exit(0);
 }
 
-TEST(PlayLog, AnyTextSwitchesItOn) {
+TEST(PlayLog, AnyTextSwitchesItOn)
+{
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const char* value : {"", "0", "off", "1"})
         EXPECT_EXIT(write_with(value), testing::ExitedWithCode(0),
@@ -26,7 +28,8 @@ TEST(PlayLog, AnyTextSwitchesItOn) {
             << value;
 }
 
-TEST(PlayLog, UnsetOrNotTextLeavesItOff) {
+TEST(PlayLog, UnsetOrNotTextLeavesItOff)
+{
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(write_with(nullptr), testing::ExitedWithCode(0), "^end\n$");
     EXPECT_EXIT(write_with("\xff"), testing::ExitedWithCode(0), "^end\n$");

@@ -1,9 +1,9 @@
 // Playback control and the play clock: start and stop with the return to the play origin, the playhead
 // following the clock and re-anchoring to the transport, tempo and seek, and the transport
 // switches.
-#include "support/manual_timers.hpp"
 #include "playback/playback.hpp"
 #include "playback_fakes.hpp"
+#include "support/manual_timers.hpp"
 
 #include <daw/core/edits.hpp>
 
@@ -37,7 +37,8 @@ struct Rig {
     Rig() = default;
     explicit Rig(bool heard) : heard_reports(heard), controller(parts()) {}
 
-    PlaybackParts parts() {
+    PlaybackParts parts()
+    {
         PlaybackParts p;
         p.project = project;
         p.transport = transport;
@@ -51,18 +52,21 @@ struct Rig {
         return p;
     }
     test::TimerState& playhead_timer() { return timers.at(0); }
-    daw::Transport state() {
+    daw::Transport state()
+    {
         std::lock_guard lock(transport->mutex);
         return transport->state;
     }
     // The audio thread's write-back at the end of a buffer.
-    void audio_reaches(std::uint64_t tick) {
+    void audio_reaches(std::uint64_t tick)
+    {
         std::lock_guard lock(transport->mutex);
         transport->state.start_tick = tick;
     }
     // The same, with the engine's report of what the speaker played at `at`: the sound of the latest start or
     // seek, or (`earlier`) of what was played before it.
-    void audio_reports(std::uint64_t written, double heard, SteadyTime at, bool earlier = false) {
+    void audio_reports(std::uint64_t written, double heard, SteadyTime at, bool earlier = false)
+    {
         std::lock_guard lock(transport->mutex);
         daw::Transport& t = transport->state;
         t.start_tick = written;
@@ -72,9 +76,8 @@ struct Rig {
     }
 };
 
-
-
-TEST(Playback, StartPublishesAnchorsAndStartsThePlayheadTimer) {
+TEST(Playback, StartPublishesAnchorsAndStartsThePlayheadTimer)
+{
     Rig rig;
     rig.controller.seek_to(2.0f);
     rig.controller.set_playing(true, false);
@@ -92,7 +95,8 @@ TEST(Playback, StartPublishesAnchorsAndStartsThePlayheadTimer) {
     EXPECT_EQ(rig.timers.size(), 1u) << "the meters run on their own timer, playing or not";
 }
 
-TEST(Playback, StopReturnsToWherePlaybackStarted) {
+TEST(Playback, StopReturnsToWherePlaybackStarted)
+{
     Rig rig;
     rig.controller.seek_to(2.0f);
     rig.controller.set_playing(true, false);
@@ -111,7 +115,8 @@ TEST(Playback, StopReturnsToWherePlaybackStarted) {
     EXPECT_EQ(rig.log.back(), kStopLine);
 }
 
-TEST(Playback, RepeatedRequestsChangeNothing) {
+TEST(Playback, RepeatedRequestsChangeNothing)
+{
     Rig rig;
     rig.controller.set_playing(false, false);  // stop while stopped
     EXPECT_TRUE(rig.log.empty());
@@ -128,7 +133,8 @@ TEST(Playback, RepeatedRequestsChangeNothing) {
     EXPECT_FALSE(rig.state().beat_only);
 }
 
-TEST(Playback, WithoutAnEngineThePlayheadStillMoves) {
+TEST(Playback, WithoutAnEngineThePlayheadStillMoves)
+{
     Rig rig;
     PlaybackParts parts = rig.parts();
     parts.publish = nullptr;
@@ -143,7 +149,8 @@ TEST(Playback, WithoutAnEngineThePlayheadStillMoves) {
     EXPECT_EQ(rig.view->tick, 960);
 }
 
-TEST(Playhead, OneSecondAt120IsStepEightAndTick1920ExceptOnTheTimelineForBeatOnly) {
+TEST(Playhead, OneSecondAt120IsStepEightAndTick1920ExceptOnTheTimelineForBeatOnly)
+{
     for (const bool beat_only : {false, true}) {
         Rig rig;
         rig.controller.set_playing(true, beat_only);
@@ -161,7 +168,8 @@ TEST(Playhead, OneSecondAt120IsStepEightAndTick1920ExceptOnTheTimelineForBeatOnl
     }
 }
 
-TEST(Playhead, ShowsTheTickHeardNotTheTickWritten) {
+TEST(Playhead, ShowsTheTickHeardNotTheTickWritten)
+{
     Rig rig(true);
     rig.controller.seek_to(2.0f);  // tick 1920, 1 s at 120 bpm
     rig.controller.set_playing(true, false);
@@ -195,7 +203,8 @@ TEST(Playhead, ShowsTheTickHeardNotTheTickWritten) {
     }
 }
 
-TEST(Playhead, ASeekShowsAtOnceAndHoldsThereUntilItsSoundIsHeard) {
+TEST(Playhead, ASeekShowsAtOnceAndHoldsThereUntilItsSoundIsHeard)
+{
     Rig rig(true);
     rig.controller.set_playing(true, false);
     rig.now += 200ms;
@@ -216,7 +225,8 @@ TEST(Playhead, ASeekShowsAtOnceAndHoldsThereUntilItsSoundIsHeard) {
     EXPECT_EQ(rig.view->tick, 960 + 1);  // 1 ms on: 1.92 ticks
 }
 
-TEST(Playhead, ABusyTransportKeepsTheLastPositionShown) {
+TEST(Playhead, ABusyTransportKeepsTheLastPositionShown)
+{
     Rig rig(true);
     rig.controller.set_playing(true, false);
     rig.now += 1s;
@@ -225,7 +235,7 @@ TEST(Playhead, ABusyTransportKeepsTheLastPositionShown) {
     ASSERT_EQ(rig.view->tick, 1920);
     const test::FakeTransportView shown = *rig.view;
 
-    {   // beat-only at 60 bpm: whatever a busy tick assumed would show another step
+    {  // beat-only at 60 bpm: whatever a busy tick assumed would show another step
         std::lock_guard lock(rig.transport->mutex);
         rig.transport->state.bpm = 60;
         rig.transport->state.beat_only = true;
@@ -259,7 +269,8 @@ TEST(Playhead, ABusyTransportKeepsTheLastPositionShown) {
     EXPECT_EQ(rig.view->playing_step, 8);
 }
 
-TEST(Playhead, WritesTickAndStepOnlyOnChangeAndClampsHugePositions) {
+TEST(Playhead, WritesTickAndStepOnlyOnChangeAndClampsHugePositions)
+{
     Rig rig(true);
     rig.controller.set_playing(true, false);
     rig.playhead_timer().tick();
@@ -279,7 +290,8 @@ TEST(Playhead, WritesTickAndStepOnlyOnChangeAndClampsHugePositions) {
     EXPECT_EQ(rig.view->step_writes, writes);
 }
 
-TEST(Playhead, AGoneWindowIsSkipped) {
+TEST(Playhead, AGoneWindowIsSkipped)
+{
     Rig rig;
     rig.controller.set_playing(true, false);
     const std::weak_ptr<test::FakeTransportView> watch = rig.view;
@@ -290,15 +302,16 @@ TEST(Playhead, AGoneWindowIsSkipped) {
     EXPECT_FALSE(rig.state().playing);
 }
 
-TEST(Tempo, RoundsClampsAndIgnoresWhatIsNotANumber) {
+TEST(Tempo, RoundsClampsAndIgnoresWhatIsNotANumber)
+{
     struct Case {
         float requested;
         std::uint32_t stored;
         bool written;
     };
     const Case cases[] = {
-        {119.5f, 120, true}, {10.0f, 20, true}, {1000.0f, 300, true}, {100.0f, 100, false},
-        {std::nanf(""), 100, false}, {std::numeric_limits<float>::infinity(), 100, false},
+        {119.5f, 120, true},  {10.0f, 20, true},           {1000.0f, 300, true},
+        {100.0f, 100, false}, {std::nanf(""), 100, false}, {std::numeric_limits<float>::infinity(), 100, false},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -310,7 +323,8 @@ TEST(Tempo, RoundsClampsAndIgnoresWhatIsNotANumber) {
     }
 }
 
-TEST(Tempo, KeepsTheTickAndMovesTheSecondsAndTheClock) {
+TEST(Tempo, KeepsTheTickAndMovesTheSecondsAndTheClock)
+{
     Rig rig;
     rig.controller.seek_to(4.0f);  // 2 s at 120
     rig.controller.set_playing(true, false);
@@ -320,7 +334,8 @@ TEST(Tempo, KeepsTheTickAndMovesTheSecondsAndTheClock) {
     EXPECT_EQ(rig.state().start_tick, 3840u);
 }
 
-TEST(Seek, StoresTicksFromBeatsRaisedToZero) {
+TEST(Seek, StoresTicksFromBeatsRaisedToZero)
+{
     Rig rig;
     rig.controller.seek_to(-3.0f);
     EXPECT_EQ(rig.state().start_tick, 0u);
@@ -332,7 +347,8 @@ TEST(Seek, StoresTicksFromBeatsRaisedToZero) {
     EXPECT_EQ(rig.state().start_tick, 2400u);
 }
 
-TEST(TransportSwitches, StoreTheirFlags) {
+TEST(TransportSwitches, StoreTheirFlags)
+{
     auto transport = daw::make_shared_transport();
     set_loop_on(*transport, true);
     set_metronome_on(*transport, true);

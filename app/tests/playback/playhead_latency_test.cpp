@@ -40,7 +40,8 @@ struct Rig {
     std::unique_ptr<PlaybackController> controller;
 
     // `loop_end`: a loop from 0 to there, switched on.
-    explicit Rig(std::uint64_t loop_end = 0) {
+    explicit Rig(std::uint64_t loop_end = 0)
+    {
         if (loop_end > 0) {
             transport->state.loop_on = true;
             transport->state.loop_end_tick = loop_end;
@@ -59,7 +60,8 @@ struct Rig {
     }
 };
 
-TEST(PlayheadLatency, ShowsTheWrittenTickLessWhatTheDeviceHolds) {
+TEST(PlayheadLatency, ShowsTheWrittenTickLessWhatTheDeviceHolds)
+{
     Rig rig;
     ASSERT_TRUE(std::holds_alternative<daw::Engine>(rig.started));
     const auto buffer = [&] {
@@ -92,7 +94,8 @@ TEST(PlayheadLatency, ShowsTheWrittenTickLessWhatTheDeviceHolds) {
 // the sound, so it never stands past the loop's end, and it wraps when the sound does. The render wraps at the
 // end of the buffer that crosses the loop's end, and the clock runs on from each report between them (the
 // playhead timer ticks every 2 ms between the 10 ms buffers).
-TEST(PlayheadLatency, WrapsWithTheSoundAtTheLoopsEnd) {
+TEST(PlayheadLatency, WrapsWithTheSoundAtTheLoopsEnd)
+{
     Rig rig(950);
     ASSERT_TRUE(std::holds_alternative<daw::Engine>(rig.started));
     rig.controller->set_playing(true, false);

@@ -1,7 +1,7 @@
 // Republishing: many edits between two ticks make one snapshot, a tick during an edit waits, the timer
 // runs only while the song is dirty, and without an engine there is no timer at all.
-#include "support/manual_timers.hpp"
 #include "playback/republish.hpp"
+#include "support/manual_timers.hpp"
 
 #include <daw/core/edits.hpp>
 #include <daw/core/history.hpp>
@@ -19,14 +19,16 @@ struct Rig {
     test::TimerBank timers;
     std::shared_ptr<RepublishTimer> timer;
 
-    Rig() {
+    Rig()
+    {
         daw::subscribe(*project, [d = dirty](const daw::ChangeRecord&, bool) { mark_project_dirty(*d); });
         timer = start_republish_timer({project, dirty, editing, [this](const daw::Project&) { ++publishes; }},
                                       timers.factory());
     }
 };
 
-TEST(Republish, FirstTickPublishesTheStartUpSongThenOnlyChanges) {
+TEST(Republish, FirstTickPublishesTheStartUpSongThenOnlyChanges)
+{
     Rig rig;
     ASSERT_TRUE(rig.timer);
     EXPECT_EQ(rig.timers.at(0).interval, kRepublishInterval);
@@ -39,7 +41,8 @@ TEST(Republish, FirstTickPublishesTheStartUpSongThenOnlyChanges) {
 
 // A clean song wakes nothing: the tick that publishes stops the timer, and the next change starts it
 // again with a whole interval before its publish (a later change does not put that off).
-TEST(Republish, TheTimerRunsOnlyWhileTheSongIsDirty) {
+TEST(Republish, TheTimerRunsOnlyWhileTheSongIsDirty)
+{
     Rig rig;
     test::TimerState& timer = rig.timers.at(0);
     EXPECT_TRUE(timer.active) << "the start-up song is dirty";
@@ -63,7 +66,8 @@ TEST(Republish, TheTimerRunsOnlyWhileTheSongIsDirty) {
     EXPECT_FALSE(timer.active) << "a released timer stays stopped";
 }
 
-TEST(Republish, TwentyEditsInOneIntervalMakeOneSnapshot) {
+TEST(Republish, TwentyEditsInOneIntervalMakeOneSnapshot)
+{
     Rig rig;
     rig.timers.tick(0);
     for (int i = 0; i < 20; ++i) daw::add_clip(*rig.project, 0, daw::ClipKind::Midi, "c", float(i), 1, 0, {});
@@ -72,7 +76,8 @@ TEST(Republish, TwentyEditsInOneIntervalMakeOneSnapshot) {
     EXPECT_EQ(rig.publishes, 2);
 }
 
-TEST(Republish, UndoAndRedoMakeTheSongDirty) {
+TEST(Republish, UndoAndRedoMakeTheSongDirty)
+{
     Rig rig;
     daw::add_clip(*rig.project, 0, daw::ClipKind::Midi, "c", 0, 1, 0, {});
     rig.timers.tick(0);
@@ -85,7 +90,8 @@ TEST(Republish, UndoAndRedoMakeTheSongDirty) {
     EXPECT_EQ(rig.publishes, 3);
 }
 
-TEST(Republish, ATickDuringAnEditWaitsForTheNext) {
+TEST(Republish, ATickDuringAnEditWaitsForTheNext)
+{
     Rig rig;
     {
         EditingScope scope(*rig.editing);
@@ -98,7 +104,8 @@ TEST(Republish, ATickDuringAnEditWaitsForTheNext) {
     EXPECT_EQ(rig.publishes, 1);
 }
 
-TEST(Republish, NoEngineNoTimer) {
+TEST(Republish, NoEngineNoTimer)
+{
     test::TimerBank timers;
     auto project = std::make_shared<daw::Project>(daw::project_new());
     EXPECT_EQ(start_republish_timer({project, std::make_shared<DirtyFlag>(true), nullptr, nullptr}, timers.factory()),

@@ -12,33 +12,38 @@
 // What the tests read from the piano roll's note drawings and the program's markup never does (module
 // ZorviTest): how many notes one draws, and where it draws a note (empty for none).
 class NoteDrawingProbe : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
 public:
-  Q_INVOKABLE int count(QQuickItem* layer) const {
-    const auto* drawing = qobject_cast<zorvi::NoteLayerItem*>(layer);
-    return drawing ? drawing->note_count() : -1;
-  }
-  Q_INVOKABLE QRectF rect(QQuickItem* layer, int id) const {
-    const auto* drawing = qobject_cast<zorvi::NoteLayerItem*>(layer);
-    return drawing ? drawing->note_rect(id) : QRectF();
-  }
+    Q_INVOKABLE int count(QQuickItem* layer) const
+    {
+        const auto* drawing = qobject_cast<zorvi::NoteLayerItem*>(layer);
+        return drawing ? drawing->note_count() : -1;
+    }
+    Q_INVOKABLE QRectF rect(QQuickItem* layer, int id) const
+    {
+        const auto* drawing = qobject_cast<zorvi::NoteLayerItem*>(layer);
+        return drawing ? drawing->note_rect(id) : QRectF();
+    }
 };
 
 class ZorviQmlTestSetup : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
 public Q_SLOTS:
-  // The renderer the program would choose on this machine, so the markup is tested as it is drawn.
-  void applicationAvailable() {
-    zorvi::choose_scene_renderer();
-    zorvi::install_ui_font();
-  }
-  void qmlEngineAvailable(QQmlEngine* engine) {
-    zorvi::prepare_window_engine(*engine);
-    qmlRegisterSingletonType<NoteDrawingProbe>("ZorviTest", 1, 0, "NoteDrawingProbe",
-                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new NoteDrawingProbe; });
-  }
+    // The renderer the program would choose on this machine, so the markup is tested as it is drawn.
+    void applicationAvailable()
+    {
+        zorvi::choose_scene_renderer();
+        zorvi::install_ui_font();
+    }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        zorvi::prepare_window_engine(*engine);
+        qmlRegisterSingletonType<NoteDrawingProbe>(
+            "ZorviTest", 1, 0, "NoteDrawingProbe",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new NoteDrawingProbe; });
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zorvi_qml, ZorviQmlTestSetup)

@@ -19,36 +19,61 @@ struct Case {
     std::string expected;
 };
 
-std::function<std::string(double)> ms(double full_scale) {
+std::function<std::string(double)> ms(double full_scale)
+{
     return [full_scale](double v) { return milliseconds(v, full_scale); };
 }
 
-void check(const std::vector<Case>& cases) {
+void check(const std::vector<Case>& cases)
+{
     for (const Case& c : cases) EXPECT_EQ(c.text(c.value), c.expected) << c.readout << " at " << c.value;
 }
 
-TEST(SamplerReadouts, LevelGroup) {
+TEST(SamplerReadouts, LevelGroup)
+{
     check({
-        {"volume", percent, 0.75, "75%"},       {"volume", percent, 1, "100%"},        {"volume", percent, 0, "0%"},
-        {"width", percent, 1, "100%"},          {"pan", pan, 0.5, "C"},                {"pan", pan, 0.5000005, "C"},
-        {"pan", pan, 0.4999, "L 0"},            {"pan", pan, f(0.4999f), "L 0"},       {"pan", pan, 0, "L 100"},
-        {"pan", pan, 0.25, "L 50"},             {"pan", pan, 1, "R 100"},              {"pan", pan, 0.6, "R 20"},
-        {"phase", phase, 0, "0\u00B0"},         {"phase", phase, 0.5, "90\u00B0"},     {"phase", phase, 1, "180\u00B0"},
-        {"gain", gain, 0.75, "GAIN  0 dB"},     {"gain", gain, 1, "GAIN  12 dB"},      {"gain", gain, 0, "GAIN  -36 dB"},
-        {"gain", gain, 0.76, "GAIN  0 dB"},     {"gain", gain, 0.745, "GAIN  -0 dB"},  {"gain", gain, f(0.745f), "GAIN  -0 dB"},
+        {"volume", percent, 0.75, "75%"},
+        {"volume", percent, 1, "100%"},
+        {"volume", percent, 0, "0%"},
+        {"width", percent, 1, "100%"},
+        {"pan", pan, 0.5, "C"},
+        {"pan", pan, 0.5000005, "C"},
+        {"pan", pan, 0.4999, "L 0"},
+        {"pan", pan, f(0.4999f), "L 0"},
+        {"pan", pan, 0, "L 100"},
+        {"pan", pan, 0.25, "L 50"},
+        {"pan", pan, 1, "R 100"},
+        {"pan", pan, 0.6, "R 20"},
+        {"phase", phase, 0, "0\u00B0"},
+        {"phase", phase, 0.5, "90\u00B0"},
+        {"phase", phase, 1, "180\u00B0"},
+        {"gain", gain, 0.75, "GAIN  0 dB"},
+        {"gain", gain, 1, "GAIN  12 dB"},
+        {"gain", gain, 0, "GAIN  -36 dB"},
+        {"gain", gain, 0.76, "GAIN  0 dB"},
+        {"gain", gain, 0.745, "GAIN  -0 dB"},
+        {"gain", gain, f(0.745f), "GAIN  -0 dB"},
         {"gain", gain, 0.5, "GAIN  -12 dB"},
     });
 }
 
-TEST(SamplerReadouts, AmpEnvelope) {
+TEST(SamplerReadouts, AmpEnvelope)
+{
     check({
-        {"attack", ms(1000), 0.01, "10 ms"},     {"decay", ms(1000), 0.2, "200 ms"},    {"sustain", percent, 0.8, "80%"},
-        {"release", ms(1000), 0.25, "250 ms"},   {"attack", ms(1000), 0.0004, "0 ms"},  {"attack", ms(1000), 0.0005, "1 ms"},
-        {"release", ms(1000), 1, "1000 ms"},     {"sustain", percent, 1, "100%"},       {"attack", ms(1000), f(0.01f), "10 ms"},
+        {"attack", ms(1000), 0.01, "10 ms"},
+        {"decay", ms(1000), 0.2, "200 ms"},
+        {"sustain", percent, 0.8, "80%"},
+        {"release", ms(1000), 0.25, "250 ms"},
+        {"attack", ms(1000), 0.0004, "0 ms"},
+        {"attack", ms(1000), 0.0005, "1 ms"},
+        {"release", ms(1000), 1, "1000 ms"},
+        {"sustain", percent, 1, "100%"},
+        {"attack", ms(1000), f(0.01f), "10 ms"},
     });
 }
 
-TEST(SamplerReadouts, PitchGroup) {
+TEST(SamplerReadouts, PitchGroup)
+{
     check({
         {"tune", tune, 0.5, "0 st"},        {"tune", tune, 0, "-24 st"},         {"tune", tune, 1, "+24 st"},
         {"tune", tune, 0.505, "+0 st"},     {"tune", tune, 0.4999999, "0 st"},   {"tune", tune, 0.25, "-12 st"},
@@ -60,23 +85,32 @@ TEST(SamplerReadouts, PitchGroup) {
     });
 }
 
-TEST(SamplerReadouts, FilterSection) {
+TEST(SamplerReadouts, FilterSection)
+{
     check({
-        {"cutoff", cutoff, 0, "20 Hz"},        {"cutoff", cutoff, 0.25, "5015 Hz"}, {"cutoff", cutoff, 0.5, "10010 Hz"},
-        {"cutoff", cutoff, 0.75, "15005 Hz"},  {"cutoff", cutoff, 1, "20000 Hz"},   {"resonance", percent, 0, "0%"},
-        {"resonance", percent, 0.125, "13%"},  {"drive", drive, 0, "0 dB"},         {"drive", drive, 0.0625, "2 dB"},
-        {"drive", drive, 0.5, "12 dB"},        {"drive", drive, 1, "24 dB"},
+        {"cutoff", cutoff, 0, "20 Hz"},
+        {"cutoff", cutoff, 0.25, "5015 Hz"},
+        {"cutoff", cutoff, 0.5, "10010 Hz"},
+        {"cutoff", cutoff, 0.75, "15005 Hz"},
+        {"cutoff", cutoff, 1, "20000 Hz"},
+        {"resonance", percent, 0, "0%"},
+        {"resonance", percent, 0.125, "13%"},
+        {"drive", drive, 0, "0 dB"},
+        {"drive", drive, 0.0625, "2 dB"},
+        {"drive", drive, 0.5, "12 dB"},
+        {"drive", drive, 1, "24 dB"},
     });
 }
 
-TEST(SamplerReadouts, LfoRateInHertzAndInNoteDivisions) {
+TEST(SamplerReadouts, LfoRateInHertzAndInNoteDivisions)
+{
     struct RateCase {
         double rate;
         bool sync;
         std::string expected;
     };
     const std::vector<RateCase> cases = {
-        {0.35, false, "0.7 Hz"}, {f(0.35f), false, "0.7 Hz"}, {0.5, false, "1 Hz"}, {1, false, "2 Hz"},
+        {0.35, false, "0.7 Hz"}, {f(0.35f), false, "0.7 Hz"}, {0.5, false, "1 Hz"},   {1, false, "2 Hz"},
         {0, false, "0 Hz"},      {0.2, false, "0.4 Hz"},      {0.2499, true, "1/16"}, {0, true, "1/16"},
         {0.25, true, "1/8"},     {0.4999, true, "1/8"},       {0.5, true, "1/4"},     {0.75, true, "1/2"},
         {1, true, "1/2"},
@@ -86,7 +120,8 @@ TEST(SamplerReadouts, LfoRateInHertzAndInNoteDivisions) {
     check({{"depth", percent, 0, "0%"}, {"depth", percent, 0.5, "50%"}, {"depth", percent, 1, "100%"}});
 }
 
-TEST(SamplerReadouts, FilterCurveDashes) {
+TEST(SamplerReadouts, FilterCurveDashes)
+{
     struct DashCase {
         FilterCurve curve;
         double k, cutoff, resonance, section_width;
@@ -94,12 +129,17 @@ TEST(SamplerReadouts, FilterCurveDashes) {
     };
     const double w320 = 116.0 / 31 + 1;
     const std::vector<DashCase> cases = {
-        {FilterCurve::LowPass, 0, 0, 0, 320, 0, 12, w320},         {FilterCurve::LowPass, 31, 0, 0, 320, 116, 12, w320},
-        {FilterCurve::LowPass, 31, 1, 0, 320, 116, 88, w320},      {FilterCurve::HighPass, 0, 1, 0, 320, 0, 88, w320},
-        {FilterCurve::HighPass, 31, 1, 0, 320, 116, 12, w320},     {FilterCurve::HighPass, 31, 0, 0, 320, 116, 88, w320},
-        {FilterCurve::BandPass, 0, 0, 0, 320, 0, 47, w320},        {FilterCurve::BandPass, 31, 0, 0, 320, 116, 78, w320},
+        {FilterCurve::LowPass, 0, 0, 0, 320, 0, 12, w320},
+        {FilterCurve::LowPass, 31, 0, 0, 320, 116, 12, w320},
+        {FilterCurve::LowPass, 31, 1, 0, 320, 116, 88, w320},
+        {FilterCurve::HighPass, 0, 1, 0, 320, 0, 88, w320},
+        {FilterCurve::HighPass, 31, 1, 0, 320, 116, 12, w320},
+        {FilterCurve::HighPass, 31, 0, 0, 320, 116, 88, w320},
+        {FilterCurve::BandPass, 0, 0, 0, 320, 0, 47, w320},
+        {FilterCurve::BandPass, 31, 0, 0, 320, 116, 78, w320},
         {FilterCurve::BandPass, 23, 0.75, 1, 320, 116.0 * 23 / 31, -14.25, w320},
-        {FilterCurve::LowPass, 31, 0.5, 0, 100, -104, 50, 1},      {FilterCurve::LowPass, 0, 0.5, 0, 204, 0, 12, 1},
+        {FilterCurve::LowPass, 31, 0.5, 0, 100, -104, 50, 1},
+        {FilterCurve::LowPass, 0, 0.5, 0, 204, 0, 12, 1},
     };
     for (const DashCase& c : cases) {
         const FilterDash dash = filter_dash(c.curve, c.k, c.cutoff, c.resonance, c.section_width);

@@ -38,15 +38,18 @@ namespace {
 const bool kLogSet = [] { return ::setenv("ZORVI_LOG", "1", 1) == 0; }();
 
 // The window point over the middle of track row `track` at `beat`, as the window's own view lays it out.
-QPointF point_over(const MainWindow& window, int track, float beat) {
+QPointF point_over(const MainWindow& window, int track, float beat)
+{
     const QPointF origin = window.window().property("timelineOrigin").toPointF();
     const double x = origin.x() + beat * 40.0 * window.zoom_x.get() - window.scroll_x.get();
-    const double y = origin.y() + window.lanes_top.get() + (track + 0.5) * 64.0 * window.zoom_y.get() - window.scroll_y.get();
+    const double y =
+        origin.y() + window.lanes_top.get() + (track + 0.5) * 64.0 * window.zoom_y.get() - window.scroll_y.get();
     return {x, y};
 }
 
 // What the window system sends a window when another program drags a file over it and drops it there.
-void drop_from_another_program(QQuickWindow& window, const std::string& path, QPointF at) {
+void drop_from_another_program(QQuickWindow& window, const std::string& path, QPointF at)
+{
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
     ASSERT_TRUE(data.formats().contains(QStringLiteral("text/uri-list")));
@@ -60,27 +63,31 @@ void drop_from_another_program(QQuickWindow& window, const std::string& path, QP
     EXPECT_TRUE(drop.isAccepted());
 }
 
-const daw::Clip* clip_named(const daw::Project& project, const std::string& name) {
+const daw::Clip* clip_named(const daw::Project& project, const std::string& name)
+{
     for (const daw::Clip& clip : project.clips)
         if (clip.name == name) return &clip;
     return nullptr;
 }
 
 // The clip views' waveform images showing `image`, found through the item tree (the lanes make them).
-void collect_waveforms(QQuickItem* item, const QString& image, std::vector<QQuickItem*>& out) {
+void collect_waveforms(QQuickItem* item, const QString& image, std::vector<QQuickItem*>& out)
+{
     if (item->objectName() == QLatin1String("waveform") && item->isVisible() &&
         item->property("source").toUrl().toString() == image)
         out.push_back(item);
     for (QQuickItem* child : item->childItems()) collect_waveforms(child, image, out);
 }
 
-std::vector<QQuickItem*> waveform_views(const QQuickWindow& window, const QString& image) {
+std::vector<QQuickItem*> waveform_views(const QQuickWindow& window, const QString& image)
+{
     std::vector<QQuickItem*> views;
     collect_waveforms(window.contentItem(), image, views);
     return views;
 }
 
-int opaque_pixels(const QImage& image) {
+int opaque_pixels(const QImage& image)
+{
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) count += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
@@ -89,7 +96,8 @@ int opaque_pixels(const QImage& image) {
 
 // Two seconds (four beats at the default 120 beats a minute) of a 441 Hz square wave swelling from 0.1
 // to 0.9, stereo at 44.1 kHz: no frame is silent, and the picture is a wedge.
-std::vector<float> swell() {
+std::vector<float> swell()
+{
     constexpr int rate = 44100, frames = 2 * rate;
     std::vector<float> out;
     out.reserve(2 * frames);
@@ -111,7 +119,8 @@ struct DropCase {
 
 class DroppedFile : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         test::qt_app();
         // The samples folder is made under the home folder: a scratch one here.
         qputenv("HOME", QByteArray::fromStdString(home.path("")));
@@ -136,7 +145,8 @@ protected:
     std::unique_ptr<Application> app;
 };
 
-TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformAndIsUndone) {
+TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformAndIsUndone)
+{
     MainWindow& window = app->window();
     const DropCase cases[] = {
         {"loop.wav", test::AudioFormat::WavFloat, 2, 4, false},
@@ -200,8 +210,10 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
         EXPECT_LT(shown.y(), track_top.y() + 64 * window.zoom_y.get());
 
         const int end_bar = static_cast<int>(std::ceil((clip.start + clip.length) / 4));
-        if (c.bars_grow) EXPECT_EQ(window.bar_count.get(), end_bar + 8);
-        else EXPECT_EQ(window.bar_count.get(), bars_before);
+        if (c.bars_grow)
+            EXPECT_EQ(window.bar_count.get(), end_bar + 8);
+        else
+            EXPECT_EQ(window.bar_count.get(), bars_before);
     }
 
     if (const char* screenshot = std::getenv("ZORVI_TEST_SCREENSHOT")) {
@@ -225,7 +237,8 @@ TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformA
 
 // A file dropped on the dock's piano roll, which takes no files, makes nothing: the track rows the dock
 // covers are not to be seen there (it became a clip on the track under the dock, seen once it closed).
-TEST_F(DroppedFile, DroppedOnAPanelThatTakesNoFilesMakesNothing) {
+TEST_F(DroppedFile, DroppedOnAPanelThatTakesNoFilesMakesNothing)
+{
     MainWindow& window = app->window();
     window.active_panel.set(2);
     window.panel_open.set(true);
@@ -244,7 +257,8 @@ TEST_F(DroppedFile, DroppedOnAPanelThatTakesNoFilesMakesNothing) {
 
 // A file dragged over the window and taken away again: decoded ahead while it hovers, and nothing of it
 // is kept once the drag has left.
-TEST_F(DroppedFile, HoveredAndTakenAwayKeepsNothingDecoded) {
+TEST_F(DroppedFile, HoveredAndTakenAwayKeepsNothingDecoded)
+{
     const std::string path = test::write_audio(files.path("passing.wav"), swell(), 2, 44100);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
@@ -263,7 +277,8 @@ TEST_F(DroppedFile, HoveredAndTakenAwayKeepsNothingDecoded) {
 // The window closed while every road decodes a long file (a hover's prefetch, a drop on a beat row, a drop
 // on the sampler, the timeline's worker): each decode stops and each thread is joined before the program's
 // parts go, so none of them outlives what it uses (the process-wide registries among them).
-TEST_F(DroppedFile, ClosedDuringLongDecodesStopsThemAndJoinsTheirThreads) {
+TEST_F(DroppedFile, ClosedDuringLongDecodesStopsThemAndJoinsTheirThreads)
+{
     std::vector<std::string> paths;
     for (const char* name : {"hovered.wav", "row.wav", "sampler.wav", "timeline.wav"})
         paths.push_back(test::write_audio(files.path(name), test::tone_with_silence(0, 300, 0, 1, 44100), 1, 44100));

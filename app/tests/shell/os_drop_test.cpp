@@ -10,7 +10,8 @@ namespace {
 constexpr SamplerZone kSampler{100, 400, 600, 200, true};
 constexpr BeatZone kBeat{100, 380, 500, 300, 420, 30, 8, true};  // rows 420 … 660
 
-TEST(DropRoute, BeatRowsWinThenTheSamplerThenTheTimeline) {
+TEST(DropRoute, BeatRowsWinThenTheSamplerThenTheTimeline)
+{
     struct Case {
         float x, y;
         SamplerZone sampler;
@@ -19,15 +20,15 @@ TEST(DropRoute, BeatRowsWinThenTheSamplerThenTheTimeline) {
         std::int32_t row;
     };
     const Case cases[] = {
-        {150, 425, kSampler, kBeat, DropTarget::BeatRow, 0},           // both under the pointer: the row
+        {150, 425, kSampler, kBeat, DropTarget::BeatRow, 0},  // both under the pointer: the row
         {150, 659, kSampler, kBeat, DropTarget::BeatRow, 7},
-        {150, 660, kSampler, kBeat, DropTarget::Timeline, 8},          // the last row's lower edge: no row
+        {150, 660, kSampler, kBeat, DropTarget::Timeline, 8},  // the last row's lower edge: no row
         {150, 660, SamplerZone{100, 400, 600, 300, true}, kBeat, DropTarget::Sampler, 8},  // … then the sampler
-        {650, 500, kSampler, kBeat, DropTarget::Sampler, -1},          // right of the rows, inside the sampler
-        {700, 600, kSampler, kBeat, DropTarget::Sampler, -1},          // the sampler's corner, bounds included
+        {650, 500, kSampler, kBeat, DropTarget::Sampler, -1},  // right of the rows, inside the sampler
+        {700, 600, kSampler, kBeat, DropTarget::Sampler, -1},  // the sampler's corner, bounds included
         {150, 700, kSampler, kBeat, DropTarget::Timeline, -1},
         {150, 425, SamplerZone{}, BeatZone{}, DropTarget::Timeline, -1},  // nothing shown
-        {150, 405, kSampler, kBeat, DropTarget::Sampler, -1},          // above the rows: the box's y plays no part
+        {150, 405, kSampler, kBeat, DropTarget::Sampler, -1},             // above the rows: the box's y plays no part
     };
     for (const Case& c : cases) {
         const DropRoute route = route_drop(c.x, c.y, c.sampler, c.beat, true);
@@ -36,7 +37,8 @@ TEST(DropRoute, BeatRowsWinThenTheSamplerThenTheTimeline) {
     }
 }
 
-TEST(DropRoute, TheLowerEdgeFallsToTheTimelineAndSaysWhatItCompared) {
+TEST(DropRoute, TheLowerEdgeFallsToTheTimelineAndSaysWhatItCompared)
+{
     const SamplerZone hidden{10, 20, 30, 40, false};
     const DropRoute route = route_drop(150, 660, hidden, kBeat, true);
     EXPECT_EQ(route.target, DropTarget::Timeline);
@@ -47,7 +49,8 @@ TEST(DropRoute, TheLowerEdgeFallsToTheTimelineAndSaysWhatItCompared) {
 
 // Off the lanes on screen (over the dock's piano roll, the explorer, the header) a drop that no row and
 // no sampler takes makes nothing: it became a clip on the track hidden under the dock.
-TEST(DropRoute, WhereNoLanesAreShownNothingTakesTheFile) {
+TEST(DropRoute, WhereNoLanesAreShownNothingTakesTheFile)
+{
     const struct {
         float x, y;
         DropTarget target;
@@ -62,14 +65,16 @@ TEST(DropRoute, WhereNoLanesAreShownNothingTakesTheFile) {
               "BM.vis=false BM=(0,0,0,0) rows-y=0 row-h=0 n=0");
 }
 
-TEST(DropRoute, BeatAndSamplerLines) {
+TEST(DropRoute, BeatAndSamplerLines)
+{
     EXPECT_EQ(route_drop(150, 455.5f, kSampler, kBeat, true).log_line,
               "[drop] OS: over BEAT track=1 logical=(150,455.5) SM.vis=true BM.vis=true rows-y=420 row-h=30 n=8");
     EXPECT_EQ(route_drop(650, 500, kSampler, kBeat, true).log_line,
               "[drop] OS: over SAMPLER logical=(650,500) SM.vis=true");
 }
 
-TEST(DropRoute, ScrolledRowsAreHitWhereTheyAreShown) {
+TEST(DropRoute, ScrolledRowsAreHitWhereTheyAreShown)
+{
     // Fourteen rows scrolled up by 144 px in a band that shows 276 px of them: rows_y … rows_y + 276.
     BeatZone scrolled = kBeat;
     scrolled.n = 14;
@@ -93,7 +98,8 @@ TEST(DropRoute, ScrolledRowsAreHitWhereTheyAreShown) {
     }
 }
 
-TEST(DropRoute, RowsWithoutHeightHoldNothing) {
+TEST(DropRoute, RowsWithoutHeightHoldNothing)
+{
     BeatZone flat = kBeat;
     flat.row_h = 0;
     EXPECT_EQ(route_drop(150, 420, SamplerZone{}, flat, true).target, DropTarget::Timeline);

@@ -1,14 +1,14 @@
 // The shell's wiring on real windows (headless): the piano roll shared by two windows, the mixer's
 // callbacks, drops routed by the window's published rectangles, the explorer's models, the theme.
-#include "shell/main_window_views.hpp"
+#include "shell/shell_wiring.hpp"
 #include "arrangement/models.hpp"
 #include "arrangement/timeline.hpp"
-#include "support/manual_timers.hpp"
 #include "mixer/mixer_wiring.hpp"
-#include "shell/os_drop_wiring.hpp"
 #include "pianoroll/piano_roll_wiring.hpp"
 #include "sampler/sample_dialog.hpp"
-#include "shell/shell_wiring.hpp"
+#include "shell/main_window_views.hpp"
+#include "shell/os_drop_wiring.hpp"
+#include "support/manual_timers.hpp"
 #include "support/temp_tree.hpp"
 #include "window/window_engine.hpp"
 
@@ -37,7 +37,8 @@ namespace {
 // This binary runs as a normal run does: ZORVI_LOG unset before anything reads it.
 const bool kLogUnset = [] { return ::unsetenv("ZORVI_LOG") == 0; }();
 
-std::unique_ptr<MainWindow> make_window() {
+std::unique_ptr<MainWindow> make_window()
+{
     test::qt_app();
     QString error;
     auto window = MainWindow::create(&error);
@@ -45,14 +46,19 @@ std::unique_ptr<MainWindow> make_window() {
     return window;
 }
 
-NoteListModel& notes_of(const SharedGlobals& globals) {
+NoteListModel& notes_of(const SharedGlobals& globals)
+{
     return *qobject_cast<NoteListModel*>(globals.piano_roll_state().property("notes").value<QObject*>());
 }
 
-bool raise(QObject& object, const char* name, const QVariantList& args = {}) { return invoke_callback(object, name, args); }
+bool raise(QObject& object, const char* name, const QVariantList& args = {})
+{
+    return invoke_callback(object, name, args);
+}
 
 // What an OS drop reaches: a new song, empty caches and timers from `timers`.
-OsDropTargets drop_targets(test::TimerBank& timers) {
+OsDropTargets drop_targets(test::TimerBank& timers)
+{
     OsDropTargets targets;
     targets.import.project = std::make_shared<daw::Project>(daw::project_new());
     targets.import.tiles = std::make_shared<WaveformTileCache>();
@@ -61,7 +67,8 @@ OsDropTargets drop_targets(test::TimerBank& timers) {
     return targets;
 }
 
-TEST(PianoRollWiring, NotesDrawnInEitherWindowReachTheOpenClipAndShowInBoth) {
+TEST(PianoRollWiring, NotesDrawnInEitherWindowReachTheOpenClipAndShowInBoth)
+{
     test::qt_app();
     auto project = std::make_shared<daw::Project>(daw::project_new());
     const daw::ClipId clip = *daw::add_clip(*project, 0, daw::ClipKind::Midi, "riff", 0, 8, 0, {});
@@ -101,7 +108,8 @@ TEST(PianoRollWiring, NotesDrawnInEitherWindowReachTheOpenClipAndShowInBoth) {
     EXPECT_TRUE(project->clips.empty());  // nothing to write into: the note stays in the roll
 }
 
-TEST(MixerWiring, ChannelEditsReachTheSongAndOneRow) {
+TEST(MixerWiring, ChannelEditsReachTheSongAndOneRow)
+{
     auto window = make_window();
     auto project = std::make_shared<daw::Project>(daw::project_new());
     auto models = std::make_shared<MixerModels>();
@@ -130,7 +138,8 @@ TEST(MixerWiring, ChannelEditsReachTheSongAndOneRow) {
     EXPECT_EQ(window->mixer_insert_names.get().value<QObject*>(), &models->insert_names);
 }
 
-TEST(OsDropWiring, RoutesByThePublishedRectanglesAndEndsTheDrag) {
+TEST(OsDropWiring, RoutesByThePublishedRectanglesAndEndsTheDrag)
+{
     auto window = make_window();
     const SharedGlobals& g = window->globals();
     QObject& beat = g.beat_metrics();
@@ -159,7 +168,8 @@ TEST(OsDropWiring, RoutesByThePublishedRectanglesAndEndsTheDrag) {
 
 // The lines that tell how a drag ended, how a drop was routed and what a recolour did are for debugging:
 // a normal run (ZORVI_LOG unset) writes none of them on the terminal.
-TEST(DebugLines, ANormalRunWritesNoneOfThem) {
+TEST(DebugLines, ANormalRunWritesNoneOfThem)
+{
     ASSERT_TRUE(kLogUnset);
     auto window = make_window();
     install_debug_messages(*window);
@@ -174,12 +184,14 @@ TEST(DebugLines, ANormalRunWritesNoneOfThem) {
         const char* tag;
         std::function<void()> act;
     } cases[] = {
-        {"[ui] DRAG-END", [&] {
+        {"[ui] DRAG-END",
+         [&] {
              window->begin_drag.raise("kick", "/s/kick.wav", "", "", QColor(0x00, 0xC8, 0x53), false);
              window->drag_ended.raise();
          }},
         {"[drop] OS: fell to TIMELINE", [&] { route_os_drop(*window, targets, "/samples/missing.flac", 150, 700); }},
-        {"[drop] OS: over SAMPLER", [&] {
+        {"[drop] OS: over SAMPLER",
+         [&] {
              QObject& zone = window->globals().sampler_metrics();
              zone.setProperty("w", 300), zone.setProperty("h", 300), zone.setProperty("visible", true);
              route_os_drop(*window, targets, "/samples/Kick.wav", 10, 10);
@@ -198,7 +210,8 @@ TEST(DebugLines, ANormalRunWritesNoneOfThem) {
     EXPECT_EQ(timeline.project->tracks[2].color, 5) << "the recolour itself took place";
 }
 
-TEST(ExplorerWiring, TheWindowShowsRowsWithWholeSizes) {
+TEST(ExplorerWiring, TheWindowShowsRowsWithWholeSizes)
+{
     auto window = make_window();
     test::TempTree tree;
     std::filesystem::resize_file(tree.file("take.wav"), 5'000'000'000);
@@ -219,7 +232,8 @@ TEST(ExplorerWiring, TheWindowShowsRowsWithWholeSizes) {
 
 // What the explorer meets reaches the panel: a folder that cannot be listed, and a file taken from the
 // list (through the window's callback) that is gone.
-TEST(ExplorerWiring, TheWindowSaysWhatIsGone) {
+TEST(ExplorerWiring, TheWindowSaysWhatIsGone)
+{
     auto window = make_window();
     test::TempTree tree;
     auto view = std::make_shared<MainExplorerView>(*window);
@@ -230,7 +244,8 @@ TEST(ExplorerWiring, TheWindowSaysWhatIsGone) {
     ASSERT_TRUE(test::wait_until([&] { return !message().empty(); }));
     EXPECT_EQ(message(), "gone indisponível: No such file or directory");
     QObject* line = nullptr;
-    ASSERT_TRUE(test::wait_until([&] { return (line = window->window().findChild<QObject*>("messageText")) != nullptr; }));
+    ASSERT_TRUE(
+        test::wait_until([&] { return (line = window->window().findChild<QObject*>("messageText")) != nullptr; }));
     EXPECT_EQ(line->property("text").toString().toStdString(), message()) << "over the foot of the file list";
     window->open_folder.raise(QString::fromStdString(tree.root().native()));
     ASSERT_TRUE(test::wait_until([&] { return message().empty(); }));
@@ -239,7 +254,8 @@ TEST(ExplorerWiring, TheWindowSaysWhatIsGone) {
     EXPECT_EQ(message(), "take.wav indisponível: No such file or directory");
 }
 
-TEST(ThemeWiring, SelectingWritesTheFileAndSwitchesTheCursorSet) {
+TEST(ThemeWiring, SelectingWritesTheFileAndSwitchesTheCursorSet)
+{
     auto window = make_window();
     test::TempTree tree;
     const auto file = tree.root() / "theme.cfg";
@@ -262,7 +278,8 @@ TEST(ThemeWiring, SelectingWritesTheFileAndSwitchesTheCursorSet) {
 
 // A choice in the header's theme box travels through the body and the window to the handler, which
 // stores it and shows it.
-TEST(ThemeWiring, TheHeadersThemeBoxReachesTheFile) {
+TEST(ThemeWiring, TheHeadersThemeBoxReachesTheFile)
+{
     auto window = make_window();
     test::TempTree tree;
     const auto file = tree.root() / "theme.cfg";
@@ -278,7 +295,8 @@ TEST(ThemeWiring, TheHeadersThemeBoxReachesTheFile) {
     EXPECT_EQ(box->property("currentIndex").toInt(), 4);
 }
 
-TEST(TransportWiring, ThePlayheadReachesTheWindowAndTheStepTheSequencer) {
+TEST(TransportWiring, ThePlayheadReachesTheWindowAndTheStepTheSequencer)
+{
     auto window = make_window();
     MainTransportView view(*window);
     view.set_playhead_seconds(1.5f);
@@ -293,7 +311,8 @@ TEST(TransportWiring, ThePlayheadReachesTheWindowAndTheStepTheSequencer) {
     EXPECT_EQ(view.step_count(), 12);
 }
 
-TEST(TransportWiring, LoopAndMetronomeValuesThatAreNotNumbersAreIgnored) {
+TEST(TransportWiring, LoopAndMetronomeValuesThatAreNotNumbersAreIgnored)
+{
     auto window = make_window();
     auto transport = daw::make_shared_transport();
     auto timeline = std::make_shared<TimelineContext>();
@@ -320,7 +339,8 @@ TEST(TransportWiring, LoopAndMetronomeValuesThatAreNotNumbersAreIgnored) {
     EXPECT_TRUE(transport->state.loop_on);
 }
 
-TEST(SampleDialog, AnswersOnceWithTheChosenFileOrNothing) {
+TEST(SampleDialog, AnswersOnceWithTheChosenFileOrNothing)
+{
     auto window = make_window();
     std::vector<std::optional<std::string>> answers;
     const auto record = [&](std::optional<std::string> path) { answers.push_back(std::move(path)); };
@@ -347,24 +367,28 @@ TEST(SampleDialog, AnswersOnceWithTheChosenFileOrNothing) {
 // The dialog lists audio files whatever the case of their extension, as the program reads them and
 // takes them dropped, and draws its selected row readably. ("SNARE UPPER.FLAC" was not listed, and the
 // selected row was white on pale blue, 1.18:1.)
-double luminance(const QColor& c) {
+double luminance(const QColor& c)
+{
     const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
-double contrast(const QColor& a, const QColor& b) {
+double contrast(const QColor& a, const QColor& b)
+{
     const double la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
     return std::max(la, lb) / std::min(la, lb);
 }
 
-QQuickItem* item_named(QQuickItem* item, const QString& name) {
+QQuickItem* item_named(QQuickItem* item, const QString& name)
+{
     if (item->objectName() == name) return item;
     for (QQuickItem* child : item->childItems())
         if (QQuickItem* found = item_named(child, name)) return found;
     return nullptr;
 }
 
-TEST(SampleDialog, ListsExtensionsOfAnyCaseAndShowsTheSelectedRowReadably) {
+TEST(SampleDialog, ListsExtensionsOfAnyCaseAndShowsTheSelectedRowReadably)
+{
     auto window = make_window();
     window->window().show();
     ASSERT_TRUE(test::wait_until([&] { return window->window().isExposed(); }));

@@ -21,7 +21,8 @@ struct ProgramRun {
     std::string errors;
 };
 
-ProgramRun run_program(const test::TempTree& home, const QStringList& arguments = {}) {
+ProgramRun run_program(const test::TempTree& home, const QStringList& arguments = {})
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", QString::fromStdString(home.root().native()));
@@ -45,13 +46,15 @@ ProgramRun run_program(const test::TempTree& home, const QStringList& arguments 
     return run;
 }
 
-std::size_t index_of(const ProgramRun& run, const std::string& prefix) {
+std::size_t index_of(const ProgramRun& run, const std::string& prefix)
+{
     for (std::size_t i = 0; i < run.tagged.size(); ++i)
         if (run.tagged[i].starts_with(prefix)) return i;
     return SIZE_MAX;
 }
 
-TEST(StartUp, CursorsAudioGraphicsInOrderThenACleanExit) {
+TEST(StartUp, CursorsAudioGraphicsInOrderThenACleanExit)
+{
     test::TempTree home;
     const ProgramRun run = run_program(home);
     ASSERT_EQ(run.exit_code, 0) << run.errors;
@@ -60,9 +63,12 @@ TEST(StartUp, CursorsAudioGraphicsInOrderThenACleanExit) {
     const std::size_t graphics = index_of(run, "[waveform_gpu] ");
     ASSERT_NE(audio_line, SIZE_MAX) << run.errors;
     // Without a device here the silent line; on a machine with one the device's line.
-    static const std::regex audio(R"(\[audio\] (dispositivo indisponível: .+ — seguindo em silêncio|\d+ Hz, \d+ canais))");
+    static const std::regex audio(
+        R"(\[audio\] (dispositivo indisponível: .+ — seguindo em silêncio|\d+ Hz, \d+ canais))");
     EXPECT_TRUE(std::regex_match(run.tagged[audio_line], audio)) << run.tagged[audio_line];
-    EXPECT_EQ(std::count_if(run.tagged.begin(), run.tagged.end(), [](const std::string& l) { return l.starts_with("[audio]"); }), 1);
+    EXPECT_EQ(std::count_if(run.tagged.begin(), run.tagged.end(),
+                            [](const std::string& l) { return l.starts_with("[audio]"); }),
+              1);
     EXPECT_LT(cursors, audio_line) << run.errors;   // the cursor folder is found right after the window
     EXPECT_LT(audio_line, graphics) << run.errors;  // the engine before the graphics card
     EXPECT_NE(graphics, SIZE_MAX) << run.errors;
@@ -71,12 +77,14 @@ TEST(StartUp, CursorsAudioGraphicsInOrderThenACleanExit) {
     EXPECT_TRUE(std::filesystem::is_directory(home.root() / "Documents" / "ZorviStudio" / "samples"));
 }
 
-TEST(StartUp, AnUnusableSamplesFolderIsReportedAfterTheDevicesAndIgnoresArguments) {
+TEST(StartUp, AnUnusableSamplesFolderIsReportedAfterTheDevicesAndIgnoresArguments)
+{
     test::TempTree home;
     std::ofstream(home.root() / "Documents") << "a file where the folder would go";
     const ProgramRun run = run_program(home, {"--some-option", "song.zorvi"});
     ASSERT_EQ(run.exit_code, 0) << run.errors;
-    const std::size_t explorer = index_of(run, "[explorer] " + (home.root() / "Documents" / "ZorviStudio" / "samples").native() + " indisponível: ");
+    const std::size_t explorer = index_of(
+        run, "[explorer] " + (home.root() / "Documents" / "ZorviStudio" / "samples").native() + " indisponível: ");
     ASSERT_NE(explorer, SIZE_MAX) << run.errors;
     EXPECT_GT(explorer, index_of(run, "[waveform_gpu] "));
     EXPECT_GT(explorer, index_of(run, "[audio] "));

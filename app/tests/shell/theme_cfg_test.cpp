@@ -1,6 +1,6 @@
 // "theme.cfg": what any content gives, the round trip, and the cursor set that goes with a theme.
-#include "support/temp_tree.hpp"
 #include "shell/theme_cfg.hpp"
+#include "support/temp_tree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,19 @@
 namespace zorvi {
 namespace {
 
-void write_raw(const std::filesystem::path& path, const std::string& bytes) {
+void write_raw(const std::filesystem::path& path, const std::string& bytes)
+{
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string read_raw(const std::filesystem::path& path) {
+std::string read_raw(const std::filesystem::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(ThemeCfg, ContentsGiveAValidTheme) {
+TEST(ThemeCfg, ContentsGiveAValidTheme)
+{
     struct Case {
         std::string content;
         std::int32_t theme;
@@ -55,13 +58,15 @@ TEST(ThemeCfg, ContentsGiveAValidTheme) {
     EXPECT_EQ(parse_theme_value("-2147483648"), INT32_MIN);
 }
 
-TEST(ThemeCfg, MissingOrUnreadableGivesNothing) {
+TEST(ThemeCfg, MissingOrUnreadableGivesNothing)
+{
     test::TempTree tree;
     EXPECT_EQ(read_theme_cfg(tree.root() / "theme.cfg"), std::nullopt);
     EXPECT_EQ(read_theme_cfg(tree.folder("theme.cfg")), std::nullopt);  // a folder of that name
 }
 
-TEST(ThemeCfg, WrittenAsBareDigitsAndReadBack) {
+TEST(ThemeCfg, WrittenAsBareDigitsAndReadBack)
+{
     test::TempTree tree;
     const auto path = tree.root() / "theme.cfg";
     for (const std::int32_t value : {6, 2, 0, -7}) {
@@ -73,7 +78,8 @@ TEST(ThemeCfg, WrittenAsBareDigitsAndReadBack) {
     EXPECT_FALSE(std::filesystem::exists(tree.root() / "missing"));
 }
 
-TEST(ThemeCfg, LivesBesideTheExecutable) {
+TEST(ThemeCfg, LivesBesideTheExecutable)
+{
     EXPECT_EQ(theme_cfg_path().filename(), "theme.cfg");
     EXPECT_EQ(theme_cfg_path().parent_path(), std::filesystem::read_symlink("/proc/self/exe").parent_path());
 }

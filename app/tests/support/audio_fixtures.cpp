@@ -9,13 +9,16 @@
 namespace zorvi::test {
 
 std::string write_audio(const std::string& path, const std::vector<float>& interleaved, int channels, int rate,
-                        AudioFormat format) {
-    const int sf_format = format == AudioFormat::Flac ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) : (SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+                        AudioFormat format)
+{
+    const int sf_format =
+        format == AudioFormat::Flac ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) : (SF_FORMAT_WAV | SF_FORMAT_FLOAT);
     daw::test::write_sndfile(path, sf_format, channels, rate, interleaved);
     return path;
 }
 
-std::vector<float> tone_with_silence(double lead, double seconds, double tail, int channels, int rate) {
+std::vector<float> tone_with_silence(double lead, double seconds, double tail, int channels, int rate)
+{
     const auto lead_frames = static_cast<std::size_t>(std::llround(lead * rate));
     const auto tone_frames = static_cast<std::size_t>(std::llround(seconds * rate));
     const auto tail_frames = static_cast<std::size_t>(std::llround(tail * rate));
@@ -23,7 +26,8 @@ std::vector<float> tone_with_silence(double lead, double seconds, double tail, i
     for (std::size_t f = 0; f < tone_frames; ++f) {
         // A 441 Hz square wave at 44.1 kHz: no frame of it is silent, the first and last included.
         const float v = (f % 100) < 50 ? 0.5f : -0.5f;
-        for (int c = 0; c < channels; ++c) out[(lead_frames + f) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = v;
+        for (int c = 0; c < channels; ++c)
+            out[(lead_frames + f) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = v;
     }
     return out;
 }

@@ -19,14 +19,16 @@ namespace zorvi::test {
 
 struct EngineImportRig {
     explicit EngineImportRig(MainTimerFactory make_timer = [] { return nullptr; })
-        : release({project, clip_cache, clipboard, nullptr, &engine, std::move(make_timer)}) {
+        : release({project, clip_cache, clipboard, nullptr, &engine, std::move(make_timer)})
+    {
         clip_cache_connect_engine(*clip_cache, engine);
         targets.clip_cache = clip_cache;
         targets.project = project;
         targets.tiles = std::make_shared<WaveformTileCache>(256);
     }
     // What the republish tick does: a snapshot for the render, then the release.
-    void publish() {
+    void publish()
+    {
         daw::publish_arrangement(engine, *project);
         release.run();
     }

@@ -10,7 +10,8 @@
 namespace zorvi::test {
 
 // Waits, up to `limit`, for every prefetch thread to finish.
-inline bool prefetches_settle(std::chrono::milliseconds limit = kGenerousWait) {
+inline bool prefetches_settle(std::chrono::milliseconds limit = kGenerousWait)
+{
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (clip_cache_prefetches_in_flight() != 0) {
         if (std::chrono::steady_clock::now() > deadline) return false;

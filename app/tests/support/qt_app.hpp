@@ -17,13 +17,12 @@ namespace zorvi::test {
 
 inline QGuiApplication& qt_app()
 {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "zorvi_ui_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* const app = new QGuiApplication(argc, argv);
-  return *app;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "zorvi_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* const app = new QGuiApplication(argc, argv);
+    return *app;
 }
 
 // Runs the event loop until `done` holds or `ms` have passed; whether it held. The limit only ends a
@@ -31,19 +30,18 @@ inline QGuiApplication& qt_app()
 // (`ctest -j`, the sanitizer builds) takes many times what it takes alone.
 inline bool wait_until(const std::function<bool()>& done, int ms = kGenerousWaitMs)
 {
-  const QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired())
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }
 
 // Runs the event loop for `ms`: for checks that something does NOT happen in that time.
 inline void run_events_for(int ms)
 {
-  wait_until([] { return false; }, ms);
+    wait_until([] { return false; }, ms);
 }
 
 }  // namespace zorvi::test

@@ -7,7 +7,8 @@
 
 namespace zorvi::test {
 
-inline unsigned walk_seed() {
+inline unsigned walk_seed()
+{
     const char* fixed = std::getenv("ZORVI_SEED");
     return fixed && *fixed ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
 }

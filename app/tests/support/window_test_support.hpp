@@ -20,41 +20,36 @@ namespace zorvi::test {
 template <typename Window>
 std::unique_ptr<Window> make_window()
 {
-  qt_app();
-  QString error;
-  std::unique_ptr<Window> window = Window::create(&error);
-  EXPECT_TRUE(window) << error.toStdString();
-  return window;
+    qt_app();
+    QString error;
+    std::unique_ptr<Window> window = Window::create(&error);
+    EXPECT_TRUE(window) << error.toStdString();
+    return window;
 }
 
-inline std::unique_ptr<MainWindow> make_main_window()
-{
-  return make_window<MainWindow>();
-}
+inline std::unique_ptr<MainWindow> make_main_window() { return make_window<MainWindow>(); }
 
-inline void process_events()
-{
-  QCoreApplication::processEvents();
-}
+inline void process_events() { QCoreApplication::processEvents(); }
 
 // Every typed member names a property, or a callback (a signal), of the window's markup.
 inline void expect_members_in_markup(const QQuickWindow& window, const std::vector<const WindowMember*>& properties,
                                      const std::vector<const WindowMember*>& callbacks)
 {
-  const QMetaObject* meta = window.metaObject();
-  for (const WindowMember* property : properties)
-    EXPECT_GE(meta->indexOfProperty(property->name()), 0) << property->name();
-  for (const WindowMember* callback : callbacks) {
-    bool found = false;
-    for (int i = 0; i < meta->methodCount(); ++i)
-      found = found || (meta->method(i).methodType() == QMetaMethod::Signal && meta->method(i).name() == callback->name());
-    EXPECT_TRUE(found) << callback->name();
-  }
+    const QMetaObject* meta = window.metaObject();
+    for (const WindowMember* property : properties)
+        EXPECT_GE(meta->indexOfProperty(property->name()), 0) << property->name();
+    for (const WindowMember* callback : callbacks) {
+        bool found = false;
+        for (int i = 0; i < meta->methodCount(); ++i)
+            found = found ||
+                    (meta->method(i).methodType() == QMetaMethod::Signal && meta->method(i).name() == callback->name());
+        EXPECT_TRUE(found) << callback->name();
+    }
 }
 
 inline QQuickItem* find_item(const WindowHost& window, const char* name)
 {
-  return window.window().findChild<QQuickItem*>(QLatin1String(name));
+    return window.window().findChild<QQuickItem*>(QLatin1String(name));
 }
 
 }  // namespace zorvi::test

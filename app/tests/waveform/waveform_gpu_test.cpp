@@ -1,6 +1,6 @@
 // The renderer on a real Vulkan device (lavapipe on headless machines and in CI).
-#include "support/gpu_test_device.hpp"
 #include "waveform/waveform_gpu.hpp"
+#include "support/gpu_test_device.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ protected:
 
     static std::optional<WaveformPixels> draw(std::uint32_t w, std::uint32_t h, std::vector<float> mins,
                                               std::vector<float> maxs, std::uint32_t colour = 0xFFFFFFFF,
-                                              float hscale = 1.0f) {
+                                              float hscale = 1.0f)
+    {
         return render_waveform_gpu(*renderer_, w, h, mins, maxs, colour, hscale);
     }
 
@@ -27,14 +28,16 @@ protected:
     static inline std::string error_;
 };
 
-const std::uint8_t* pixel(const WaveformPixels& p, std::uint32_t x, std::uint32_t y) {
+const std::uint8_t* pixel(const WaveformPixels& p, std::uint32_t x, std::uint32_t y)
+{
     return p.rgba.data() + (std::size_t{y} * p.width + x) * 4;
 }
 
 bool drawn(const WaveformPixels& p, std::uint32_t x, std::uint32_t y) { return pixel(p, x, y)[3] != 0; }
 
 // Rows of column x that are drawn, as [first, last]; {-1, -1} when none.
-std::pair<int, int> drawn_rows(const WaveformPixels& p, std::uint32_t x) {
+std::pair<int, int> drawn_rows(const WaveformPixels& p, std::uint32_t x)
+{
     int first = -1, last = -1;
     for (std::uint32_t y = 0; y < p.height; ++y) {
         if (!drawn(p, x, y)) continue;
@@ -45,7 +48,8 @@ std::pair<int, int> drawn_rows(const WaveformPixels& p, std::uint32_t x) {
 }
 
 // Even columns full scale, odd columns silent (zero height draws nothing): every bar's extent shows.
-std::pair<std::vector<float>, std::vector<float>> alternating(std::size_t n) {
+std::pair<std::vector<float>, std::vector<float>> alternating(std::size_t n)
+{
     std::vector<float> mins(n), maxs(n);
     for (std::size_t i = 0; i < n; i += 2) {
         mins[i] = -1.0f;
@@ -54,7 +58,8 @@ std::pair<std::vector<float>, std::vector<float>> alternating(std::size_t n) {
     return {mins, maxs};
 }
 
-TEST_F(WaveformGpu, BarWidthsFollowTheColumnCount) {
+TEST_F(WaveformGpu, BarWidthsFollowTheColumnCount)
+{
     struct Case {
         std::uint32_t width;
         std::size_t columns;
@@ -72,7 +77,8 @@ TEST_F(WaveformGpu, BarWidthsFollowTheColumnCount) {
     }
 }
 
-TEST_F(WaveformGpu, VerticalRangeForHscale085AndPositiveBelowTheCentre) {
+TEST_F(WaveformGpu, VerticalRangeForHscale085AndPositiveBelowTheCentre)
+{
     // -0.5 .. 0.5 at hscale 0.85 covers -0.425 .. 0.425: rows 28.75 % .. 71.25 % of 400 = 115 .. 285.
     const auto img = draw(4, 400, {-0.5f, 0.0f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f, 0.0f}, 0xFFFFFFFF, 0.85f);
     ASSERT_TRUE(img);
@@ -82,14 +88,16 @@ TEST_F(WaveformGpu, VerticalRangeForHscale085AndPositiveBelowTheCentre) {
     EXPECT_EQ(drawn_rows(*img, 3), (std::pair{-1, -1}));
 }
 
-TEST_F(WaveformGpu, ValuesAreClampedToFullScale) {
+TEST_F(WaveformGpu, ValuesAreClampedToFullScale)
+{
     const auto img = draw(2, 10, {-5.0f, std::nanf("")}, {5.0f, 0.5f});
     ASSERT_TRUE(img);
     EXPECT_EQ(drawn_rows(*img, 0), (std::pair{0, 9}));
     EXPECT_EQ(drawn_rows(*img, 1), (std::pair{5, 6}));  // NaN counts as 0; 0.5 ends at row 7.5
 }
 
-TEST_F(WaveformGpu, WidthIsClampedTo8192) {
+TEST_F(WaveformGpu, WidthIsClampedTo8192)
+{
     EXPECT_EQ(renderer_->max_texture_side, kWaveformMaxTextureSide);
     auto [mins, maxs] = alternating(10000);
     const auto img = draw(10000, 2, mins, maxs);
@@ -100,7 +108,8 @@ TEST_F(WaveformGpu, WidthIsClampedTo8192) {
     EXPECT_FALSE(drawn(*img, 8191, 1));
 }
 
-TEST_F(WaveformGpu, RowPitchIsAlignedAndRowsComeOutUnpadded) {
+TEST_F(WaveformGpu, RowPitchIsAlignedAndRowsComeOutUnpadded)
+{
     EXPECT_EQ(waveform_readback_row_pitch(64), 256u);
     EXPECT_EQ(waveform_readback_row_pitch(65), 512u);
     EXPECT_EQ(waveform_readback_row_pitch(1), 256u);
@@ -120,7 +129,8 @@ TEST_F(WaveformGpu, RowPitchIsAlignedAndRowsComeOutUnpadded) {
     }
 }
 
-TEST_F(WaveformGpu, ColourScalesDrawnPixelsAndLeavesTheRestTransparent) {
+TEST_F(WaveformGpu, ColourScalesDrawnPixelsAndLeavesTheRestTransparent)
+{
     struct Case {
         std::uint32_t colour;
         std::uint8_t r, g, b;
@@ -137,14 +147,16 @@ TEST_F(WaveformGpu, ColourScalesDrawnPixelsAndLeavesTheRestTransparent) {
     }
 }
 
-TEST_F(WaveformGpu, EmptyOrMismatchedRequestsGiveNoImage) {
+TEST_F(WaveformGpu, EmptyOrMismatchedRequestsGiveNoImage)
+{
     EXPECT_FALSE(draw(0, 10, {0.5f}, {0.5f}));
     EXPECT_FALSE(draw(10, 0, {0.5f}, {0.5f}));
     EXPECT_FALSE(draw(10, 10, {}, {}));
     EXPECT_FALSE(draw(10, 10, {0.1f, 0.2f}, {0.5f}));
 }
 
-TEST(WaveformGpuNoDevice, FailureLineAndNoRenderer) {
+TEST(WaveformGpuNoDevice, FailureLineAndNoRenderer)
+{
     // The loader finds no driver at all: the start-up line says so and no renderer is kept.
     EXPECT_EXIT(
         {
@@ -156,9 +168,10 @@ TEST(WaveformGpuNoDevice, FailureLineAndNoRenderer) {
         ::testing::ExitedWithCode(0), "\\[waveform_gpu\\] falha ao inicializar o renderer: no GPU adapter available");
 }
 
-TEST(WaveformGpuNoDevice, DrawWithoutADeviceGivesNothing) {
-    EXPECT_FALSE(render_waveform_gpu(WaveformGpuRenderer{}, 10, 10, std::vector<float>{0.5f},
-                                     std::vector<float>{0.5f}, 0xFFFFFFFF, 1.0f));
+TEST(WaveformGpuNoDevice, DrawWithoutADeviceGivesNothing)
+{
+    EXPECT_FALSE(render_waveform_gpu(WaveformGpuRenderer{}, 10, 10, std::vector<float>{0.5f}, std::vector<float>{0.5f},
+                                     0xFFFFFFFF, 1.0f));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The waveform image provider: the images the markup shows, by clip and revision.
-#include "waveform/waveform.hpp"
 #include "waveform/waveform_image_provider.hpp"
+#include "waveform/waveform.hpp"
 
 #include "support/qt_app.hpp"
 
@@ -9,7 +9,8 @@
 namespace zorvi {
 namespace {
 
-TEST(WaveformImageProvider, ServesThePublishedImageByClipAndRevision) {
+TEST(WaveformImageProvider, ServesThePublishedImageByClipAndRevision)
+{
     test::qt_app();
     WaveformImageProvider provider;
     EXPECT_TRUE(waveform_image_source(42).isEmpty());

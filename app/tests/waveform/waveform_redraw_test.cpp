@@ -1,6 +1,6 @@
+#include "waveform/waveform_redraw.hpp"
 #include "support/gpu_test_device.hpp"
 #include "support/manual_timers.hpp"
-#include "waveform/waveform_redraw.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ namespace {
 
 using test::ManualClock;
 
-TEST(WaveformRequest, RoundingAndLimits) {
+TEST(WaveformRequest, RoundingAndLimits)
+{
     struct Case {
         std::int32_t id;
         float width, height;
@@ -20,12 +21,8 @@ TEST(WaveformRequest, RoundingAndLimits) {
         std::uint32_t expect_width, expect_height;
     };
     const Case cases[] = {
-        {7, 200.4f, 45.5f, 7, 200, 46},
-        {7, 5, 10, 7, 16, 10},
-        {7, 20000, 10, 7, 16384, 10},
-        {7, std::nanf(""), 0, 7, 16, 1},
-        {7, -30, -4, 7, 16, 1},
-        {-3, 100, 10, 0, 100, 10},
+        {7, 200.4f, 45.5f, 7, 200, 46},  {7, 5, 10, 7, 16, 10},  {7, 20000, 10, 7, 16384, 10},
+        {7, std::nanf(""), 0, 7, 16, 1}, {7, -30, -4, 7, 16, 1}, {-3, 100, 10, 0, 100, 10},
     };
     for (const Case& c : cases) {
         const WaveformRedrawRequest r = make_waveform_request(c.id, c.width, c.height, 1, 0, 0);
@@ -35,17 +32,20 @@ TEST(WaveformRequest, RoundingAndLimits) {
     }
 }
 
-TEST(WaveformRedrawInstall, WithoutARendererNothingIsDrawn) {
+TEST(WaveformRedrawInstall, WithoutARendererNothingIsDrawn)
+{
     ManualClock clock;
     std::ostringstream log;
-    const auto redraw = install_waveform_redraw(std::make_shared<WaveformTileCache>(), nullptr, {}, clock.factory(), log);
+    const auto redraw =
+        install_waveform_redraw(std::make_shared<WaveformTileCache>(), nullptr, {}, clock.factory(), log);
     EXPECT_EQ(redraw, nullptr);
     EXPECT_EQ(log.str(), "[waveform_gpu] Renderer indisponível — waveform desativada\n");
     request_waveform_redraw(redraw, make_waveform_request(1, 100, 10, 1, 0, 0));  // ignored
 }
 
 // The first half of the clip is silent, the second loud: the image must show the loud half on its right.
-WaveformTiles half_loud(std::size_t samples) {
+WaveformTiles half_loud(std::size_t samples)
+{
     std::vector<float> s(samples, 0.0f);
     for (std::size_t i = samples / 2; i < samples; ++i) s[i] = (i % 2) ? 0.8f : -0.8f;
     return WaveformTiles{peaks_for_clip(s), samples};
@@ -53,14 +53,16 @@ WaveformTiles half_loud(std::size_t samples) {
 
 class WaveformRedrawOnGpu : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string error;
         const WaveformGpuRenderer* renderer = test::shared_test_renderer(&error);
         ASSERT_NE(renderer, nullptr) << error;
         tiles = std::make_shared<WaveformTileCache>();
         std::ostringstream log;
-        redraw = install_waveform_redraw(tiles, std::make_shared<const WaveformGpuRenderer>(*renderer),
-                                         [this](std::uint64_t id) { ready.push_back(id); }, clock.factory(), log);
+        redraw = install_waveform_redraw(
+            tiles, std::make_shared<const WaveformGpuRenderer>(*renderer),
+            [this](std::uint64_t id) { ready.push_back(id); }, clock.factory(), log);
         ASSERT_NE(redraw, nullptr);
     }
     void fire() { ASSERT_TRUE(test::tick_once(*clock.state)); }  // a one-shot: stops, then runs
@@ -70,7 +72,8 @@ protected:
     std::vector<std::uint64_t> ready;
 };
 
-TEST_F(WaveformRedrawOnGpu, BurstIsCoalescedIntoOneImagePerClip) {
+TEST_F(WaveformRedrawOnGpu, BurstIsCoalescedIntoOneImagePerClip)
+{
     waveform_tiles_put(*tiles, 7, half_loud(100000));
     request_waveform_redraw(redraw, make_waveform_request(7, 200, 40, 1, 0, 0));
     request_waveform_redraw(redraw, make_waveform_request(7, 300, 40, 1, 0, 0));
@@ -90,7 +93,8 @@ TEST_F(WaveformRedrawOnGpu, BurstIsCoalescedIntoOneImagePerClip) {
     EXPECT_EQ(clock.state->starts, 2);
 }
 
-TEST_F(WaveformRedrawOnGpu, ImageShowsTheWholeClipInTheDarkWaveformColour) {
+TEST_F(WaveformRedrawOnGpu, ImageShowsTheWholeClipInTheDarkWaveformColour)
+{
     waveform_tiles_put(*tiles, 3, half_loud(100000));  // levels of 16667, 8334, 4167, … columns
     request_waveform_redraw(redraw, make_waveform_request(3, 3000, 40, 1, 0, 0));
     fire();
@@ -103,12 +107,13 @@ TEST_F(WaveformRedrawOnGpu, ImageShowsTheWholeClipInTheDarkWaveformColour) {
         }
         return std::vector<int>{};
     };
-    EXPECT_TRUE(drawn_in(100).empty());                                   // silent first half
-    EXPECT_EQ(drawn_in(2999), (std::vector<int>{10, 10, 10, 255}));       // the clip's end reaches the right edge
+    EXPECT_TRUE(drawn_in(100).empty());                              // silent first half
+    EXPECT_EQ(drawn_in(2999), (std::vector<int>{10, 10, 10, 255}));  // the clip's end reaches the right edge
     EXPECT_EQ(drawn_in(1600), (std::vector<int>{10, 10, 10, 255}));
 }
 
-TEST_F(WaveformRedrawOnGpu, WideRequestsAreDrawnAtMost8192WideAndStillWhole) {
+TEST_F(WaveformRedrawOnGpu, WideRequestsAreDrawnAtMost8192WideAndStillWhole)
+{
     waveform_tiles_put(*tiles, 4, half_loud(100000));
     request_waveform_redraw(redraw, make_waveform_request(4, 20000, 0, 1, 0, 0));
     fire();
@@ -118,7 +123,8 @@ TEST_F(WaveformRedrawOnGpu, WideRequestsAreDrawnAtMost8192WideAndStillWhole) {
     EXPECT_NE(image->rgba[(8191) * 4 + 3], 0);  // the loud end in the last column
 }
 
-TEST_F(WaveformRedrawOnGpu, FailedDrawKeepsThePreviousImage) {
+TEST_F(WaveformRedrawOnGpu, FailedDrawKeepsThePreviousImage)
+{
     clip_waveform_image_put(5, WaveformImage{1, 1, {1, 2, 3, 4}});
     waveform_tiles_put(*tiles, 5, WaveformTiles{});  // tiles without levels draw nothing
     request_waveform_redraw(redraw, make_waveform_request(5, 100, 10, 1, 0, 0));
@@ -129,9 +135,9 @@ TEST_F(WaveformRedrawOnGpu, FailedDrawKeepsThePreviousImage) {
     // Tiles that draw, on a renderer whose draw fails (it has no device): the image stays as well.
     ManualClock other_clock;
     std::ostringstream log;
-    const auto failing = install_waveform_redraw(tiles, std::make_shared<const WaveformGpuRenderer>(),
-                                                 [this](std::uint64_t id) { ready.push_back(id); },
-                                                 other_clock.factory(), log);
+    const auto failing = install_waveform_redraw(
+        tiles, std::make_shared<const WaveformGpuRenderer>(), [this](std::uint64_t id) { ready.push_back(id); },
+        other_clock.factory(), log);
     ASSERT_NE(failing, nullptr);
     waveform_tiles_put(*tiles, 5, half_loud(1000));
     request_waveform_redraw(failing, make_waveform_request(5, 100, 10, 1, 0, 0));
@@ -140,7 +146,8 @@ TEST_F(WaveformRedrawOnGpu, FailedDrawKeepsThePreviousImage) {
     EXPECT_TRUE(ready.empty());
 }
 
-TEST(WaveformImageBars, FadesAndGainOnTheImageColumns) {
+TEST(WaveformImageBars, FadesAndGainOnTheImageColumns)
+{
     const WaveformTiles tiles{{PeakLevel{std::vector<float>(400, -0.5f), std::vector<float>(400, 0.5f)}}, 400};
     WaveformRedrawRequest r = make_waveform_request(1, 100, 10, 2.0f, 10, 20);
     const PeakLevel bars = waveform_image_bars(tiles, r, 8192);

@@ -14,22 +14,28 @@
 namespace zorvi {
 namespace {
 
-std::vector<std::size_t> column_counts(const std::vector<PeakLevel>& levels) {
+std::vector<std::size_t> column_counts(const std::vector<PeakLevel>& levels)
+{
     std::vector<std::size_t> counts;
     for (const PeakLevel& l : levels) counts.push_back(l.columns());
     return counts;
 }
 
 // Sample i holds i / n, so every column's minimum and maximum say which samples it covers.
-std::vector<float> ramp(std::size_t n) {
+std::vector<float> ramp(std::size_t n)
+{
     std::vector<float> s(n);
     for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<float>(i) / static_cast<float>(n);
     return s;
 }
 
-PeakLevel level_of(std::vector<float> minima, std::vector<float> maxima) { return {std::move(minima), std::move(maxima)}; }
+PeakLevel level_of(std::vector<float> minima, std::vector<float> maxima)
+{
+    return {std::move(minima), std::move(maxima)};
+}
 
-TEST(PeaksForClip, LevelColumnCounts) {
+TEST(PeaksForClip, LevelColumnCounts)
+{
     struct Case {
         std::size_t samples;
         std::vector<std::size_t> counts;
@@ -50,7 +56,8 @@ TEST(PeaksForClip, LevelColumnCounts) {
 
 // A long file's columns are folded from blocks of samples: every column of every level still holds the first and
 // the last sample it covers, a NaN inside a block moves neither bound, and the column counts follow the same halving.
-TEST(PeaksForClip, ALongFilesLevelsHoldTheirColumnsSamples) {
+TEST(PeaksForClip, ALongFilesLevelsHoldTheirColumnsSamples)
+{
     const std::size_t n = 5'000'003;
     std::vector<float> s = ramp(n);
     s[3203] = std::numeric_limits<float>::quiet_NaN();  // inside a column at every level
@@ -68,13 +75,15 @@ TEST(PeaksForClip, ALongFilesLevelsHoldTheirColumnsSamples) {
         const std::size_t per_column = per_column_at(target);
         for (std::size_t c = 0; c < level.columns(); ++c) {
             ASSERT_EQ(level.minima[c], s[c * per_column]) << per_column << " per column, column " << c;
-            ASSERT_EQ(level.maxima[c], s[std::min(n, (c + 1) * per_column) - 1]) << per_column << " per column, column " << c;
+            ASSERT_EQ(level.maxima[c], s[std::min(n, (c + 1) * per_column) - 1])
+                << per_column << " per column, column " << c;
         }
         target /= 2;
     }
 }
 
-TEST(PeaksForClip, ColumnsHoldTheirSamplesExtremesAndIgnoreNaN) {
+TEST(PeaksForClip, ColumnsHoldTheirSamplesExtremesAndIgnoreNaN)
+{
     std::vector<float> s = ramp(100000);
     s[7] = std::numeric_limits<float>::quiet_NaN();
     const auto levels = peaks_for_clip(s);
@@ -91,7 +100,8 @@ TEST(PeaksForClip, ColumnsHoldTheirSamplesExtremesAndIgnoreNaN) {
     EXPECT_EQ(silent[0].maxima[0], 0.0f);
 }
 
-TEST(SplitWaveformTiles, CutsEveryLevelAndTheSampleCount) {
+TEST(SplitWaveformTiles, CutsEveryLevelAndTheSampleCount)
+{
     WaveformTiles tiles{peaks_for_clip(ramp(100)), 100};
     tiles.levels.push_back(level_of({-1, -2}, {1, 2}));
     const auto [left, right] = split_waveform_tiles(tiles, 0.25);
@@ -105,7 +115,8 @@ TEST(SplitWaveformTiles, CutsEveryLevelAndTheSampleCount) {
     EXPECT_EQ(right.levels.back().columns(), 1u);
 }
 
-TEST(SplitWaveformTiles, OutOfRangeAndTinyInputsKeepSomethingOnEachSide) {
+TEST(SplitWaveformTiles, OutOfRangeAndTinyInputsKeepSomethingOnEachSide)
+{
     struct Case {
         double fraction;
         std::uint64_t samples;
@@ -115,7 +126,8 @@ TEST(SplitWaveformTiles, OutOfRangeAndTinyInputsKeepSomethingOnEachSide) {
         {-3.0, 100, 1, 99}, {7.0, 100, 99, 1}, {std::nan(""), 100, 1, 99}, {0.5, 1, 1, 1}, {0.5, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        WaveformTiles tiles{{level_of({0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}), level_of({0.7f}, {0.8f}), {}}, c.samples};
+        WaveformTiles tiles{{level_of({0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}), level_of({0.7f}, {0.8f}), {}},
+                            c.samples};
         const auto [left, right] = split_waveform_tiles(tiles, c.fraction);
         EXPECT_EQ(left.sample_count, c.left) << c.fraction << " of " << c.samples;
         EXPECT_EQ(right.sample_count, c.right) << c.fraction << " of " << c.samples;
@@ -128,8 +140,10 @@ TEST(SplitWaveformTiles, OutOfRangeAndTinyInputsKeepSomethingOnEachSide) {
     }
 }
 
-TEST(CropPeaksToView, KeepsTheViewAndAtLeastOneColumn) {
-    const std::vector<PeakLevel> levels = {level_of({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), {}};
+TEST(CropPeaksToView, KeepsTheViewAndAtLeastOneColumn)
+{
+    const std::vector<PeakLevel> levels = {level_of({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+                                           {}};
     struct Case {
         double start, length;
         std::vector<float> kept;
@@ -147,7 +161,8 @@ TEST(CropPeaksToView, KeepsTheViewAndAtLeastOneColumn) {
     }
 }
 
-TEST(ApplyFadeShape, LinearFadesAndClampedGain) {
+TEST(ApplyFadeShape, LinearFadesAndClampedGain)
+{
     const PeakLevel flat = level_of(std::vector<float>(200, -0.5f), std::vector<float>(200, 0.5f));
     const PeakLevel in = apply_fade_shape(flat, 100, 1.0f, 10.0f, 0.0f);
     EXPECT_FLOAT_EQ(in.maxima[0], 0.5f / 20);
@@ -167,7 +182,8 @@ TEST(ApplyFadeShape, LinearFadesAndClampedGain) {
     EXPECT_FLOAT_EQ(muted.maxima[0], 0.0f);
 }
 
-TEST(ChooseWaveformLevel, CoarsestLevelWideEnough) {
+TEST(ChooseWaveformLevel, CoarsestLevelWideEnough)
+{
     const WaveformTiles tiles{peaks_for_clip(ramp(100000)), 100000};
     EXPECT_EQ(choose_waveform_level(tiles, 3000).columns(), 4167u);
     EXPECT_EQ(choose_waveform_level(tiles, 16384).columns(), 16667u);
@@ -176,7 +192,8 @@ TEST(ChooseWaveformLevel, CoarsestLevelWideEnough) {
     EXPECT_EQ(choose_waveform_level(WaveformTiles{}, 16).columns(), 0u);
 }
 
-TEST(ReduceLevelToColumns, WholeLevelInExactlyTheImageColumns) {
+TEST(ReduceLevelToColumns, WholeLevelInExactlyTheImageColumns)
+{
     const PeakLevel level = level_of({-1, -2, -3, -4, -5, -6}, {1, 2, 3, 4, 5, 6});
     const PeakLevel half = reduce_level_to_columns(level, 3);
     EXPECT_EQ(half.minima, (std::vector<float>{-2, -4, -6}));
@@ -193,11 +210,13 @@ TEST(ReduceLevelToColumns, WholeLevelInExactlyTheImageColumns) {
     EXPECT_EQ(reduce_level_to_columns(PeakLevel{}, 4).columns(), 0u);
 }
 
-WaveformSource source_of(std::size_t samples, double origin, double span) {
+WaveformSource source_of(std::size_t samples, double origin, double span)
+{
     return {std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(ramp(samples)), samples}), origin, span};
 }
 
-TEST(WaveformTileCache, EvictsTheLeastRecentlyUsedRebuildableEntry) {
+TEST(WaveformTileCache, EvictsTheLeastRecentlyUsedRebuildableEntry)
+{
     WaveformTileCache cache(256);
     const WaveformSource src = source_of(1000, 0, 4);
     for (std::uint64_t id = 1; id <= 257; ++id) waveform_tiles_bind(cache, id, src, 0, 4);
@@ -223,7 +242,8 @@ TEST(WaveformTileCache, EvictsTheLeastRecentlyUsedRebuildableEntry) {
 
 // Clips of one file share its pyramid: binding them copies none of it, and each image's level is the
 // one the clip's own cropped tiles would give, cut from the file's pyramid.
-TEST(WaveformTileCache, BoundClipsKeepNoTilesOfTheirOwn) {
+TEST(WaveformTileCache, BoundClipsKeepNoTilesOfTheirOwn)
+{
     WaveformTileCache cache;
     const WaveformSource src = source_of(100000, 2.0, 16.0);
     for (std::uint64_t id = 1; id <= 600; ++id) waveform_tiles_bind(cache, id, src, 2.0 + (id % 16) * 0.5, 4.0);
@@ -250,7 +270,8 @@ TEST(WaveformTileCache, BoundClipsKeepNoTilesOfTheirOwn) {
     EXPECT_EQ(waveform_clip_level(cache, 901, 16).columns(), 0u);
 }
 
-TEST(WaveformTileCache, TilesWithoutASourceAreNeverEvicted) {
+TEST(WaveformTileCache, TilesWithoutASourceAreNeverEvicted)
+{
     WaveformTileCache cache(2);
     waveform_tiles_put(cache, 1, WaveformTiles{{level_of({0}, {1})}, 1});
     waveform_tiles_put(cache, 2, WaveformTiles{{level_of({0}, {1})}, 1});
@@ -262,7 +283,8 @@ TEST(WaveformTileCache, TilesWithoutASourceAreNeverEvicted) {
     EXPECT_EQ(cache.order.size(), 2u);
 }
 
-TEST(WaveformTileCache, TilesFollowTheClipsSpanThroughEditsAndUndo) {
+TEST(WaveformTileCache, TilesFollowTheClipsSpanThroughEditsAndUndo)
+{
     WaveformTileCache cache;
     // 8 beats of audio starting 1 beat into the file: sample i holds i / 8000.
     waveform_tiles_bind(cache, 1, source_of(8000, 1.0, 8.0), 1.0, 8.0);
@@ -288,7 +310,8 @@ TEST(WaveformTileCache, TilesFollowTheClipsSpanThroughEditsAndUndo) {
     EXPECT_EQ(waveform_source_of(cache, 99), nullptr);
 }
 
-TEST(WaveformTileCache, AFilesPyramidIsReleasedOnceNothingCanShowItsClips) {
+TEST(WaveformTileCache, AFilesPyramidIsReleasedOnceNothingCanShowItsClips)
+{
     // Two imported clips, each bound to a pyramid of its own file; the cache's bindings are the only holders.
     daw::Project song = daw::project_new();
     WaveformTileCache cache;
@@ -325,7 +348,8 @@ TEST(WaveformTileCache, AFilesPyramidIsReleasedOnceNothingCanShowItsClips) {
     EXPECT_EQ(held(), (std::vector<bool>{false, false}));
 }
 
-TEST(WaveformImageStore, RevisionChangesWithEveryPut) {
+TEST(WaveformImageStore, RevisionChangesWithEveryPut)
+{
     WaveformImageStore store;
     EXPECT_TRUE(store.image(4)->empty());
     EXPECT_EQ(store.revision(4), 0u);

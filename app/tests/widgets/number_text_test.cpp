@@ -17,14 +17,23 @@ const double inf = std::numeric_limits<double>::infinity();
 // A float property widened to double, the way the readouts' formulas see it.
 double widened(float value) { return static_cast<double>(value); }
 
-TEST(NumberText, RoundsHalvesAwayFromZero) {
+TEST(NumberText, RoundsHalvesAwayFromZero)
+{
     struct Case {
         double value, away;
     };
     const std::vector<Case> cases = {
-        {2.5, 3},     {3.5, 4},       {-2.5, -3}, {0.5, 1},
-        {1.5, 2},     {2.4999999, 2}, {-1.5, -2}, {0.49999999999999994, 0},
-        {1e300, 1e300}, {-7.25, -7},  {4503599627370497.0, 4503599627370497.0},
+        {2.5, 3},
+        {3.5, 4},
+        {-2.5, -3},
+        {0.5, 1},
+        {1.5, 2},
+        {2.4999999, 2},
+        {-1.5, -2},
+        {0.49999999999999994, 0},
+        {1e300, 1e300},
+        {-7.25, -7},
+        {4503599627370497.0, 4503599627370497.0},
     };
     for (const Case& c : cases) EXPECT_EQ(round_half_away(c.value), c.away) << c.value;
     // A negative value that rounds to zero is −0.
@@ -32,7 +41,8 @@ TEST(NumberText, RoundsHalvesAwayFromZero) {
     EXPECT_TRUE(std::isnan(round_half_away(nan)));
 }
 
-TEST(NumberText, WritesWholeNumbersWithOrWithoutTheSignOfZero) {
+TEST(NumberText, WritesWholeNumbersWithOrWithoutTheSignOfZero)
+{
     struct Case {
         double value;
         const char* keep;
@@ -61,7 +71,8 @@ TEST(NumberText, WritesWholeNumbersWithOrWithoutTheSignOfZero) {
     }
 }
 
-TEST(NumberText, WritesTheShortestFormThatReadsBackAsTheStoredFloat) {
+TEST(NumberText, WritesTheShortestFormThatReadsBackAsTheStoredFloat)
+{
     struct Case {
         double value;
         const char* text;
@@ -71,14 +82,14 @@ TEST(NumberText, WritesTheShortestFormThatReadsBackAsTheStoredFloat) {
         {-3.5, "-3.5"},
         {6, "6"},
         {round_half_away(2.25 * 10) / 10, "2.3"},  // a clip length of 2.25 beats to one decimal
-        {0.1 + 0.2, "0.3"},                          // as a float it is 0.3's float
+        {0.1 + 0.2, "0.3"},                        // as a float it is 0.3's float
         {0.1, "0.1"},
         {0.7, "0.7"},
-        {1e-7, "0.0000001"},                         // never an exponent
-        {1e-50, "0"},                                // below the smallest float
+        {1e-7, "0.0000001"},  // never an exponent
+        {1e-50, "0"},         // below the smallest float
         {-0.0, "-0"},
-        {16777215.5, "16777216"},                    // the nearest float
-        {16777216.5, "16777216.5"},                  // from 2^24 on, the double's own digits
+        {16777215.5, "16777216"},    // the nearest float
+        {16777216.5, "16777216.5"},  // from 2^24 on, the double's own digits
         {123456789.125, "123456789.125"},
         {1e20, "100000000000000000000"},
         {nan, "NaN"},
@@ -90,7 +101,8 @@ TEST(NumberText, WritesTheShortestFormThatReadsBackAsTheStoredFloat) {
     EXPECT_EQ(shortest_text(7, ","), "7");
 }
 
-TEST(NumberText, WritesFixedDecimalsRoundedFromTheExactValue) {
+TEST(NumberText, WritesFixedDecimalsRoundedFromTheExactValue)
+{
     struct Case {
         double value;
         int decimals;
@@ -135,19 +147,19 @@ TEST(NumberText, WritesFixedDecimalsRoundedFromTheExactValue) {
     EXPECT_EQ(fixed_text(1e300, 0, Ties::Even).size(), 301u);
 }
 
-TEST(NumberText, ReadsTypedNumbersInDecimalWithEitherSeparator) {
+TEST(NumberText, ReadsTypedNumbersInDecimalWithEitherSeparator)
+{
     struct Case {
         const char* text;
         std::optional<double> value;
     };
     const std::string huge(400, '9');  // beyond every finite double
     const std::vector<Case> cases = {
-        {"95", 95},        {"95,5", 95.5},      {"95.5", 95.5},   {" -6,5 ", -6.5}, {"+3", 3},
-        {"12.", 12},       {",5", 0.5},         {"-0", -0.0},     {"007", 7},       {"\t120\n", 120},
-        {"", {}},          {"  ", {}},          {"-", {}},        {".", {}},        {"0x20", {}},
-        {"1e2", {}},       {"1.000,5", {}},     {"9 5", {}},      {"inf", {}},      {"nan", {}},
-        {"Infinity", {}},  {"--1", {}},         {"1-", {}},       {"abc", {}},      {"½", {}},
-        {huge.c_str(), {}},
+        {"95", 95},  {"95,5", 95.5},     {"95.5", 95.5},   {" -6,5 ", -6.5}, {"+3", 3},       {"12.", 12},
+        {",5", 0.5}, {"-0", -0.0},       {"007", 7},       {"\t120\n", 120}, {"", {}},        {"  ", {}},
+        {"-", {}},   {".", {}},          {"0x20", {}},     {"1e2", {}},      {"1.000,5", {}}, {"9 5", {}},
+        {"inf", {}}, {"nan", {}},        {"Infinity", {}}, {"--1", {}},      {"1-", {}},      {"abc", {}},
+        {"½", {}},   {huge.c_str(), {}},
     };
     for (const Case& c : cases) EXPECT_EQ(typed_number(c.text), c.value) << "'" << c.text << "'";
 }

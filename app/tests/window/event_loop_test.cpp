@@ -10,8 +10,12 @@
 namespace zorvi {
 namespace {
 
-TEST(EventLoop, PlainLoopUnlessTheGtkThemeMayNeedGlibOrTheUserDecided) {
-    const struct { EventLoopFacts facts; bool plain; } cases[] = {
+TEST(EventLoop, PlainLoopUnlessTheGtkThemeMayNeedGlibOrTheUserDecided)
+{
+    const struct {
+        EventLoopFacts facts;
+        bool plain;
+    } cases[] = {
         {{false, false}, true},
         {{false, true}, false},  // GTK's native dialogs run in GLib's loop
         {{true, false}, false},  // QT_NO_GLIB set by the user, whatever its value
@@ -21,7 +25,8 @@ TEST(EventLoop, PlainLoopUnlessTheGtkThemeMayNeedGlibOrTheUserDecided) {
         EXPECT_EQ(plain_event_loop_for(c.facts), c.plain) << c.facts.user_chose << c.facts.gtk_theme_installed;
 }
 
-TEST(EventLoop, FindsTheGtkThemeInAnyPluginFolder) {
+TEST(EventLoop, FindsTheGtkThemeInAnyPluginFolder)
+{
     QTemporaryDir empty, other, gtk;
     ASSERT_TRUE(empty.isValid() && other.isValid() && gtk.isValid());
     ASSERT_TRUE(QDir(other.path()).mkpath(QStringLiteral("platformthemes")));

@@ -11,7 +11,8 @@
 namespace zorvi {
 namespace {
 
-TEST(ListModel, ReplacesOnlyWhatChanged) {
+TEST(ListModel, ReplacesOnlyWhatChanged)
+{
     test::qt_app();
     ListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -35,7 +36,8 @@ TEST(ListModel, ReplacesOnlyWhatChanged) {
     EXPECT_FALSE(model.get(2).isValid());
 }
 
-TEST(ListModel, RowsOfRolesAndSingleValues) {
+TEST(ListModel, RowsOfRolesAndSingleValues)
+{
     test::qt_app();
     ListModel model({"id", "name"});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -52,7 +54,8 @@ TEST(ListModel, RowsOfRolesAndSingleValues) {
     EXPECT_EQ(model.value(1, 1), "clap");
 }
 
-TEST(ListModel, APlainListGrowsAndShrinksAtTheEndAndAnswersUnderTheDisplayRole) {
+TEST(ListModel, APlainListGrowsAndShrinksAtTheEndAndAnswersUnderTheDisplayRole)
+{
     test::qt_app();
     ListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -7,13 +7,17 @@
 namespace zorvi {
 namespace {
 
-TEST(SceneRenderer, SoftwareOnlyWithoutACardAndNeverOverTheUsersChoice) {
+TEST(SceneRenderer, SoftwareOnlyWithoutACardAndNeverOverTheUsersChoice)
+{
     const std::optional<SceneRenderer> software = SceneRenderer::Software;
-    const struct { RendererFacts facts; std::optional<SceneRenderer> chosen; } cases[] = {
-        {{false, false, false}, software},       // no card: llvmpipe would redraw everything
-        {{false, false, true}, std::nullopt},    // a card: hardware OpenGL or Vulkan stays
-        {{false, true, true}, software},         // a card, but GL forced onto the processor
-        {{true, false, false}, std::nullopt},    // the user named a renderer
+    const struct {
+        RendererFacts facts;
+        std::optional<SceneRenderer> chosen;
+    } cases[] = {
+        {{false, false, false}, software},     // no card: llvmpipe would redraw everything
+        {{false, false, true}, std::nullopt},  // a card: hardware OpenGL or Vulkan stays
+        {{false, true, true}, software},       // a card, but GL forced onto the processor
+        {{true, false, false}, std::nullopt},  // the user named a renderer
         {{true, true, true}, std::nullopt},
     };
     for (const auto& c : cases)

@@ -1,7 +1,7 @@
 // Typed members over a window's root object: a property written again and again, also after the window
 // has made a new root.
-#include "support/qt_app.hpp"
 #include "window/window_interface.hpp"
+#include "support/qt_app.hpp"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,13 +24,15 @@ QtObject {
 }
 )";
 
-std::unique_ptr<QObject> make_root(QQmlEngine& engine) {
+std::unique_ptr<QObject> make_root(QQmlEngine& engine)
+{
     QQmlComponent component(&engine);
     component.setData(root_markup, QUrl::fromLocalFile(QStringLiteral("/zorvi-tests/Root.qml")));
     return std::unique_ptr<QObject>(component.create());
 }
 
-TEST(WindowProperty, WritesReachTheCurrentRootEachTime) {
+TEST(WindowProperty, WritesReachTheCurrentRootEachTime)
+{
     test::qt_app();
     QQmlEngine engine;
     QObject* root = nullptr;
@@ -55,7 +57,8 @@ TEST(WindowProperty, WritesReachTheCurrentRootEachTime) {
     EXPECT_FLOAT_EQ(seconds.get(), 7.0f);
 }
 
-TEST(WindowProperty, ARootMadeAtAGoneRootsAddressTakesTheNextWrites) {
+TEST(WindowProperty, ARootMadeAtAGoneRootsAddressTakesTheNextWrites)
+{
     // Built on purpose where the first root stood, as an allocator may do with a new window.
     test::qt_app();
     alignas(QObject) unsigned char place[sizeof(QObject)];

@@ -7,15 +7,15 @@
 #include <daw/core/edits.hpp>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <string>
-#include <vector>
 #include <QMimeData>
 #include <QQuickItem>
+#include <QScreen>
 #include <QUrl>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,17 +30,20 @@ struct Rig {
     std::shared_ptr<FloatingPanels> panels;
     int made = 0;
 
-    Rig() {
+    Rig()
+    {
         test::qt_app();
         main = MainWindow::create();
         auto hub = std::make_shared<PianoRollHub>(project, std::make_shared<ProjectEditing>());
-        panels = FloatingPanels::setup(*main, {project, mixer, levels, std::make_shared<DirtyFlag>(false), hub, [this] {
+        panels = FloatingPanels::setup(*main, {project, mixer, levels, std::make_shared<DirtyFlag>(false), hub,
+                                               [this] {
                                                    ++made;
                                                    return FloatingToolWindow::create();
                                                },
                                                std::make_shared<ListModel>()});
     }
-    std::vector<bool> detached() const {
+    std::vector<bool> detached() const
+    {
         std::vector<bool> rows;
         for (const QVariant& v : main->detached_panels.get().toList()) rows.push_back(v.toBool());
         return rows;
@@ -48,7 +51,8 @@ struct Rig {
     QSize size(PanelKind kind) const { return panels->window(kind)->window().size(); }
 };
 
-TEST(FloatingPanels, DetachTogglesOneWindowPerKind) {
+TEST(FloatingPanels, DetachTogglesOneWindowPerKind)
+{
     Rig rig;
     rig.main->detach_panel.raise(0);
     ASSERT_TRUE(rig.panels->window(PanelKind::Mixer));
@@ -71,18 +75,21 @@ TEST(FloatingPanels, DetachTogglesOneWindowPerKind) {
 
 // Every floating window is a tool window of the main window (its transient), so that the window manager
 // keeps it above the main window when that is clicked, as tool windows stay on every desktop.
-TEST(FloatingPanels, EveryFloatingWindowStaysAboveTheMainWindow) {
+TEST(FloatingPanels, EveryFloatingWindowStaysAboveTheMainWindow)
+{
     Rig rig;
     for (const PanelKind kind : {PanelKind::Mixer, PanelKind::Sampler, PanelKind::PianoRoll}) {
         rig.main->detach_panel.raise(static_cast<int>(kind));
         ASSERT_TRUE(rig.panels->window(kind));
         const QQuickWindow& floating = rig.panels->window(kind)->window();
         EXPECT_EQ(floating.transientParent(), &rig.main->window()) << static_cast<int>(kind);
-        EXPECT_EQ(floating.type(), Qt::Tool) << "the window system is told of the transient parent only for a tool window";
+        EXPECT_EQ(floating.type(), Qt::Tool)
+            << "the window system is told of the transient parent only for a tool window";
     }
 }
 
-TEST(FloatingPanels, ClosingByTheButtonOrTheWindowSystemEmptiesTheEntry) {
+TEST(FloatingPanels, ClosingByTheButtonOrTheWindowSystemEmptiesTheEntry)
+{
     Rig rig;
     rig.main->detach_panel.raise(1);
     rig.panels->window(PanelKind::Sampler)->close_requested.raise();
@@ -101,7 +108,8 @@ QRect available() { return QGuiApplication::primaryScreen()->availableGeometry()
 
 bool on_screen(const QQuickWindow& window) { return available().contains(window.geometry()); }
 
-TEST(FloatingPanels, TheMixerFitsItsChannelsAndFollowsAddedTracks) {
+TEST(FloatingPanels, TheMixerFitsItsChannelsAndFollowsAddedTracks)
+{
     Rig rig;
     rig.main->detach_panel.raise(0);
     FloatingToolWindow& mixer = *rig.panels->window(PanelKind::Mixer);
@@ -131,7 +139,8 @@ TEST(FloatingPanels, TheMixerFitsItsChannelsAndFollowsAddedTracks) {
 // wide as the screen (its strips scroll inside it), tracks added later keep it there, and a grip drag
 // stops at the screen's edges. (The mixer was 2,205 px wide on a 1,920 px screen: its master strip, its
 // close button and its grip were out of reach.)
-TEST(FloatingPanels, NoFloatingWindowOpensOrGrowsPastTheScreen) {
+TEST(FloatingPanels, NoFloatingWindowOpensOrGrowsPastTheScreen)
+{
     Rig rig;
     rig.main->window().setGeometry(available());
     for (int t = 11; t <= 20; ++t) daw::add_track(*rig.project, daw::TrackKind::Audio, "Track " + std::to_string(t));
@@ -155,7 +164,8 @@ TEST(FloatingPanels, NoFloatingWindowOpensOrGrowsPastTheScreen) {
 
 // A new floating window opens over the panel it left, inside the screen and below the main window's
 // header and transport. (They opened at (0, 0) or (640, 0), over the header.)
-TEST(FloatingPanels, ANewWindowOpensOverThePanelItLeftClearOfTheHeader) {
+TEST(FloatingPanels, ANewWindowOpensOverThePanelItLeftClearOfTheHeader)
+{
     Rig rig;
     rig.main->window().setGeometry(available());
     rig.main->panel_open.set(true);
@@ -176,7 +186,8 @@ TEST(FloatingPanels, ANewWindowOpensOverThePanelItLeftClearOfTheHeader) {
 }
 
 // An item of a window's visual tree by object name.
-QQuickItem* item_named(QQuickItem* root, const QString& name) {
+QQuickItem* item_named(QQuickItem* root, const QString& name)
+{
     if (!root) return nullptr;
     if (root->objectName() == name) return root;
     for (QQuickItem* child : root->childItems())
@@ -188,7 +199,8 @@ QQuickItem* item_named(QQuickItem* root, const QString& name) {
 // plays and stops the song, the undo keys undo it (it has one history), Delete and F act on the
 // arrangement (a floating piano roll's Delete on its notes, which it shows); other keys raise nothing.
 // (Only the undo keys did: Space did nothing in a floating window.)
-TEST(FloatingPanels, AFloatingWindowsShortcutsAreTheMainWindows) {
+TEST(FloatingPanels, AFloatingWindowsShortcutsAreTheMainWindows)
+{
     Rig rig;
     std::vector<std::string> raised;
     rig.main->undo.on([&] { raised.push_back("undo"); });
@@ -229,7 +241,8 @@ TEST(FloatingPanels, AFloatingWindowsShortcutsAreTheMainWindows) {
     }
 }
 
-TEST(FloatingPanels, ThemeAndSamplerTextsFollowTheMainWindow) {
+TEST(FloatingPanels, ThemeAndSamplerTextsFollowTheMainWindow)
+{
     Rig rig;
     rig.main->theme_index.set(4);
     rig.main->sampler_sample_name.set("kick");
@@ -248,7 +261,8 @@ TEST(FloatingPanels, ThemeAndSamplerTextsFollowTheMainWindow) {
 
 // The floating sampler is a panel of its own in its own engine: it shows its window's SamplerInfo, keeps
 // its own sound settings, and its CLEAR resets that window's texts only.
-TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts) {
+TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts)
+{
     Rig rig;
     rig.main->sampler_sample_name.set("kick");
     rig.main->sampler_has_sample.set(true);
@@ -276,7 +290,8 @@ TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts) {
     EXPECT_EQ(main_panel->property("sampleName").toString(), "kick");
 }
 
-TEST(FloatingPanels, AnAudioFileDroppedOnAnyFloatingWindowGoesToTheSampler) {
+TEST(FloatingPanels, AnAudioFileDroppedOnAnyFloatingWindowGoesToTheSampler)
+{
     Rig rig;
     std::vector<QString> dropped;
     rig.main->sampler_sample_dropped.on([&](QString name, QString path) { dropped.push_back(name + "|" + path); });

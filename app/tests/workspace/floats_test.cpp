@@ -7,14 +7,16 @@
 namespace zorvi {
 namespace {
 
-TEST(FloatingMixer, OneStripPerChannelAndAHeightWithinLimits) {
+TEST(FloatingMixer, OneStripPerChannelAndAHeightWithinLimits)
+{
     EXPECT_EQ(fit_floating_mixer(10, 900), (WindowSize{1155, 640}));
     EXPECT_EQ(fit_floating_mixer(10, 100), (WindowSize{1155, 240}));
     EXPECT_EQ(fit_floating_mixer(0, 300), (WindowSize{105, 300}));
     EXPECT_EQ(refit_floating_mixer_width(11, WindowSize{1155, 333}), (WindowSize{1260, 333}));
 }
 
-TEST(PanelKind, OnlyTheThreeKinds) {
+TEST(PanelKind, OnlyTheThreeKinds)
+{
     EXPECT_EQ(panel_kind(0), PanelKind::Mixer);
     EXPECT_EQ(panel_kind(2), PanelKind::PianoRoll);
     EXPECT_EQ(panel_kind(3), std::nullopt);
@@ -23,7 +25,8 @@ TEST(PanelKind, OnlyTheThreeKinds) {
 
 constexpr ScreenRect kScreen{0, 0, 1920, 1080};
 
-TEST(ResizeGrip, FirstEventRecordsThenTheSizeFollowsWithinLimits) {
+TEST(ResizeGrip, FirstEventRecordsThenTheSizeFollowsWithinLimits)
+{
     ResizeDrag drag;
     const ScreenRect start{100, 50, 600, 400};
     EXPECT_EQ(resize_floating_window(drag, PanelKind::Sampler, start, kScreen, 10, 10), std::nullopt);
@@ -57,15 +60,14 @@ TEST(ResizeGrip, FirstEventRecordsThenTheSizeFollowsWithinLimits) {
 
 // No window is larger than the screen's available area, nor stands out of it. (A floating mixer of 20
 // tracks was 2,205 px wide on a 1,920 px screen, its master, its close button and its grip out of reach.)
-TEST(Screen, AWindowIsKeptOnTheScreen) {
+TEST(Screen, AWindowIsKeptOnTheScreen)
+{
     const ScreenRect below_panel{0, 40, 1920, 1040};  // a desktop panel along the top
     const struct {
         ScreenRect window, expected;
     } cases[] = {
-        {{100, 100, 2205, 539}, {0, 100, 1920, 539}},
-        {{500, 800, 640, 400}, {500, 680, 640, 400}},
-        {{-50, 0, 640, 400}, {0, 40, 640, 400}},
-        {{1500, 300, 640, 400}, {1280, 300, 640, 400}},
+        {{100, 100, 2205, 539}, {0, 100, 1920, 539}}, {{500, 800, 640, 400}, {500, 680, 640, 400}},
+        {{-50, 0, 640, 400}, {0, 40, 640, 400}},      {{1500, 300, 640, 400}, {1280, 300, 640, 400}},
         {{0, 0, 3000, 3000}, {0, 40, 1920, 1040}},
     };
     for (const auto& c : cases) EXPECT_EQ(keep_on_screen(c.window, below_panel), c.expected) << c.window.x;
@@ -74,7 +76,8 @@ TEST(Screen, AWindowIsKeptOnTheScreen) {
 // A new floating window opens over the panel it left, on the screen and clear of the main window's header
 // and transport; where the header leaves no room below it, the screen wins. (Floating windows opened at
 // (0, 0) or (640, 0), over the header and its transport.)
-TEST(Screen, ANewFloatingWindowOpensOverThePanelItLeft) {
+TEST(Screen, ANewFloatingWindowOpensOverThePanelItLeft)
+{
     const ScreenRect dock{5, 700, 1500, 300};
     const struct {
         const char* what;

@@ -47,14 +47,16 @@ ArrangementSnapshot build_arrangement_snapshot(const Project& project, SampleCac
     for (const Track& track : project.tracks)
         snapshot.tracks.push_back(TrackMix{track.id, volume_position_to_gain(track.channel.volume), track.channel.pan,
                                            track.channel.muted, track.channel.soloed});
-    snapshot.master = MasterMix{volume_position_to_gain(project.master.volume), project.master.pan, project.master.muted};
+    snapshot.master =
+        MasterMix{volume_position_to_gain(project.master.volume), project.master.pan, project.master.muted};
     snapshot.clips = schedule_audio_clips(project.clips, cache);
     if (project.current_pattern < project.patterns.size()) {
         const BeatPattern& pattern = project.patterns[project.current_pattern];
         snapshot.rows = snapshot_pattern_rows(pattern.steps, pattern.rows, cache);
         snapshot.step_count = pattern.step_count;
         snapshot.swing = clamp_swing(pattern.swing);
-        snapshot.any_solo = std::any_of(snapshot.rows.begin(), snapshot.rows.end(), [](const PatternRowMix& r) { return r.soloed; });
+        snapshot.any_solo =
+            std::any_of(snapshot.rows.begin(), snapshot.rows.end(), [](const PatternRowMix& r) { return r.soloed; });
     }
     return snapshot;
 }

@@ -7,9 +7,9 @@
 #include <alsa/asoundlib.h>
 #include <dirent.h>
 #include <dlfcn.h>
-#include <sched.h>
 #include <pa_linux_alsa.h>
 #include <portaudio.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -140,7 +140,8 @@ public:
         realtime_ = api && api->type == paALSA;
         if (realtime_) PaAlsa_EnableRealtimeScheduling(stream_, 1);
         rate_ = rate;
-        if (const PaStreamInfo* got = Pa_GetStreamInfo(stream_)) buffer_frames_ = latency_frames(got->outputLatency, got->sampleRate);
+        if (const PaStreamInfo* got = Pa_GetStreamInfo(stream_))
+            buffer_frames_ = latency_frames(got->outputLatency, got->sampleRate);
         return std::nullopt;
     }
 
@@ -184,7 +185,8 @@ private:
         self->last_delay_ = delay;
         // What the device holds now, this buffer included, lasts until then (and a little: the delay is measured).
         const double lasts = static_cast<double>(queued + frames) / self->rate_ + kDryMargin;
-        self->runs_dry_at_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(lasts));
+        self->runs_dry_at_ =
+            now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(lasts));
         return paContinue;
     }
 
@@ -193,8 +195,10 @@ private:
     // measure. None where the layer gives no usable time.
     static std::optional<DeviceDelay> measured(const PaStreamCallbackTimeInfo* time, unsigned long frames)
     {
-        if (!time || !(time->currentTime > 0.0) || !(time->outputBufferDacTime > time->currentTime)) return std::nullopt;
-        return DeviceDelay{time->currentTime, time->outputBufferDacTime - time->currentTime, static_cast<std::uint32_t>(frames)};
+        if (!time || !(time->currentTime > 0.0) || !(time->outputBufferDacTime > time->currentTime))
+            return std::nullopt;
+        return DeviceDelay{time->currentTime, time->outputBufferDacTime - time->currentTime,
+                           static_cast<std::uint32_t>(frames)};
     }
 
     // PortAudio's only sign of a stream that died under us (a device unplugged): it finishes on its own.
@@ -219,17 +223,22 @@ private:
 
 class PaOutputDevice final : public OutputDevice {
 public:
-    PaOutputDevice(std::shared_ptr<PaSession> session, PaDeviceIndex index) : session_(std::move(session)), index_(index) {}
+    PaOutputDevice(std::shared_ptr<PaSession> session, PaDeviceIndex index)
+        : session_(std::move(session)), index_(index)
+    {
+    }
 
     std::variant<OutputConfig, DeviceError> default_output_config() override
     {
         const PaDeviceInfo* info = Pa_GetDeviceInfo(index_);
         if (!info) return DeviceError{"no device information"};
         if (info->maxOutputChannels <= 0) return DeviceError{"the device has no output channels"};
-        if (!(info->defaultSampleRate >= 1.0 && info->defaultSampleRate < 4.0e9)) return DeviceError{"no usable sample rate"};
+        if (!(info->defaultSampleRate >= 1.0 && info->defaultSampleRate < 4.0e9))
+            return DeviceError{"no usable sample rate"};
         // PortAudio reports only a maximum: take stereo unless the device has a single channel.
         const auto channels = static_cast<std::uint16_t>(std::min(info->maxOutputChannels, 2));
-        return OutputConfig{static_cast<std::uint32_t>(std::lround(info->defaultSampleRate)), channels, SampleFormat::F32};
+        return OutputConfig{static_cast<std::uint32_t>(std::lround(info->defaultSampleRate)), channels,
+                            SampleFormat::F32};
     }
 
     double default_output_latency() override
@@ -239,8 +248,8 @@ public:
     }
 
     std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig& config,
-                                                                                  StreamCallbacks callbacks,
-                                                                                  double latency) override
+                                                                                 StreamCallbacks callbacks,
+                                                                                 double latency) override
     {
         const PaDeviceInfo* info = Pa_GetDeviceInfo(index_);
         if (!info) return DeviceError{"no device information"};

@@ -34,10 +34,7 @@ std::string engine_error_text(const EngineError& error)
     return {};
 }
 
-bool log_value_enables(const char* value)
-{
-    return value != nullptr && valid_utf8(value);
-}
+bool log_value_enables(const char* value) { return value != nullptr && valid_utf8(value); }
 
 bool engine_log_enabled()
 {
@@ -46,7 +43,7 @@ bool engine_log_enabled()
 }
 
 std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std::unique_ptr<RenderContext> ctx,
-                                                          KeeperTimes times)
+                                                           KeeperTimes times)
 {
     std::unique_ptr<OutputDevice> device = host.default_output_device();
     if (!device) return EngineError{EngineError::Kind::NoDevice, {}};
@@ -63,12 +60,13 @@ std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std:
     const double latency = initial_output_latency(device->default_output_latency());
     auto built = device->build_output_stream(
         chosen, StreamCallbacks{std::move(*data), handover_error_callback(handover, generation)}, latency);
-    if (auto* error = std::get_if<DeviceError>(&built)) return EngineError{EngineError::Kind::BuildStream, error->message};
+    if (auto* error = std::get_if<DeviceError>(&built))
+        return EngineError{EngineError::Kind::BuildStream, error->message};
     auto stream = std::move(std::get<std::unique_ptr<OutputStream>>(built));
     if (auto error = stream->play()) return EngineError{EngineError::Kind::PlayStream, error->message};
     const std::uint32_t buffer_size = stream->buffer_frames();
-    auto output = std::make_unique<OutputKeeper>(std::move(device), chosen, shared, std::move(handover), std::move(stream),
-                                                 latency, log_line, times);
+    auto output = std::make_unique<OutputKeeper>(std::move(device), chosen, shared, std::move(handover),
+                                                 std::move(stream), latency, log_line, times);
     return OpenedOutput{std::move(output), chosen.sample_rate, buffer_size, chosen.channels};
 }
 
@@ -102,7 +100,8 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
     }
     if (engine_log_enabled()) {
         const std::string line = "[ENGINE] started: sr=" + std::to_string(output.sample_rate) +
-                                 " buf=" + std::to_string(output.buffer_size) + " ch=" + std::to_string(channels) + "\n";
+                                 " buf=" + std::to_string(output.buffer_size) + " ch=" + std::to_string(channels) +
+                                 "\n";
         std::fputs(line.c_str(), stderr);
     }
 
@@ -118,17 +117,15 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
     return engine;
 }
 
-OutputState engine_output_state(const Engine& engine)
-{
-    return engine.output ? engine.output->state() : OutputState{};
-}
+OutputState engine_output_state(const Engine& engine) { return engine.output ? engine.output->state() : OutputState{}; }
 
 void publish_arrangement(Engine& engine, const Project& project)
 {
     SnapshotRef snapshot;
     {
         std::lock_guard lock(engine.sample_cache->mutex);
-        snapshot = std::make_shared<const ArrangementSnapshot>(build_arrangement_snapshot(project, engine.sample_cache->cache));
+        snapshot = std::make_shared<const ArrangementSnapshot>(
+            build_arrangement_snapshot(project, engine.sample_cache->cache));
     }
     SnapshotRef replaced;
     SnapshotRef retired;

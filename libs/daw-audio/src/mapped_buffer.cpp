@@ -26,7 +26,8 @@ void render_converted(RenderContext& ctx, std::span<Sample> out, const OutputTim
     for (std::size_t done = 0; done < out.size();) {
         const std::size_t n = std::min(piece, out.size() - done);
         std::span<float> scratch(ctx.device_scratch.data(), n);
-        ctx.frames_queued = timing.frames_queued + static_cast<std::uint32_t>(done / c);  // the pieces before it are held ahead of it too
+        ctx.frames_queued = timing.frames_queued +
+                            static_cast<std::uint32_t>(done / c);  // the pieces before it are held ahead of it too
         ctx.queued_at = timing.at;
         render_block(ctx, scratch, channels, sr);
         std::transform(scratch.begin(), scratch.end(), out.begin() + static_cast<std::ptrdiff_t>(done), convert);
@@ -39,7 +40,10 @@ void render_converted(RenderContext& ctx, std::span<Sample> out, const OutputTim
 // Within −1 … 1 both products stay inside the integer's range: the conversions truncate toward zero.
 std::int16_t sample_to_i16(float x) { return static_cast<std::int16_t>(clamp_signed_unit(x) * 32767.0f); }
 
-std::uint16_t sample_to_u16(float x) { return static_cast<std::uint16_t>((clamp_signed_unit(x) + 1.0f) * 0.5f * 65535.0f); }
+std::uint16_t sample_to_u16(float x)
+{
+    return static_cast<std::uint16_t>((clamp_signed_unit(x) + 1.0f) * 0.5f * 65535.0f);
+}
 
 void audio_callback_f32(RenderContext& ctx, std::span<float> out, const OutputTiming& timing)
 {

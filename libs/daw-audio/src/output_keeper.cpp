@@ -40,7 +40,8 @@ void stamp(std::atomic<Clock::rep>& field, Clock::time_point at)
 template <typename Sample, void (*Render)(RenderContext&, std::span<Sample>, const OutputTiming&)>
 class HandoverCallback {
 public:
-    HandoverCallback(std::shared_ptr<RenderContext> ctx, std::shared_ptr<StreamHandover> handover, std::uint32_t generation)
+    HandoverCallback(std::shared_ptr<RenderContext> ctx, std::shared_ptr<StreamHandover> handover,
+                     std::uint32_t generation)
         : ctx_(std::move(ctx)), handover_(std::move(handover)), generation_(generation)
     {
     }
@@ -48,7 +49,8 @@ public:
     void operator()(std::span<Sample> out, const OutputTiming& timing)
     {
         StreamHandover& h = *handover_;
-        if (h.active.load(std::memory_order_acquire) != generation_ || h.rendering.exchange(true, std::memory_order_acquire)) {
+        if (h.active.load(std::memory_order_acquire) != generation_ ||
+            h.rendering.exchange(true, std::memory_order_acquire)) {
             std::fill(out.begin(), out.end(), kSilence<Sample>);
             return;
         }
@@ -117,7 +119,8 @@ void Bell::wait(std::uint32_t rung_before, std::chrono::nanoseconds limit) const
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
     const timespec relative{static_cast<std::time_t>(seconds.count()), static_cast<long>((limit - seconds).count())};
     // Returns at a ring, at the limit, or spuriously; the keeper looks at everything again either way.
-    ::syscall(SYS_futex, reinterpret_cast<const std::uint32_t*>(&count_), FUTEX_WAIT_PRIVATE, rung_before, &relative, nullptr, 0);
+    ::syscall(SYS_futex, reinterpret_cast<const std::uint32_t*>(&count_), FUTEX_WAIT_PRIVATE, rung_before, &relative,
+              nullptr, 0);
 }
 
 std::optional<DataCallback> handover_callback(SampleFormat format, std::shared_ptr<RenderContext> ctx,
@@ -150,9 +153,9 @@ std::function<void(std::string_view)> handover_error_callback(std::shared_ptr<St
     };
 }
 
-OutputKeeper::OutputKeeper(std::unique_ptr<OutputDevice> device, OutputConfig config, std::shared_ptr<RenderContext> ctx,
-                           std::shared_ptr<StreamHandover> handover, std::unique_ptr<OutputStream> first, double latency,
-                           Log log, KeeperTimes times)
+OutputKeeper::OutputKeeper(std::unique_ptr<OutputDevice> device, OutputConfig config,
+                           std::shared_ptr<RenderContext> ctx, std::shared_ptr<StreamHandover> handover,
+                           std::unique_ptr<OutputStream> first, double latency, Log log, KeeperTimes times)
     : device_(std::move(device)),
       config_(config),
       ctx_(std::move(ctx)),
@@ -179,8 +182,8 @@ OutputKeeper::~OutputKeeper()
 
 OutputState OutputKeeper::state() const
 {
-    return {latency_.load(), raises_.load(), underruns_handled_.load(), handover_->underruns.load(std::memory_order_acquire),
-            lost_.load()};
+    return {latency_.load(), raises_.load(), underruns_handled_.load(),
+            handover_->underruns.load(std::memory_order_acquire), lost_.load()};
 }
 
 void OutputKeeper::run()
@@ -256,7 +259,8 @@ void OutputKeeper::deal_with_underruns(Clock::time_point now)
 void OutputKeeper::step_down(Clock::time_point now)
 {
     const double from = latency_.load();
-    if (from <= floor_ || now - calm_since_ < times_.calm || now - time_at(handover_->last_sound) < times_.quiet) return;
+    if (from <= floor_ || now - calm_since_ < times_.calm || now - time_at(handover_->last_sound) < times_.quiet)
+        return;
     const double to = lowered_output_latency(from, floor_);
     if (replace(to, kNoFrame) == Swap::Done) {
         log_("[audio] latência de saída reduzida de " + milliseconds(from) + " para " + milliseconds(to));
@@ -288,7 +292,8 @@ OutputKeeper::Swap OutputKeeper::replace(double latency, std::uint64_t unheard_f
 // Builds a stream at `latency` and, when it could be built, stops the one in force and starts it in its place, its
 // first buffer going on from what was heard when the old one stopped at `stopped_at`. The error when it could not
 // be built (the old stream stays) or started (then no stream is in force).
-std::optional<std::string> OutputKeeper::take_over(double latency, std::uint64_t unheard_from, Clock::time_point stopped_at)
+std::optional<std::string> OutputKeeper::take_over(double latency, std::uint64_t unheard_from,
+                                                   Clock::time_point stopped_at)
 {
     const std::uint32_t generation = generation_ + 1;
     auto data = handover_callback(config_.format, ctx_, handover_, generation);

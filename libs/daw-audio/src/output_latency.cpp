@@ -22,7 +22,8 @@ double raised_output_latency(double current)
 double lowered_output_latency(double current, double floor)
 {
     double below = floor;
-    for (double rung = floor; rung < current && rung < kOutputLatencyCap; rung = raised_output_latency(rung)) below = rung;
+    for (double rung = floor; rung < current && rung < kOutputLatencyCap; rung = raised_output_latency(rung))
+        below = rung;
     return below;
 }
 

@@ -45,7 +45,8 @@ void take_triggers(RenderContext& ctx)
         Trigger& trigger = queue.pending[i];
         if (trigger.silence) {
             for (Voice& v : ctx.voices) {
-                if (v.sample == trigger.sample && v.fade_step == 0.0f) v.fade_step = v.fade / static_cast<float>(kVoiceFadeFrames);
+                if (v.sample == trigger.sample && v.fade_step == 0.0f)
+                    v.fade_step = v.fade / static_cast<float>(kVoiceFadeFrames);
             }
             trigger.sample.reset();  // never the last reference: the cache's released list holds one
             continue;
@@ -324,7 +325,8 @@ void write_back_position(RenderContext& ctx, std::size_t frames, std::uint32_t s
     s.heard_at = ctx.queued_at;
     if (s.start_tick == ctx.last_start_tick) {
         if (s.loop_on && s.loop_end_tick > s.loop_start_tick && tick >= s.loop_end_tick) {
-            const std::uint64_t wrapped = s.loop_start_tick + (tick - s.loop_start_tick) % (s.loop_end_tick - s.loop_start_tick);
+            const std::uint64_t wrapped =
+                s.loop_start_tick + (tick - s.loop_start_tick) % (s.loop_end_tick - s.loop_start_tick);
             if (wrapped != tick) {
                 // Back by whole loop lengths: the part of a tick the position had reached stays, so the beats
                 // after the wrap keep their distance from those before it to the sample.

@@ -36,7 +36,8 @@ std::size_t output_length(std::size_t n, double ratio)
 {
     const double m = std::ceil(static_cast<double>(n) / ratio);
     if (!(m > 0.0)) return 0;
-    if (m >= static_cast<double>(std::numeric_limits<std::size_t>::max())) return std::numeric_limits<std::size_t>::max();
+    if (m >= static_cast<double>(std::numeric_limits<std::size_t>::max()))
+        return std::numeric_limits<std::size_t>::max();
     return static_cast<std::size_t>(m);
 }
 
@@ -85,15 +86,15 @@ struct OutputTaps {
 
 class PhaseCache {
 public:
-    PhaseCache(std::uint32_t a, std::uint32_t b, std::size_t max_taps)
-        : taps_(max_taps)
+    PhaseCache(std::uint32_t a, std::uint32_t b, std::size_t max_taps) : taps_(max_taps)
     {
         const std::uint32_t d = std::gcd(a, b);
         step_ = (a / d) % (b / d);
         period_ = b / d;
         // One entry per phase where the ratio repeats within the table (48000 → 44100: 147 phases); otherwise
         // entries found by the fraction's bits, the table bounded to a few megabytes however wide the kernel is.
-        const std::size_t slots = std::clamp<std::size_t>((std::size_t{1} << 22) / std::max<std::size_t>(taps_, 1), 16, 4096);
+        const std::size_t slots =
+            std::clamp<std::size_t>((std::size_t{1} << 22) / std::max<std::size_t>(taps_, 1), 16, 4096);
         by_phase_ = period_ <= slots;
         slots_ = by_phase_ ? period_ : std::bit_floor(slots);
         entries_.resize(slots_);
@@ -107,7 +108,10 @@ public:
     }
 
     // The phase class of the output after one with `phase`: i × a mod b, counted incrementally.
-    std::uint32_t next(std::uint32_t phase) const { return phase + step_ >= period_ ? phase + step_ - period_ : phase + step_; }
+    std::uint32_t next(std::uint32_t phase) const
+    {
+        return phase + step_ >= period_ ? phase + step_ - period_ : phase + step_;
+    }
 
     // Fills in the weights for this fractional position and tap range, computed once per slot and reused while
     // they match exactly.
@@ -115,7 +119,8 @@ public:
     {
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(frac);
         const std::int64_t k_hi = out.k_lo + out.taps - 1;
-        const std::size_t slot = by_phase_ ? phase : static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 40) & (slots_ - 1);
+        const std::size_t slot =
+            by_phase_ ? phase : static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 40) & (slots_ - 1);
         PhaseEntry& e = entries_[slot];
         double* w = &weights_[slot * taps_];
         if (e.frac_bits != bits || e.k_lo != out.k_lo || e.k_hi != k_hi) {
@@ -182,7 +187,8 @@ void resample_sinc_range(std::span<const float> x, std::uint32_t a, std::uint32_
 InputReach resample_reach(std::uint32_t a, std::uint32_t b, std::size_t first, std::size_t count)
 {
     if (count == 0) return {0, -1};
-    if (a == 0 || b == 0 || a == b) return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(first + count) - 1};
+    if (a == 0 || b == 0 || a == b)
+        return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(first + count) - 1};
     const double c = static_cast<double>(a) / static_cast<double>(b);
     const double h = 4.0 / std::min(static_cast<double>(b) / static_cast<double>(a), 1.0);
     // The bounds the formula's sums run over, for the first output and the last (the centres grow with i).

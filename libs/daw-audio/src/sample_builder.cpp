@@ -76,7 +76,7 @@ struct SampleBufferBuilder::Crew {
                 threads.emplace_back([this] { serve(); });
                 pthread_setname_np(threads.back().native_handle(), "zorvi-convert");
             } catch (const std::exception&) {  // std::system_error, std::bad_alloc
-                break;  // fewer threads; with none, the builder converts on its own thread
+                break;                         // fewer threads; with none, the builder converts on its own thread
             }
         }
     }
@@ -245,9 +245,9 @@ void SampleBufferBuilder::send_run(std::size_t end, bool last)
     // What the next run reads from on stays pending; the rest goes with this run.
     const std::size_t keep_from =
         last ? frames_
-             : std::clamp<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(
-                                           resample_reach(source_rate_, rate_, end, 1).lo, 0)),
-                                       pending_first_, frames_);
+             : std::clamp<std::size_t>(
+                   static_cast<std::size_t>(std::max<std::int64_t>(resample_reach(source_rate_, rate_, end, 1).lo, 0)),
+                   pending_first_, frames_);
     if (!last && !crew_) crew_ = std::make_unique<Crew>();
     const std::size_t channels = channels_ >= 2 ? 2 : 1;
     for (std::size_t k = 0; k < channels; ++k) {

@@ -39,6 +39,9 @@ SampleHandle load_sample_file(std::string_view path, std::uint32_t rate, const s
     }
 }
 
-SampleHandle load_sample_file(std::string_view path, std::uint32_t rate) { return load_sample_file(path, rate, nullptr); }
+SampleHandle load_sample_file(std::string_view path, std::uint32_t rate)
+{
+    return load_sample_file(path, rate, nullptr);
+}
 
 }  // namespace daw

@@ -104,8 +104,8 @@ namespace {
 // rate, so the clip's start and its source offset are each rounded to the nearest whole sample, and so is the
 // buffer's position, and a frame reads one source sample. (Reading between two samples would blend them, a low
 // pass that dulls the treble of every clip placed off the grid.)
-void add_clip(const ScheduledClip& clip, double position, std::size_t first, double lo, double hi, double spb,
-              float tl, float tr, float* l, float* r)
+void add_clip(const ScheduledClip& clip, double position, std::size_t first, double lo, double hi, double spb, float tl,
+              float tr, float* l, float* r)
 {
     const double start = std::round(clip.start * spb);
     const double length = clip.length * spb;
@@ -247,7 +247,8 @@ void mix_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint3
         if (ctx.next_click_beat != kStepUnset) {
             frame = std::floor(std::clamp(beat_line(ctx.next_click_beat, spb) - ctx.position, 0.0, 4294967295.0));
             const double end = static_cast<double>(first + count);
-            if (frame < end) starts = std::max(f, frame > static_cast<double>(first) ? static_cast<std::size_t>(frame) - first : 0);
+            if (frame < end)
+                starts = std::max(f, frame > static_cast<double>(first) ? static_cast<std::size_t>(frame) - first : 0);
         }
         add_click(ctx, metronome, sample_rate, f, starts, l, r);
         if (starts == count) return;

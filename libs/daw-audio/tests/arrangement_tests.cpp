@@ -80,7 +80,9 @@ TEST(ArrangementSnapshot, GainIsMadeLinear)
     write_float_wav(dir / "a.wav", 1, 48000, numbered_frames(100, 1));
     SampleCache cache;
     ASSERT_TRUE(sample_cache_get_or_load(cache, dir / "a.wav"));
-    const struct { float db, gain; } cases[] = {{0.0f, 1.0f}, {-24.0f, 0.0630957f}, {12.0f, 3.9810717f}, {-6.0f, 0.5011872f}};
+    const struct {
+        float db, gain;
+    } cases[] = {{0.0f, 1.0f}, {-24.0f, 0.0630957f}, {12.0f, 3.9810717f}, {-6.0f, 0.5011872f}};
     for (const auto& c : cases) {
         const std::vector<Clip> clips{audio_clip(1, dir / "a.wav", c.db)};
         EXPECT_FLOAT_EQ(schedule_audio_clips(clips, cache).at(0).gain, c.gain) << c.db;

@@ -23,9 +23,12 @@ using testing::write_float_wav;
 TEST(LoadSample, ChoosesTheReaderByExtensionInAnyCase)
 {
     ScratchFolder dir;
-    const struct { const char* name; bool loads; } cases[] = {
-        {"kick.wav", true}, {"kick.WAV", true}, {"kick.Wav", true}, {"loop.aiff", false},
-        {"noext", false},   {".wav", false},
+    const struct {
+        const char* name;
+        bool loads;
+    } cases[] = {
+        {"kick.wav", true},   {"kick.WAV", true}, {"kick.Wav", true},
+        {"loop.aiff", false}, {"noext", false},   {".wav", false},
     };
     for (const auto& c : cases) {
         write_float_wav(dir / c.name, 1, 48000, numbered_frames(100, 1));
@@ -40,10 +43,14 @@ TEST(LoadSample, ChoosesTheReaderByExtensionInAnyCase)
 TEST(LoadSample, StreamedLoadIsTheWholeFilesBufferAndStopsOnRequest)
 {
     ScratchFolder dir;
-    const struct { int channels; std::uint32_t rate; std::size_t frames; } cases[] = {
-        {1, 44100, 150000}, {2, 44100, 150000}, {2, 48000, 70000}, {3, 96000, 90000},
-        {2, 44100, 1100000},  // long enough for many runs, converted on several threads
-        {1, 22050, 700000},   {2, 96000, 1500000}, {2, 48000, 1100000},
+    const struct {
+        int channels;
+        std::uint32_t rate;
+        std::size_t frames;
+    } cases[] = {
+        {1, 44100, 150000}, {2, 44100, 150000},  {2, 48000, 70000},
+        {3, 96000, 90000},  {2, 44100, 1100000},  // long enough for many runs, converted on several threads
+        {1, 22050, 700000}, {2, 96000, 1500000}, {2, 48000, 1100000},
     };
     for (const auto& c : cases) {
         std::string name = std::to_string(c.channels);  // appended piece by piece: GCC 12's -Wrestrict misreads "f" + …
@@ -54,7 +61,8 @@ TEST(LoadSample, StreamedLoadIsTheWholeFilesBufferAndStopsOnRequest)
         write_float_wav(path, c.channels, c.rate, numbered_frames(c.frames, c.channels));
         const auto decoded = decode_audio_file(path);
         ASSERT_TRUE(decoded.ok()) << path;
-        const SampleHandle whole = reference::whole_file_buffer(decoded->samples, decoded->channels, decoded->sample_rate, 48000);
+        const SampleHandle whole =
+            reference::whole_file_buffer(decoded->samples, decoded->channels, decoded->sample_rate, 48000);
         const SampleHandle streamed = load_sample_file(path, 48000);
         ASSERT_TRUE(streamed) << path;
         EXPECT_EQ(streamed->left, whole->left) << path;
@@ -70,8 +78,12 @@ TEST(LoadSample, StreamedLoadIsTheWholeFilesBufferAndStopsOnRequest)
 // the builder gives the whole file's buffer; a begin after samples starts over.
 TEST(SampleBufferBuilder, AnyChunksAndAnyHintGiveTheWholeFilesBuffer)
 {
-    const struct { int channels; std::uint32_t rate; std::size_t frames, hint, chunk; } cases[] = {
-        {2, 44100, 400000, 0, 4099},      {2, 44100, 400000, 1000, 65536}, {1, 48000, 300000, 900000, 777},
+    const struct {
+        int channels;
+        std::uint32_t rate;
+        std::size_t frames, hint, chunk;
+    } cases[] = {
+        {2, 44100, 400000, 0, 4099},       {2, 44100, 400000, 1000, 65536},  {1, 48000, 300000, 900000, 777},
         {2, 96000, 500000, 500000, 70001}, {3, 22050, 200000, 50000, 30000}, {2, 48000, 100000, 10, 333},
     };
     for (const auto& c : cases) {
@@ -103,9 +115,10 @@ TEST(SampleBufferBuilder, AnyChunksAndAnyHintGiveTheWholeFilesBuffer)
 TEST(LoadSample, FrameCountsAtTheEngineRate)
 {
     ScratchFolder dir;
-    const struct { std::uint32_t file_rate, engine_rate; std::size_t frames, expected; } cases[] = {
-        {44100, 48000, 1000, 1089}, {48000, 48000, 1000, 1000}, {96000, 48000, 1000, 500}
-    };
+    const struct {
+        std::uint32_t file_rate, engine_rate;
+        std::size_t frames, expected;
+    } cases[] = {{44100, 48000, 1000, 1089}, {48000, 48000, 1000, 1000}, {96000, 48000, 1000, 500}};
     for (const auto& c : cases) {
         const std::string path = dir / (std::to_string(c.file_rate) + "-hz.wav");
         write_float_wav(path, 1, c.file_rate, numbered_frames(c.frames, 1));

@@ -102,7 +102,8 @@ TEST(EngineStart, TheRenderTakesTheWholeQueueOfSixtyFour)
     auto started = engine_start(make_shared_transport(), host);
     Engine& engine = std::get<Engine>(started);
     auto s = constant(10, 0, 0);
-    for (std::size_t i = 0; i < kTriggerCapacity; ++i) ASSERT_TRUE(trigger_queue_push(*engine.trigger_queue, Trigger{s, 1, 0}));
+    for (std::size_t i = 0; i < kTriggerCapacity; ++i)
+        ASSERT_TRUE(trigger_queue_push(*engine.trigger_queue, Trigger{s, 1, 0}));
     EXPECT_FALSE(trigger_queue_push(*engine.trigger_queue, Trigger{s, 1, 0}));
     testing::pull_f32(*host.stream, 64);
     EXPECT_EQ(engine.trigger_queue->count, 0u);
@@ -110,15 +111,29 @@ TEST(EngineStart, TheRenderTakesTheWholeQueueOfSixtyFour)
 
 TEST(OutputLatency, OpensAtTheDevicesHighDefaultAndDoublesUpToTheCap)
 {
-    const struct { double device_high; double first; } opened[] = {
-        {0.0348, 0.0348}, {0.3, kOutputLatencyCap}, {kOutputLatencyCap, kOutputLatencyCap},
-        {0.0, kOutputLatencyFallback}, {-1.0, kOutputLatencyFallback}, {NAN, kOutputLatencyFallback},
+    const struct {
+        double device_high;
+        double first;
+    } opened[] = {
+        {0.0348, 0.0348},
+        {0.3, kOutputLatencyCap},
+        {kOutputLatencyCap, kOutputLatencyCap},
+        {0.0, kOutputLatencyFallback},
+        {-1.0, kOutputLatencyFallback},
+        {NAN, kOutputLatencyFallback},
         {INFINITY, kOutputLatencyFallback},
     };
     for (const auto& c : opened) EXPECT_EQ(initial_output_latency(c.device_high), c.first) << c.device_high;
-    const struct { double from; double to; } raised[] = {
-        {0.035, 0.07}, {0.07, 0.14}, {0.14, kOutputLatencyCap}, {kOutputLatencyCap, kOutputLatencyCap},
-        {0.0, kOutputLatencyCap}, {NAN, kOutputLatencyCap},
+    const struct {
+        double from;
+        double to;
+    } raised[] = {
+        {0.035, 0.07},
+        {0.07, 0.14},
+        {0.14, kOutputLatencyCap},
+        {kOutputLatencyCap, kOutputLatencyCap},
+        {0.0, kOutputLatencyCap},
+        {NAN, kOutputLatencyCap},
     };
     for (const auto& c : raised) EXPECT_EQ(raised_output_latency(c.from), c.to) << c.from;
     // More than a stop of the whole machine (a tenth of a second, seen on a loaded virtual machine) and a period.
@@ -128,7 +143,11 @@ TEST(OutputLatency, OpensAtTheDevicesHighDefaultAndDoublesUpToTheCap)
 TEST(OutputLatency, AGapIsLessSoundPlayedThanTimePassed)
 {
     // Looks taken by a stream at 48000 Hz asking for 417 frames (8.7 ms) a time, as the pulse plugin's delays read.
-    const struct { const char* name; DeviceDelay before, after; bool dry; } cases[] = {
+    const struct {
+        const char* name;
+        DeviceDelay before, after;
+        bool dry;
+    } cases[] = {
         {"steady", {10.0, 0.0331, 417}, {10.0087, 0.0329, 417}, false},
         {"several buffers asked for at one look", {10.0, 0.0163, 417}, {10.0001, 0.0250, 417}, false},
         {"the measure's jitter", {10.0, 0.0300, 417}, {10.0117, 0.0300, 417}, false},
@@ -142,25 +161,36 @@ TEST(OutputLatency, AGapIsLessSoundPlayedThanTimePassed)
 
 TEST(OutputLatency, FramesAtTheStreamsRate)
 {
-    const struct { double seconds; double rate; std::uint32_t frames; } cases[] = {
+    const struct {
+        double seconds;
+        double rate;
+        std::uint32_t frames;
+    } cases[] = {
         {0.1, 48000, 4800}, {0.099955, 44100, 4408}, {0.0, 48000, 0}, {-0.1, 48000, 0}, {NAN, 48000, 0},
-        {0.1, 0, 0}, {INFINITY, 48000, 0},
+        {0.1, 0, 0},        {INFINITY, 48000, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(latency_frames(c.seconds, c.rate), c.frames) << c.seconds << " s at " << c.rate;
+    for (const auto& c : cases)
+        EXPECT_EQ(latency_frames(c.seconds, c.rate), c.frames) << c.seconds << " s at " << c.rate;
 }
 
 TEST(Conversion, SignedSixteenBit)
 {
-    const struct { float in; std::int16_t out; } cases[] = {
-        {1.0f, 32767}, {-1.0f, -32767}, {0.5f, 16383}, {-0.5f, -16383}, {2.0f, 32767}, {-2.0f, -32767},
-        {0.0f, 0}, {NAN, 0},
+    const struct {
+        float in;
+        std::int16_t out;
+    } cases[] = {
+        {1.0f, 32767}, {-1.0f, -32767}, {0.5f, 16383}, {-0.5f, -16383},
+        {2.0f, 32767}, {-2.0f, -32767}, {0.0f, 0},     {NAN, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(sample_to_i16(c.in), c.out) << c.in;
 }
 
 TEST(Conversion, UnsignedSixteenBit)
 {
-    const struct { float in; std::uint16_t out; } cases[] = {
+    const struct {
+        float in;
+        std::uint16_t out;
+    } cases[] = {
         {-1.0f, 0}, {0.0f, 32767}, {1.0f, 65535}, {-3.0f, 0}, {3.0f, 65535}, {NAN, 32767},
     };
     for (const auto& c : cases) EXPECT_EQ(sample_to_u16(c.in), c.out) << c.in;

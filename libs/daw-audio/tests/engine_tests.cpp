@@ -40,7 +40,8 @@ TEST(TriggerSample, AnswersWhetherItWasQueued)
     EXPECT_FALSE(trigger_sample(s.engine, dir / "none.wav", 1.0f, 0.0f));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "audio: falha ao carregar " + (dir / "none.wav") + "\n");
 
-    for (std::size_t i = 0; i < kTriggerCapacity; ++i) ASSERT_TRUE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, 0.0f));
+    for (std::size_t i = 0; i < kTriggerCapacity; ++i)
+        ASSERT_TRUE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, 0.0f));
     EXPECT_FALSE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, 0.0f));  // the 65th is dropped
     testing::pull_f32(*s.host.stream, 2);
     EXPECT_TRUE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, 0.0f));

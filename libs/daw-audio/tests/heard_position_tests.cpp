@@ -45,7 +45,8 @@ void pull(FakeHost& host, SampleFormat format, std::size_t frames, std::chrono::
 TEST(HeardPosition, TheWrittenTickLessWhatTheDeviceHolds)
 {
     // Float buffers of 480 frames, and 16-bit ones of 10000 that the render takes in pieces of 4096 frames.
-    for (const auto& [format, frames] : {std::pair{SampleFormat::F32, std::size_t{480}}, std::pair{SampleFormat::I16, std::size_t{10000}}}) {
+    for (const auto& [format, frames] :
+         {std::pair{SampleFormat::F32, std::size_t{480}}, std::pair{SampleFormat::I16, std::size_t{10000}}}) {
         FakeSetup setup;
         setup.config = OutputConfig{48000, 2, format};
         setup.buffer_frames = kHeld;
@@ -64,7 +65,8 @@ TEST(HeardPosition, TheWrittenTickLessWhatTheDeviceHolds)
             const double heard = first > kHeld ? (first - kHeld) / kSamplesPerTick : 0.0;
             EXPECT_NEAR(s.heard_tick, heard, 1e-6) << "buffer " << n << " of " << frames;
             EXPECT_EQ(s.heard_at, at);
-            EXPECT_EQ(s.start_tick, static_cast<std::uint64_t>((first + static_cast<double>(frames)) / kSamplesPerTick));
+            EXPECT_EQ(s.start_tick,
+                      static_cast<std::uint64_t>((first + static_cast<double>(frames)) / kSamplesPerTick));
         }
     }
 }
@@ -98,12 +100,11 @@ TEST(HeardPosition, SoundFromBeforeASeekOrAWrapIsHeardUntilItHasPlayed)
         double heard;
         std::uint64_t serial;
     } cases[] = {
-        {9, 5 * 48.0, 0},               // frame 6000 of the first run
-        {13, 9 * 48.0, 0},              // the seek's buffer (10) is still held: the old run goes on
-        {14, 9600.0, 1},                // its first frame plays
-        {15, 9600.0 + 48.0, 1},
-        {24, 10080.0, 1},               // the buffer that reaches the loop's end plays on past it
-        {25, 9628.0, 1},                // then the one after the wrap
+        {9, 5 * 48.0, 0},                          // frame 6000 of the first run
+        {13, 9 * 48.0, 0},                         // the seek's buffer (10) is still held: the old run goes on
+        {14, 9600.0, 1},                           // its first frame plays
+        {15, 9600.0 + 48.0, 1}, {24, 10080.0, 1},  // the buffer that reaches the loop's end plays on past it
+        {25, 9628.0, 1},                           // then the one after the wrap
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(after[c.buffer].heard_tick, c.heard, 1e-6) << "buffer " << c.buffer;

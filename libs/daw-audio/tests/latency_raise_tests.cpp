@@ -24,8 +24,8 @@ using testing::after_gap;
 using testing::DeviceClock;
 using testing::FakeStreams;
 using testing::FakeStreamState;
-using testing::kFrames;
 using testing::KeeperRig;
+using testing::kFrames;
 using testing::kTicksPerFrame;
 using testing::play;
 using testing::state_of;
@@ -216,9 +216,18 @@ TEST(LatencyRaise, AfterLongCalmItStepsBackDownOneStepWhileNothingSounds)
 
 TEST(LatencyRaise, TheStepsDownRetraceTheRaises)
 {
-    const struct { double current; double floor; double lowered; } cases[] = {
-        {kOutputLatencyCap, 0.035, 0.14}, {0.14, 0.035, 0.07}, {0.07, 0.035, 0.035}, {0.035, 0.035, 0.035},
-        {0.02, 0.035, 0.035}, {kOutputLatencyCap, 0.05, 0.1}, {kOutputLatencyCap, kOutputLatencyCap, kOutputLatencyCap},
+    const struct {
+        double current;
+        double floor;
+        double lowered;
+    } cases[] = {
+        {kOutputLatencyCap, 0.035, 0.14},
+        {0.14, 0.035, 0.07},
+        {0.07, 0.035, 0.035},
+        {0.035, 0.035, 0.035},
+        {0.02, 0.035, 0.035},
+        {kOutputLatencyCap, 0.05, 0.1},
+        {kOutputLatencyCap, kOutputLatencyCap, kOutputLatencyCap},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lowered_output_latency(c.current, c.floor), c.lowered) << c.current << " over " << c.floor;

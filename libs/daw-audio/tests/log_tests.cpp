@@ -17,7 +17,11 @@ const bool kLogSet = [] { return ::setenv("ZORVI_LOG", "", 1) == 0; }();
 TEST(EngineLog, StartLineWithRateBufferAndChannels)
 {
     ASSERT_TRUE(kLogSet);
-    const struct { OutputConfig config; std::uint32_t buffer; const char* line; } cases[] = {
+    const struct {
+        OutputConfig config;
+        std::uint32_t buffer;
+        const char* line;
+    } cases[] = {
         {{48000, 2, SampleFormat::F32}, 4800, "[ENGINE] started: sr=48000 buf=4800 ch=2\n"},
         {{44100, 1, SampleFormat::I16}, 1536, "[ENGINE] started: sr=44100 buf=1536 ch=1\n"},
         {{48000, 2, SampleFormat::F32}, 0, "[ENGINE] started: sr=48000 buf=0 ch=2\n"},

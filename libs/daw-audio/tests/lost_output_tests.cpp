@@ -22,8 +22,8 @@ using Clock = std::chrono::steady_clock;
 using testing::DeviceClock;
 using testing::FakeSetup;
 using testing::FakeStreams;
-using testing::kFrames;
 using testing::KeeperRig;
+using testing::kFrames;
 using testing::kTicksPerFrame;
 using testing::state_of;
 
@@ -58,7 +58,8 @@ TEST(LostOutput, ASoundServerThatDiesComesBackAndTheSongGoesOnFromWhatWasHeard)
         ASSERT_TRUE(rig.engine);
         // The device's buffers come by the real clock: on a paced device, a stream whose callbacks stopped for a
         // second has died.
-        for (int n = 0; n < 50; ++n) testing::pull_f32(*rig.host.stream, kFrames * 2, OutputTiming{kHeld, Clock::now()});
+        for (int n = 0; n < 50; ++n)
+            testing::pull_f32(*rig.host.stream, kFrames * 2, OutputTiming{kHeld, Clock::now()});
         const double rendered = static_cast<double>(state_of(*rig.transport).start_tick);
 
         ::testing::internal::CaptureStderr();
@@ -109,7 +110,8 @@ TEST(LostOutput, ASoundServerThatDiesComesBackAndTheSongGoesOnFromWhatWasHeard)
         EXPECT_EQ(count_of(log, "\n"), 2u) << log;
         EXPECT_EQ(count_of(log, "[audio] sem som: "), 1u) << log;
         EXPECT_EQ(count_of(log, "[audio] som de volta"), 1u) << log;
-        EXPECT_NE(log.find(death == Death::Reported ? "the output stream stopped" : "não pede som"), std::string::npos) << log;
+        EXPECT_NE(log.find(death == Death::Reported ? "the output stream stopped" : "não pede som"), std::string::npos)
+            << log;
     }
 }
 

@@ -76,8 +76,7 @@ TEST(Meters, EachChannelReadsThePeakOfWhatItAdded)
 
     ChannelMeters& meters = *rig.ctx->meters;
     const float expected[] = {peak_of(contribution(song, 0, 1200)), 0.0f, 0.0f, peak_of(contribution(song, 3, 1200))};
-    for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(take_channel_peak(meters, i, 4), expected[i]) << "track " << i;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(take_channel_peak(meters, i, 4), expected[i]) << "track " << i;
     // The mix stays below the output curve's knee, so the output is the master's own sum.
     EXPECT_FLOAT_EQ(take_channel_peak(meters, 4, 4), peak_of(out));
     EXPECT_LT(peak_of(out), 0.6f);
@@ -107,12 +106,15 @@ TEST(Meters, HoldTheLoudestBufferUntilTakenThenStartFromZero)
 TEST(Meters, PeakIsTheLargestMagnitudeOnEitherSide)
 {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    const struct { std::vector<float> l, r; float start, peak; } cases[] = {
+    const struct {
+        std::vector<float> l, r;
+        float start, peak;
+    } cases[] = {
         {{}, {}, 0.25f, 0.25f},
         {{0.1f}, {-0.3f}, 0.0f, 0.3f},
-        {{0.1f, 0.2f, -0.7f, 0.1f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, 0.7f},     // in the packed part
-        {{0.1f, 0.2f, 0.3f, 0.1f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f, -0.9f}, 0.0f, 0.9f},     // in the tail
-        {{0.1f, kNaN, 0.3f, 0.1f, kNaN}, {0.2f, 0.0f, kNaN, 0.0f, 0.0f}, 0.0f, 0.3f},      // NaN is no level
+        {{0.1f, 0.2f, -0.7f, 0.1f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, 0.7f},  // in the packed part
+        {{0.1f, 0.2f, 0.3f, 0.1f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f, -0.9f}, 0.0f, 0.9f},  // in the tail
+        {{0.1f, kNaN, 0.3f, 0.1f, kNaN}, {0.2f, 0.0f, kNaN, 0.0f, 0.0f}, 0.0f, 0.3f},   // NaN is no level
         {{0.1f, 0.2f, 0.3f, 0.1f, 0.4f, 0.0f, 0.0f, 0.5f, 0.6f}, std::vector<float>(9, -0.05f), 0.8f, 0.8f},
     };
     for (const auto& c : cases)
@@ -127,8 +129,14 @@ TEST(Meters, ChannelsMapTracksThenTheMaster)
     meters.master.store(0.75f);
     raise_peak(meters.tracks[2], 0.125f);  // lower: kept
     raise_peak(meters.master, 0.875f);     // higher: taken
-    const struct { std::size_t channel, tracks; float level; } cases[] = {
-        {2, 4, 0.25f}, {4, 4, 0.875f}, {5, 4, 0.0f}, {kMeteredTracks - 1, kMeteredTracks + 3, 0.5f},
+    const struct {
+        std::size_t channel, tracks;
+        float level;
+    } cases[] = {
+        {2, 4, 0.25f},
+        {4, 4, 0.875f},
+        {5, 4, 0.0f},
+        {kMeteredTracks - 1, kMeteredTracks + 3, 0.5f},
         {kMeteredTracks, kMeteredTracks + 3, 0.0f},  // past the metered tracks
     };
     for (const auto& c : cases)
@@ -137,7 +145,11 @@ TEST(Meters, ChannelsMapTracksThenTheMaster)
 
 TEST(Master, ScalesBalancesAndMutesTheWholeMix)
 {
-    const struct { float position, pan; bool muted; float left, right; } cases[] = {
+    const struct {
+        float position, pan;
+        bool muted;
+        float left, right;
+    } cases[] = {
         {0.75f, 0.5f, false, 1.0f, 1.0f},
         {0.6f, 0.5f, false, 0.2511886f, 0.2511886f},  // -12 dB
         {1.0f, 0.5f, false, 1.9952623f, 1.9952623f},  // +6 dB
@@ -185,7 +197,9 @@ TEST(Master, ADecibelOnAFaderIsADecibelAtTheOutput)
         std::lock_guard lock(transport->mutex);
         transport->state.playing = true;
     }
-    const struct { double track_db, master_db, change_db; } cases[] = {
+    const struct {
+        double track_db, master_db, change_db;
+    } cases[] = {
         {0.0, 0.0, 0.0}, {-12.0, 0.0, -12.0}, {-6.0, -6.0, -12.0}, {3.0, -3.0, 0.0}, {-30.0, 0.0, -30.0},
     };
     float reference = 0.0f;

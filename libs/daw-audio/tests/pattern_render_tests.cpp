@@ -20,7 +20,8 @@ using testing::ScratchFolder;
 using testing::write_float_wav;
 
 // The frames at which a click starts in the left channel: a frame above the threshold after silence.
-std::vector<std::size_t> onsets(const std::vector<float>& left) {
+std::vector<std::size_t> onsets(const std::vector<float>& left)
+{
     std::vector<std::size_t> found;
     bool sounding = false;
     for (std::size_t i = 0; i < left.size(); ++i) {
@@ -32,7 +33,8 @@ std::vector<std::size_t> onsets(const std::vector<float>& left) {
 }
 
 std::vector<std::size_t> render_pattern(const std::vector<std::size_t>& on, float swing, std::uint32_t bpm,
-                                        std::size_t frames) {
+                                        std::size_t frames)
+{
     ScratchFolder dir;
     std::vector<float> click(200, 0.0f);
     click[0] = 1.0f;  // one loud frame: the onset is exactly where the voice starts
@@ -62,16 +64,17 @@ std::vector<std::size_t> render_pattern(const std::vector<std::size_t>& on, floa
     return onsets(left);
 }
 
-TEST(PatternRender, StepsSoundOnTheirStepsAtTheTempo) {
+TEST(PatternRender, StepsSoundOnTheirStepsAtTheTempo)
+{
     // 100 bpm: a beat is 28800 frames at 48 kHz, a step (a sixteenth) 7200.
-    EXPECT_EQ(render_pattern({0, 4, 8, 12}, 0.0f, 100, 16 * 7200),
-              (std::vector<std::size_t>{0, 28800, 57600, 86400}));
+    EXPECT_EQ(render_pattern({0, 4, 8, 12}, 0.0f, 100, 16 * 7200), (std::vector<std::size_t>{0, 28800, 57600, 86400}));
     // 150 bpm: a step is 4800 frames; the pattern starts again after 16 steps.
     EXPECT_EQ(render_pattern({0, 4, 8, 12}, 0.0f, 150, 20 * 4800),
               (std::vector<std::size_t>{0, 19200, 38400, 57600, 76800}));
 }
 
-TEST(PatternRender, SwingMovesOnlyTheOddSteps) {
+TEST(PatternRender, SwingMovesOnlyTheOddSteps)
+{
     const struct {
         float swing;
         std::vector<std::size_t> at;

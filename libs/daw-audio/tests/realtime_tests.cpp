@@ -31,7 +31,8 @@ struct BusySong {
         for (int i = 0; i < 4; ++i) {
             paths.push_back(dir / (std::to_string(i) + "-tone.wav"));
             std::vector<float> tone(2 * 3000 * (i + 1));
-            for (std::size_t k = 0; k < tone.size(); ++k) tone[k] = 0.2f * std::sin(0.01f * static_cast<float>(k * (i + 1)));
+            for (std::size_t k = 0; k < tone.size(); ++k)
+                tone[k] = 0.2f * std::sin(0.01f * static_cast<float>(k * (i + 1)));
             write_float_wav(paths.back(), 2, 44100, tone);
         }
         project = project_new();
@@ -74,7 +75,11 @@ void keep_editing(Engine& engine, SharedTransport& transport, BusySong& song, co
             case 0: t.start_tick = rng() % 8000; break;
             case 1: t.playing = !t.playing; break;
             case 2: t.beat_only = !t.beat_only; break;
-            case 3: t.loop_on = true; t.loop_start_tick = 0; t.loop_end_tick = 960 + rng() % 2000; break;
+            case 3:
+                t.loop_on = true;
+                t.loop_start_tick = 0;
+                t.loop_end_tick = 960 + rng() % 2000;
+                break;
             case 4: t.bpm = 60 + rng() % 200; break;
             default: t.metronome_sound = static_cast<std::uint8_t>(rng() % 6); break;
             }
@@ -161,8 +166,8 @@ TEST(RealTime, TheRenderNeitherAllocatesNorFrees)
         EXPECT_EQ(counts.allocations.load(), 0) << "format " << static_cast<int>(format);
         EXPECT_EQ(counts.releases.load(), 0) << "format " << static_cast<int>(format);
         for (std::size_t channel = 0; channel <= 10; ++channel)
-            EXPECT_GT(take_channel_peak(*engine.meters, channel, 10), 0.0f) << "format " << static_cast<int>(format)
-                                                                            << ", channel " << channel;
+            EXPECT_GT(take_channel_peak(*engine.meters, channel, 10), 0.0f)
+                << "format " << static_cast<int>(format) << ", channel " << channel;
     }
 }
 
@@ -220,7 +225,8 @@ TEST(RealTime, ABusyTransportDoesNotStopPlayback)
 {
     PlayingEngine e;
     std::vector<float> last;
-    ASSERT_TRUE(renders_while_held(e.transport->mutex, [&] { last = e.pull(); }, 50));
+    ASSERT_TRUE(renders_while_held(
+        e.transport->mutex, [&] { last = e.pull(); }, 50));
     EXPECT_FLOAT_EQ(last[0], five_steps_sounding());  // the pattern went on stepping
     {
         std::lock_guard lock(e.transport->mutex);
@@ -235,7 +241,8 @@ TEST(RealTime, ABusySnapshotSlotKeepsTheCurrentArrangement)
 {
     PlayingEngine e;
     std::vector<float> last;
-    ASSERT_TRUE(renders_while_held(e.engine.snapshot_slot->mutex, [&] { last = e.pull(); }, 50));
+    ASSERT_TRUE(renders_while_held(
+        e.engine.snapshot_slot->mutex, [&] { last = e.pull(); }, 50));
     EXPECT_FLOAT_EQ(last[0], five_steps_sounding());
 }
 
@@ -249,7 +256,8 @@ TEST(RealTime, ABusyTriggerQueueKeepsItsTriggersForLater)
     e.pull();
     ASSERT_TRUE(trigger_sample(e.engine, e.dir / "long.wav", 1.0f, -1.0f));
     std::vector<float> last;
-    ASSERT_TRUE(renders_while_held(e.engine.trigger_queue->mutex, [&] { last = e.pull(); }, 50));
+    ASSERT_TRUE(renders_while_held(
+        e.engine.trigger_queue->mutex, [&] { last = e.pull(); }, 50));
     EXPECT_EQ(last[0], 0.0f);
     EXPECT_EQ(e.engine.trigger_queue->count, 1u);
     EXPECT_EQ(e.pull()[0], 0.25f);
@@ -259,7 +267,8 @@ TEST(RealTime, TheSampleCacheLockIsNeverTheRendersConcern)
 {
     PlayingEngine e;
     std::vector<float> last;
-    ASSERT_TRUE(renders_while_held(e.engine.sample_cache->mutex, [&] { last = e.pull(); }, 50));
+    ASSERT_TRUE(renders_while_held(
+        e.engine.sample_cache->mutex, [&] { last = e.pull(); }, 50));
     EXPECT_FLOAT_EQ(last[0], five_steps_sounding());
 }
 

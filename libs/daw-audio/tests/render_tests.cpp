@@ -17,8 +17,10 @@ using testing::Rig;
 
 TEST(SoftClip, FollowsTheCurve)
 {
-    const struct { float in, out; } cases[] = {
-        {0.0f, 0.0f}, {0.3f, 0.3f}, {0.6f, 0.6f}, {-0.6f, -0.6f}, {0.8f, 0.78485f},
+    const struct {
+        float in, out;
+    } cases[] = {
+        {0.0f, 0.0f},     {0.3f, 0.3f},       {0.6f, 0.6f},     {-0.6f, -0.6f},     {0.8f, 0.78485f},
         {1.0f, 0.90464f}, {-1.0f, -0.90464f}, {2.0f, 0.99927f}, {-2.0f, -0.99927f},
     };
     for (const auto& c : cases) EXPECT_NEAR(soft_clip(c.in), c.out, 1e-5f) << c.in;
@@ -27,7 +29,9 @@ TEST(SoftClip, FollowsTheCurve)
 
 TEST(EqualPowerGains, PanLaw)
 {
-    const struct { float pan, gain, left, right; } cases[] = {
+    const struct {
+        float pan, gain, left, right;
+    } cases[] = {
         {0.0f, 1.0f, 0.70710677f, 0.70710677f},
         {0.0f, 0.5f, 0.35355338f, 0.35355338f},
         {-1.0f, 1.0f, 1.0f, 0.0f},
@@ -44,7 +48,10 @@ TEST(EqualPowerGains, PanLaw)
 
 TEST(Render, MapsStereoOntoTheDeviceChannels)
 {
-    const struct { std::uint16_t channels; std::vector<float> frame; } cases[] = {
+    const struct {
+        std::uint16_t channels;
+        std::vector<float> frame;
+    } cases[] = {
         {1, {soft_clip((0.5f + 0.2f) * 0.5f)}},
         {2, {0.5f, 0.2f}},
         {6, {0.5f, 0.2f, 0.0f, 0.0f, 0.0f, 0.0f}},
@@ -78,7 +85,7 @@ TEST(Render, TooShortABufferStaysSilentAndTriesNoLock)
         render_block(*rig.ctx, out, 2, rate);
         for (float v : out) EXPECT_EQ(v, 0.0f);
     }
-    EXPECT_EQ(rig.queue->count, 1u);  // the queue was never taken
+    EXPECT_EQ(rig.queue->count, 1u);                                                 // the queue was never taken
     EXPECT_EQ(rig.ctx->last_start_tick, std::numeric_limits<std::uint64_t>::max());  // nor the transport read
 }
 
@@ -203,7 +210,7 @@ TEST(WriteBack, TempoChangeKeepsTheBeatPosition)
     rig.edit([](Transport& t) { t.bpm = 60; });
     rig.render(480);
     EXPECT_DOUBLE_EQ(rig.ctx->position, 960.0 + 480.0);  // the 19.2 ticks are 960 samples at 60 bpm
-    EXPECT_EQ(rig.state().start_tick, 28u);               // then 9.6 ticks more
+    EXPECT_EQ(rig.state().start_tick, 28u);              // then 9.6 ticks more
 }
 
 TEST(WriteBack, ASeekWrittenDuringTheBufferSurvives)

@@ -32,7 +32,10 @@ unsigned seed_from_env()
 TEST(Resample, BitIdenticalToTheDirectFormula)
 {
     const unsigned seed = seed_from_env();
-    const struct { std::uint32_t a, b; std::size_t n; } cases[] = {
+    const struct {
+        std::uint32_t a, b;
+        std::size_t n;
+    } cases[] = {
         {44100, 48000, 20000}, {96000, 48000, 20000}, {48000, 44100, 20000}, {22050, 48000, 5000},
         {48000, 96000, 5000},  {8000, 44100, 3000},   {44100, 22050, 5000},  {48000, 8000, 9000},
         {44100, 48001, 4000},  {7, 3, 500},           {3, 7, 500},           {192000, 44100, 8000},
@@ -52,7 +55,10 @@ TEST(Resample, BitIdenticalToTheDirectFormula)
 TEST(Resample, RangesPutTogetherAreTheWholeConversion)
 {
     const unsigned seed = seed_from_env();
-    const struct { std::uint32_t a, b; std::size_t n; } cases[] = {
+    const struct {
+        std::uint32_t a, b;
+        std::size_t n;
+    } cases[] = {
         {44100, 48000, 20000}, {48000, 44100, 20000}, {96000, 48000, 9000}, {7, 3, 500}, {44100, 44100, 300},
     };
     for (const auto& c : cases) {
@@ -77,17 +83,21 @@ TEST(Resample, RangesPutTogetherAreTheWholeConversion)
 TEST(Resample, DeepIntoALongInputTheWindowsAreTheFormula)
 {
     const unsigned seed = seed_from_env();
-    const struct { std::uint32_t a, b; } rates[] = {
-        {48000, 44100}, {44100, 48000}, {96000, 44100}, {88200, 48000}, {22050, 48000}, {8000, 44100},
-        {192000, 48000}, {44100, 48001}, {32000, 44100}, {48000, 96000},
+    const struct {
+        std::uint32_t a, b;
+    } rates[] = {
+        {48000, 44100}, {44100, 48000},  {96000, 44100}, {88200, 48000}, {22050, 48000},
+        {8000, 44100},  {192000, 48000}, {44100, 48001}, {32000, 44100}, {48000, 96000},
     };
     for (const auto& r : rates) {
         const std::size_t n = std::size_t{r.a} * 3600;  // an hour of input
-        for (const std::size_t first : {std::size_t{0}, resampled_length(n, r.a, r.b) / 3, resampled_length(n, r.a, r.b) - 3000}) {
+        for (const std::size_t first :
+             {std::size_t{0}, resampled_length(n, r.a, r.b) / 3, resampled_length(n, r.a, r.b) - 3000}) {
             const std::size_t count = std::min<std::size_t>(3000, resampled_length(n, r.a, r.b) - first);
             const InputReach reach = resample_reach(r.a, r.b, first, count);
             const auto lo = static_cast<std::size_t>(std::max<std::int64_t>(reach.lo, 0));
-            const auto hi = static_cast<std::size_t>(std::min<std::int64_t>(reach.hi, static_cast<std::int64_t>(n) - 1));
+            const auto hi =
+                static_cast<std::size_t>(std::min<std::int64_t>(reach.hi, static_cast<std::int64_t>(n) - 1));
             const auto window = noise(hi - lo + 1, seed + r.a + static_cast<unsigned>(first));
             std::vector<float> got(count, -7.0f);
             resample_sinc_window(window, lo, n, r.a, r.b, first, got);
@@ -107,7 +117,8 @@ TEST(Resample, DeepIntoALongInputTheWindowsAreTheFormula)
             if (within > 0) {
                 EXPECT_LE(resample_reach(r.a, r.b, within - 1, 1).hi, static_cast<std::int64_t>(prefix) - 1);
             }
-            EXPECT_GT(resample_reach(r.a, r.b, within, 1).hi, static_cast<std::int64_t>(prefix) - 1) << r.a << "→" << r.b;
+            EXPECT_GT(resample_reach(r.a, r.b, within, 1).hi, static_cast<std::int64_t>(prefix) - 1)
+                << r.a << "→" << r.b;
         }
     }
 }
@@ -138,7 +149,8 @@ TEST(Resample, KernelReachAndShape)
     EXPECT_GT(std::abs(lanczos4_weight(3.99)), 0.0);
     EXPECT_EQ(lanczos4_weight(0.0), 1.0);
     EXPECT_NEAR(lanczos4_weight(1.0), 0.0, 1e-16);
-    EXPECT_NEAR(lanczos4_weight(0.5), (2.0 / 3.14159265358979) * std::sin(3.14159265358979 / 8) / (3.14159265358979 / 8), 1e-9);
+    EXPECT_NEAR(lanczos4_weight(0.5),
+                (2.0 / 3.14159265358979) * std::sin(3.14159265358979 / 8) / (3.14159265358979 / 8), 1e-9);
 
     std::vector<float> impulse(200, 0.0f);
     impulse[100] = 1.0f;
@@ -147,9 +159,9 @@ TEST(Resample, KernelReachAndShape)
     EXPECT_NE(down[47], 0.0f);  // centre 94, distance 6
     EXPECT_EQ(down[46], 0.0f);  // centre 92, distance 8: the kernel's edge
     const auto up = resample_sinc(impulse, 48000, 96000);
-    EXPECT_NE(up[201], 0.0f);   // centre 100.5
-    EXPECT_EQ(up[192], 0.0f);   // centre 96, distance 4
-    EXPECT_NE(up[193], 0.0f);   // centre 96.5, distance 3.5
+    EXPECT_NE(up[201], 0.0f);  // centre 100.5
+    EXPECT_EQ(up[192], 0.0f);  // centre 96, distance 4
+    EXPECT_NE(up[193], 0.0f);  // centre 96.5, distance 3.5
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ std::vector<std::uint32_t> started_delays(const RenderContext& ctx)
 
 TEST(PatternStep, StepTimesWithSwing)
 {
-    const struct { float swing; double position; std::vector<std::uint32_t> delays; } cases[] = {
+    const struct {
+        float swing;
+        double position;
+        std::vector<std::uint32_t> delays;
+    } cases[] = {
         {0.0f, 0.0, {0, 6000, 12000, 18000}},
         {1.0f, 0.0, {0, 9000, 12000, 21000}},
         {0.5f, 0.0, {0, 7500, 12000, 19500}},
@@ -74,7 +78,11 @@ TEST(PatternStep, WhichRowsSound)
     soloed_disabled.enabled = false;
     auto disabled = row_with({1}, s);
     disabled.enabled = false;
-    const struct { const char* name; std::vector<PatternRowMix> rows; std::size_t voices; } cases[] = {
+    const struct {
+        const char* name;
+        std::vector<PatternRowMix> rows;
+        std::size_t voices;
+    } cases[] = {
         {"a 1 fires", {row_with({1}, s)}, 1},
         {"any other value is silent", {row_with({2}, s), row_with({255}, s)}, 0},
         {"a row shorter than the step is silent", {row_with({}, s)}, 0},
@@ -117,7 +125,10 @@ TEST(PatternStep, PlaysThroughTheRenderFromTheFirstFrame)
 {
     Rig rig;
     rig.publish(pattern({row_with({1, 0, 0, 0}, constant(100, 0.5f, 0.5f))}, 0.0f, 4));
-    rig.edit([](Transport& t) { t.playing = true; t.beat_only = true; });
+    rig.edit([](Transport& t) {
+        t.playing = true;
+        t.beat_only = true;
+    });
     const auto out = rig.render(480);
     EXPECT_FLOAT_EQ(out[0], 0.5f * 0.70710677f);
 }
@@ -126,7 +137,10 @@ TEST(PatternStep, ATempoChangeWhilePlayingGoesOnFromTheBeat)
 {
     // Two beats in at 120 bpm (48000 samples, steps 0 … 7 fired), then the tempo changes for the next buffer.
     // The position stays on beat 2 (24000 samples at 240 bpm, 96000 at 60): step 8 is due at its first frame.
-    const struct { std::uint32_t bpm; double position; } cases[] = {{240, 24000.0}, {60, 96000.0}};
+    const struct {
+        std::uint32_t bpm;
+        double position;
+    } cases[] = {{240, 24000.0}, {60, 96000.0}};
     for (const auto& c : cases) {
         Rig rig;
         rig.publish(pattern({row_with(std::vector<std::uint8_t>(16, 1), constant(100000, 0.1f, 0.1f))}));
@@ -179,7 +193,7 @@ TEST(ClipMix, ReadsFromTheSourceOffsetWithTheEnvelope)
     centre.gain = 1.0f;
     const auto m = mix(one_clip(clip, centre), kBeat, 40);
     const float tl = 0.70710677f;
-    EXPECT_EQ(m.l[0], 0.0f);  // envelope 0 at the clip's first sample
+    EXPECT_EQ(m.l[0], 0.0f);                                    // envelope 0 at the clip's first sample
     EXPECT_FLOAT_EQ(m.l[32], 12033.0f / 65536.0f * 0.5f * tl);  // off 32 of the 64-sample ramp
     EXPECT_FLOAT_EQ(m.r[16], 12017.0f / 65536.0f * 0.25f * tl);
 }
@@ -187,9 +201,16 @@ TEST(ClipMix, ReadsFromTheSourceOffsetWithTheEnvelope)
 TEST(ClipMix, Envelopes)
 {
     // A 2-beat clip (48000 samples) of constant 0.5 on a hard-left track at volume 1.
-    const struct { double fade_in, fade_out, off; float env; } cases[] = {
-        {0.0, 0.0, 0.0, 0.0f},      {0.0, 0.0, 63.0, 63.0f / 64.0f}, {0.0, 0.0, 64.0, 1.0f},
-        {0.0, 0.0, 47999.0, 1.0f / 64.0f}, {0.01, 0.0, 120.0, 0.5f},      {0.0, 0.5, 42000.0, 0.5f},
+    const struct {
+        double fade_in, fade_out, off;
+        float env;
+    } cases[] = {
+        {0.0, 0.0, 0.0, 0.0f},
+        {0.0, 0.0, 63.0, 63.0f / 64.0f},
+        {0.0, 0.0, 64.0, 1.0f},
+        {0.0, 0.0, 47999.0, 1.0f / 64.0f},
+        {0.01, 0.0, 120.0, 0.5f},
+        {0.0, 0.5, 42000.0, 0.5f},
         {1.5, 1.5, 24000.0, 2.0f / 3.0f},
     };
     for (const auto& c : cases) {
@@ -244,7 +265,10 @@ TEST(ClipMix, ReadsWholeSamplesAndFallsSilentPastTheSourcesEnd)
     left.pan = 0.0f;
     left.gain = 1.0f;
     // A source offset is rounded to the nearest sample: 0.4 of a frame reads frame 500 at 500, 0.6 frame 501.
-    const struct { double offset_frames; float read; } cases[] = {{0.4, 501.0f}, {0.6, 502.0f}};
+    const struct {
+        double offset_frames;
+        float read;
+    } cases[] = {{0.4, 501.0f}, {0.6, 502.0f}};
     for (const auto& c : cases) {
         auto clip = clip_at(0.0, 4.0, staircase(1000));
         clip.source_offset = c.offset_frames / kBeat;
@@ -269,9 +293,11 @@ TEST(ClipMix, AClipOffTheGridPlaysItsSourceUnchangedBetweenTheRamps)
     noise->right = noise->left;
     noise->sample_rate = 48000;
     const double spb = 48000.0 * 60.0 / 130.0;
-    const struct { double start, offset, position; } cases[] = {
-        {0.1, 0.0, 0.0},       // dropped unsnapped near the song's start
-        {4.1, 0.37, 90000.0},  // and further on, trimmed at its left edge
+    const struct {
+        double start, offset, position;
+    } cases[] = {
+        {0.1, 0.0, 0.0},         // dropped unsnapped near the song's start
+        {4.1, 0.37, 90000.0},    // and further on, trimmed at its left edge
         {16.1, 1.33, 356670.4},  // with the render's position between two samples (a tempo change, 44.1 kHz ticks)
     };
     TrackMix left;
@@ -289,7 +315,8 @@ TEST(ClipMix, AClipOffTheGridPlaysItsSourceUnchangedBetweenTheRamps)
         for (std::size_t k = 64; k + 64 < static_cast<std::size_t>(2.0 * spb); ++k) {
             const double f = first + static_cast<double>(k);
             if (f < 0.0 || f >= static_cast<double>(count)) continue;
-            ASSERT_EQ(m.l[static_cast<std::size_t>(f)], noise->left[offset + k]) << "clip at " << c.start << ", frame " << k;
+            ASSERT_EQ(m.l[static_cast<std::size_t>(f)], noise->left[offset + k])
+                << "clip at " << c.start << ", frame " << k;
             ++checked;
         }
         EXPECT_GT(checked, 20000u) << c.start;
@@ -302,7 +329,10 @@ TEST(ClipMix, OnlyInTimelinePlayback)
     for (bool beat_only : {false, true}) {
         Rig rig;
         rig.publish(one_clip(clip_at(0.0, 4.0, constant(100000, 0.5f, 0.5f))));
-        rig.edit([&](Transport& t) { t.playing = true; t.beat_only = beat_only; });
+        rig.edit([&](Transport& t) {
+            t.playing = true;
+            t.beat_only = beat_only;
+        });
         const auto out = rig.render(256);
         EXPECT_EQ(out[200] != 0.0f, !beat_only);
     }
@@ -310,10 +340,14 @@ TEST(ClipMix, OnlyInTimelinePlayback)
 
 TEST(Metronome, ToneAndLengthByRateAndSound)
 {
-    const struct { std::uint32_t rate; std::uint8_t sound; std::uint32_t length; float tone; } cases[] = {
-        {48000, 0, 4000, 880.0f}, {48000, 1, 4000, 660.0f}, {44100, 2, 3675, 1100.0f},
-        {22050, 3, 1837, 520.0f}, {48000, 4, 4000, 1320.0f}, {48000, 9, 4000, 1320.0f},
-        {12, 0, 1, 880.0f},
+    const struct {
+        std::uint32_t rate;
+        std::uint8_t sound;
+        std::uint32_t length;
+        float tone;
+    } cases[] = {
+        {48000, 0, 4000, 880.0f},  {48000, 1, 4000, 660.0f},  {44100, 2, 3675, 1100.0f}, {22050, 3, 1837, 520.0f},
+        {48000, 4, 4000, 1320.0f}, {48000, 9, 4000, 1320.0f}, {12, 0, 1, 880.0f},
     };
     for (const auto& c : cases) {
         Rig rig;
@@ -377,10 +411,12 @@ TEST(Metronome, EachClickStartsOnItsBeatsFrameAsTheStepOnThatBeatDoes)
             const auto start = [&](bool metronome) {
                 return [=](std::size_t, Transport& t) { t.bpm = bpm, t.playing = true, t.metronome_on = metronome; };
             };
-            EXPECT_EQ(sound_onsets(play_left(clicks, buffer, frames, start(true))), expected) << buffer << " at " << bpm;
+            EXPECT_EQ(sound_onsets(play_left(clicks, buffer, frames, start(true))), expected)
+                << buffer << " at " << bpm;
             Rig steps;
             steps.publish(pattern({row_with(beats, hit)}));
-            EXPECT_EQ(sound_onsets(play_left(steps, buffer, frames, start(false))), expected) << buffer << " at " << bpm;
+            EXPECT_EQ(sound_onsets(play_left(steps, buffer, frames, start(false))), expected)
+                << buffer << " at " << bpm;
         }
     }
 }
@@ -426,11 +462,17 @@ TEST(Metronome, AfterASeekALoopWrapOrSwitchingOnTheNextBeatLineClicks)
 TEST(Metronome, ClicksOnEachNewBeatOfTimelinePlayback)
 {
     Rig rig;
-    rig.edit([](Transport& t) { t.playing = true; t.metronome_on = true; t.metronome_volume = 3.0f; });
+    rig.edit([](Transport& t) {
+        t.playing = true;
+        t.metronome_on = true;
+        t.metronome_volume = 3.0f;
+    });
     auto out = rig.render(480);
     EXPECT_EQ(rig.ctx->last_click_beat, 0);
     EXPECT_EQ(rig.ctx->click_left, 4000u - 480u);
-    EXPECT_NEAR(out[2 * 10], std::sin(10.0f / 48000.0f * 880.0f * 2.0f * std::numbers::pi_v<float>) * (3990.0f / 4000.0f) * 0.18f, 1e-6f);
+    EXPECT_NEAR(out[2 * 10],
+                std::sin(10.0f / 48000.0f * 880.0f * 2.0f * std::numbers::pi_v<float>) * (3990.0f / 4000.0f) * 0.18f,
+                1e-6f);
     for (int i = 0; i < 50; ++i) rig.render(480);  // the last one starts at 24000 samples: beat 1
     EXPECT_EQ(rig.ctx->last_click_beat, 1);
 }
@@ -438,9 +480,15 @@ TEST(Metronome, ClicksOnEachNewBeatOfTimelinePlayback)
 TEST(Metronome, RestartOnTheLineOfTheLastClickedBeatClicksAgain)
 {
     Rig rig;
-    rig.edit([](Transport& t) { t.playing = true; t.metronome_on = true; });
+    rig.edit([](Transport& t) {
+        t.playing = true;
+        t.metronome_on = true;
+    });
     rig.render(480);
-    rig.edit([](Transport& t) { t.playing = false; t.start_tick = 0; });
+    rig.edit([](Transport& t) {
+        t.playing = false;
+        t.start_tick = 0;
+    });
     rig.render(480);
     EXPECT_EQ(rig.ctx->click_left, 0u);
     rig.edit([](Transport& t) { t.playing = true; });
@@ -452,7 +500,11 @@ TEST(Metronome, SilentInBeatOnlyPlaybackOrWhenOff)
 {
     for (const auto& [beat_only, on] : {std::pair{true, true}, std::pair{false, false}}) {
         Rig rig;
-        rig.edit([&](Transport& t) { t.playing = true; t.metronome_on = on; t.beat_only = beat_only; });
+        rig.edit([&](Transport& t) {
+            t.playing = true;
+            t.metronome_on = on;
+            t.beat_only = beat_only;
+        });
         const auto out = rig.render(480);
         EXPECT_EQ(out[20], 0.0f);
         EXPECT_EQ(rig.ctx->click_left, 0u);

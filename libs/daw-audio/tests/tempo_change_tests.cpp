@@ -23,9 +23,9 @@ constexpr std::size_t kFrames = 500;  // per buffer: 20 ticks at 120 bpm, 30 at 
 constexpr double kRate = 48000.0;
 
 struct Played {
-    std::vector<float> left;                // the whole run, left channel
-    std::vector<std::uint64_t> ticks;       // the transport's start tick after each buffer
-    std::vector<double> expected_ticks;     // ticks of the beat position the tempo schedule gives, unrounded
+    std::vector<float> left;             // the whole run, left channel
+    std::vector<std::uint64_t> ticks;    // the transport's start tick after each buffer
+    std::vector<double> expected_ticks;  // ticks of the beat position the tempo schedule gives, unrounded
 };
 
 // Plays `buffers` buffers of kFrames from tick 0, with the tempo `bpm_of(n)` set before buffer n.
@@ -74,7 +74,10 @@ TEST(TempoChange, ClicksAndTicksStayOnTheBeat)
     };
     for (const auto& c : cases) {
         Rig rig;
-        rig.edit([](Transport& t) { t.playing = true; t.metronome_on = true; });
+        rig.edit([](Transport& t) {
+            t.playing = true;
+            t.metronome_on = true;
+        });
         const Played p = play(rig, c.buffers, [&](std::size_t n) { return n < c.at ? 120u : c.to; });
         EXPECT_EQ(sound_onsets(p.left), c.clicks) << "to " << c.to;
         expect_ticks_follow_the_beat(p, c.to);
@@ -86,8 +89,13 @@ TEST(TempoChange, RaisingTheTempoStepByStepNeverClicksEarly)
     // One bpm more every 10 buffers (about 0.1 s), from 120 to 150: each beat lasts between a beat at 150 bpm and
     // one at 120, give or take the frame a click's beat line is rounded down to.
     Rig rig;
-    rig.edit([](Transport& t) { t.playing = true; t.metronome_on = true; });
-    const auto bpm_of = [](std::size_t n) { return static_cast<std::uint32_t>(std::min<std::size_t>(120 + n / 10, 150)); };
+    rig.edit([](Transport& t) {
+        t.playing = true;
+        t.metronome_on = true;
+    });
+    const auto bpm_of = [](std::size_t n) {
+        return static_cast<std::uint32_t>(std::min<std::size_t>(120 + n / 10, 150));
+    };
     const Played p = play(rig, 400, bpm_of);
     const std::vector<std::size_t> clicks = sound_onsets(p.left);
     ASSERT_GE(clicks.size(), 8u);

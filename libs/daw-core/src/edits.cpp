@@ -14,21 +14,25 @@ namespace daw {
 
 namespace {
 
-bool has_track(const Project& project, TrackId id) {
+bool has_track(const Project& project, TrackId id)
+{
     return std::any_of(project.tracks.begin(), project.tracks.end(), [&](const Track& t) { return t.id == id; });
 }
 
-bool all_finite(std::initializer_list<float> values) {
+bool all_finite(std::initializer_list<float> values)
+{
     return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
 
-bool notes_finite(const std::vector<Note>& notes) {
+bool notes_finite(const std::vector<Note>& notes)
+{
     return std::all_of(notes.begin(), notes.end(), [](const Note& n) { return all_finite({n.start, n.length}); });
 }
 
 // Finite arguments can still add up to infinity (a huge cut plus an offset, two huge lengths glued): an edit
 // whose result holds such a number is refused like one given it.
-bool clip_finite(const Clip& clip) {
+bool clip_finite(const Clip& clip)
+{
     return all_finite({clip.start, clip.length, clip.start + clip.length, clip.source_offset, clip.fade_in,
                        clip.fade_out, clip.gain_db}) &&
            notes_finite(clip.notes);
@@ -39,16 +43,19 @@ float half_length(float length) { return std::fmax(length * 0.5f, 0.0f); }
 
 float clamp_fade(float fade, float length) { return std::fmin(half_length(length), std::fmax(0.0f, fade)); }
 
-void record_clip_edit(Project& project, ChangeKind kind, Clip before, Clip after) {
+void record_clip_edit(Project& project, ChangeKind kind, Clip before, Clip after)
+{
     record_change(project, ChangeRecord{.kind = kind, .first = std::move(before), .second = std::move(after)});
 }
 
 // Notes at or after `local_cut` (beats from the clip's start) leave `notes` and come back shifted to start
 // from the cut.
-std::vector<Note> take_notes_from(std::vector<Note>& notes, float local_cut) {
+std::vector<Note> take_notes_from(std::vector<Note>& notes, float local_cut)
+{
     std::vector<Note> taken;
     for (const Note& note : notes) {
-        if (note.start >= local_cut) taken.push_back({note.id, note.pitch, note.start - local_cut, note.length, note.velocity});
+        if (note.start >= local_cut)
+            taken.push_back({note.id, note.pitch, note.start - local_cut, note.length, note.velocity});
     }
     std::erase_if(notes, [&](const Note& note) { return note.start >= local_cut; });
     return taken;
@@ -56,7 +63,8 @@ std::vector<Note> take_notes_from(std::vector<Note>& notes, float local_cut) {
 
 // The second clip's notes, moved behind the first clip's and given ids after the first clip's largest. Past
 // the id type's maximum the count wraps to 1 and skips every id already taken, so ids stay unique.
-void append_glued_notes(std::vector<Note>& notes, const std::vector<Note>& more, float shift) {
+void append_glued_notes(std::vector<Note>& notes, const std::vector<Note>& more, float shift)
+{
     constexpr std::int64_t kLastId = std::numeric_limits<std::int32_t>::max();
     std::unordered_set<std::int32_t> taken;
     std::int64_t next_id = 1;
@@ -75,7 +83,8 @@ void append_glued_notes(std::vector<Note>& notes, const std::vector<Note>& more,
 
 // An audio clip glues only onto the next stretch of its own file; anything else would make the merged clip
 // play audio that neither part played.
-bool continues_source(const Clip& first, const Clip& second) {
+bool continues_source(const Clip& first, const Clip& second)
+{
     if (first.kind != ClipKind::Audio) return true;
     return first.source_path == second.source_path &&
            std::fabs(second.source_offset - (first.source_offset + first.length)) <= kEdgeTolerance;
@@ -83,16 +92,19 @@ bool continues_source(const Clip& first, const Clip& second) {
 
 }  // namespace
 
-const Clip* find_clip(const Project& project, ClipId id) {
+const Clip* find_clip(const Project& project, ClipId id)
+{
     const auto it = std::find_if(project.clips.begin(), project.clips.end(), [&](const Clip& c) { return c.id == id; });
     return it == project.clips.end() ? nullptr : &*it;
 }
 
-Clip* find_clip(Project& project, ClipId id) {
+Clip* find_clip(Project& project, ClipId id)
+{
     return const_cast<Clip*>(find_clip(static_cast<const Project&>(project), id));
 }
 
-TrackId add_track(Project& project, TrackKind kind, std::string name) {
+TrackId add_track(Project& project, TrackKind kind, std::string name)
+{
     Track track;
     track.name = std::move(name);
     track.id = next_track_id(project.tracks);
@@ -105,7 +117,8 @@ TrackId add_track(Project& project, TrackKind kind, std::string name) {
 }
 
 std::optional<ClipId> add_clip(Project& project, TrackId track_id, ClipKind kind, std::string name, float start,
-                               float length, float source_offset, std::optional<std::string> source_path) {
+                               float length, float source_offset, std::optional<std::string> source_path)
+{
     if (!has_track(project, track_id) || !all_finite({start, length, source_offset})) return std::nullopt;
     if (!(length > kEdgeTolerance)) return std::nullopt;
 
@@ -126,7 +139,8 @@ std::optional<ClipId> add_clip(Project& project, TrackId track_id, ClipKind kind
     return id;
 }
 
-std::optional<ClipId> paste_clip(Project& project, const Clip& source, TrackId track_id, float start) {
+std::optional<ClipId> paste_clip(Project& project, const Clip& source, TrackId track_id, float start)
+{
     if (!has_track(project, track_id) || !(source.length > kEdgeTolerance)) return std::nullopt;
     if (!all_finite({start, source.length, source.source_offset, source.fade_in, source.fade_out, source.gain_db}) ||
         !notes_finite(source.notes)) {
@@ -148,7 +162,8 @@ std::optional<ClipId> paste_clip(Project& project, const Clip& source, TrackId t
     return id;
 }
 
-std::optional<ClipId> split_clip(Project& project, ClipId clip_id, float cut) {
+std::optional<ClipId> split_clip(Project& project, ClipId clip_id, float cut)
+{
     Clip* clip = find_clip(project, clip_id);
     if (clip == nullptr || !std::isfinite(cut)) return std::nullopt;
     if (!(clip->start + kEdgeTolerance < cut && cut < clip->start + clip->length - kEdgeTolerance)) return std::nullopt;
@@ -177,14 +192,16 @@ std::optional<ClipId> split_clip(Project& project, ClipId clip_id, float cut) {
 
     project.clips.push_back(right);  // invalidates `clip`
     const ClipId right_id = right.id;
-    record_change(project, ChangeRecord{.kind = ChangeKind::ClipSplit, .first = before, .second = left,
-                                        .third = std::move(right)});
+    record_change(
+        project,
+        ChangeRecord{.kind = ChangeKind::ClipSplit, .first = before, .second = left, .third = std::move(right)});
     return right_id;
 }
 
-bool delete_clip(Project& project, ClipId clip_id) {
-    const auto it = std::find_if(project.clips.begin(), project.clips.end(),
-                                 [&](const Clip& c) { return c.id == clip_id; });
+bool delete_clip(Project& project, ClipId clip_id)
+{
+    const auto it =
+        std::find_if(project.clips.begin(), project.clips.end(), [&](const Clip& c) { return c.id == clip_id; });
     if (it == project.clips.end()) return false;
     Clip removed = std::move(*it);
     project.clips.erase(it);
@@ -192,7 +209,8 @@ bool delete_clip(Project& project, ClipId clip_id) {
     return true;
 }
 
-bool resize_clip(Project& project, ClipId clip_id, float start, float length) {
+bool resize_clip(Project& project, ClipId clip_id, float start, float length)
+{
     if (!(length > kEdgeTolerance) || !all_finite({start, length})) return false;
     Clip* clip = find_clip(project, clip_id);
     if (clip == nullptr) return false;
@@ -216,7 +234,8 @@ bool resize_clip(Project& project, ClipId clip_id, float start, float length) {
     return true;
 }
 
-bool move_clip(Project& project, ClipId clip_id, TrackId track_id, float start) {
+bool move_clip(Project& project, ClipId clip_id, TrackId track_id, float start)
+{
     if (!has_track(project, track_id) || !std::isfinite(start)) return false;
     Clip* clip = find_clip(project, clip_id);
     if (clip == nullptr) return false;
@@ -228,7 +247,8 @@ bool move_clip(Project& project, ClipId clip_id, TrackId track_id, float start) 
     return true;
 }
 
-std::optional<ClipId> glue_clip(Project& project, ClipId clip_id) {
+std::optional<ClipId> glue_clip(Project& project, ClipId clip_id)
+{
     Clip* first = find_clip(project, clip_id);
     if (first == nullptr) return std::nullopt;
     const float end = first->start + first->length;
@@ -249,12 +269,14 @@ std::optional<ClipId> glue_clip(Project& project, ClipId clip_id) {
 
     project.clips.erase(second_it);  // invalidates `first`
     const ClipId second_id = second.id;
-    record_change(project, ChangeRecord{.kind = ChangeKind::ClipsGlued, .first = before, .second = merged,
-                                        .third = std::move(second)});
+    record_change(
+        project,
+        ChangeRecord{.kind = ChangeKind::ClipsGlued, .first = before, .second = merged, .third = std::move(second)});
     return second_id;
 }
 
-bool rename_clip(Project& project, ClipId clip_id, std::string name) {
+bool rename_clip(Project& project, ClipId clip_id, std::string name)
+{
     Clip* clip = find_clip(project, clip_id);
     if (clip == nullptr) return false;
     const Clip before = *clip;
@@ -263,7 +285,8 @@ bool rename_clip(Project& project, ClipId clip_id, std::string name) {
     return true;
 }
 
-bool set_clip_color(Project& project, ClipId clip_id, std::uint8_t color) {
+bool set_clip_color(Project& project, ClipId clip_id, std::uint8_t color)
+{
     Clip* clip = find_clip(project, clip_id);
     if (clip == nullptr) return false;
     const Clip before = *clip;
@@ -273,7 +296,8 @@ bool set_clip_color(Project& project, ClipId clip_id, std::uint8_t color) {
     return true;
 }
 
-bool set_clip_fades(Project& project, ClipId clip_id, float fade_in, float fade_out) {
+bool set_clip_fades(Project& project, ClipId clip_id, float fade_in, float fade_out)
+{
     if (!all_finite({fade_in, fade_out})) return false;
     Clip* clip = find_clip(project, clip_id);
     if (clip == nullptr) return false;
@@ -284,7 +308,8 @@ bool set_clip_fades(Project& project, ClipId clip_id, float fade_in, float fade_
     return true;
 }
 
-bool set_clip_gain(Project& project, ClipId clip_id, float gain_db) {
+bool set_clip_gain(Project& project, ClipId clip_id, float gain_db)
+{
     if (!std::isfinite(gain_db)) return false;
     Clip* clip = find_clip(project, clip_id);
     if (clip == nullptr) return false;
@@ -294,7 +319,8 @@ bool set_clip_gain(Project& project, ClipId clip_id, float gain_db) {
     return true;
 }
 
-bool set_clip_notes(Project& project, ClipId clip_id, std::vector<Note> notes) {
+bool set_clip_notes(Project& project, ClipId clip_id, std::vector<Note> notes)
+{
     Clip* clip = find_clip(project, clip_id);
     if (clip == nullptr || clip->kind != ClipKind::Midi || !notes_finite(notes)) return false;
     const Clip before = *clip;

@@ -9,91 +9,85 @@ namespace daw {
 namespace {
 
 // Overwrites the first clip with the copy's id; nothing when no clip has it (a record may outlive its clip).
-void replace_clip(std::vector<Clip>& clips, const std::optional<Clip>& copy) {
+void replace_clip(std::vector<Clip>& clips, const std::optional<Clip>& copy)
+{
     if (!copy) return;
     const auto it = std::find_if(clips.begin(), clips.end(), [&](const Clip& c) { return c.id == copy->id; });
     if (it != clips.end()) *it = *copy;
 }
 
-void remove_clips(std::vector<Clip>& clips, const std::optional<Clip>& copy) {
+void remove_clips(std::vector<Clip>& clips, const std::optional<Clip>& copy)
+{
     if (copy) std::erase_if(clips, [&](const Clip& c) { return c.id == copy->id; });
 }
 
-void append_clip(std::vector<Clip>& clips, const std::optional<Clip>& copy) {
+void append_clip(std::vector<Clip>& clips, const std::optional<Clip>& copy)
+{
     if (copy) clips.push_back(*copy);
 }
 
-void revert(Project& project, const ChangeRecord& record) {
+void revert(Project& project, const ChangeRecord& record)
+{
     auto& clips = project.clips;
     switch (record.kind) {
-        case ChangeKind::TrackAdded:
-            if (record.track) {
-                const TrackId id = record.track->id;
-                std::erase_if(project.tracks, [&](const Track& t) { return t.id == id; });
-            }
-            break;
-        case ChangeKind::ClipAdded:
-            remove_clips(clips, record.first);
-            break;
-        case ChangeKind::ClipSplit:
-            remove_clips(clips, record.third);
-            replace_clip(clips, record.first);
-            break;
-        case ChangeKind::ClipRemoved:
-            append_clip(clips, record.first);
-            break;
-        case ChangeKind::ClipsGlued:
-            replace_clip(clips, record.first);
-            append_clip(clips, record.third);
-            break;
-        case ChangeKind::ClipMoved:
-        case ChangeKind::ClipResized:
-        case ChangeKind::ClipRenamed:
-        case ChangeKind::ClipRecolored:
-        case ChangeKind::ClipFadesChanged:
-        case ChangeKind::ClipGainChanged:
-        case ChangeKind::ClipNotesChanged:
-            replace_clip(clips, record.first);
-            break;
+    case ChangeKind::TrackAdded:
+        if (record.track) {
+            const TrackId id = record.track->id;
+            std::erase_if(project.tracks, [&](const Track& t) { return t.id == id; });
+        }
+        break;
+    case ChangeKind::ClipAdded: remove_clips(clips, record.first); break;
+    case ChangeKind::ClipSplit:
+        remove_clips(clips, record.third);
+        replace_clip(clips, record.first);
+        break;
+    case ChangeKind::ClipRemoved: append_clip(clips, record.first); break;
+    case ChangeKind::ClipsGlued:
+        replace_clip(clips, record.first);
+        append_clip(clips, record.third);
+        break;
+    case ChangeKind::ClipMoved:
+    case ChangeKind::ClipResized:
+    case ChangeKind::ClipRenamed:
+    case ChangeKind::ClipRecolored:
+    case ChangeKind::ClipFadesChanged:
+    case ChangeKind::ClipGainChanged:
+    case ChangeKind::ClipNotesChanged: replace_clip(clips, record.first); break;
     }
 }
 
-void reapply(Project& project, const ChangeRecord& record) {
+void reapply(Project& project, const ChangeRecord& record)
+{
     auto& clips = project.clips;
     switch (record.kind) {
-        case ChangeKind::TrackAdded:
-            if (record.track) project.tracks.push_back(*record.track);
-            break;
-        case ChangeKind::ClipAdded:
-            append_clip(clips, record.first);
-            break;
-        case ChangeKind::ClipSplit:
-            replace_clip(clips, record.second);
-            append_clip(clips, record.third);
-            break;
-        case ChangeKind::ClipRemoved:
-            remove_clips(clips, record.first);
-            break;
-        case ChangeKind::ClipsGlued:
-            replace_clip(clips, record.second);
-            remove_clips(clips, record.third);
-            break;
-        case ChangeKind::ClipMoved:
-        case ChangeKind::ClipResized:
-        case ChangeKind::ClipRenamed:
-        case ChangeKind::ClipRecolored:
-        case ChangeKind::ClipFadesChanged:
-        case ChangeKind::ClipGainChanged:
-        case ChangeKind::ClipNotesChanged:
-            replace_clip(clips, record.second);
-            break;
+    case ChangeKind::TrackAdded:
+        if (record.track) project.tracks.push_back(*record.track);
+        break;
+    case ChangeKind::ClipAdded: append_clip(clips, record.first); break;
+    case ChangeKind::ClipSplit:
+        replace_clip(clips, record.second);
+        append_clip(clips, record.third);
+        break;
+    case ChangeKind::ClipRemoved: remove_clips(clips, record.first); break;
+    case ChangeKind::ClipsGlued:
+        replace_clip(clips, record.second);
+        remove_clips(clips, record.third);
+        break;
+    case ChangeKind::ClipMoved:
+    case ChangeKind::ClipResized:
+    case ChangeKind::ClipRenamed:
+    case ChangeKind::ClipRecolored:
+    case ChangeKind::ClipFadesChanged:
+    case ChangeKind::ClipGainChanged:
+    case ChangeKind::ClipNotesChanged: replace_clip(clips, record.second); break;
     }
 }
 
 // Marks the slot list busy while observers run, so that subscribe can refuse to reallocate it under them.
 class NotifyingScope {
 public:
-    explicit NotifyingScope(ObserverSlots& observers) : observers_(observers), was_(observers.notifying) {
+    explicit NotifyingScope(ObserverSlots& observers) : observers_(observers), was_(observers.notifying)
+    {
         observers_.notifying = true;
     }
     ~NotifyingScope() { observers_.notifying = was_; }
@@ -105,7 +99,8 @@ private:
     bool was_;
 };
 
-void notify(Project& project, const ChangeRecord& record, bool reverse) {
+void notify(Project& project, const ChangeRecord& record, bool reverse)
+{
     NotifyingScope scope(project.observers);
     for (const ProjectObserver& observer : project.observers.entries) {
         if (observer) observer(record, reverse);
@@ -114,7 +109,8 @@ void notify(Project& project, const ChangeRecord& record, bool reverse) {
 
 }  // namespace
 
-std::size_t subscribe(Project& project, ProjectObserver observer) {
+std::size_t subscribe(Project& project, ProjectObserver observer)
+{
     auto& entries = project.observers.entries;
     if (project.observers.notifying) {
         // Growing the list now would move the observer that is running; there is no way to carry on safely.
@@ -130,13 +126,15 @@ std::size_t subscribe(Project& project, ProjectObserver observer) {
     return entries.size() - 1;
 }
 
-void record_change(Project& project, ChangeRecord record) {
+void record_change(Project& project, ChangeRecord record)
+{
     notify(project, record, false);
     project.undo_list.push_back(std::move(record));
     project.redo_list.clear();
 }
 
-bool undo(Project& project) {
+bool undo(Project& project)
+{
     if (project.undo_list.empty()) return false;
     ChangeRecord record = std::move(project.undo_list.back());
     project.undo_list.pop_back();
@@ -146,7 +144,8 @@ bool undo(Project& project) {
     return true;
 }
 
-bool redo(Project& project) {
+bool redo(Project& project)
+{
     if (project.redo_list.empty()) return false;
     ChangeRecord record = std::move(project.redo_list.back());
     project.redo_list.pop_back();

@@ -11,21 +11,23 @@ namespace daw {
 namespace {
 
 // Clips may touch by up to the tolerance at either end without counting as overlapping.
-bool overlaps(const Clip& clip, float start, float end) {
+bool overlaps(const Clip& clip, float start, float end)
+{
     return clip.start + kEdgeTolerance < end && clip.start + clip.length - kEdgeTolerance > start;
 }
 
-bool has_room(const Project& project, TrackId track_id, float start, float end) {
-    return std::none_of(project.clips.begin(), project.clips.end(), [&](const Clip& c) {
-        return c.track_id == track_id && overlaps(c, start, end);
-    });
+bool has_room(const Project& project, TrackId track_id, float start, float end)
+{
+    return std::none_of(project.clips.begin(), project.clips.end(),
+                        [&](const Clip& c) { return c.track_id == track_id && overlaps(c, start, end); });
 }
 
 bool holds_clips(const Track& track) { return track.kind == TrackKind::Audio || track.kind == TrackKind::Midi; }
 
 }  // namespace
 
-float find_free_start(const Project& project, TrackId track_id, float wanted_start, float length) {
+float find_free_start(const Project& project, TrackId track_id, float wanted_start, float length)
+{
     float start = std::fmax(wanted_start, 0.0f);
     if (project.clips.empty()) return start;
     const float len = std::fmax(length, kEdgeTolerance);
@@ -54,7 +56,8 @@ float find_free_start(const Project& project, TrackId track_id, float wanted_sta
     }
 }
 
-std::optional<TrackId> any_track_has_room(const Project& project, TrackId track_id, float start, float length) {
+std::optional<TrackId> any_track_has_room(const Project& project, TrackId track_id, float start, float length)
+{
     const float end = start + length;
     const auto& tracks = project.tracks;
     const auto given = std::find_if(tracks.begin(), tracks.end(), [&](const Track& t) { return t.id == track_id; });

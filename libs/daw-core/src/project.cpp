@@ -4,7 +4,8 @@
 
 namespace daw {
 
-bool operator==(const ObserverSlots& a, const ObserverSlots& b) {
+bool operator==(const ObserverSlots& a, const ObserverSlots& b)
+{
     if (a.entries.size() != b.entries.size()) return false;
     for (std::size_t i = 0; i < a.entries.size(); ++i) {
         if (static_cast<bool>(a.entries[i]) != static_cast<bool>(b.entries[i])) return false;
@@ -12,7 +13,8 @@ bool operator==(const ObserverSlots& a, const ObserverSlots& b) {
     return true;
 }
 
-Project project_new() {
+Project project_new()
+{
     Project project;
     for (std::uint64_t i = 0; i < 10; ++i) {
         Track track;

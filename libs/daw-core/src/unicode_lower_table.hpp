@@ -24,7 +24,7 @@ extern const LowerRun kLowerRuns[];
 extern const std::size_t kLowerRunCount;
 extern const CodeRange kCaseIgnorable[];  // skipped when the final-sigma rule looks for a neighbouring letter
 extern const std::size_t kCaseIgnorableCount;
-extern const CodeRange kCased[];          // cased letters that are not also case-ignorable
+extern const CodeRange kCased[];  // cased letters that are not also case-ignorable
 extern const std::size_t kCasedCount;
 
 }  // namespace daw::unicode

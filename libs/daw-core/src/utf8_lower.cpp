@@ -27,7 +27,8 @@ struct Unit {
 };
 
 template <typename Range>
-const Range* find_range(std::span<const Range> table, char32_t cp) {
+const Range* find_range(std::span<const Range> table, char32_t cp)
+{
     auto it = std::upper_bound(table.begin(), table.end(), cp,
                                [](char32_t value, const Range& range) { return value < range.first; });
     if (it == table.begin()) return nullptr;
@@ -35,24 +36,25 @@ const Range* find_range(std::span<const Range> table, char32_t cp) {
     return cp <= it->last ? &*it : nullptr;
 }
 
-bool in_ranges(std::span<const unicode::CodeRange> table, char32_t cp) {
+bool in_ranges(std::span<const unicode::CodeRange> table, char32_t cp)
+{
     return cp != kInvalid && find_range(table, cp) != nullptr;
 }
 
-bool case_ignorable(char32_t cp) {
-    return in_ranges({unicode::kCaseIgnorable, unicode::kCaseIgnorableCount}, cp);
-}
+bool case_ignorable(char32_t cp) { return in_ranges({unicode::kCaseIgnorable, unicode::kCaseIgnorableCount}, cp); }
 
 bool cased(char32_t cp) { return in_ranges({unicode::kCased, unicode::kCasedCount}, cp); }
 
-char32_t simple_lower(char32_t cp) {
+char32_t simple_lower(char32_t cp)
+{
     const unicode::LowerRun* run = find_range(std::span{unicode::kLowerRuns, unicode::kLowerRunCount}, cp);
     if (run == nullptr || (cp - run->first) % run->stride != 0) return cp;
     return static_cast<char32_t>(static_cast<std::int64_t>(cp) + run->delta);
 }
 
 // A byte that does not start a valid sequence becomes a unit of its own and is copied through.
-std::vector<Unit> decode(std::string_view text) {
+std::vector<Unit> decode(std::string_view text)
+{
     std::vector<Unit> units;
     units.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -69,7 +71,8 @@ std::vector<Unit> decode(std::string_view text) {
 
 // Final_Sigma: a cased letter before the sigma (case-ignorable characters between are skipped) and no cased
 // letter after it (likewise skipping case-ignorable ones).
-bool is_final_sigma(const std::vector<Unit>& units, std::size_t at) {
+bool is_final_sigma(const std::vector<Unit>& units, std::size_t at)
+{
     std::size_t j = at;
     while (j > 0 && case_ignorable(units[j - 1].cp)) --j;
     if (j == 0 || !cased(units[j - 1].cp)) return false;
@@ -80,7 +83,8 @@ bool is_final_sigma(const std::vector<Unit>& units, std::size_t at) {
 
 }  // namespace
 
-std::string utf8_to_lower(std::string_view text) {
+std::string utf8_to_lower(std::string_view text)
+{
     // ASCII text, the most common by far (file names, searches), lower-cases byte by byte: no ASCII
     // character has any other mapping, and none takes part in the final-sigma rule.
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {

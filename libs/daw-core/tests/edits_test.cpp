@@ -19,7 +19,8 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // A small song: an audio clip (id 1) from 2 to 6 at offset 1 and −3 dB on track 0, a MIDI clip (id 2) from 0
 // to 4 on track 1 with three notes, and one undone edit waiting on the redo list.
-Project fixture_song() {
+Project fixture_song()
+{
     Project project = project_new();
     add_clip(project, 0, ClipKind::Audio, "drums", 2.0f, 4.0f, 1.0f, "/s/drums.wav");
     set_clip_gain(project, 1, -3.0f);
@@ -30,7 +31,8 @@ Project fixture_song() {
     return project;
 }
 
-const Clip& clip_by_id(const Project& project, ClipId id) {
+const Clip& clip_by_id(const Project& project, ClipId id)
+{
     for (const Clip& clip : project.clips) {
         if (clip.id == id) return clip;
     }
@@ -39,7 +41,8 @@ const Clip& clip_by_id(const Project& project, ClipId id) {
 
 // Runs `edit` and checks that it made exactly one record of `kind`, told the observer, and emptied redo_list.
 template <typename Edit>
-auto expect_recorded(Project& project, ChangeKind kind, Edit edit) {
+auto expect_recorded(Project& project, ChangeKind kind, Edit edit)
+{
     std::vector<ChangeRecord> told;
     const std::size_t slot = subscribe(project, [&](const ChangeRecord& r, bool) { told.push_back(r); });
     const std::size_t undo_size = project.undo_list.size();
@@ -64,7 +67,8 @@ struct Refusal {
 
 class Refused : public testing::TestWithParam<Refusal> {};
 
-TEST_P(Refused, ChangesNothingAndRecordsNothing) {
+TEST_P(Refused, ChangesNothingAndRecordsNothing)
+{
     Project project = fixture_song();
     ASSERT_EQ(project.redo_list.size(), 1u);
     int told = 0;
@@ -75,14 +79,16 @@ TEST_P(Refused, ChangesNothingAndRecordsNothing) {
     EXPECT_EQ(told, 0);
 }
 
-Clip audio_clip_to_paste() {
+Clip audio_clip_to_paste()
+{
     Clip clip = fixture_song().clips.front();
     clip.id = 99;
     return clip;
 }
 
 template <typename Field>
-std::function<bool(Project&)> paste_with(Field Clip::*field, Field value) {
+std::function<bool(Project&)> paste_with(Field Clip::*field, Field value)
+{
     return [=](Project& p) {
         Clip clip = audio_clip_to_paste();
         clip.*field = value;
@@ -97,15 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Project& p) { return add_clip(p, 42, ClipKind::Audio, "x", 0, 1, 0, "/a.wav").has_value(); }},
         Refusal{"add_clip_length_exactly_minimum",
                 [](Project& p) { return add_clip(p, 0, ClipKind::Audio, "x", 0, 0.001f, 0, {}).has_value(); }},
-        Refusal{"add_clip_length_zero", [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", 0, 0, 0, {}).has_value(); }},
+        Refusal{"add_clip_length_zero",
+                [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", 0, 0, 0, {}).has_value(); }},
         Refusal{"add_clip_length_negative",
                 [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", 0, -2, 0, {}).has_value(); }},
-        Refusal{"add_clip_length_nan", [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", 0, kNaN, 0, {}).has_value(); }},
-        Refusal{"add_clip_length_inf", [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", 0, kInf, 0, {}).has_value(); }},
-        Refusal{"add_clip_start_nan", [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", kNaN, 1, 0, {}).has_value(); }},
+        Refusal{"add_clip_length_nan",
+                [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", 0, kNaN, 0, {}).has_value(); }},
+        Refusal{"add_clip_length_inf",
+                [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", 0, kInf, 0, {}).has_value(); }},
+        Refusal{"add_clip_start_nan",
+                [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", kNaN, 1, 0, {}).has_value(); }},
         Refusal{"add_clip_start_minus_inf",
                 [](Project& p) { return add_clip(p, 0, ClipKind::Midi, "x", -kInf, 1, 0, {}).has_value(); }},
-        Refusal{"add_clip_offset_inf", [](Project& p) { return add_clip(p, 0, ClipKind::Audio, "x", 0, 1, kInf, {}).has_value(); }},
+        Refusal{"add_clip_offset_inf",
+                [](Project& p) { return add_clip(p, 0, ClipKind::Audio, "x", 0, 1, kInf, {}).has_value(); }},
         Refusal{"paste_on_missing_track",
                 [](Project& p) { return paste_clip(p, audio_clip_to_paste(), 42, 0).has_value(); }},
         Refusal{"paste_too_short", paste_with(&Clip::length, 0.001f)},
@@ -114,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"paste_fade_inf", paste_with(&Clip::fade_out, kInf)},
         Refusal{"paste_offset_nan", paste_with(&Clip::source_offset, kNaN)},
         Refusal{"paste_note_start_nan", paste_with(&Clip::notes, std::vector<Note>{{1, 60, kNaN, 1.0f, 100}})},
-        Refusal{"paste_start_nan", [](Project& p) { return paste_clip(p, audio_clip_to_paste(), 0, kNaN).has_value(); }},
+        Refusal{"paste_start_nan",
+                [](Project& p) { return paste_clip(p, audio_clip_to_paste(), 0, kNaN).has_value(); }},
         Refusal{"split_missing_clip", [](Project& p) { return split_clip(p, 42, 3.0f).has_value(); }},
         Refusal{"split_just_inside_left_edge", [](Project& p) { return split_clip(p, 1, 2.0005f).has_value(); }},
         Refusal{"split_just_inside_right_edge", [](Project& p) { return split_clip(p, 1, 5.9995f).has_value(); }},
@@ -152,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- main paths ----
 
-TEST(AddTrack, TakesTheNextIdAndItsColour) {
+TEST(AddTrack, TakesTheNextIdAndItsColour)
+{
     Project project = project_new();
     const TrackId id = expect_recorded(project, ChangeKind::TrackAdded,
                                        [](Project& p) { return add_track(p, TrackKind::Drums, "Beats"); });
@@ -167,15 +180,26 @@ TEST(AddTrack, TakesTheNextIdAndItsColour) {
     EXPECT_EQ(empty.tracks.back().color, 2);
 }
 
-TEST(AddClip, ClampsStartAndOffsetAndColoursByPathOrId) {
+TEST(AddClip, ClampsStartAndOffsetAndColoursByPathOrId)
+{
     Project project = project_new();
     const auto id = expect_recorded(project, ChangeKind::ClipAdded, [](Project& p) {
         return add_clip(p, 3, ClipKind::Audio, "Loop", -2.0f, 4.0f, -1.0f, "/S/ABC");
     });
     ASSERT_EQ(id, 1u);
-    const Clip expected{.name = "Loop", .notes = {}, .source_path = "/S/ABC", .id = 1, .track_id = 3,
-                        .start = 0.0f, .length = 4.0f, .source_offset = 0.0f, .fade_in = 0.0f, .fade_out = 0.0f,
-                        .gain_db = 0.0f, .kind = ClipKind::Audio, .color_custom = false,
+    const Clip expected{.name = "Loop",
+                        .notes = {},
+                        .source_path = "/S/ABC",
+                        .id = 1,
+                        .track_id = 3,
+                        .start = 0.0f,
+                        .length = 4.0f,
+                        .source_offset = 0.0f,
+                        .fade_in = 0.0f,
+                        .fade_out = 0.0f,
+                        .gain_db = 0.0f,
+                        .kind = ClipKind::Audio,
+                        .color_custom = false,
                         .color = clip_color_for_path("/s/abc")};
     EXPECT_EQ(project.clips.back(), expected);
     EXPECT_EQ(project.undo_list.back().first, expected);
@@ -186,14 +210,15 @@ TEST(AddClip, ClampsStartAndOffsetAndColoursByPathOrId) {
     EXPECT_EQ(project.clips.back().start, 1.5f);
 }
 
-TEST(PasteClip, CopiesEverythingButIdTrackAndStart) {
+TEST(PasteClip, CopiesEverythingButIdTrackAndStart)
+{
     Project project = fixture_song();
     Clip source = clip_by_id(project, 2);
     source.color = 7;
     source.color_custom = true;
     source.fade_in = 0.5f;
-    const auto id = expect_recorded(project, ChangeKind::ClipAdded,
-                                    [&](Project& p) { return paste_clip(p, source, 4, -1.0f); });
+    const auto id =
+        expect_recorded(project, ChangeKind::ClipAdded, [&](Project& p) { return paste_clip(p, source, 4, -1.0f); });
     ASSERT_EQ(id, 3u);
     Clip expected = source;
     expected.id = 3;
@@ -203,11 +228,12 @@ TEST(PasteClip, CopiesEverythingButIdTrackAndStart) {
     EXPECT_EQ(project.clips.back().notes.size(), 3u);
 }
 
-TEST(SplitClip, LeftKeepsTheClipAndTheRightPartIsAppended) {
+TEST(SplitClip, LeftKeepsTheClipAndTheRightPartIsAppended)
+{
     Project project = fixture_song();
     const Clip before = clip_by_id(project, 1);
-    const auto right_id = expect_recorded(project, ChangeKind::ClipSplit,
-                                          [](Project& p) { return split_clip(p, 1, 3.0f); });
+    const auto right_id =
+        expect_recorded(project, ChangeKind::ClipSplit, [](Project& p) { return split_clip(p, 1, 3.0f); });
     ASSERT_EQ(right_id, 3u);
     ASSERT_EQ(project.clips.size(), 3u);
     const Clip& left = project.clips[0];
@@ -233,8 +259,12 @@ TEST(SplitClip, LeftKeepsTheClipAndTheRightPartIsAppended) {
     EXPECT_EQ(record.third, right);
 }
 
-TEST(SplitClip, EachPartKeepsTheFadeAtItsOuterEdgeCappedAtHalfItsLength) {
-    struct Case { float fade_in, fade_out, cut; float left_in, right_out; };
+TEST(SplitClip, EachPartKeepsTheFadeAtItsOuterEdgeCappedAtHalfItsLength)
+{
+    struct Case {
+        float fade_in, fade_out, cut;
+        float left_in, right_out;
+    };
     const Case cases[] = {
         {1.5f, 1.2f, 3.0f, 0.5f, 1.2f},  // left is 1 long: its fade-in is cut to 0.5
         {0.4f, 1.9f, 5.0f, 0.4f, 0.5f},  // right is 1 long: its fade-out is cut to 0.5
@@ -253,7 +283,8 @@ TEST(SplitClip, EachPartKeepsTheFadeAtItsOuterEdgeCappedAtHalfItsLength) {
     }
 }
 
-TEST(SplitClip, NotesFromTheCutOnMoveToTheRightPart) {
+TEST(SplitClip, NotesFromTheCutOnMoveToTheRightPart)
+{
     Project project = fixture_song();  // MIDI clip 2 from 0 to 4: notes at 0 (2 long), 1 and 2.5
     const ClipId right_id = split_clip(project, 2, 1.0f).value();
     EXPECT_EQ(clip_by_id(project, 2).notes, (std::vector<Note>{{1, 60, 0.0f, 2.0f, 100}}));
@@ -261,7 +292,8 @@ TEST(SplitClip, NotesFromTheCutOnMoveToTheRightPart) {
               (std::vector<Note>{{2, 62, 0.0f, 0.5f, 90}, {3, 64, 1.5f, 1.0f, 80}}));
 }
 
-TEST(DeleteClip, RemovesOnlyThatClip) {
+TEST(DeleteClip, RemovesOnlyThatClip)
+{
     Project project = fixture_song();
     const Clip removed = clip_by_id(project, 1);
     EXPECT_TRUE(expect_recorded(project, ChangeKind::ClipRemoved, [](Project& p) { return delete_clip(p, 1); }));
@@ -270,8 +302,13 @@ TEST(DeleteClip, RemovesOnlyThatClip) {
     EXPECT_EQ(project.undo_list.back().first, removed);
 }
 
-TEST(ResizeClip, TheSourceOffsetFollowsTheStart) {
-    struct Case { ClipId id; float start, length; float out_start, out_length, out_offset; };
+TEST(ResizeClip, TheSourceOffsetFollowsTheStart)
+{
+    struct Case {
+        ClipId id;
+        float start, length;
+        float out_start, out_length, out_offset;
+    };
     const Case cases[] = {
         {1, 2.0f, 4.0f, 2.0f, 4.0f, 1.0f},  // audio clip 1 at 2, offset 1, so its file begins at beat 1
         {1, 1.5f, 4.5f, 1.5f, 4.5f, 0.5f},
@@ -280,7 +317,8 @@ TEST(ResizeClip, TheSourceOffsetFollowsTheStart) {
         {1, 2.0f, 9.0f, 2.0f, 9.0f, 1.0f},  // the right edge is free
         {1, 0.0f, 6.0f, 1.0f, 5.0f, 0.0f},  // past the file's start: stops there, the right edge stays at 6
         {1, -3.0f, 7.0f, 1.0f, 3.0f, 0.0f},
-        {2, -1.0f, 5.0f, 0.0f, 4.0f, 0.0f},  // a MIDI clip is only held at 0, its right edge stays at 4
+        {2, -1.0f, 5.0f, 0.0f, 4.0f, 0.0f},  // a MIDI clip is only held at 0, its
+                                             // right edge stays at 4
         {2, 2.0f, 1.0f, 2.0f, 1.0f, 2.0f},
     };
     for (const Case& c : cases) {
@@ -298,14 +336,18 @@ TEST(ResizeClip, TheSourceOffsetFollowsTheStart) {
     }
 }
 
-TEST(ResizeClip, HoldsEachFadeWithinHalfTheNewLengthSoThatACopyPastesTheSame) {
-    struct Case { float start, length; float fade_in, fade_out; };
+TEST(ResizeClip, HoldsEachFadeWithinHalfTheNewLengthSoThatACopyPastesTheSame)
+{
+    struct Case {
+        float start, length;
+        float fade_in, fade_out;
+    };
     // Clip 1 from 63.5, 13.597 long at offset 0.907, with fades 5.75 and 4.5.
     const Case cases[] = {
-        {63.5f, 10.85f, 5.425f, 4.5f},     // the right edge pulled in: half of 10.85 is below the fade-in
-        {68.0f, 9.097f, 4.5485f, 4.5f},    // the left edge pushed in
-        {70.0f, 3.0f, 1.5f, 1.5f},         // both fades cut
-        {63.5f, 20.0f, 5.75f, 4.5f},       // longer: the fades stay as they were
+        {63.5f, 10.85f, 5.425f, 4.5f},   // the right edge pulled in: half of 10.85 is below the fade-in
+        {68.0f, 9.097f, 4.5485f, 4.5f},  // the left edge pushed in
+        {70.0f, 3.0f, 1.5f, 1.5f},       // both fades cut
+        {63.5f, 20.0f, 5.75f, 4.5f},     // longer: the fades stay as they were
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
@@ -334,7 +376,8 @@ TEST(ResizeClip, HoldsEachFadeWithinHalfTheNewLengthSoThatACopyPastesTheSame) {
     }
 }
 
-TEST(ResizeClip, ALeftEdgeDraggedBelowZeroKeepsTheRightEdge) {
+TEST(ResizeClip, ALeftEdgeDraggedBelowZeroKeepsTheRightEdge)
+{
     // The file begins at 0.25: the left edge stops there, and the right edge stays at −1 + 18 = 17.
     Project project = project_new();
     add_clip(project, 0, ClipKind::Audio, "a", 1.5f, 15.5f, 1.25f, "/a.wav");
@@ -344,7 +387,8 @@ TEST(ResizeClip, ALeftEdgeDraggedBelowZeroKeepsTheRightEdge) {
     EXPECT_EQ(project.clips[0].source_offset, 0.0f);
 }
 
-TEST(ResizeClip, OffsetMeasuredFromTheOldStart) {
+TEST(ResizeClip, OffsetMeasuredFromTheOldStart)
+{
     // The case from the other side: clip at 4 with offset 1, its file begins at 3.
     Project project = project_new();
     add_clip(project, 0, ClipKind::Audio, "a", 4.0f, 4.0f, 1.0f, "/a.wav");
@@ -354,7 +398,8 @@ TEST(ResizeClip, OffsetMeasuredFromTheOldStart) {
     EXPECT_EQ(project.clips[0].source_offset, 3.0f);
 }
 
-TEST(MoveClip, ToAnyTrackEvenOverAnotherClip) {
+TEST(MoveClip, ToAnyTrackEvenOverAnotherClip)
+{
     Project project = fixture_song();
     const Clip before = clip_by_id(project, 1);
     EXPECT_TRUE(expect_recorded(project, ChangeKind::ClipMoved, [](Project& p) { return move_clip(p, 1, 1, 1.0f); }));
@@ -379,7 +424,8 @@ struct GlueCase {
 
 class Glue : public testing::TestWithParam<GlueCase> {};
 
-TEST_P(Glue, OnlyTouchingClipsOfOneKindAndOneStretchOfAudio) {
+TEST_P(Glue, OnlyTouchingClipsOfOneKindAndOneStretchOfAudio)
+{
     const GlueCase& c = GetParam();
     Project project = project_new();
     add_clip(project, 0, c.first_kind, "first", 0.0f, 4.0f, 2.0f, c.first_path);
@@ -406,9 +452,11 @@ TEST_P(Glue, OnlyTouchingClipsOfOneKindAndOneStretchOfAudio) {
 INSTANTIATE_TEST_SUITE_P(
     Edits, Glue,
     testing::Values(
-        GlueCase{"audio_continuing_its_file", 0, ClipKind::Audio, ClipKind::Audio, 4.0f, 6.0f, "/a.wav", "/a.wav", true},
+        GlueCase{"audio_continuing_its_file", 0, ClipKind::Audio, ClipKind::Audio, 4.0f, 6.0f, "/a.wav", "/a.wav",
+                 true},
         GlueCase{"within_tolerance", 0, ClipKind::Audio, ClipKind::Audio, 4.0005f, 6.0005f, "/a.wav", "/a.wav", true},
-        GlueCase{"midi_ignores_offsets", 0, ClipKind::Midi, ClipKind::Midi, 4.0f, 0.0f, std::nullopt, std::nullopt, true},
+        GlueCase{"midi_ignores_offsets", 0, ClipKind::Midi, ClipKind::Midi, 4.0f, 0.0f, std::nullopt, std::nullopt,
+                 true},
         GlueCase{"gap", 0, ClipKind::Audio, ClipKind::Audio, 4.002f, 6.002f, "/a.wav", "/a.wav", false},
         GlueCase{"other_track", 1, ClipKind::Audio, ClipKind::Audio, 4.0f, 6.0f, "/a.wav", "/a.wav", false},
         GlueCase{"other_kind", 0, ClipKind::Midi, ClipKind::Audio, 4.0f, 0.0f, std::nullopt, std::nullopt, false},
@@ -418,7 +466,8 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const testing::TestParamInfo<GlueCase>& info) { return std::string(info.param.name); });
 
-TEST(GlueClip, KeepsTheFirstClipsSettingsAndAppendsTheSecondsNotes) {
+TEST(GlueClip, KeepsTheFirstClipsSettingsAndAppendsTheSecondsNotes)
+{
     Project project = project_new();
     add_clip(project, 2, ClipKind::Midi, "a", 0.0f, 4.0f, 0.0f, std::nullopt);
     add_clip(project, 2, ClipKind::Midi, "b", 4.0f, 2.0f, 0.0f, std::nullopt);
@@ -435,11 +484,14 @@ TEST(GlueClip, KeepsTheFirstClipsSettingsAndAppendsTheSecondsNotes) {
     EXPECT_EQ(merged.fade_in, 1.0f);
     EXPECT_EQ(merged.fade_out, 0.5f);
     EXPECT_EQ(merged.gain_db, -6.0f);
-    EXPECT_EQ(merged.notes, (std::vector<Note>{{1, 60, 0.5f, 1.0f, 100}, {4, 61, 3.0f, 1.0f, 100},
-                                               {5, 70, 4.0f, 1.0f, 90}, {6, 71, 5.5f, 0.5f, 80}}));
+    EXPECT_EQ(
+        merged.notes,
+        (std::vector<Note>{
+            {1, 60, 0.5f, 1.0f, 100}, {4, 61, 3.0f, 1.0f, 100}, {5, 70, 4.0f, 1.0f, 90}, {6, 71, 5.5f, 0.5f, 80}}));
 }
 
-TEST(GlueClip, AClipTooShortToTellItsEdgesApartIsNotGluedToItself) {
+TEST(GlueClip, AClipTooShortToTellItsEdgesApartIsNotGluedToItself)
+{
     // At beat 10000 a float's step is about 0.001, so the clip's end rounds to within the tolerance of its start.
     Project project = project_new();
     add_clip(project, 0, ClipKind::Midi, "tiny", 10000.0f, 0.0011f, 0.0f, std::nullopt);
@@ -448,7 +500,8 @@ TEST(GlueClip, AClipTooShortToTellItsEdgesApartIsNotGluedToItself) {
     EXPECT_EQ(project.clips.size(), 1u);
 }
 
-TEST(GlueClip, NoteIdsStayUniqueAndPositivePastTheLargestId) {
+TEST(GlueClip, NoteIdsStayUniqueAndPositivePastTheLargestId)
+{
     constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max();
     Project project = project_new();
     add_clip(project, 2, ClipKind::Midi, "a", 0.0f, 4.0f, 0.0f, std::nullopt);
@@ -462,11 +515,12 @@ TEST(GlueClip, NoteIdsStayUniqueAndPositivePastTheLargestId) {
 }
 
 // Finite arguments whose result is not finite: each edit is refused and the song stays as it was.
-TEST(Edits, AResultThatIsNotFiniteIsRefused) {
+TEST(Edits, AResultThatIsNotFiniteIsRefused)
+{
     Project song = project_new();
     add_clip(song, 0, ClipKind::Audio, "far into its file", 0.0f, 1e38f, 3e38f, "/h.wav");  // clip 1
-    add_clip(song, 1, ClipKind::Midi, "long", 0.0f, 3e38f, 0.0f, std::nullopt);              // clip 2
-    add_clip(song, 1, ClipKind::Midi, "after it", 3e38f, 1e37f, 0.0f, std::nullopt);         // clip 3
+    add_clip(song, 1, ClipKind::Midi, "long", 0.0f, 3e38f, 0.0f, std::nullopt);             // clip 2
+    add_clip(song, 1, ClipKind::Midi, "after it", 3e38f, 1e37f, 0.0f, std::nullopt);        // clip 3
     ASSERT_TRUE(set_clip_notes(song, 3, {{1, 60, 1e38f, 1.0f, 100}}));  // a note far past its clip's end
     ASSERT_EQ(song.clips.size(), 3u);
     const Clip long_clip = song.clips[1];
@@ -490,8 +544,11 @@ TEST(Edits, AResultThatIsNotFiniteIsRefused) {
     }
 }
 
-TEST(PasteClip, AClipboardClipIsHeldToTheRangesOfEveryOtherEdit) {
-    struct Case { float gain, offset, fade_in, fade_out, want_gain, want_offset, want_in, want_out; };
+TEST(PasteClip, AClipboardClipIsHeldToTheRangesOfEveryOtherEdit)
+{
+    struct Case {
+        float gain, offset, fade_in, fade_out, want_gain, want_offset, want_in, want_out;
+    };
     const Case cases[] = {
         {1e30f, -5.0f, 100.0f, -1.0f, 12.0f, 0.0f, 2.0f, 0.0f},  // the clip is 4 beats long
         {-1e30f, 2.0f, -3.0f, 3.0f, -24.0f, 2.0f, 0.0f, 2.0f},
@@ -514,23 +571,30 @@ TEST(PasteClip, AClipboardClipIsHeldToTheRangesOfEveryOtherEdit) {
     }
 }
 
-TEST(RenameClip, StoresTheNameAsGiven) {
+TEST(RenameClip, StoresTheNameAsGiven)
+{
     for (const std::string name : {"Verse  ", "", "Refrão ✓"}) {
         Project project = fixture_song();
-        EXPECT_TRUE(expect_recorded(project, ChangeKind::ClipRenamed, [&](Project& p) { return rename_clip(p, 1, name); }));
+        EXPECT_TRUE(
+            expect_recorded(project, ChangeKind::ClipRenamed, [&](Project& p) { return rename_clip(p, 1, name); }));
         EXPECT_EQ(clip_by_id(project, 1).name, name);
     }
 }
 
-TEST(SetClipColor, StoresAnyIndexAndMarksItCustom) {
+TEST(SetClipColor, StoresAnyIndexAndMarksItCustom)
+{
     Project project = fixture_song();
-    EXPECT_TRUE(expect_recorded(project, ChangeKind::ClipRecolored, [](Project& p) { return set_clip_color(p, 1, 250); }));
+    EXPECT_TRUE(
+        expect_recorded(project, ChangeKind::ClipRecolored, [](Project& p) { return set_clip_color(p, 1, 250); }));
     EXPECT_EQ(clip_by_id(project, 1).color, 250);
     EXPECT_TRUE(clip_by_id(project, 1).color_custom);
 }
 
-TEST(SetClipFades, HeldWithinZeroAndHalfTheLength) {
-    struct Case { float in, out, want_in, want_out; };
+TEST(SetClipFades, HeldWithinZeroAndHalfTheLength)
+{
+    struct Case {
+        float in, out, want_in, want_out;
+    };
     for (const Case c : {Case{3.0f, -1.0f, 2.0f, 0.0f}, Case{0.5f, 1.5f, 0.5f, 1.5f}, Case{2.0f, 2.5f, 2.0f, 2.0f}}) {
         Project project = fixture_song();  // clip 1 is 4 beats long
         EXPECT_TRUE(expect_recorded(project, ChangeKind::ClipFadesChanged,
@@ -540,8 +604,11 @@ TEST(SetClipFades, HeldWithinZeroAndHalfTheLength) {
     }
 }
 
-TEST(SetClipGain, HeldWithinMinus24AndPlus12) {
-    struct Case { float in, want; };
+TEST(SetClipGain, HeldWithinMinus24AndPlus12)
+{
+    struct Case {
+        float in, want;
+    };
     for (const Case c : {Case{20.0f, 12.0f}, Case{-30.0f, -24.0f}, Case{-6.5f, -6.5f}, Case{12.0f, 12.0f}}) {
         Project project = fixture_song();
         EXPECT_TRUE(expect_recorded(project, ChangeKind::ClipGainChanged,
@@ -550,7 +617,8 @@ TEST(SetClipGain, HeldWithinMinus24AndPlus12) {
     }
 }
 
-TEST(SetClipNotes, ReplacesTheNotesOfAMidiClip) {
+TEST(SetClipNotes, ReplacesTheNotesOfAMidiClip)
+{
     Project project = fixture_song();
     const std::vector<Note> notes = {{7, 36, 0.25f, 0.25f, 127}};
     EXPECT_TRUE(expect_recorded(project, ChangeKind::ClipNotesChanged,

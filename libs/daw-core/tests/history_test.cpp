@@ -23,18 +23,21 @@ protected:
     std::vector<Seen> seen;
 
     // An observer that logs what it is told. Looking at the stacks from inside is for this test only.
-    std::size_t watch(std::size_t tag) {
+    std::size_t watch(std::size_t tag)
+    {
         return subscribe(project, [this, tag](const ChangeRecord& record, bool reverse) {
             seen.push_back({tag, record, reverse, project.undo_list.size(), project.redo_list.size()});
         });
     }
 
-    ClipId clip(TrackId track, float start, float length, float offset = 0.0f) {
+    ClipId clip(TrackId track, float start, float length, float offset = 0.0f)
+    {
         return add_clip(project, track, ClipKind::Audio, "clip", start, length, offset, std::nullopt).value();
     }
 };
 
-TEST_F(History, ObserversSeeANewRecordBeforeItIsOnTheUndoList) {
+TEST_F(History, ObserversSeeANewRecordBeforeItIsOnTheUndoList)
+{
     watch(0);
     const ClipId id = clip(0, 0.0f, 4.0f);
     ASSERT_EQ(seen.size(), 1u);
@@ -46,7 +49,8 @@ TEST_F(History, ObserversSeeANewRecordBeforeItIsOnTheUndoList) {
     EXPECT_EQ(project.undo_list.back(), seen[0].record);
 }
 
-TEST_F(History, ObserversSeeAnUndoneRecordBeforeItIsOnTheRedoList) {
+TEST_F(History, ObserversSeeAnUndoneRecordBeforeItIsOnTheRedoList)
+{
     clip(0, 0.0f, 4.0f);
     watch(0);
     ASSERT_TRUE(undo(project));
@@ -65,7 +69,8 @@ TEST_F(History, ObserversSeeAnUndoneRecordBeforeItIsOnTheRedoList) {
     EXPECT_EQ(project.clips.size(), 1u);
 }
 
-TEST_F(History, UndoAndRedoOnEmptyStacksDoNothing) {
+TEST_F(History, UndoAndRedoOnEmptyStacksDoNothing)
+{
     watch(0);
     const Project before = project;
     EXPECT_FALSE(undo(project));
@@ -74,7 +79,8 @@ TEST_F(History, UndoAndRedoOnEmptyStacksDoNothing) {
     EXPECT_EQ(project, before);
 }
 
-TEST_F(History, ObserversAreCalledInSlotOrderSkippingEmptySlots) {
+TEST_F(History, ObserversAreCalledInSlotOrderSkippingEmptySlots)
+{
     watch(0);
     watch(1);
     watch(2);
@@ -86,7 +92,8 @@ TEST_F(History, ObserversAreCalledInSlotOrderSkippingEmptySlots) {
     EXPECT_EQ(seen[0].record, seen[1].record);
 }
 
-TEST_F(History, SubscribeFillsTheFirstEmptySlotOrAppends) {
+TEST_F(History, SubscribeFillsTheFirstEmptySlotOrAppends)
+{
     EXPECT_EQ(watch(0), 0u);
     project.observers.entries.push_back(nullptr);
     project.observers.entries.push_back(nullptr);
@@ -95,7 +102,8 @@ TEST_F(History, SubscribeFillsTheFirstEmptySlotOrAppends) {
     EXPECT_EQ(watch(3), 3u);
 }
 
-TEST_F(History, UndoingADeletionPutsTheClipBackAtTheEnd) {
+TEST_F(History, UndoingADeletionPutsTheClipBackAtTheEnd)
+{
     const ClipId a = clip(0, 0.0f, 1.0f);
     const ClipId b = clip(1, 0.0f, 1.0f);
     const Clip original = project.clips.front();
@@ -109,7 +117,8 @@ TEST_F(History, UndoingADeletionPutsTheClipBackAtTheEnd) {
     EXPECT_EQ(project.clips[0].id, b);
 }
 
-TEST_F(History, UndoingASplitRestoresTheClipAndRedoAppendsTheRightPartAgain) {
+TEST_F(History, UndoingASplitRestoresTheClipAndRedoAppendsTheRightPartAgain)
+{
     const ClipId a = clip(0, 2.0f, 4.0f);
     const ClipId other = clip(1, 0.0f, 1.0f);
     const Clip original = project.clips.front();
@@ -126,7 +135,8 @@ TEST_F(History, UndoingASplitRestoresTheClipAndRedoAppendsTheRightPartAgain) {
     EXPECT_EQ(project.clips.back().id, right);
 }
 
-TEST_F(History, UndoingAGlueRestoresTheFirstClipAndAppendsTheSecond) {
+TEST_F(History, UndoingAGlueRestoresTheFirstClipAndAppendsTheSecond)
+{
     const ClipId a = clip(0, 0.0f, 4.0f);
     const ClipId b = clip(0, 4.0f, 2.0f, 4.0f);
     const ClipId c = clip(2, 0.0f, 1.0f);
@@ -146,7 +156,8 @@ TEST_F(History, UndoingAGlueRestoresTheFirstClipAndAppendsTheSecond) {
     EXPECT_EQ(project.clips[1].id, c);
 }
 
-TEST_F(History, UndoingATrackRemovesItAndRedoAppendsIt) {
+TEST_F(History, UndoingATrackRemovesItAndRedoAppendsIt)
+{
     const TrackId id = add_track(project, TrackKind::Bus, "Bus");
     const Track added = project.tracks.back();
     ASSERT_TRUE(undo(project));
@@ -157,7 +168,8 @@ TEST_F(History, UndoingATrackRemovesItAndRedoAppendsIt) {
     EXPECT_EQ(project.tracks.back().id, id);
 }
 
-TEST_F(History, ANewEditAfterUndoEmptiesTheRedoList) {
+TEST_F(History, ANewEditAfterUndoEmptiesTheRedoList)
+{
     const ClipId a = clip(0, 0.0f, 4.0f);
     ASSERT_TRUE(rename_clip(project, a, "one"));
     ASSERT_TRUE(undo(project));
@@ -167,7 +179,8 @@ TEST_F(History, ANewEditAfterUndoEmptiesTheRedoList) {
     EXPECT_FALSE(redo(project));
 }
 
-TEST_F(History, AnEditThatChangesNothingStillRecords) {
+TEST_F(History, AnEditThatChangesNothingStillRecords)
+{
     const ClipId a = clip(0, 0.0f, 4.0f);
     ASSERT_TRUE(set_clip_gain(project, a, -3.0f));
     ASSERT_TRUE(undo(project));
@@ -179,7 +192,8 @@ TEST_F(History, AnEditThatChangesNothingStillRecords) {
     EXPECT_TRUE(project.redo_list.empty());
 }
 
-TEST_F(History, ARecordWhoseClipIsGoneStillMovesAndIsAnnounced) {
+TEST_F(History, ARecordWhoseClipIsGoneStillMovesAndIsAnnounced)
+{
     const ClipId a = clip(0, 0.0f, 4.0f);
     ASSERT_TRUE(rename_clip(project, a, "renamed"));
     project.clips.clear();  // as if something outside the history had removed it
@@ -193,7 +207,8 @@ TEST_F(History, ARecordWhoseClipIsGoneStillMovesAndIsAnnounced) {
     EXPECT_EQ(project.undo_list.size(), 2u);
 }
 
-TEST_F(History, UndoAndRedoLeaveMixerAndPatternsAlone) {
+TEST_F(History, UndoAndRedoLeaveMixerAndPatternsAlone)
+{
     const ClipId a = clip(0, 0.0f, 4.0f);
     project.tracks[0].channel.volume = 0.3f;
     project.patterns[0].steps[0][0] = 1;
@@ -204,11 +219,10 @@ TEST_F(History, UndoAndRedoLeaveMixerAndPatternsAlone) {
     EXPECT_EQ(project.patterns[0].steps[0][0], 1);
 }
 
-TEST(HistoryDeathTest, SubscribingFromInsideAnObserverStopsTheProgram) {
+TEST(HistoryDeathTest, SubscribingFromInsideAnObserverStopsTheProgram)
+{
     Project project = project_new();
-    subscribe(project, [&project](const ChangeRecord&, bool) {
-        subscribe(project, [](const ChangeRecord&, bool) {});
-    });
+    subscribe(project, [&project](const ChangeRecord&, bool) { subscribe(project, [](const ChangeRecord&, bool) {}); });
     EXPECT_DEATH(add_track(project, TrackKind::Audio, "x"), "inside a project observer");
 }
 

@@ -16,14 +16,16 @@ struct Span {
     float start, length;
 };
 
-Project song_with(std::initializer_list<Span> spans) {
+Project song_with(std::initializer_list<Span> spans)
+{
     Project project = project_new();
     for (const Span& s : spans) add_clip(project, s.track, ClipKind::Audio, "c", s.start, s.length, 0.0f, std::nullopt);
     project.undo_list.clear();
     return project;
 }
 
-TEST(FindFreeStart, JumpsPastWhateverIsInTheWay) {
+TEST(FindFreeStart, JumpsPastWhateverIsInTheWay)
+{
     struct Case {
         const char* name;
         std::vector<Span> clips;
@@ -50,7 +52,8 @@ TEST(FindFreeStart, JumpsPastWhateverIsInTheWay) {
 }
 
 // The search as it was written first, every round reading the whole song: the placement must not change.
-float free_start_by_rounds(const Project& project, TrackId track_id, float wanted_start, float length) {
+float free_start_by_rounds(const Project& project, TrackId track_id, float wanted_start, float length)
+{
     const float tol = 0.001f;
     float start = std::fmax(wanted_start, 0.0f);
     if (project.clips.empty()) return start;
@@ -71,7 +74,8 @@ float free_start_by_rounds(const Project& project, TrackId track_id, float wante
     return start;
 }
 
-TEST(FindFreeStart, GivesWhatRoundByRoundSearchGivesOnCrowdedTracks) {
+TEST(FindFreeStart, GivesWhatRoundByRoundSearchGivesOnCrowdedTracks)
+{
     std::mt19937 rng(20261216u);
     std::uniform_real_distribution<float> at(0.0f, 60.0f);
     std::uniform_real_distribution<float> span(0.0005f, 6.0f);
@@ -81,9 +85,10 @@ TEST(FindFreeStart, GivesWhatRoundByRoundSearchGivesOnCrowdedTracks) {
         const int clips = song % 40;
         for (int i = 0; i < clips; ++i) {
             // Some clips end exactly where another starts, some within the tolerance of it.
-            const float start = i % 5 == 0 && !project.clips.empty() ? project.clips.back().start + project.clips.back().length +
-                                                                       (i % 10 == 0 ? 0.0004f : 0.0f)
-                                                                 : at(rng);
+            const float start =
+                i % 5 == 0 && !project.clips.empty()
+                    ? project.clips.back().start + project.clips.back().length + (i % 10 == 0 ? 0.0004f : 0.0f)
+                    : at(rng);
             add_clip(project, track(rng), ClipKind::Audio, "c", start, span(rng), 0.0f, {});
         }
         for (int q = 0; q < 20; ++q) {
@@ -96,18 +101,24 @@ TEST(FindFreeStart, GivesWhatRoundByRoundSearchGivesOnCrowdedTracks) {
     }
 }
 
-TEST(FindFreeStart, ChangesNothing) {
+TEST(FindFreeStart, ChangesNothing)
+{
     const Project project = song_with({{0, 0.0f, 4.0f}});
     const Project before = project;
     find_free_start(project, 0, 0.0f, 1.0f);
     EXPECT_EQ(project, before);
 }
 
-TEST(AnyTrackHasRoom, PrefersTheGivenTrackThenTheNextFreeOneWrappingRound) {
+TEST(AnyTrackHasRoom, PrefersTheGivenTrackThenTheNextFreeOneWrappingRound)
+{
     Project project = song_with({{0, 0.0f, 4.0f}, {1, 0.0f, 4.0f}, {9, 0.0f, 4.0f}});
     project.tracks[2].kind = TrackKind::Bus;
     project.tracks[3].kind = TrackKind::Midi;
-    struct Case { TrackId track; float start, length; std::optional<TrackId> expected; };
+    struct Case {
+        TrackId track;
+        float start, length;
+        std::optional<TrackId> expected;
+    };
     const Case cases[] = {
         {5, 0.0f, 2.0f, 5},   // free itself
         {0, 0.0f, 2.0f, 3},   // 1 is taken, 2 is a bus, 3 is a MIDI track
@@ -122,7 +133,8 @@ TEST(AnyTrackHasRoom, PrefersTheGivenTrackThenTheNextFreeOneWrappingRound) {
     }
 }
 
-TEST(AnyTrackHasRoom, NothingWhenEveryAudioAndMidiTrackIsTaken) {
+TEST(AnyTrackHasRoom, NothingWhenEveryAudioAndMidiTrackIsTaken)
+{
     Project project = project_new();
     for (TrackId id = 0; id < 9; ++id) add_clip(project, id, ClipKind::Audio, "c", 0.0f, 8.0f, 0.0f, {});
     project.tracks[9].kind = TrackKind::Fx;  // free, but it cannot hold clips

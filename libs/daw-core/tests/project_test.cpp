@@ -8,7 +8,8 @@
 namespace daw {
 namespace {
 
-TEST(ProjectNew, HasTenAudioTracksNumberedFromZero) {
+TEST(ProjectNew, HasTenAudioTracksNumberedFromZero)
+{
     const Project project = project_new();
     ASSERT_EQ(project.tracks.size(), 10u);
     for (std::size_t i = 0; i < project.tracks.size(); ++i) {
@@ -21,15 +22,17 @@ TEST(ProjectNew, HasTenAudioTracksNumberedFromZero) {
     }
 }
 
-TEST(ProjectNew, ChannelsStartAtTheMixerDefaults) {
+TEST(ProjectNew, ChannelsStartAtTheMixerDefaults)
+{
     const Project project = project_new();
-    const ChannelState expected{.inserts = {}, .volume = 0.8f, .pan = 0.5f, .muted = false, .soloed = false,
-                                .armed = false};
+    const ChannelState expected{
+        .inserts = {}, .volume = 0.8f, .pan = 0.5f, .muted = false, .soloed = false, .armed = false};
     EXPECT_EQ(project.master, expected);
     EXPECT_EQ(project.tracks.front().channel, expected);
 }
 
-TEST(ProjectNew, HasTheBeatSequencerPatternAndNothingElse) {
+TEST(ProjectNew, HasTheBeatSequencerPatternAndNothingElse)
+{
     const Project project = project_new();
     EXPECT_TRUE(project.clips.empty());
     EXPECT_TRUE(project.undo_list.empty());
@@ -45,8 +48,7 @@ TEST(ProjectNew, HasTheBeatSequencerPatternAndNothingElse) {
     EXPECT_EQ(pattern.humanize, 0.0f);
     ASSERT_EQ(pattern.steps.size(), 8u);
     for (const auto& steps : pattern.steps) EXPECT_EQ(steps, std::vector<std::uint8_t>(16, 0));
-    const std::vector<std::string> names = {"Kick", "Snare", "Clap", "Closed Hat", "Open Hat", "Tom", "Cymbal",
-                                            "Perc"};
+    const std::vector<std::string> names = {"Kick", "Snare", "Clap", "Closed Hat", "Open Hat", "Tom", "Cymbal", "Perc"};
     ASSERT_EQ(pattern.rows.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         const BeatRow& row = pattern.rows[i];
@@ -60,14 +62,16 @@ TEST(ProjectNew, HasTheBeatSequencerPatternAndNothingElse) {
     }
 }
 
-TEST(ProjectNew, TwoDefaultSongsCompareEqualAndAnEditedOneDoesNot) {
+TEST(ProjectNew, TwoDefaultSongsCompareEqualAndAnEditedOneDoesNot)
+{
     Project edited = project_new();
     EXPECT_EQ(edited, project_new());
     edited.tracks[3].channel.muted = true;
     EXPECT_NE(edited, project_new());
 }
 
-TEST(ObserverSlots, CompareByWhichSlotsAreFilled) {
+TEST(ObserverSlots, CompareByWhichSlotsAreFilled)
+{
     const ProjectObserver some = [](const ChangeRecord&, bool) {};
     const ProjectObserver other = [](const ChangeRecord&, bool) {};
     EXPECT_EQ((ObserverSlots{{some, nullptr}}), (ObserverSlots{{other, nullptr}}));

@@ -104,10 +104,7 @@ constexpr const char* kAudioContainers = "wav,mp3,flac,ogg";
 
 // A container must never reach past the file it came in: playlists and reference movies would otherwise open
 // whatever paths or addresses the file names.
-int refuse_nested_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**)
-{
-    return AVERROR(EPERM);
-}
+int refuse_nested_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
 
 // The PCM codec of plain samples in containers of `pcm.bytes`; AV_CODEC_ID_NONE for a size no PCM codec has.
 AVCodecID pcm_codec(const WavePcm& pcm)
@@ -130,8 +127,14 @@ bool is_plain_pcm(AVCodecID id)
 {
     switch (id) {
     case AV_CODEC_ID_NONE:
-    case AV_CODEC_ID_PCM_U8: case AV_CODEC_ID_PCM_S16LE: case AV_CODEC_ID_PCM_S24LE: case AV_CODEC_ID_PCM_S32LE:
-    case AV_CODEC_ID_PCM_S64LE: case AV_CODEC_ID_PCM_F16LE: case AV_CODEC_ID_PCM_F24LE: case AV_CODEC_ID_PCM_F32LE:
+    case AV_CODEC_ID_PCM_U8:
+    case AV_CODEC_ID_PCM_S16LE:
+    case AV_CODEC_ID_PCM_S24LE:
+    case AV_CODEC_ID_PCM_S32LE:
+    case AV_CODEC_ID_PCM_S64LE:
+    case AV_CODEC_ID_PCM_F16LE:
+    case AV_CODEC_ID_PCM_F24LE:
+    case AV_CODEC_ID_PCM_F32LE:
     case AV_CODEC_ID_PCM_F64LE: return true;
     default: return false;
     }
@@ -172,8 +175,10 @@ std::size_t reserve_estimate(const AVFormatContext& ctx, const AVStream& stream,
                              std::size_t channels, std::int64_t file_size)
 {
     double seconds = 0.0;
-    if (stream.duration > 0) seconds = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
-    else if (ctx.duration > 0) seconds = static_cast<double>(ctx.duration) / AV_TIME_BASE;
+    if (stream.duration > 0)
+        seconds = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+    else if (ctx.duration > 0)
+        seconds = static_cast<double>(ctx.duration) / AV_TIME_BASE;
     const double claimed = (seconds + 0.1) * rate * static_cast<double>(channels);
     const double bound = static_cast<double>(file_size) * kValuesPerFileByte;
     return static_cast<std::size_t>(std::max(0.0, std::min(claimed, bound)));

@@ -15,9 +15,12 @@ std::optional<std::string> quoted_value(std::string_view value)
     if (value.size() < 2 || value.front() != '"') return std::nullopt;
     std::string out;
     for (std::size_t i = 1; i < value.size(); ++i) {
-        if (value[i] == '\\' && i + 1 < value.size()) out += value[++i];
-        else if (value[i] == '"') return out;
-        else out += value[i];
+        if (value[i] == '\\' && i + 1 < value.size())
+            out += value[++i];
+        else if (value[i] == '"')
+            return out;
+        else
+            out += value[i];
     }
     return std::nullopt;
 }
@@ -61,9 +64,8 @@ std::filesystem::path samples_folder_for(const char* home, const char* xdg_confi
 {
     std::filesystem::path base = ".";
     if (absolute_text(home)) {
-        const std::filesystem::path config = absolute_text(xdg_config_home)
-                                                 ? std::filesystem::path(xdg_config_home)
-                                                 : std::filesystem::path(home) / ".config";
+        const std::filesystem::path config = absolute_text(xdg_config_home) ? std::filesystem::path(xdg_config_home)
+                                                                            : std::filesystem::path(home) / ".config";
         base = documents_dir_from_user_dirs(read_small_file(config / "user-dirs.dirs"), home)
                    .value_or(std::filesystem::path(home) / "Documents");
     }

@@ -14,9 +14,8 @@ struct Expansion {
     const char* to;
 };
 constexpr Expansion kExpansions[] = {
-    {U'\u00DF', "SS"}, {U'\u0149', "\u02BCN"}, {U'\u01F0', "J\u030C"},
-    {U'\uFB00', "FF"}, {U'\uFB01', "FI"},      {U'\uFB02', "FL"},      {U'\uFB03', "FFI"},
-    {U'\uFB04', "FFL"}, {U'\uFB05', "ST"},     {U'\uFB06', "ST"},
+    {U'\u00DF', "SS"}, {U'\u0149', "\u02BCN"}, {U'\u01F0', "J\u030C"}, {U'\uFB00', "FF"}, {U'\uFB01', "FI"},
+    {U'\uFB02', "FL"}, {U'\uFB03', "FFI"},     {U'\uFB04', "FFL"},     {U'\uFB05', "ST"}, {U'\uFB06', "ST"},
 };
 
 // C.UTF-8 carries the full one-to-one case tables and, unlike setlocale, is safe to use from any thread.
@@ -81,8 +80,10 @@ std::string upper_case(std::string_view text)
         for (const auto& e : kExpansions) {
             if (e.from == cp) expansion = &e;
         }
-        if (expansion != nullptr) out += expansion->to;
-        else append_utf8(out, upper_one(cp));
+        if (expansion != nullptr)
+            out += expansion->to;
+        else
+            append_utf8(out, upper_one(cp));
     }
     return out;
 }

@@ -32,7 +32,8 @@ void append_typed(float* out, const AVFrame& frame, std::size_t in_channels, std
             return;
         }
         for (std::size_t i = 0; i < frames; ++i) {
-            for (std::size_t k = 0; k < channels; ++k) out[i * channels + k] = convert(src[i * in_channels + source_of(k)]);
+            for (std::size_t k = 0; k < channels; ++k)
+                out[i * channels + k] = convert(src[i * in_channels + source_of(k)]);
         }
         return;
     }
@@ -88,9 +89,7 @@ bool append_frame_samples(std::vector<float>& samples, const AVFrame& frame, std
     case AV_SAMPLE_FMT_S64: append_typed<std::int64_t>(out, frame, in_channels, channels, planar); return true;
     case AV_SAMPLE_FMT_FLT: append_typed<float>(out, frame, in_channels, channels, planar); return true;
     case AV_SAMPLE_FMT_DBL: append_typed<double>(out, frame, in_channels, channels, planar); return true;
-    default:
-        samples.resize(old);
-        return false;
+    default: samples.resize(old); return false;
     }
 }
 

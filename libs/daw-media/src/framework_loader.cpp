@@ -23,14 +23,14 @@ namespace {
 
 MediaError unavailable(const char* why)
 {
-    return MediaError{MediaErrorKind::FrameworkUnavailable,
-                      std::string("audio decoding framework unavailable: ") + (why != nullptr ? why : "unknown reason")};
+    return MediaError{MediaErrorKind::FrameworkUnavailable, std::string("audio decoding framework unavailable: ") +
+                                                                (why != nullptr ? why : "unknown reason")};
 }
 
 std::string cut_short(std::uint64_t size, std::uint64_t needed)
 {
-    return "damaged module file: it is " + std::to_string(size) + " bytes long, its ELF headers place data up to byte " +
-           std::to_string(needed);
+    return "damaged module file: it is " + std::to_string(size) +
+           " bytes long, its ELF headers place data up to byte " + std::to_string(needed);
 }
 
 // Whether [offset, offset + count × each) lies within `size`, without overflow.
@@ -121,7 +121,8 @@ const LoadedFramework& media_framework()
     static const LoadedFramework framework = [] {
         std::error_code error;
         const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-        return load_first_media_framework(media_framework_places(error ? std::filesystem::path() : program.parent_path()));
+        return load_first_media_framework(
+            media_framework_places(error ? std::filesystem::path() : program.parent_path()));
     }();
     return framework;
 }
@@ -138,8 +139,8 @@ MediaResult<StreamedAudio> stream_with_framework(const LoadedFramework& framewor
         const RiffScan riff = scan_riff_wave(opened->fd.get(), opened->size);
         if (riff.lying_chunk) return lying_chunk_error(*riff.lying_chunk);
         if (!framework) return framework.error();
-        return (*framework)->decode(FrameworkSource{opened->fd.get(), riff.usable_size, riff.pcm, file_extension(path)},
-                                    sink);
+        return (*framework)
+            ->decode(FrameworkSource{opened->fd.get(), riff.usable_size, riff.pcm, file_extension(path)}, sink);
     });
 }
 

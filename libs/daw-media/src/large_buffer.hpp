@@ -37,7 +37,8 @@ void reserve_large(std::vector<T>& v, std::size_t n)
     if (n <= v.capacity()) return;
     v.reserve(n);
     const std::size_t bytes = v.capacity() * sizeof(T);
-    if (bytes >= 2 * kHugePage) advise_range(reinterpret_cast<std::uintptr_t>(v.data()), bytes, kHugePage, MADV_HUGEPAGE);
+    if (bytes >= 2 * kHugePage)
+        advise_range(reinterpret_cast<std::uintptr_t>(v.data()), bytes, kHugePage, MADV_HUGEPAGE);
 }
 
 // As reserve_large, for a buffer that the caller fills to n elements at once: its pages are faulted in up front.
@@ -47,7 +48,8 @@ void reserve_to_fill(std::vector<T>& v, std::size_t n)
     if (n <= v.capacity()) return;
     reserve_large(v, n);
     const std::size_t bytes = v.capacity() * sizeof(T);
-    if (bytes >= kPopulateFrom) advise_range(reinterpret_cast<std::uintptr_t>(v.data()), bytes, kPage, MADV_POPULATE_WRITE);
+    if (bytes >= kPopulateFrom)
+        advise_range(reinterpret_cast<std::uintptr_t>(v.data()), bytes, kPage, MADV_POPULATE_WRITE);
 }
 
 // Makes room for `needed` elements, growing geometrically as push_back would.

@@ -9,18 +9,18 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array kPseudoTypes = {
-    "proc"sv,   "sysfs"sv,     "devtmpfs"sv, "devpts"sv,      "cgroup"sv,      "cgroup2"sv,     "securityfs"sv,
-    "debugfs"sv, "tracefs"sv,  "configfs"sv, "fusectl"sv,     "mqueue"sv,      "hugetlbfs"sv,   "pstore"sv,
-    "bpf"sv,    "autofs"sv,    "binfmt_misc"sv, "rpc_pipefs"sv, "nsfs"sv,      "efivarfs"sv,    "selinuxfs"sv,
-    "nfsd"sv,   "sockfs"sv,    "pipefs"sv,   "fuse.gvfsd-fuse"sv, "fuse.portal"sv, "fuse.lxcfs"sv, "none"sv,
+    "proc"sv,    "sysfs"sv,   "devtmpfs"sv,    "devpts"sv,          "cgroup"sv,      "cgroup2"sv,    "securityfs"sv,
+    "debugfs"sv, "tracefs"sv, "configfs"sv,    "fusectl"sv,         "mqueue"sv,      "hugetlbfs"sv,  "pstore"sv,
+    "bpf"sv,     "autofs"sv,  "binfmt_misc"sv, "rpc_pipefs"sv,      "nsfs"sv,        "efivarfs"sv,   "selinuxfs"sv,
+    "nfsd"sv,    "sockfs"sv,  "pipefs"sv,      "fuse.gvfsd-fuse"sv, "fuse.portal"sv, "fuse.lxcfs"sv, "none"sv,
 };
 constexpr std::array kNetworkTypes = {
-    "nfs"sv,   "nfs4"sv,  "cifs"sv,      "smb3"sv, "smbfs"sv,  "ncpfs"sv,       "afs"sv,        "9p"sv,
-    "ceph"sv,  "glusterfs"sv, "lustre"sv, "davfs"sv, "fuse.sshfs"sv, "fuse.rclone"sv, "fuse.s3fs"sv, "fuse.glusterfs"sv,
+    "nfs"sv,  "nfs4"sv,      "cifs"sv,   "smb3"sv,  "smbfs"sv,      "ncpfs"sv,       "afs"sv,       "9p"sv,
+    "ceph"sv, "glusterfs"sv, "lustre"sv, "davfs"sv, "fuse.sshfs"sv, "fuse.rclone"sv, "fuse.s3fs"sv, "fuse.glusterfs"sv,
 };
 constexpr std::array kLocalTypes = {
-    "ext2"sv,  "ext3"sv, "ext4"sv,  "xfs"sv,     "btrfs"sv,   "f2fs"sv,    "jfs"sv,    "reiserfs"sv, "vfat"sv,
-    "exfat"sv, "ntfs"sv, "ntfs3"sv, "fuseblk"sv, "hfsplus"sv, "zfs"sv,     "overlay"sv, "bcachefs"sv,
+    "ext2"sv,  "ext3"sv, "ext4"sv,  "xfs"sv,     "btrfs"sv,   "f2fs"sv, "jfs"sv,     "reiserfs"sv, "vfat"sv,
+    "exfat"sv, "ntfs"sv, "ntfs3"sv, "fuseblk"sv, "hfsplus"sv, "zfs"sv,  "overlay"sv, "bcachefs"sv,
 };
 
 template <std::size_t N>
@@ -31,8 +31,8 @@ bool one_of(std::string_view value, const std::array<std::string_view, N>& list)
 
 bool under(std::string_view path, std::string_view root)
 {
-    return path == root || (path.size() > root.size() && path.substr(0, root.size()) == root &&
-                            path[root.size()] == '/');
+    return path == root ||
+           (path.size() > root.size() && path.substr(0, root.size()) == root && path[root.size()] == '/');
 }
 
 // Where the system keeps its own mounts; removable media that desktops mount under /run/media stay in.

@@ -1,7 +1,7 @@
 #include "riff_scan.hpp"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
@@ -22,7 +22,9 @@ std::uint32_t le32(const unsigned char* p)
 class ChunkReader {
 public:
     ChunkReader(int fd, std::uint64_t file_size, std::uint64_t& reads)
-        : fd_(fd), file_size_(file_size), reads_(reads), buffer_(kScanBuffer) {}
+        : fd_(fd), file_size_(file_size), reads_(reads), buffer_(kScanBuffer)
+    {
+    }
 
     // The n bytes at `offset`, or nullptr when the file ends (or a read fails) before them.
     const unsigned char* at(std::uint64_t offset, std::size_t n)
@@ -42,8 +44,8 @@ private:
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kScanBuffer, file_size_ - offset));
         while (filled_ < want) {
             ++reads_;
-            const ssize_t got = ::pread(fd_, buffer_.data() + filled_, want - filled_,
-                                        static_cast<off_t>(offset + filled_));
+            const ssize_t got =
+                ::pread(fd_, buffer_.data() + filled_, want - filled_, static_cast<off_t>(offset + filled_));
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) break;
             filled_ += static_cast<std::size_t>(got);

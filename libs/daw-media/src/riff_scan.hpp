@@ -20,7 +20,7 @@ struct WavePcm {
 
 struct RiffScan {
     bool is_riff_wave = false;
-    std::optional<WavePcm> pcm;  // absent for compressed formats (ADPCM, µ-law, ...) or no format chunk
+    std::optional<WavePcm> pcm;              // absent for compressed formats (ADPCM, µ-law, ...) or no format chunk
     std::optional<std::uint64_t> data_size;  // the data chunk's size field, when a data chunk was found
     // A chunk before the data chunk whose size field runs past the end of the file, as "'LIST' claims
     // 2147483647 bytes where 28 remain". Readers allocate what such a field claims, and the audio cannot be

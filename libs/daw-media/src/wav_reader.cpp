@@ -71,7 +71,8 @@ MediaResult<StreamedAudio> read_wav(const std::filesystem::path& path, AudioSink
         return reader_error("unsupported sample format");
     }
     if (info.channels < 1 || info.channels > 0xFFFF) return reader_error("unsupported channel count");
-    if (info.samplerate <= 0) return MediaError{MediaErrorKind::InvalidHeader, "invalid audio header: sample rate of 0"};
+    if (info.samplerate <= 0)
+        return MediaError{MediaErrorKind::InvalidHeader, "invalid audio header: sample rate of 0"};
 
     const auto channels = static_cast<std::size_t>(info.channels);
     const auto frames = static_cast<std::uint64_t>(std::max<sf_count_t>(info.frames, 0));
@@ -103,7 +104,8 @@ MediaResult<StreamedAudio> read_wav(const std::filesystem::path& path, AudioSink
             }
         }
         if (got <= 0) return reader_error("data ends before the header says");
-        if (!sink.write(std::span<const float>(out.data(), static_cast<std::size_t>(got) * channels))) return stopped_error();
+        if (!sink.write(std::span<const float>(out.data(), static_cast<std::size_t>(got) * channels)))
+            return stopped_error();
         done += static_cast<std::uint64_t>(got);
     }
     return StreamedAudio{static_cast<std::uint32_t>(info.samplerate), static_cast<std::uint16_t>(channels), frames};

@@ -34,20 +34,20 @@ TEST(ParseMountTable, ReadsFieldsAndUndoesTheKernelsEscapes)
 
 TEST(BrowsableVolumes, LeavesOutSystemMountsAndSortsByPath)
 {
-    const auto volumes = browsable_volumes(parse_mount_table(
-        "proc /proc proc rw 0 0\n"
-        "sysfs /sys sysfs rw 0 0\n"
-        "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
-        "devpts /dev/pts devpts rw 0 0\n"
-        "tmpfs /run tmpfs rw 0 0\n"
-        "tmpfs /run/user/1000 tmpfs rw 0 0\n"
-        "/dev/sdc1 /run/media/ana/STICK vfat rw 0 0\n"
-        "/dev/loop3 /snap/core/1 squashfs ro 0 0\n"
-        "/dev/sda3 /home ext4 rw 0 0\n"
-        "overlay / overlay rw 0 0\n"
-        "/dev/sdd1 /mnt/data ext4 rw 0 0\n"
-        "/dev/sde1 /mnt/data xfs rw 0 0\n"  // mounted over the one before: only this one is seen
-        "systemd-1 /proc/sys/fs/binfmt_misc autofs rw 0 0\n"));
+    const auto volumes = browsable_volumes(
+        parse_mount_table("proc /proc proc rw 0 0\n"
+                          "sysfs /sys sysfs rw 0 0\n"
+                          "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
+                          "devpts /dev/pts devpts rw 0 0\n"
+                          "tmpfs /run tmpfs rw 0 0\n"
+                          "tmpfs /run/user/1000 tmpfs rw 0 0\n"
+                          "/dev/sdc1 /run/media/ana/STICK vfat rw 0 0\n"
+                          "/dev/loop3 /snap/core/1 squashfs ro 0 0\n"
+                          "/dev/sda3 /home ext4 rw 0 0\n"
+                          "overlay / overlay rw 0 0\n"
+                          "/dev/sdd1 /mnt/data ext4 rw 0 0\n"
+                          "/dev/sde1 /mnt/data xfs rw 0 0\n"  // mounted over the one before: only this one is seen
+                          "systemd-1 /proc/sys/fs/binfmt_misc autofs rw 0 0\n"));
     std::vector<std::string> points;
     for (const auto& v : volumes) points.push_back(v.mount_point);
     EXPECT_EQ(points, (std::vector<std::string>{"/", "/home", "/mnt/data", "/run/media/ana/STICK"}));
@@ -102,7 +102,8 @@ TEST(DocumentsDirFromUserDirs, ReadsTheLastValidAssignment)
         std::optional<std::filesystem::path> expected;
     } cases[] = {
         {"XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n", "/home/ana/Documents"},
-        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n", "/home/ana/Documentos"},
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n",
+         "/home/ana/Documentos"},
         {"XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", "/srv/docs"},
         {"XDG_DOCUMENTS_DIR=\"$HOME/My \\\"Docs\\\"\"\n", "/home/ana/My \"Docs\""},
         {"XDG_DOCUMENTS_DIR=\"$HOME/a\"\nXDG_DOCUMENTS_DIR=\"$HOME/b\"\n", "/home/ana/b"},

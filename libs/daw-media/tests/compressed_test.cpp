@@ -36,7 +36,8 @@ TEST(DecodeCompressed, FlacIsLossless)
     const struct {
         int format;
         int channels;
-    } cases[] = {{SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2}, {SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 1},
+    } cases[] = {{SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2},
+                 {SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 1},
                  {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 3}};
     for (const auto& c : cases) {
         const auto content = test::staircase(20000, c.channels);
@@ -159,14 +160,16 @@ TEST(DecodeCompressed, AudioDataOfWhichNoFrameDecodesIsAnError)
 {
     // An IMA ADPCM WAV cut inside its first block's header: the data chunk holds bytes, but not one frame.
     const test::TempDir dir;
-    test::write_sndfile(dir / "adpcm.wav", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 1, 22050, test::sine(22050, 1, 22050, 440.0, 0.5f));
+    test::write_sndfile(dir / "adpcm.wav", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 1, 22050,
+                        test::sine(22050, 1, 22050, 440.0, 0.5f));
     auto bytes = test::read_bytes(dir / "adpcm.wav");
     const std::string text(bytes.begin(), bytes.end());
     const std::size_t data = text.find("data");
     ASSERT_NE(data, std::string::npos);
     bytes.resize(data + 8 + 3);
     const std::uint32_t size = 3;
-    for (int i = 0; i < 4; ++i) bytes[data + 4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[data + 4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
     test::write_bytes(dir / "cut.wav", bytes);
 
     const auto result = decode_audio_file(dir / "cut.wav");
@@ -183,7 +186,8 @@ TEST(DecodeCompressed, AudioDataOfWhichNoFrameDecodesIsAnError)
 TEST(DecodeCompressed, ADamagedOggEndDecodesUpToTheDamage)
 {
     const test::TempDir dir;
-    test::write_sndfile(dir / "ok.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, test::noisy_tone(22050 * 4, 1, 22050));
+    test::write_sndfile(dir / "ok.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050,
+                        test::noisy_tone(22050 * 4, 1, 22050));
     const auto whole = decode_audio_file(dir / "ok.ogg");
     ASSERT_TRUE(whole.ok()) << whole.error().message;
     auto bytes = test::read_bytes(dir / "ok.ogg");
@@ -285,7 +289,8 @@ TEST(MediaFramework, AModuleThatCannotBeLoadedFailsDecodingWithTheLoadersText)
         const auto loaded = load_media_framework(c.module);
         ASSERT_FALSE(loaded.ok()) << c.module;
         EXPECT_EQ(loaded.error().kind, MediaErrorKind::FrameworkUnavailable);
-        EXPECT_EQ(loaded.error().message.rfind("audio decoding framework unavailable: ", 0), 0u) << loaded.error().message;
+        EXPECT_EQ(loaded.error().message.rfind("audio decoding framework unavailable: ", 0), 0u)
+            << loaded.error().message;
         EXPECT_NE(loaded.error().message.find(c.says), std::string::npos) << loaded.error().message;
 
         const auto decoded = decode_with_framework(loaded, dir / "a.flac");
@@ -404,7 +409,8 @@ TEST(TrackFormat, FallsBackTo44100HzAndOneChannel)
         params->codec_type = c.type;
         params->sample_rate = c.rate;
         av_channel_layout_uninit(&params->ch_layout);
-        if (c.order == AV_CHANNEL_ORDER_NATIVE) av_channel_layout_default(&params->ch_layout, c.channels);
+        if (c.order == AV_CHANNEL_ORDER_NATIVE)
+            av_channel_layout_default(&params->ch_layout, c.channels);
         else {
             params->ch_layout.order = c.order;
             params->ch_layout.nb_channels = c.channels;
@@ -437,8 +443,11 @@ std::unique_ptr<AVFrame, FrameDeleter> make_frame(AVSampleFormat format, int cha
     for (std::size_t i = 0; i < values.size(); ++i) {
         for (int k = 0; k < channels; ++k) {
             const T v = static_cast<T>(values[i] + static_cast<T>(k));
-            if (planar) reinterpret_cast<T*>(frame->extended_data[k])[i] = v;
-            else reinterpret_cast<T*>(frame->extended_data[0])[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)] = v;
+            if (planar)
+                reinterpret_cast<T*>(frame->extended_data[k])[i] = v;
+            else
+                reinterpret_cast<T*>(
+                    frame->extended_data[0])[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)] = v;
         }
     }
     return frame;
@@ -455,7 +464,8 @@ TEST(AppendFrameSamples, ConvertsEverySampleFormatToInterleavedFloats)
     EXPECT_EQ(out, (std::vector<float>{-1.0f, -32767.0f / 32768, 0.5f, 16385.0f / 32768}));
 
     out.clear();
-    ASSERT_TRUE(append_frame_samples(out, *make_frame<std::int32_t>(AV_SAMPLE_FMT_S32, 1, {2147483647, -2147483647 - 1}), 1));
+    ASSERT_TRUE(
+        append_frame_samples(out, *make_frame<std::int32_t>(AV_SAMPLE_FMT_S32, 1, {2147483647, -2147483647 - 1}), 1));
     EXPECT_EQ(out, (std::vector<float>{1.0f, -1.0f}));
 
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -485,7 +495,8 @@ TEST(AppendFrameSamples, MapsAFrameWithAnotherChannelCountOntoTheTrack)
 }
 
 // A packed float frame of `layout` from interleaved values, at `rate`.
-std::unique_ptr<AVFrame, FrameDeleter> float_frame(const AVChannelLayout& layout, int rate, const std::vector<float>& values)
+std::unique_ptr<AVFrame, FrameDeleter> float_frame(const AVChannelLayout& layout, int rate,
+                                                   const std::vector<float>& values)
 {
     std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
     frame->format = AV_SAMPLE_FMT_FLT;
@@ -518,15 +529,27 @@ TEST(PartFollow, MixesAPartOfAnotherLayoutIntoTheTracksWithTheStandardMatrix)
         std::uint64_t track, part;
         std::vector<float> in, expected;
     } cases[] = {
-        {"a track's own layout passes unchanged", AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_STEREO, {0.5f, -0.25f},
+        {"a track's own layout passes unchanged",
+         AV_CH_LAYOUT_STEREO,
+         AV_CH_LAYOUT_STEREO,
+         {0.5f, -0.25f},
          {0.5f, -0.25f}},
         // 5.1 in FFmpeg's order: left, right, centre, LFE, back left, back right.
-        {"a 5.1 centre reaches left and right", AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_5POINT1_BACK, {0, 0, 0.5f, 0, 0, 0},
+        {"a 5.1 centre reaches left and right",
+         AV_CH_LAYOUT_STEREO,
+         AV_CH_LAYOUT_5POINT1_BACK,
+         {0, 0, 0.5f, 0, 0, 0},
          {0.5f * h, 0.5f * h}},
-        {"5.1 left and back right", AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_5POINT1_BACK, {0.5f, 0, 0, 0, 0, 0.25f},
+        {"5.1 left and back right",
+         AV_CH_LAYOUT_STEREO,
+         AV_CH_LAYOUT_5POINT1_BACK,
+         {0.5f, 0, 0, 0, 0, 0.25f},
          {0.5f, 0.25f * h}},
         {"mono reaches both channels", AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_MONO, {0.5f}, {0.5f * h, 0.5f * h}},
-        {"stereo into 5.1 stays left and right", AV_CH_LAYOUT_5POINT1_BACK, AV_CH_LAYOUT_STEREO, {0.5f, -0.25f},
+        {"stereo into 5.1 stays left and right",
+         AV_CH_LAYOUT_5POINT1_BACK,
+         AV_CH_LAYOUT_STEREO,
+         {0.5f, -0.25f},
          {0.5f, -0.25f, 0, 0, 0, 0}},
         // Nine channels name no positions and have no default layout: the first ones are kept, in order.
         {"channels without positions", AV_CH_LAYOUT_STEREO, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2}},
@@ -539,7 +562,8 @@ TEST(PartFollow, MixesAPartOfAnotherLayoutIntoTheTracksWithTheStandardMatrix)
         follow.append(out, *float_frame(part, 44100, c.in));
         follow.finish(out);
         ASSERT_EQ(out.size(), c.expected.size()) << c.what;
-        for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], c.expected[i], 1e-6) << c.what << " [" << i << "]";
+        for (std::size_t i = 0; i < out.size(); ++i)
+            EXPECT_NEAR(out[i], c.expected[i], 1e-6) << c.what << " [" << i << "]";
     }
 }
 

@@ -17,9 +17,9 @@ TEST(DownmixToMono, FollowsTheChannelCount)
         std::vector<float> mono;
     } cases[] = {
         {{0.2f, 0.4f, -1.0f, 1.0f}, 2, {(0.2f + 0.4f) * 0.5f, 0.0f}},
-        {{0.2f, 0.4f, 0.7f}, 2, {(0.2f + 0.4f) * 0.5f, 0.7f}},       // a lone value at the end is kept
-        {{0.1f, 0.9f, 0.9f, -0.3f, 0.5f, 0.5f}, 3, {0.1f, -0.3f}},   // three or more: the first channel
-        {{0.1f, 0.9f, 0.9f, 0.6f}, 3, {0.1f, 0.6f}},                  // a short last frame gives its first value
+        {{0.2f, 0.4f, 0.7f}, 2, {(0.2f + 0.4f) * 0.5f, 0.7f}},      // a lone value at the end is kept
+        {{0.1f, 0.9f, 0.9f, -0.3f, 0.5f, 0.5f}, 3, {0.1f, -0.3f}},  // three or more: the first channel
+        {{0.1f, 0.9f, 0.9f, 0.6f}, 3, {0.1f, 0.6f}},                // a short last frame gives its first value
         {{0.5f, -0.5f}, 1, {0.5f, -0.5f}},
         {{0.5f, -0.5f}, 0, {0.5f, -0.5f}},
         {{}, 2, {}},

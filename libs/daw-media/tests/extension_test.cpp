@@ -22,7 +22,7 @@ TEST(FileExtension, TakesTheTextAfterTheLastDotOfTheLastComponent)
         {"/music/set.v2/loop.Wav", "Wav"},
         {"a.tar.FLAC", "FLAC"},
         {"noext", std::nullopt},
-        {".wav", std::nullopt},          // a leading dot only: a hidden file, not an extension
+        {".wav", std::nullopt},  // a leading dot only: a hidden file, not an extension
         {"dir.wav/noext", std::nullopt},
         {"..", std::nullopt},
         {"trailing.", ""},
@@ -65,15 +65,9 @@ TEST(UpperExtension, UpperCasesTheExtensionThatDecidesTheReader)
         const char* upper;
         bool decodable;
     } cases[] = {
-        {"loop.wav", "WAV", true},
-        {"a.Flac", "FLAC", true},
-        {"b.mp3", "MP3", true},
-        {"c.OGG", "OGG", true},
-        {"d.oGa", "OGA", true},
-        {"take.aiff", "AIFF", false},
-        {"e.wav.txt", "TXT", false},
-        {"noext", "", false},
-        {".wav", "", false},
+        {"loop.wav", "WAV", true},   {"a.Flac", "FLAC", true}, {"b.mp3", "MP3", true},
+        {"c.OGG", "OGG", true},      {"d.oGa", "OGA", true},   {"take.aiff", "AIFF", false},
+        {"e.wav.txt", "TXT", false}, {"noext", "", false},     {".wav", "", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(upper_extension(c.path), c.upper) << c.path;
@@ -88,9 +82,15 @@ TEST(UpperCase, UsesFullUnicodeMappings)
         const char* in;
         const char* out;
     } cases[] = {
-        {"wav", "WAV"},          {"Mp3", "MP3"},      {"ação", "AÇÃO"},   {"straße", "STRASSE"},
-        {"\xEF\xAC\x82" "ac", "FLAC"},  // the ligature fl upper-cases to two letters
-        {"ελληνικά", "ΕΛΛΗΝΙΚΆ"}, {"", ""},
+        {"wav", "WAV"},
+        {"Mp3", "MP3"},
+        {"ação", "AÇÃO"},
+        {"straße", "STRASSE"},
+        {"\xEF\xAC\x82"
+         "ac",
+         "FLAC"},  // the ligature fl upper-cases to two letters
+        {"ελληνικά", "ΕΛΛΗΝΙΚΆ"},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(upper_case(c.in), c.out) << c.in;
 }

@@ -42,7 +42,8 @@ void write_sndfile(const std::filesystem::path& path, int format, int channels, 
     constexpr sf_count_t kBlock = 65536;
     sf_count_t written = 0;
     while (written < frames) {
-        const sf_count_t n = sf_writef_float(file, interleaved.data() + written * channels, std::min(kBlock, frames - written));
+        const sf_count_t n =
+            sf_writef_float(file, interleaved.data() + written * channels, std::min(kBlock, frames - written));
         if (n <= 0) break;
         written += n;
     }
@@ -105,7 +106,7 @@ std::vector<std::uint8_t> wav_file_bytes(const WavBytes& wav)
     if (wav.format_tag == 0xFFFE) {
         put_le(fmt, 22, 2);
         put_le(fmt, wav.valid_bits != 0 ? wav.valid_bits : wav.bits, 2);
-        put_le(fmt, 0, 4);         // channel mask
+        put_le(fmt, 0, 4);  // channel mask
         // KSDATAFORMAT_SUBTYPE_PCM, or another tag's GUID of the same tail
         put_le(fmt, wav.sub_format, 4);
         const std::uint8_t tail[12] = {0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
@@ -164,10 +165,12 @@ const std::vector<ForeignFile>& foreign_files()
          text("v=0\no=- 0 0 IN IP4 127.0.0.1\ns=x\nc=IN IP4 127.0.0.1\nt=0 0\nm=audio 5004 RTP/AVP 0\n")},
         {"an HLS playlist", "hls",
          text("#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://127.0.0.1:9/a.ts\n#EXT-X-ENDLIST\n")},
-        {"a concat script", "concat", text("ffconcat version 1.0\nfile 'http://127.0.0.1:9/a.wav'\nfile '/etc/passwd'\n")},
-        {"a PNG image", "png_pipe",
-         {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 1, 0, 0, 0, 1, 8, 0, 0, 0, 0}},
-        {"subtitles", "srt", text("1\n00:00:00,000 --> 00:00:01,000\nhello\n\n2\n00:00:02,000 --> 00:00:03,000\nagain\n")},
+        {"a concat script", "concat",
+         text("ffconcat version 1.0\nfile 'http://127.0.0.1:9/a.wav'\nfile '/etc/passwd'\n")},
+        {"a PNG image", "png_pipe", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                                     'R',  0,   0,   0,   1,    0,    0,    0,    1, 8, 0, 0,  0,   0}},
+        {"subtitles", "srt",
+         text("1\n00:00:00,000 --> 00:00:01,000\nhello\n\n2\n00:00:02,000 --> 00:00:03,000\nagain\n")},
     };
     return files;
 }

@@ -129,7 +129,8 @@ std::vector<HostileCase> hostile_cases()
         cases.push_back({std::string("empty .") + ext, std::string("empty.") + ext, {}, false});
         for (std::uint32_t seed = 1; seed <= 3; ++seed) {
             // Random bytes can by chance pass for a raw stream; either outcome is fine, only a crash is not.
-            cases.push_back({"random ." + std::string(ext), "random." + std::string(ext), random_bytes(4096, seed), true});
+            cases.push_back(
+                {"random ." + std::string(ext), "random." + std::string(ext), random_bytes(4096, seed), true});
         }
     }
     cases.push_back({"a data chunk claiming 4 GiB", "huge.wav", wav_claiming(0xFFFFFFF0u), true});

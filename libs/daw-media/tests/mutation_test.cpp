@@ -34,7 +34,8 @@ std::optional<std::uint64_t> replay_seed()
 
 std::vector<std::uint8_t> damaged_copy(const std::vector<std::uint8_t>& good, std::uint64_t seed)
 {
-    if (seed < kMutationBase) return {good.begin(), good.begin() + static_cast<long>(std::min<std::uint64_t>(seed, good.size()))};
+    if (seed < kMutationBase)
+        return {good.begin(), good.begin() + static_cast<long>(std::min<std::uint64_t>(seed, good.size()))};
     std::mt19937_64 gen(seed);
     auto bytes = good;
     const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(gen() % std::max<std::size_t>(n, 1)); };
@@ -42,12 +43,13 @@ std::vector<std::uint8_t> damaged_copy(const std::vector<std::uint8_t>& good, st
     for (std::size_t e = 0; e < edits && !bytes.empty(); ++e) {
         const std::size_t at = pick(bytes.size());
         switch (pick(5)) {
-        case 0: bytes[at] ^= static_cast<std::uint8_t>(1u << pick(8)); break;   // one bit
-        case 1: bytes[at] = static_cast<std::uint8_t>(gen()); break;             // one byte
-        case 2: bytes[at] = pick(2) != 0 ? 0xFF : 0x00; break;                   // an extreme byte (sizes, counts)
-        case 3: bytes.erase(bytes.begin() + static_cast<long>(at)); break;       // a lost byte
-        default:                                                                 // a run of garbage
-            for (std::size_t k = at; k < std::min(bytes.size(), at + 1 + pick(64)); ++k) bytes[k] = static_cast<std::uint8_t>(gen());
+        case 0: bytes[at] ^= static_cast<std::uint8_t>(1u << pick(8)); break;  // one bit
+        case 1: bytes[at] = static_cast<std::uint8_t>(gen()); break;           // one byte
+        case 2: bytes[at] = pick(2) != 0 ? 0xFF : 0x00; break;                 // an extreme byte (sizes, counts)
+        case 3: bytes.erase(bytes.begin() + static_cast<long>(at)); break;     // a lost byte
+        default:                                                               // a run of garbage
+            for (std::size_t k = at; k < std::min(bytes.size(), at + 1 + pick(64)); ++k)
+                bytes[k] = static_cast<std::uint8_t>(gen());
         }
     }
     if (pick(4) == 0) bytes.resize(pick(bytes.size() + 1));  // and sometimes cut as well

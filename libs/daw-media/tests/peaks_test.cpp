@@ -32,11 +32,7 @@ TEST(BuildPeakPyramid, HalvesEachLevelDownToOneBin)
         std::size_t samples;
         std::vector<std::vector<std::uint32_t>> counts;  // per level, the count of each bin
     } cases[] = {
-        {0, {}},
-        {1, {{1}}},
-        {2, {{2}}},
-        {5, {{2, 2, 1}, {4, 1}, {5}}},
-        {8, {{2, 2, 2, 2}, {4, 4}, {8}}},
+        {0, {}}, {1, {{1}}}, {2, {{2}}}, {5, {{2, 2, 1}, {4, 1}, {5}}}, {8, {{2, 2, 2, 2}, {4, 4}, {8}}},
     };
     for (const auto& c : cases) {
         const auto pyramid = build_peak_pyramid(std::vector<float>(c.samples, 0.5f));
@@ -72,7 +68,9 @@ TEST(ComputePeakEnvelope, LiesBetweenRmsAndPeak)
         {"a full-scale square wave", {1.0f, -1.0f, 1.0f, -1.0f}, 1.0f},
         {"a peak over rms", {0.8f, 0.0f, 0.0f, 0.0f}, 0.4f + (0.8f - 0.4f) * 0.25f},
         {"limited to 1", {4.0f}, 1.0f},
-        {"NaN passed over", {std::numeric_limits<float>::quiet_NaN(), 0.5f}, std::sqrt(0.25f / 2) + (0.5f - std::sqrt(0.25f / 2)) * 0.25f},
+        {"NaN passed over",
+         {std::numeric_limits<float>::quiet_NaN(), 0.5f},
+         std::sqrt(0.25f / 2) + (0.5f - std::sqrt(0.25f / 2)) * 0.25f},
     };
     for (const auto& c : cases) {
         const auto envelope = compute_peak_envelope(c.samples, 1);

@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <fcntl.h>
-#include <unistd.h>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <unistd.h>
 
 namespace daw {
 namespace {
@@ -46,7 +46,8 @@ std::vector<std::uint8_t> riff_of(const std::vector<Chunk>& chunks)
     std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
     for (const Chunk& c : chunks) {
         out.insert(out.end(), c.id.begin(), c.id.end());
-        test::put_le(out, static_cast<std::uint64_t>(c.claimed >= 0 ? c.claimed : static_cast<std::int64_t>(c.bytes)), 4);
+        test::put_le(out, static_cast<std::uint64_t>(c.claimed >= 0 ? c.claimed : static_cast<std::int64_t>(c.bytes)),
+                     4);
         out.insert(out.end(), c.bytes + (c.bytes & 1u), 0);
     }
     return out;
@@ -72,11 +73,20 @@ TEST(RiffScan, FindsTheDataSizeAndChunksThatClaimMoreThanTheFile)
         {"plain", {{"fmt ", 16}, {"data", 8}}, 8, std::nullopt, std::nullopt},
         {"odd chunk padded", {{"fmt ", 16}, {"junk", 3}, {"data", 8}}, 8, std::nullopt, std::nullopt},
         {"data cut short is read up to the cut", {{"fmt ", 16}, {"data", 8, 1000}}, 1000, std::nullopt, std::nullopt},
-        {"metadata before the data", {{"fmt ", 16}, {"LIST", 20, 0x7FFFFFF0}}, std::nullopt,
-         "'LIST' claims 2147483632 bytes where 20 remain", std::nullopt},
+        {"metadata before the data",
+         {{"fmt ", 16}, {"LIST", 20, 0x7FFFFFF0}},
+         std::nullopt,
+         "'LIST' claims 2147483632 bytes where 20 remain",
+         std::nullopt},
         // The audio is whole: the readers see the file end where the lying chunk starts (12 + 24 + 16 bytes).
         {"metadata after the data", {{"fmt ", 16}, {"data", 8}, {"id3 ", 4, 4096}}, 8, std::nullopt, 52},
-        {"an unprintable id", {{"fmt ", 16}, {"\x01""abc", 2, 10}}, std::nullopt, "'?abc' claims 10 bytes where 2 remain",
+        {"an unprintable id",
+         {{"fmt ", 16},
+          {"\x01"
+           "abc",
+           2, 10}},
+         std::nullopt,
+         "'?abc' claims 10 bytes where 2 remain",
          std::nullopt},
     };
     const test::TempDir dir;
@@ -126,15 +136,25 @@ TEST(DecodeWav, ScalesIntegerAndFloatSamplesExactly)
         {"32-bit", 1, 1, 32, le_samples({2147483647, -2147483648LL, 1}, 4), {1.0f, -1.0f, 1.0f / 2147483648.0f}},
         {"extensible 16-bit", 0xFFFE, 2, 16, le_samples({-32768, 16384}, 2), {-1.0f, 0.5f}},
         // 24 bits in four bytes sit in the upper three, so they scale as 32-bit values do.
-        {"extensible 24 bits in 32", 0xFFFE, 1, 32, le_samples({-8388608LL << 8, 8388607LL << 8}, 4),
-         {-1.0f, 8388607.0f / 8388608}, 24},
+        {"extensible 24 bits in 32",
+         0xFFFE,
+         1,
+         32,
+         le_samples({-8388608LL << 8, 8388607LL << 8}, 4),
+         {-1.0f, 8388607.0f / 8388608},
+         24},
         {"float kept unchanged", 3, 1, 32, float_samples({0.25f, -1.5f, 2.0f}), {0.25f, -1.5f, 2.0f}},
         {"float NaN and infinities become 0", 3, 1, 32, float_samples({nan, inf, -inf, 0.5f}), {0, 0, 0, 0.5f}},
     };
     const test::TempDir dir;
     for (const auto& c : cases) {
-        const WavBytes wav{.format_tag = c.format_tag, .channels = c.channels, .sample_rate = 8000, .bits = c.bits,
-                           .data = c.data, .declared_data_size = -1, .valid_bits = c.valid_bits};
+        const WavBytes wav{.format_tag = c.format_tag,
+                           .channels = c.channels,
+                           .sample_rate = 8000,
+                           .bits = c.bits,
+                           .data = c.data,
+                           .declared_data_size = -1,
+                           .valid_bits = c.valid_bits};
         test::write_bytes(dir / "x.wav", test::wav_file_bytes(wav));
         const auto result = decode_wav(dir / "x.wav");
         ASSERT_TRUE(result.ok()) << c.what << ": " << result.error().message;
@@ -236,7 +256,7 @@ TEST(DecodeWav, AnExtensibleFileWithFewerValidBitsThanItsContainersDecodesAsItsS
         const char* what;
         std::uint16_t sub_format, bits, valid;
     } cases[] = {
-        {"24 bits in 32", 1, 32, 24}, {"20 bits in 32", 1, 32, 20}, {"16 bits in 24", 1, 24, 16},
+        {"24 bits in 32", 1, 32, 24}, {"20 bits in 32", 1, 32, 20},        {"16 bits in 24", 1, 24, 16},
         {"8 bits in 16", 1, 16, 8},   {"float, 24 of 32 bits", 3, 32, 24}, {"doubles, 32 of 64 bits", 3, 64, 32},
     };
     constexpr std::size_t frames = 1000;
@@ -250,12 +270,21 @@ TEST(DecodeWav, AnExtensibleFileWithFewerValidBitsThanItsContainersDecodesAsItsS
             const auto step = static_cast<std::int64_t>((i / 2 * 7 + i % 2 * 31) % 200) - 100;
             const float value = static_cast<float>(step) / 128.0f;
             content.push_back(value);
-            if (c.sub_format == 3 && c.bits == 32) test::put_le(data, std::bit_cast<std::uint32_t>(value), 4);
-            else if (c.sub_format == 3) test::put_le(data, std::bit_cast<std::uint64_t>(static_cast<double>(value)), 8);
-            else test::put_le(data, static_cast<std::uint64_t>(step << (c.bits - 8)), c.bits / 8);
+            if (c.sub_format == 3 && c.bits == 32)
+                test::put_le(data, std::bit_cast<std::uint32_t>(value), 4);
+            else if (c.sub_format == 3)
+                test::put_le(data, std::bit_cast<std::uint64_t>(static_cast<double>(value)), 8);
+            else
+                test::put_le(data, static_cast<std::uint64_t>(step << (c.bits - 8)), c.bits / 8);
         }
-        WavBytes wav{.format_tag = 0xFFFE, .channels = 2, .sample_rate = 44100, .bits = c.bits, .data = data,
-                     .declared_data_size = -1, .valid_bits = c.valid, .sub_format = c.sub_format};
+        WavBytes wav{.format_tag = 0xFFFE,
+                     .channels = 2,
+                     .sample_rate = 44100,
+                     .bits = c.bits,
+                     .data = data,
+                     .declared_data_size = -1,
+                     .valid_bits = c.valid,
+                     .sub_format = c.sub_format};
         test::write_bytes(dir / "whole.wav", test::wav_file_bytes(wav));
         const auto whole = decode_compressed(dir / "whole.wav");
         ASSERT_TRUE(whole.ok()) << c.what << ": " << whole.error().message;

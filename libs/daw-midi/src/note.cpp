@@ -7,18 +7,21 @@ namespace daw {
 
 namespace {
 
-bool listed(std::span<const std::int32_t> ids, std::int32_t id) {
+bool listed(std::span<const std::int32_t> ids, std::int32_t id)
+{
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 }  // namespace
 
-void remove_notes_by_id(std::vector<Note>& notes, std::span<const std::int32_t> ids) {
+void remove_notes_by_id(std::vector<Note>& notes, std::span<const std::int32_t> ids)
+{
     std::erase_if(notes, [&](const Note& note) { return listed(ids, note.id); });
 }
 
 void quantize_notes(std::vector<Note>& notes, std::int32_t division, bool only_listed,
-                    std::span<const std::int32_t> ids) {
+                    std::span<const std::int32_t> ids)
+{
     if (division <= 0 || notes.empty()) return;
     const float grid = 4.0f / static_cast<float>(division);
     for (Note& note : notes) {

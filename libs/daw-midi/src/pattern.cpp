@@ -7,12 +7,13 @@ namespace daw {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kDrumNames = {"Kick", "Snare",  "Clap",  "Closed Hat",
-                                                        "Open Hat", "Tom", "Cymbal", "Perc"};
+constexpr std::array<std::string_view, 8> kDrumNames = {"Kick",     "Snare", "Clap",   "Closed Hat",
+                                                        "Open Hat", "Tom",   "Cymbal", "Perc"};
 
 }  // namespace
 
-BeatPattern beat_pattern_new(std::string name, std::size_t row_count, std::uint32_t step_count) {
+BeatPattern beat_pattern_new(std::string name, std::size_t row_count, std::uint32_t step_count)
+{
     BeatPattern pattern;
     pattern.name = std::move(name);
     pattern.step_count = step_count;
@@ -21,7 +22,8 @@ BeatPattern beat_pattern_new(std::string name, std::size_t row_count, std::uint3
     return pattern;
 }
 
-std::vector<BeatRow> default_beat_rows(std::size_t first, std::size_t end) {
+std::vector<BeatRow> default_beat_rows(std::size_t first, std::size_t end)
+{
     std::vector<BeatRow> rows;
     for (std::size_t i = first; i < end; ++i) {
         BeatRow row;
@@ -31,7 +33,8 @@ std::vector<BeatRow> default_beat_rows(std::size_t first, std::size_t end) {
     return rows;
 }
 
-bool remove_beat_row(BeatPattern& pattern, std::size_t index) {
+bool remove_beat_row(BeatPattern& pattern, std::size_t index)
+{
     if (index >= pattern.rows.size() || pattern.rows.size() <= 1) return false;
     const auto at = static_cast<std::ptrdiff_t>(index);
     pattern.rows.erase(pattern.rows.begin() + at);
@@ -39,7 +42,8 @@ bool remove_beat_row(BeatPattern& pattern, std::size_t index) {
     return true;
 }
 
-void duplicate_beat_row(BeatPattern& pattern, std::size_t index) {
+void duplicate_beat_row(BeatPattern& pattern, std::size_t index)
+{
     if (index >= pattern.rows.size() || index >= pattern.steps.size()) return;
     // Copy first: appending may move the vector's storage under a reference to its own element.
     std::vector<std::uint8_t> steps = pattern.steps[index];
@@ -48,7 +52,8 @@ void duplicate_beat_row(BeatPattern& pattern, std::size_t index) {
     pattern.rows.push_back(std::move(row));
 }
 
-void duplicate_current_pattern(std::vector<BeatPattern>& patterns, std::uint64_t& current) {
+void duplicate_current_pattern(std::vector<BeatPattern>& patterns, std::uint64_t& current)
+{
     if (current >= patterns.size()) return;
     BeatPattern copy = patterns[current];
     copy.name += " (Copy)";

@@ -14,17 +14,29 @@ struct BarLine {
 
 constexpr std::array<BarLine, 16> kBarLines = {{
     {0.0f, 0},
-    {0.25f, 1}, {0.5f, 1}, {0.75f, 1},
-    {0.125f, 2}, {0.375f, 2}, {0.625f, 2}, {0.875f, 2},
-    {0.0625f, 3}, {0.1875f, 3}, {0.3125f, 3}, {0.4375f, 3},
-    {0.5625f, 3}, {0.6875f, 3}, {0.8125f, 3}, {0.9375f, 3},
+    {0.25f, 1},
+    {0.5f, 1},
+    {0.75f, 1},
+    {0.125f, 2},
+    {0.375f, 2},
+    {0.625f, 2},
+    {0.875f, 2},
+    {0.0625f, 3},
+    {0.1875f, 3},
+    {0.3125f, 3},
+    {0.4375f, 3},
+    {0.5625f, 3},
+    {0.6875f, 3},
+    {0.8125f, 3},
+    {0.9375f, 3},
 }};
 
 constexpr std::int32_t kStepsPerBar = 16;
 
 }  // namespace
 
-PianoRollGrid piano_roll_grid_new(std::int32_t low_note, std::int32_t high_note, std::int32_t bars) {
+PianoRollGrid piano_roll_grid_new(std::int32_t low_note, std::int32_t high_note, std::int32_t bars)
+{
     PianoRollGrid grid;
     grid.low_note = low_note;
     grid.high_note = high_note;

@@ -8,11 +8,13 @@
 namespace daw {
 namespace {
 
-std::vector<Note> three_notes() {
+std::vector<Note> three_notes()
+{
     return {{1, 60, 1.4f, 0.3f, 100}, {2, 62, 2.5f, 2.6f, 90}, {3, 64, -0.7f, 1.0f, 80}};
 }
 
-TEST(RemoveNotesById, RemovesListedNotesAndKeepsOrder) {
+TEST(RemoveNotesById, RemovesListedNotesAndKeepsOrder)
+{
     std::vector<Note> notes = three_notes();
     const std::vector<std::int32_t> ids = {2};
     remove_notes_by_id(notes, ids);
@@ -23,7 +25,8 @@ TEST(RemoveNotesById, RemovesListedNotesAndKeepsOrder) {
     EXPECT_EQ(notes.size(), 2u);
 }
 
-TEST(RemoveNotesById, RemovesEveryNoteSharingAnId) {
+TEST(RemoveNotesById, RemovesEveryNoteSharingAnId)
+{
     std::vector<Note> notes = {{5, 60, 0, 1, 1}, {6, 61, 0, 1, 1}, {5, 62, 0, 1, 1}};
     const std::vector<std::int32_t> ids = {5};
     remove_notes_by_id(notes, ids);
@@ -31,17 +34,19 @@ TEST(RemoveNotesById, RemovesEveryNoteSharingAnId) {
     EXPECT_EQ(notes[0].id, 6);
 }
 
-TEST(QuantizeNotes, SnapsStartsAndLengthsToTheGrid) {
-    struct Case { std::int32_t division; float start, length, want_start, want_length; };
+TEST(QuantizeNotes, SnapsStartsAndLengthsToTheGrid)
+{
+    struct Case {
+        std::int32_t division;
+        float start, length, want_start, want_length;
+    };
     const Case cases[] = {
-        {4, 1.4f, 0.3f, 1.0f, 1.0f},    // 0.3 rounds to nothing: one grid step
-        {4, 2.5f, 2.6f, 3.0f, 3.0f},    // halves away from zero
-        {4, -0.7f, 1.0f, 0.0f, 1.0f},   // never before the clip
-        {4, 1.0f, 0.0f, 1.0f, 1.0f},    // no length: one grid step
-        {4, 1.0f, -2.0f, 1.0f, 1.0f},
-        {8, 0.3f, 0.7f, 0.5f, 0.5f},
-        {16, 0.13f, 0.2f, 0.25f, 0.25f},
-        {3, 1.0f, 2.0f, 4.0f / 3.0f, 4.0f / 3.0f * 2.0f},
+        {4, 1.4f, 0.3f, 1.0f, 1.0f},   // 0.3 rounds to nothing: one grid step
+        {4, 2.5f, 2.6f, 3.0f, 3.0f},   // halves away from zero
+        {4, -0.7f, 1.0f, 0.0f, 1.0f},  // never before the clip
+        {4, 1.0f, 0.0f, 1.0f, 1.0f},   // no length: one grid step
+        {4, 1.0f, -2.0f, 1.0f, 1.0f},    {8, 0.3f, 0.7f, 0.5f, 0.5f},
+        {16, 0.13f, 0.2f, 0.25f, 0.25f}, {3, 1.0f, 2.0f, 4.0f / 3.0f, 4.0f / 3.0f * 2.0f},
     };
     for (const Case& c : cases) {
         std::vector<Note> notes = {{1, 60, c.start, c.length, 100}};
@@ -54,7 +59,8 @@ TEST(QuantizeNotes, SnapsStartsAndLengthsToTheGrid) {
     }
 }
 
-TEST(QuantizeNotes, LeavesNotesAloneWithoutAPositiveDivision) {
+TEST(QuantizeNotes, LeavesNotesAloneWithoutAPositiveDivision)
+{
     for (const std::int32_t division : {0, -2}) {
         std::vector<Note> notes = three_notes();
         quantize_notes(notes, division, false, {});
@@ -62,7 +68,8 @@ TEST(QuantizeNotes, LeavesNotesAloneWithoutAPositiveDivision) {
     }
 }
 
-TEST(QuantizeNotes, WithTheFlagOnlyListedNotesMove) {
+TEST(QuantizeNotes, WithTheFlagOnlyListedNotesMove)
+{
     std::vector<Note> notes = three_notes();
     quantize_notes(notes, 4, true, {});
     EXPECT_EQ(notes, three_notes());

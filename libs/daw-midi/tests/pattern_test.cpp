@@ -6,32 +6,41 @@
 namespace daw {
 namespace {
 
-std::vector<std::string> names_of(const std::vector<BeatRow>& rows) {
+std::vector<std::string> names_of(const std::vector<BeatRow>& rows)
+{
     std::vector<std::string> names;
     for (const BeatRow& row : rows) names.push_back(row.name);
     return names;
 }
 
 // A pattern whose step lists encode their row: row i has step i on, so a moved row shows where it came from.
-BeatPattern marked_pattern(std::size_t rows) {
+BeatPattern marked_pattern(std::size_t rows)
+{
     BeatPattern pattern = beat_pattern_new("P", rows, 16);
     for (std::size_t i = 0; i < rows; ++i) pattern.steps[i][i] = 1;
     return pattern;
 }
 
-TEST(DefaultBeatRows, DrumNamesThenNumberedTracks) {
+TEST(DefaultBeatRows, DrumNamesThenNumberedTracks)
+{
     EXPECT_EQ(names_of(default_beat_rows(0, 10)),
               (std::vector<std::string>{"Kick", "Snare", "Clap", "Closed Hat", "Open Hat", "Tom", "Cymbal", "Perc",
                                         "Track 9", "Track 10"}));
     EXPECT_EQ(names_of(default_beat_rows(8, 10)), (std::vector<std::string>{"Track 9", "Track 10"}));
     EXPECT_TRUE(default_beat_rows(3, 3).empty());
     EXPECT_TRUE(default_beat_rows(5, 2).empty());
-    const BeatRow expected{.name = "Tom", .sample_path = std::nullopt, .pan = 0.0f, .volume = 1.0f, .channel = 0,
-                           .enabled = true, .soloed = false};
+    const BeatRow expected{.name = "Tom",
+                           .sample_path = std::nullopt,
+                           .pan = 0.0f,
+                           .volume = 1.0f,
+                           .channel = 0,
+                           .enabled = true,
+                           .soloed = false};
     EXPECT_EQ(default_beat_rows(5, 6).front(), expected);
 }
 
-TEST(BeatPatternNew, ShapesStepsAndRowsAlike) {
+TEST(BeatPatternNew, ShapesStepsAndRowsAlike)
+{
     const BeatPattern pattern = beat_pattern_new("Groove", 3, 32);
     EXPECT_EQ(pattern.name, "Groove");
     EXPECT_EQ(pattern.step_count, 32u);
@@ -45,7 +54,8 @@ TEST(BeatPatternNew, ShapesStepsAndRowsAlike) {
     EXPECT_TRUE(empty.rows.empty());
 }
 
-TEST(RemoveBeatRow, LaterRowsMoveUp) {
+TEST(RemoveBeatRow, LaterRowsMoveUp)
+{
     BeatPattern pattern = marked_pattern(8);
     const BeatPattern original = pattern;
     ASSERT_TRUE(remove_beat_row(pattern, 2));
@@ -58,7 +68,8 @@ TEST(RemoveBeatRow, LaterRowsMoveUp) {
     }
 }
 
-TEST(RemoveBeatRow, RefusesTheLastRowAndIndicesPastTheEnd) {
+TEST(RemoveBeatRow, RefusesTheLastRowAndIndicesPastTheEnd)
+{
     BeatPattern single = marked_pattern(1);
     EXPECT_FALSE(remove_beat_row(single, 0));
     EXPECT_EQ(single, marked_pattern(1));
@@ -68,7 +79,8 @@ TEST(RemoveBeatRow, RefusesTheLastRowAndIndicesPastTheEnd) {
     EXPECT_EQ(pattern, marked_pattern(3));
 }
 
-TEST(DuplicateBeatRow, AppendsACopyAtTheEnd) {
+TEST(DuplicateBeatRow, AppendsACopyAtTheEnd)
+{
     BeatPattern pattern = marked_pattern(8);
     pattern.rows[0].sample_path = "/s/kick.wav";
     pattern.rows[0].pan = -0.5f;
@@ -86,7 +98,8 @@ TEST(DuplicateBeatRow, AppendsACopyAtTheEnd) {
     EXPECT_EQ(pattern.rows.size(), 9u);
 }
 
-TEST(DuplicateCurrentPattern, AppendsANamedCopyAndMakesItCurrent) {
+TEST(DuplicateCurrentPattern, AppendsANamedCopyAndMakesItCurrent)
+{
     std::vector<BeatPattern> patterns = {beat_pattern_new("BEAT SEQUENCER", 8, 16)};
     patterns[0].swing = 0.3f;
     patterns[0].humanize = 0.1f;
@@ -104,7 +117,8 @@ TEST(DuplicateCurrentPattern, AppendsANamedCopyAndMakesItCurrent) {
     EXPECT_EQ(patterns[0].steps[1][4], 1);
 }
 
-TEST(DuplicateCurrentPattern, NothingWhenTheCurrentIndexNamesNoPattern) {
+TEST(DuplicateCurrentPattern, NothingWhenTheCurrentIndexNamesNoPattern)
+{
     std::vector<BeatPattern> patterns = {beat_pattern_new("A", 1, 16)};
     std::uint64_t current = 1;
     duplicate_current_pattern(patterns, current);

@@ -8,13 +8,15 @@
 namespace daw {
 namespace {
 
-std::vector<std::int32_t> iota_list(std::int32_t count) {
+std::vector<std::int32_t> iota_list(std::int32_t count)
+{
     std::vector<std::int32_t> values(static_cast<std::size_t>(count));
     std::iota(values.begin(), values.end(), 0);
     return values;
 }
 
-TEST(PianoRollGrid, FullKeyboardOverSixtyFourBars) {
+TEST(PianoRollGrid, FullKeyboardOverSixtyFourBars)
+{
     const PianoRollGrid grid = piano_roll_grid_new(0, 127, 64);
     EXPECT_EQ(grid.pitch_rows, iota_list(128));
     EXPECT_EQ(grid.step_columns, iota_list(1024));
@@ -26,7 +28,8 @@ TEST(PianoRollGrid, FullKeyboardOverSixtyFourBars) {
     EXPECT_EQ(grid.bar_count, 64);
 }
 
-TEST(PianoRollGrid, SixteenLinesPerBarCoarsestFirst) {
+TEST(PianoRollGrid, SixteenLinesPerBarCoarsestFirst)
+{
     const PianoRollGrid grid = piano_roll_grid_new(36, 47, 2);
     const std::vector<GridLine> bar = {
         {1, 0.0f, 0},    {1, 0.25f, 1},   {1, 0.5f, 1},    {1, 0.75f, 1},   {1, 0.125f, 2},  {1, 0.375f, 2},
@@ -44,7 +47,8 @@ TEST(PianoRollGrid, SixteenLinesPerBarCoarsestFirst) {
     EXPECT_EQ(grid.octaves, (std::vector<std::int32_t>{3}));
 }
 
-TEST(PianoRollGrid, EmptyRangesGiveEmptyLists) {
+TEST(PianoRollGrid, EmptyRangesGiveEmptyLists)
+{
     const PianoRollGrid no_bars = piano_roll_grid_new(0, 11, 0);
     EXPECT_TRUE(no_bars.step_columns.empty());
     EXPECT_TRUE(no_bars.bars.empty());

@@ -43,11 +43,11 @@ struct FakeStreams {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::shared_ptr<FakeStreamState>> built;
-    std::size_t attempts = 0;          // builds asked for, those that failed included
-    std::optional<std::string> down;   // every build fails with this
+    std::size_t attempts = 0;                // builds asked for, those that failed included
+    std::optional<std::string> down;         // every build fails with this
     std::optional<std::string> refuse_play;  // every stream built fails to start with this
-    bool held = false;                 // a build waits until this is false again
-    std::function<void()> on_build;    // called on the building thread before a build that succeeds returns
+    bool held = false;                       // a build waits until this is false again
+    std::function<void()> on_build;          // called on the building thread before a build that succeeds returns
 
     std::size_t count()
     {
@@ -71,7 +71,8 @@ struct FakeStreams {
         return changed.wait_for(lock, timeout, [&] { return ready(*this); });
     }
     // The stream built n-th (from 0) once it plays, waiting for it up to `timeout`; null when it did not come.
-    std::shared_ptr<FakeStreamState> wait_playing(std::size_t n, std::chrono::seconds timeout = std::chrono::seconds(120))
+    std::shared_ptr<FakeStreamState> wait_playing(std::size_t n,
+                                                  std::chrono::seconds timeout = std::chrono::seconds(120))
     {
         std::unique_lock lock(mutex);
         const bool came = changed.wait_for(lock, timeout, [&] {
@@ -88,7 +89,10 @@ class FakeStream final : public OutputStream {
 public:
     FakeStream(std::shared_ptr<FakeStreamState> state, std::shared_ptr<FakeStreams> record,
                std::optional<std::string> play_error, std::uint32_t buffer_frames)
-        : state_(std::move(state)), record_(std::move(record)), play_error_(std::move(play_error)), buffer_frames_(buffer_frames)
+        : state_(std::move(state)),
+          record_(std::move(record)),
+          play_error_(std::move(play_error)),
+          buffer_frames_(buffer_frames)
     {
     }
     ~FakeStream() override
@@ -136,8 +140,9 @@ public:
     std::variant<OutputConfig, DeviceError> default_output_config() override { return setup_.config; }
     double default_output_latency() override { return setup_.default_latency; }
     bool paced() const override { return setup_.paced; }
-    std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig&, StreamCallbacks callbacks,
-                                                                                  double latency) override
+    std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig&,
+                                                                                 StreamCallbacks callbacks,
+                                                                                 double latency) override
     {
         if (setup_.build_error) return DeviceError{*setup_.build_error};
         std::function<void()> on_build;
@@ -160,7 +165,8 @@ public:
         }
         record_->built.push_back(state);
         record_->note();
-        return std::unique_ptr<OutputStream>(std::make_unique<FakeStream>(state, record_, setup_.play_error, setup_.buffer_frames));
+        return std::unique_ptr<OutputStream>(
+            std::make_unique<FakeStream>(state, record_, setup_.play_error, setup_.buffer_frames));
     }
 
 private:

@@ -25,25 +25,25 @@ double view_margin(double extent);
 bool near_view(double start, double end, double left, double width);
 
 class ClipLayout : public QObject {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_SINGLETON
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
-  explicit ClipLayout(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ClipLayout(QObject* parent = nullptr) : QObject(parent) {}
 
-  Q_INVOKABLE double x(double pixelsPerBeat, double start) const { return clip_pixel_x(pixelsPerBeat, start); }
-  Q_INVOKABLE double width(double pixelsPerBeat, double length) const
-  {
-    return clip_pixel_width(pixelsPerBeat, length);
-  }
-  Q_INVOKABLE double margin(double extent) const { return view_margin(extent); }
-  // A clip of `start` and `length` beats against the view (lane pixels).
-  Q_INVOKABLE bool nearView(double start, double length, double pixelsPerBeat, double viewLeft,
-                            double viewWidth) const
-  {
-    return near_view(start * pixelsPerBeat, (start + length) * pixelsPerBeat, viewLeft, viewWidth);
-  }
+    Q_INVOKABLE double x(double pixelsPerBeat, double start) const { return clip_pixel_x(pixelsPerBeat, start); }
+    Q_INVOKABLE double width(double pixelsPerBeat, double length) const
+    {
+        return clip_pixel_width(pixelsPerBeat, length);
+    }
+    Q_INVOKABLE double margin(double extent) const { return view_margin(extent); }
+    // A clip of `start` and `length` beats against the view (lane pixels).
+    Q_INVOKABLE bool nearView(double start, double length, double pixelsPerBeat, double viewLeft,
+                              double viewWidth) const
+    {
+        return near_view(start * pixelsPerBeat, (start + length) * pixelsPerBeat, viewLeft, viewWidth);
+    }
 };
 
 }  // namespace zorvi

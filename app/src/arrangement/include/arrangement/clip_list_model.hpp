@@ -14,13 +14,13 @@ namespace zorvi {
 // One clip as the arrangement shows it.
 struct ClipRow {
     QString name;
-    QString image;  // the waveform image's source ("image://waveform/<id>/<revision>"), empty for none
+    QString image;       // the waveform image's source ("image://waveform/<id>/<revision>"), empty for none
     float start = 0;     // beats
     int color = 0;       // palette index, 0 … 255
     float fade_in = 0;   // beats
     float fade_out = 0;  // beats
     float gain_db = 0;
-    int id = 0;  // the clip id's low 32 bits
+    int id = 0;        // the clip id's low 32 bits
     float length = 0;  // beats
     int track = 0;     // the track id's low 32 bits (ids equal positions)
     bool is_midi = false;

@@ -19,66 +19,66 @@
 namespace zorvi {
 
 class ClipWaveformRequest : public QObject {
-  Q_OBJECT
-  QML_ELEMENT
-  // Where requests are raised; a want waits for it, and goes once it is given.
-  Q_PROPERTY(QObject* metrics READ metrics WRITE setMetrics NOTIFY metricsChanged)
-  Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
-  Q_PROPERTY(int clipId MEMBER clip_id_)
-  // The image's size; a new width is a want of its own (the clip's width changed). With a view, the
-  // view's width less 4.
-  Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
-  Q_PROPERTY(double height MEMBER height_)
-  Q_PROPERTY(double gainDb MEMBER gain_db_)
-  Q_PROPERTY(double fadeInWidth MEMBER fade_in_width_)  // pixels
-  Q_PROPERTY(double fadeOutWidth MEMBER fade_out_width_)
-  // Whether the request may go now, as the markup sees it; with a view, also only while it is shown
-  // and wider than 4 px.
-  Q_PROPERTY(bool possible READ possible WRITE setPossible NOTIFY possibleChanged)
-  Q_PROPERTY(bool wanted READ wanted NOTIFY wantedChanged)
+    Q_OBJECT
+    QML_ELEMENT
+    // Where requests are raised; a want waits for it, and goes once it is given.
+    Q_PROPERTY(QObject* metrics READ metrics WRITE setMetrics NOTIFY metricsChanged)
+    Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
+    Q_PROPERTY(int clipId MEMBER clip_id_)
+    // The image's size; a new width is a want of its own (the clip's width changed). With a view, the
+    // view's width less 4.
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(double height MEMBER height_)
+    Q_PROPERTY(double gainDb MEMBER gain_db_)
+    Q_PROPERTY(double fadeInWidth MEMBER fade_in_width_)  // pixels
+    Q_PROPERTY(double fadeOutWidth MEMBER fade_out_width_)
+    // Whether the request may go now, as the markup sees it; with a view, also only while it is shown
+    // and wider than 4 px.
+    Q_PROPERTY(bool possible READ possible WRITE setPossible NOTIFY possibleChanged)
+    Q_PROPERTY(bool wanted READ wanted NOTIFY wantedChanged)
 
 public:
-  explicit ClipWaveformRequest(QObject* parent = nullptr);
-  ~ClipWaveformRequest() override;
+    explicit ClipWaveformRequest(QObject* parent = nullptr);
+    ~ClipWaveformRequest() override;
 
-  QObject* metrics() const { return metrics_; }
-  void setMetrics(QObject* metrics);
-  QQuickItem* view() const { return view_; }
-  void setView(QQuickItem* view);
-  double width() const { return width_; }
-  void setWidth(double width);
-  bool possible() const { return possible_; }
-  void setPossible(bool possible);
-  bool wanted() const { return wanted_; }
+    QObject* metrics() const { return metrics_; }
+    void setMetrics(QObject* metrics);
+    QQuickItem* view() const { return view_; }
+    void setView(QQuickItem* view);
+    double width() const { return width_; }
+    void setWidth(double width);
+    bool possible() const { return possible_; }
+    void setPossible(bool possible);
+    bool wanted() const { return wanted_; }
 
-  // Asks for an image with the values the request holds at the end of this turn.
-  Q_INVOKABLE void want();
-  // Raises the wanted request now, if it can go.
-  Q_INVOKABLE void send();
+    // Asks for an image with the values the request holds at the end of this turn.
+    Q_INVOKABLE void want();
+    // Raises the wanted request now, if it can go.
+    Q_INVOKABLE void send();
 
 Q_SIGNALS:
-  void metricsChanged();
-  void viewChanged();
-  void widthChanged();
-  void possibleChanged();
-  void wantedChanged();
+    void metricsChanged();
+    void viewChanged();
+    void widthChanged();
+    void possibleChanged();
+    void wantedChanged();
 
 private:
-  void queue();
-  bool can_go() const;
-  void follow_view_width();
+    void queue();
+    bool can_go() const;
+    void follow_view_width();
 
-  QPointer<QObject> metrics_;
-  QPointer<QQuickItem> view_;
-  int clip_id_ = 0;
-  double width_ = 0;
-  double height_ = 0;
-  double gain_db_ = 0;
-  double fade_in_width_ = 0;
-  double fade_out_width_ = 0;
-  bool possible_ = true;
-  bool wanted_ = false;
-  bool queued_ = false;
+    QPointer<QObject> metrics_;
+    QPointer<QQuickItem> view_;
+    int clip_id_ = 0;
+    double width_ = 0;
+    double height_ = 0;
+    double gain_db_ = 0;
+    double fade_in_width_ = 0;
+    double fade_out_width_ = 0;
+    bool possible_ = true;
+    bool wanted_ = false;
+    bool queued_ = false;
 };
 
 }  // namespace zorvi

@@ -27,7 +27,7 @@ namespace zorvi {
 inline constexpr std::int32_t kToolCount = 6;
 inline constexpr std::int32_t kNoTool = 6;
 
-const char* tool_name(std::int32_t tool);  // "Select" … "Erase"
+const char* tool_name(std::int32_t tool);                    // "Select" … "Erase"
 std::string cursor_file_name(std::int32_t tool, bool dark);  // "select.cur", "select-dark.cur", …
 
 // The first of <exe>/cursors, <exe>/../cursors, <work>/app/cursors and <work>/cursors that is a folder,
@@ -38,7 +38,8 @@ std::filesystem::path choose_cursor_folder(const std::filesystem::path& exe_dir,
 
 // A .cur file as a cursor with its own hotspot; nothing (and a log line) when the file is missing or is
 // no cursor image.
-std::optional<QCursor> load_cursor_file(const std::filesystem::path& folder, const std::string& name, std::ostream& log);
+std::optional<QCursor> load_cursor_file(const std::filesystem::path& folder, const std::string& name,
+                                        std::ostream& log);
 
 // The arrangement canvas in logical pixels of the main window's client area.
 struct CanvasRect {

@@ -4,8 +4,8 @@
 // window's properties; this handler and its 8 ms timer write them.
 #pragma once
 
-#include "base/main_timer.hpp"
 #include "arrangement/timeline_window.hpp"
+#include "base/main_timer.hpp"
 
 #include <chrono>
 #include <functional>

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "arrangement/clip_list_model.hpp"
-#include "window/list_model.hpp"
 #include "arrangement/timeline_window.hpp"
+#include "window/list_model.hpp"
 
 #include <daw/core/project.hpp>
 

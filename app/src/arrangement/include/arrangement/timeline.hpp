@@ -13,12 +13,12 @@
 // their tiles from each record; only copies (paste, duplicate) are bound here.
 #pragma once
 
+#include "arrangement/models.hpp"
+#include "arrangement/timeline_window.hpp"
 #include "import/clip_cache.hpp"
 #include "import/decode_worker.hpp"
 #include "import/importer.hpp"
-#include "arrangement/models.hpp"
 #include "playback/republish.hpp"
-#include "arrangement/timeline_window.hpp"
 #include "waveform/waveform.hpp"
 
 #include <daw/audio/transport.hpp>
@@ -52,7 +52,7 @@ struct TimelineContext {
     std::function<void()> refresh_mixer_views;  // after a track is added, or its add undone or redone
     std::function<void()> fit_floating_mixers;
     std::function<void(const std::string& path)> prefetch;  // empty: clip_cache_prefetch into `clip_cache`
-    std::ostream* log = nullptr;                             // null: the error stream
+    std::ostream* log = nullptr;                            // null: the error stream
 };
 
 // The targets an import places its clip into: the project, the tiles, the clip cache, and the models

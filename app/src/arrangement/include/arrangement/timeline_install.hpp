@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "arrangement/interaction.hpp"
-#include "base/main_timer.hpp"
 #include "arrangement/timeline.hpp"
+#include "base/main_timer.hpp"
 #include "waveform/waveform_gpu.hpp"
 #include "waveform/waveform_redraw.hpp"
 

@@ -27,110 +27,110 @@
 namespace zorvi {
 
 class TrackClipsModel : public QAbstractListModel {
-  Q_OBJECT
-  QML_ELEMENT
-  Q_PROPERTY(QAbstractItemModel* source READ source WRITE setSource NOTIFY sourceChanged)
-  Q_PROPERTY(int track READ track WRITE setTrack NOTIFY trackChanged)
-  Q_PROPERTY(double viewLeft READ viewLeft WRITE setViewLeft NOTIFY viewChanged)
-  Q_PROPERTY(double viewWidth READ viewWidth WRITE setViewWidth NOTIFY viewChanged)
-  Q_PROPERTY(double pixelsPerBeat READ pixelsPerBeat WRITE setPixelsPerBeat NOTIFY viewChanged)
-  Q_PROPERTY(int keepClip READ keepClip WRITE setKeepClip NOTIFY keepClipChanged)
-  Q_PROPERTY(bool laneInView READ laneInView WRITE setLaneInView NOTIFY viewChanged)
-  Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QAbstractItemModel* source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(int track READ track WRITE setTrack NOTIFY trackChanged)
+    Q_PROPERTY(double viewLeft READ viewLeft WRITE setViewLeft NOTIFY viewChanged)
+    Q_PROPERTY(double viewWidth READ viewWidth WRITE setViewWidth NOTIFY viewChanged)
+    Q_PROPERTY(double pixelsPerBeat READ pixelsPerBeat WRITE setPixelsPerBeat NOTIFY viewChanged)
+    Q_PROPERTY(int keepClip READ keepClip WRITE setKeepClip NOTIFY keepClipChanged)
+    Q_PROPERTY(bool laneInView READ laneInView WRITE setLaneInView NOTIFY viewChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-  explicit TrackClipsModel(QObject* parent = nullptr);
+    explicit TrackClipsModel(QObject* parent = nullptr);
 
-  QAbstractItemModel* source() const { return source_; }
-  void setSource(QAbstractItemModel* model);
-  int track() const { return track_; }
-  void setTrack(int track);
-  // The visible part of the timeline in pixels (lane coordinates); a width of 0 or less shows all.
-  double viewLeft() const { return view_left_; }
-  void setViewLeft(double left);
-  double viewWidth() const { return view_width_; }
-  void setViewWidth(double width);
-  double pixelsPerBeat() const { return pixels_per_beat_; }
-  void setPixelsPerBeat(double pixels);
-  int keepClip() const { return keep_clip_; }
-  void setKeepClip(int clip_id);
-  // Whether the lane lies in or near the visible rows; away from them it shows only the kept clip.
-  bool laneInView() const { return lane_in_view_; }
-  void setLaneInView(bool in_view);
-  int count() const { return static_cast<int>(shown_.size()); }
+    QAbstractItemModel* source() const { return source_; }
+    void setSource(QAbstractItemModel* model);
+    int track() const { return track_; }
+    void setTrack(int track);
+    // The visible part of the timeline in pixels (lane coordinates); a width of 0 or less shows all.
+    double viewLeft() const { return view_left_; }
+    void setViewLeft(double left);
+    double viewWidth() const { return view_width_; }
+    void setViewWidth(double width);
+    double pixelsPerBeat() const { return pixels_per_beat_; }
+    void setPixelsPerBeat(double pixels);
+    int keepClip() const { return keep_clip_; }
+    void setKeepClip(int clip_id);
+    // Whether the lane lies in or near the visible rows; away from them it shows only the kept clip.
+    bool laneInView() const { return lane_in_view_; }
+    void setLaneInView(bool in_view);
+    int count() const { return static_cast<int>(shown_.size()); }
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  QHash<int, QByteArray> roleNames() const override;
-  QVariant data(const QModelIndex& index, int role) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    QVariant data(const QModelIndex& index, int role) const override;
 
 Q_SIGNALS:
-  void sourceChanged();
-  void trackChanged();
-  void viewChanged();
-  void keepClipChanged();
-  void countChanged();
+    void sourceChanged();
+    void trackChanged();
+    void viewChanged();
+    void keepClipChanged();
+    void countChanged();
 
 private:
-  // What the filter reads of one source row.
-  struct Entry {
-    int track = 0;
-    int id = 0;
-    double start = 0;   // beats
-    double length = 0;  // beats
-  };
+    // What the filter reads of one source row.
+    struct Entry {
+        int track = 0;
+        int id = 0;
+        double start = 0;   // beats
+        double length = 0;  // beats
+    };
 
-  // The source's id of the clip row's role number `at` (0 name … 11 selected), −1 when it has none.
-  int source_role(std::size_t at) const;
-  Entry read(int source_row) const;
-  bool in_view(const Entry& entry) const;
-  // The source rows that pass the filter now, in source order.
-  std::vector<int> wanted_rows();
-  // Brings the shown rows to `wanted_rows()`, row by row (removals, then insertions).
-  void refilter();
-  // The track's rows sorted by start, worked out again after the source or the track changed.
-  void sort_track_rows();
-  // Tells the views that `roles` of the shown rows from `first` to `last` (shown positions) changed.
-  void notify_rows(int first, int last, const QList<int>& roles);
-  // Tells the views of the kept rows' `inView` after a view change (the only rows it can be false for).
-  void notify_kept_in_view();
-  // Sets the view's left edge or width (`field`) and follows it.
-  void move_view(double& field, double value);
-  // Shows the rows the view now wants and tells the views of it.
-  void follow_view();
+    // The source's id of the clip row's role number `at` (0 name … 11 selected), −1 when it has none.
+    int source_role(std::size_t at) const;
+    Entry read(int source_row) const;
+    bool in_view(const Entry& entry) const;
+    // The source rows that pass the filter now, in source order.
+    std::vector<int> wanted_rows();
+    // Brings the shown rows to `wanted_rows()`, row by row (removals, then insertions).
+    void refilter();
+    // The track's rows sorted by start, worked out again after the source or the track changed.
+    void sort_track_rows();
+    // Tells the views that `roles` of the shown rows from `first` to `last` (shown positions) changed.
+    void notify_rows(int first, int last, const QList<int>& roles);
+    // Tells the views of the kept rows' `inView` after a view change (the only rows it can be false for).
+    void notify_kept_in_view();
+    // Sets the view's left edge or width (`field`) and follows it.
+    void move_view(double& field, double value);
+    // Shows the rows the view now wants and tells the views of it.
+    void follow_view();
 
-  // Reads every source row again and shows those that pass (inside a reset the caller began).
-  void load_source();
-  void reset_from_source();
-  void source_rows_inserted(int first, int last);
-  void source_rows_removing(int first, int last);
-  void source_rows_removed(int first, int last);
-  void source_data_changed(const QModelIndex& first, const QModelIndex& last, const QList<int>& roles);
+    // Reads every source row again and shows those that pass (inside a reset the caller began).
+    void load_source();
+    void reset_from_source();
+    void source_rows_inserted(int first, int last);
+    void source_rows_removing(int first, int last);
+    void source_rows_removed(int first, int last);
+    void source_data_changed(const QModelIndex& first, const QModelIndex& last, const QList<int>& roles);
 
-  QPointer<QAbstractItemModel> source_;
-  int track_ = 0;
-  double view_left_ = 0;
-  double view_width_ = 0;
-  double pixels_per_beat_ = 40;
-  int keep_clip_ = -1;
-  bool lane_in_view_ = true;
+    QPointer<QAbstractItemModel> source_;
+    int track_ = 0;
+    double view_left_ = 0;
+    double view_width_ = 0;
+    double pixels_per_beat_ = 40;
+    int keep_clip_ = -1;
+    bool lane_in_view_ = true;
 
-  std::vector<Entry> entries_;   // one per source row
-  std::vector<int> shown_;       // the source rows shown, ascending
-  std::vector<int> by_start_;    // the track's rows with finite start and length, by start then row
-  std::vector<int> nonfinite_rows_;  // the track's rows whose start or length is not a finite number
-  double longest_ = 0;           // the longest length among `by_start_`
-  std::vector<int> kept_rows_;   // the track's rows of `keep_clip_`
-  bool sorted_ = false;          // `by_start_`, `nonfinite_rows_`, `longest_` and `kept_rows_` are up to date
+    std::vector<Entry> entries_;       // one per source row
+    std::vector<int> shown_;           // the source rows shown, ascending
+    std::vector<int> by_start_;        // the track's rows with finite start and length, by start then row
+    std::vector<int> nonfinite_rows_;  // the track's rows whose start or length is not a finite number
+    double longest_ = 0;               // the longest length among `by_start_`
+    std::vector<int> kept_rows_;       // the track's rows of `keep_clip_`
+    bool sorted_ = false;              // `by_start_`, `nonfinite_rows_`, `longest_` and `kept_rows_` are up to date
 
-  static constexpr int unresolved = -2;
-  // Looked up once per source, by the role's number: the filter reads four roles of every source row.
-  mutable std::array<int, 12> source_roles_ = make_unresolved();
-  static constexpr std::array<int, 12> make_unresolved()
-  {
-    std::array<int, 12> roles{};
-    roles.fill(unresolved);
-    return roles;
-  }
+    static constexpr int unresolved = -2;
+    // Looked up once per source, by the role's number: the filter reads four roles of every source row.
+    mutable std::array<int, 12> source_roles_ = make_unresolved();
+    static constexpr std::array<int, 12> make_unresolved()
+    {
+        std::array<int, 12> roles{};
+        roles.fill(unresolved);
+        return roles;
+    }
 };
 
 }  // namespace zorvi

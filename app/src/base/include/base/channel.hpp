@@ -26,24 +26,28 @@ struct ChannelState {
 template <typename T>
 class Sender {
 public:
-    explicit Sender(std::shared_ptr<detail::ChannelState<T>> state) : state_(std::move(state)) {
+    explicit Sender(std::shared_ptr<detail::ChannelState<T>> state) : state_(std::move(state))
+    {
         std::lock_guard lock(state_->mutex);
         ++state_->senders;
     }
     Sender(const Sender& other) : Sender(other.state_) {}
     Sender(Sender&& other) noexcept = default;
-    Sender& operator=(Sender other) noexcept {
+    Sender& operator=(Sender other) noexcept
+    {
         std::swap(state_, other.state_);
         return *this;
     }
-    ~Sender() {
+    ~Sender()
+    {
         if (!state_) return;
         std::lock_guard lock(state_->mutex);
         if (--state_->senders == 0) state_->ready.notify_all();
     }
 
     // False when the receiver is gone; the value is dropped then.
-    bool send(T value) const {
+    bool send(T value) const
+    {
         std::lock_guard lock(state_->mutex);
         if (!state_->receiver_alive) return false;
         state_->items.push_back(std::move(value));
@@ -63,14 +67,16 @@ public:
     explicit Receiver(std::shared_ptr<detail::ChannelState<T>> state) : state_(std::move(state)) {}
     Receiver(Receiver&&) noexcept = default;
     // The channel this end held is closed, as if the end were destroyed: its senders learn it.
-    Receiver& operator=(Receiver&& other) noexcept {
+    Receiver& operator=(Receiver&& other) noexcept
+    {
         Receiver replaced(std::move(*this));
         state_ = std::move(other.state_);
         return *this;
     }
     Receiver(const Receiver&) = delete;
     Receiver& operator=(const Receiver&) = delete;
-    ~Receiver() {
+    ~Receiver()
+    {
         if (!state_) return;
         std::lock_guard lock(state_->mutex);
         state_->receiver_alive = false;
@@ -78,7 +84,8 @@ public:
     }
 
     // Waits for the next value; nothing once every sender is gone and nothing is left.
-    std::optional<T> receive() {
+    std::optional<T> receive()
+    {
         std::unique_lock lock(state_->mutex);
         state_->ready.wait(lock, [&] { return !state_->items.empty() || state_->senders == 0; });
         if (state_->items.empty()) return std::nullopt;
@@ -88,7 +95,8 @@ public:
     }
 
     // Never waits.
-    TryReceive try_receive(std::optional<T>& out) {
+    TryReceive try_receive(std::optional<T>& out)
+    {
         std::lock_guard lock(state_->mutex);
         if (!state_->items.empty()) {
             out.emplace(std::move(state_->items.front()));
@@ -103,7 +111,8 @@ private:
 };
 
 template <typename T>
-std::pair<Sender<T>, Receiver<T>> make_channel() {
+std::pair<Sender<T>, Receiver<T>> make_channel()
+{
     auto state = std::make_shared<detail::ChannelState<T>>();
     return {Sender<T>(state), Receiver<T>(state)};
 }

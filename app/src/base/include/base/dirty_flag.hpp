@@ -17,7 +17,8 @@ public:
 
     // `*flag = true` marks the song dirty and wakes the listener, every time (it may be set already);
     // `*flag = false` only clears it.
-    DirtyFlag& operator=(bool set) {
+    DirtyFlag& operator=(bool set)
+    {
         set_ = set;
         if (set && wake_) wake_();
         return *this;

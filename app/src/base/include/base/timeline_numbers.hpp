@@ -16,7 +16,8 @@ using daw::to_int_saturating;
 
 // Ticks from a product formed in single precision: truncated, below 0 and NaN give 0, past the range
 // the largest value.
-inline std::uint64_t to_ticks_saturating(float x) {
+inline std::uint64_t to_ticks_saturating(float x)
+{
     if (!(x > 0)) return 0;
     if (x >= 18446744073709551616.0f) return std::numeric_limits<std::uint64_t>::max();
     return static_cast<std::uint64_t>(x);
@@ -30,7 +31,10 @@ inline float clamp_number(float x, float lo, float hi) { return std::fmin(std::f
 inline int clamp_index(int x, int count) { return x < 0 ? 0 : (x >= count ? count - 1 : x); }
 
 // A clip id from the markup, widened with its sign: a negative id matches no clip.
-inline std::uint64_t widen_clip_id(std::int32_t id) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(id)); }
+inline std::uint64_t widen_clip_id(std::int32_t id)
+{
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(id));
+}
 
 // A clip or track id as it crosses to the markup: its low 32 bits.
 inline std::int32_t low32(std::uint64_t id) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(id)); }

@@ -44,7 +44,7 @@ public:
 private:
     struct Row {
         std::uint64_t key = 0;
-        std::uint64_t newest = 0;  // the ticket of the newest load applied to the row, 0 for none
+        std::uint64_t newest = 0;   // the ticket of the newest load applied to the row, 0 for none
         std::uint64_t started = 0;  // the ticket of the newest load started for it, 0 for none
     };
     Row* find(std::uint64_t key);

@@ -28,20 +28,20 @@ std::string pool_info_text(std::string_view position, std::string_view length);
 std::string pattern_length_text(std::optional<float> length, std::string_view separator = ".");
 
 class ClipPoolTextFormatter : public QObject {
-  Q_OBJECT
-  QML_NAMED_ELEMENT(ClipPoolText)
-  QML_SINGLETON
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ClipPoolText)
+    QML_SINGLETON
 
 public:
-  explicit ClipPoolTextFormatter(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ClipPoolTextFormatter(QObject* parent = nullptr) : QObject(parent) {}
 
-  // `value` is taken to single precision first, as the interface stores it.
-  Q_INVOKABLE QString number(double value, const QString& separator = QStringLiteral(".")) const;
-  Q_INVOKABLE QString info(const QString& position, const QString& length) const;
-  // Row `index` of a lengths list with `count` rows, whose entry there is `value` (a missing or
-  // unreadable entry counts as 0).
-  Q_INVOKABLE QString patternLength(int count, int index, const QVariant& value,
-                                    const QString& separator = QStringLiteral(".")) const;
+    // `value` is taken to single precision first, as the interface stores it.
+    Q_INVOKABLE QString number(double value, const QString& separator = QStringLiteral(".")) const;
+    Q_INVOKABLE QString info(const QString& position, const QString& length) const;
+    // Row `index` of a lengths list with `count` rows, whose entry there is `value` (a missing or
+    // unreadable entry counts as 0).
+    Q_INVOKABLE QString patternLength(int count, int index, const QVariant& value,
+                                      const QString& separator = QStringLiteral(".")) const;
 };
 
 }  // namespace zorvi

@@ -12,29 +12,29 @@
 namespace zorvi {
 
 class PatternNameList : public QAbstractListModel {
-  Q_OBJECT
-  QML_ELEMENT
-  Q_PROPERTY(QVariant names READ names WRITE setNames NOTIFY namesChanged)
-  Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant names READ names WRITE setNames NOTIFY namesChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-  explicit PatternNameList(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    explicit PatternNameList(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
-  QVariant names() const { return names_; }
-  // A list of texts (a script array, a string list); anything else counts as no patterns.
-  void setNames(const QVariant& names);
-  int count() const { return static_cast<int>(names_.size()); }
+    QVariant names() const { return names_; }
+    // A list of texts (a script array, a string list); anything else counts as no patterns.
+    void setNames(const QVariant& names);
+    int count() const { return static_cast<int>(names_.size()); }
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  QHash<int, QByteArray> roleNames() const override;
-  QVariant data(const QModelIndex& index, int role) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    QVariant data(const QModelIndex& index, int role) const override;
 
 Q_SIGNALS:
-  void namesChanged();
-  void countChanged();
+    void namesChanged();
+    void countChanged();
 
 private:
-  QStringList names_;
+    QStringList names_;
 };
 
 }  // namespace zorvi

@@ -16,19 +16,19 @@ double pool_list_height(int rows);
 double pool_shown_height(double full, double room);
 
 class PoolLayout : public QObject {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_SINGLETON
-  Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
-  Q_PROPERTY(double rowSpacing READ rowSpacing CONSTANT)
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
+    Q_PROPERTY(double rowSpacing READ rowSpacing CONSTANT)
 
 public:
-  explicit PoolLayout(QObject* parent = nullptr) : QObject(parent) {}
+    explicit PoolLayout(QObject* parent = nullptr) : QObject(parent) {}
 
-  double rowHeight() const { return kPoolRowHeight; }
-  double rowSpacing() const { return kPoolRowSpacing; }
-  Q_INVOKABLE double listHeight(int rows) const { return pool_list_height(rows); }
-  Q_INVOKABLE double shownHeight(double full, double room) const { return pool_shown_height(full, room); }
+    double rowHeight() const { return kPoolRowHeight; }
+    double rowSpacing() const { return kPoolRowSpacing; }
+    Q_INVOKABLE double listHeight(int rows) const { return pool_list_height(rows); }
+    Q_INVOKABLE double shownHeight(double full, double room) const { return pool_shown_height(full, room); }
 };
 
 }  // namespace zorvi

@@ -63,11 +63,16 @@ struct ExplorerListing {
     std::vector<ExplorerItem> items;
 
     std::size_t size() const { return items.size(); }
-    std::string_view name(std::size_t i) const {
+    std::string_view name(std::size_t i) const
+    {
         return std::string_view(names).substr(items[i].name_at, items[i].name_size);
     }
-    std::string_view key(std::size_t i) const { return std::string_view(keys).substr(items[i].key_at, items[i].key_size); }
-    std::string_view root(std::size_t i) const {
+    std::string_view key(std::size_t i) const
+    {
+        return std::string_view(keys).substr(items[i].key_at, items[i].key_size);
+    }
+    std::string_view root(std::size_t i) const
+    {
         return std::string_view(names).substr(items[i].name_at + items[i].name_size, items[i].root_size);
     }
 };

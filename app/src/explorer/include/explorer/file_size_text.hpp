@@ -21,15 +21,15 @@ namespace zorvi {
 std::string file_size_text(std::int64_t bytes, bool is_drive);
 
 class FileSizeTextFormatter : public QObject {
-  Q_OBJECT
-  QML_NAMED_ELEMENT(FileSizeText)
-  QML_SINGLETON
+    Q_OBJECT
+    QML_NAMED_ELEMENT(FileSizeText)
+    QML_SINGLETON
 
 public:
-  explicit FileSizeTextFormatter(QObject* parent = nullptr) : QObject(parent) {}
+    explicit FileSizeTextFormatter(QObject* parent = nullptr) : QObject(parent) {}
 
-  // A size that is not a number counts as none; one beyond 64 bits reads as the largest.
-  Q_INVOKABLE QString of(double bytes, bool isDrive) const;
+    // A size that is not a number counts as none; one beyond 64 bits reads as the largest.
+    Q_INVOKABLE QString of(double bytes, bool isDrive) const;
 };
 
 }  // namespace zorvi

@@ -41,12 +41,12 @@ struct HeaderSolution {
     std::array<BoxSpan, 2> logo{};        // logo picture, title text
     std::array<BoxSpan, 2> logo_cross{};
     std::array<BoxSpan, kHeaderMenuButtons> menu{};
-    std::array<BoxSpan, 4> edit{};        // undo/redo pair, toggle pair, key box, theme box
+    std::array<BoxSpan, 4> edit{};  // undo/redo pair, toggle pair, key box, theme box
     std::array<BoxSpan, 2> undo_pair{};
     std::array<BoxSpan, 2> toggle_pair{};
     std::array<BoxSpan, 3> window_buttons{};  // minimise, full screen, close
-    BoxCell along{};   // what the header asks of its parent along the row
-    BoxCell across{};  // and across it
+    BoxCell along{};                          // what the header asks of its parent along the row
+    BoxCell across{};                         // and across it
 };
 
 HeaderSolution solve_header(const HeaderMeasures& m, float width);

@@ -16,7 +16,8 @@ struct TransportPosition {
 };
 
 // Positions before the start count back from bar 1: tick −1 is bar 0, beat 4, tick 959 in 4/4 at 960.
-TransportPosition transport_position(std::int32_t playhead_tick, std::int32_t ticks_per_beat, std::int32_t beats_per_bar);
+TransportPosition transport_position(std::int32_t playhead_tick, std::int32_t ticks_per_beat,
+                                     std::int32_t beats_per_bar);
 
 // "0" before numbers below 10 (negative ones too: −1 is "0-1"), larger ones as they are.
 std::string two_digits(std::int32_t n);

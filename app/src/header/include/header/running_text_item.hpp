@@ -46,8 +46,8 @@ protected:
 
 private:
     struct Glyph {
-        QImage picture;     // the character's ink in the colour, at the window's pixel ratio
-        QPoint offset;      // the picture's top left from the character's origin on the line's top
+        QImage picture;  // the character's ink in the colour, at the window's pixel ratio
+        QPoint offset;   // the picture's top left from the character's origin on the line's top
         qreal advance = 0;
     };
     const Glyph& glyph(QChar c, qreal pixel_ratio);

@@ -1,7 +1,7 @@
 // The clip cache: decoded files ready to become clips at once. A file that hovers over the window is
 // decoded ahead of time on a short-lived thread of its own (which the main thread joins); the finished entry
-// waits in a process-wide inbox until the main thread next looks into the cache and takes it in. A file placed as a clip keeps its
-// entry while something can still use it, so it is placed at once again and never decoded twice.
+// waits in a process-wide inbox until the main thread next looks into the cache and takes it in. A file placed as a
+// clip keeps its entry while something can still use it, so it is placed at once again and never decoded twice.
 //
 // Memory follows use: an entry holds the file's audio only as the engine plays it (shared with the
 // engine's sample cache once a clip is placed from it) and its tiles (shared with the clips' waveforms).

@@ -40,11 +40,11 @@ struct DecodeResult {
     std::string name;
     std::shared_ptr<const WaveformTiles> tiles;  // of the mono samples from frame `tiles_from` on, with their count
     std::size_t tiles_from = 0;
-    float length = 0.01f;            // beats, at least 0.01
-    float source_offset = 0.0f;      // beats, at least 0
-    daw::SampleHandle sample;        // at the engine's rate; empty without an engine or when it does not fit
+    float length = 0.01f;        // beats, at least 0.01
+    float source_offset = 0.0f;  // beats, at least 0
+    daw::SampleHandle sample;    // at the engine's rate; empty without an engine or when it does not fit
     FileSpan span;
-    float duration = 0;              // seconds, the whole file's
+    float duration = 0;  // seconds, the whole file's
 };
 
 struct SampleDecodeResult {
@@ -67,7 +67,7 @@ struct DecodeJob {
     struct Clip {
         Sender<ClipDecodeReply> reply;
         std::string path;
-        float tempo = 120;  // beats per minute; 0 or less means 120
+        float tempo = 120;              // beats per minute; 0 or less means 120
         std::uint32_t engine_rate = 0;  // the rate the file's audio is converted to; 0 converts nothing
         DecodeClaim claim;              // taken when the job was sent
     };

@@ -26,21 +26,21 @@ enum class BarGridPart { Shade, Rule, Beat, HalfBeat, QuarterBeat, ThreeQuarterB
 
 struct BarGridInput {
     BarGridStyle style = BarGridStyle::Lanes;
-    double bar_width = 160;    // px per bar
-    double beat_width = 40;    // px per beat
+    double bar_width = 160;  // px per bar
+    double beat_width = 40;  // px per beat
     int beats_per_bar = 4;
-    int bar_count = 0;         // bars of the song: none past them
-    double scroll_x = 0;       // the timeline position at the item's left edge (bar 0 is at −scroll_x)
-    double shown_left = 0;     // the part of the item that can be seen, in item coordinates
+    int bar_count = 0;      // bars of the song: none past them
+    double scroll_x = 0;    // the timeline position at the item's left edge (bar 0 is at −scroll_x)
+    double shown_left = 0;  // the part of the item that can be seen, in item coordinates
     double shown_right = 0;
-    int first_bar = 0;         // Ruler: the cells the ruler keeps, first_bar … first_bar + bar_cells − 1
+    int first_bar = 0;  // Ruler: the cells the ruler keeps, first_bar … first_bar + bar_cells − 1
     int bar_cells = 0;
     double height = 0;
-    bool shades = true;        // shades and rules
-    bool lines = true;         // the four subdivision layers
-    QColor odd_color;          // the shade of bars 2, 4, 6 … (odd indices)
+    bool shades = true;  // shades and rules
+    bool lines = true;   // the four subdivision layers
+    QColor odd_color;    // the shade of bars 2, 4, 6 … (odd indices)
     QColor even_color;
-    QColor line_color;         // the rules and lines at full strength
+    QColor line_color;  // the rules and lines at full strength
 };
 
 // A rectangle at (x, y) from its bar's corner (bar_x, bar_y): placed in two steps, as an item in its bar's
@@ -48,7 +48,7 @@ struct BarGridInput {
 struct BarGridRect {
     BarGridPart part;
     int bar;
-    int beat;                  // subdivisions: the beat they follow; −1 for shades and rules
+    int beat;  // subdivisions: the beat they follow; −1 for shades and rules
     double bar_x, bar_y;
     double x, y, width, height;
     QColor color;

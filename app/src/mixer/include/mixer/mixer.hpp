@@ -24,8 +24,8 @@ struct MixerChannelLists {
     std::vector<bool> muted;
     std::vector<bool> soloed;
     std::vector<bool> armed;
-    std::vector<float> volumes;  // 0 … 1
-    std::vector<float> pans;     // 0 … 1, 0.5 is the centre
+    std::vector<float> volumes;      // 0 … 1
+    std::vector<float> pans;         // 0 … 1, 0.5 is the centre
     std::vector<std::string> names;  // the strips' labels: the tracks' names, then "Master"
 };
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "base/dirty_flag.hpp"
-#include "window/list_model.hpp"
-#include "window/window_mixer.hpp"
 #include "mixer/mixer.hpp"
 #include "mixer/mixer_meters.hpp"
+#include "window/list_model.hpp"
+#include "window/window_mixer.hpp"
 
 #include <functional>
 #include <memory>

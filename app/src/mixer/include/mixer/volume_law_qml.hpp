@@ -17,20 +17,20 @@
 namespace zorvi {
 
 class VolumeLawQml : public QObject {
-  Q_OBJECT
-  QML_NAMED_ELEMENT(VolumeLaw)
-  QML_SINGLETON
+    Q_OBJECT
+    QML_NAMED_ELEMENT(VolumeLaw)
+    QML_SINGLETON
 
 public:
-  explicit VolumeLawQml(QObject* parent = nullptr) : QObject(parent) {}
+    explicit VolumeLawQml(QObject* parent = nullptr) : QObject(parent) {}
 
-  // The fader position of a level in dB (held within -60 … +6), as the channel stores it; NaN stays NaN.
-  Q_INVOKABLE double dbToPosition(double db) const;
-  // The level in dB at a fader position (held within 0 … 1): -60 … +6.
-  Q_INVOKABLE double positionToDb(double position) const;
-  // The fader position of typed decibels, read as every typed number is (`typed_number`: a point or a
-  // comma, whatever the locale); NaN for text that is no number, which must change nothing.
-  Q_INVOKABLE double entryPosition(const QString& text) const;
+    // The fader position of a level in dB (held within -60 … +6), as the channel stores it; NaN stays NaN.
+    Q_INVOKABLE double dbToPosition(double db) const;
+    // The level in dB at a fader position (held within 0 … 1): -60 … +6.
+    Q_INVOKABLE double positionToDb(double position) const;
+    // The fader position of typed decibels, read as every typed number is (`typed_number`: a point or a
+    // comma, whatever the locale); NaN for text that is no number, which must change nothing.
+    Q_INVOKABLE double entryPosition(const QString& text) const;
 };
 
 }  // namespace zorvi

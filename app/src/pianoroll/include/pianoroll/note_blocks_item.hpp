@@ -34,13 +34,25 @@ public:
     explicit NoteBlocksItem(QQuickItem* parent = nullptr);
 
     double rowHeight() const { return row_height_; }
-    void setRowHeight(double v) { if (set_view(row_height_, v)) Q_EMIT viewChanged(); }
+    void setRowHeight(double v)
+    {
+        if (set_view(row_height_, v)) Q_EMIT viewChanged();
+    }
     double scrollY() const { return scroll_y_; }
-    void setScrollY(double v) { if (set_view(scroll_y_, v)) Q_EMIT viewChanged(); }
+    void setScrollY(double v)
+    {
+        if (set_view(scroll_y_, v)) Q_EMIT viewChanged();
+    }
     int highestNote() const { return highest_note_; }
-    void setHighestNote(int v) { if (set_view(highest_note_, v)) Q_EMIT viewChanged(); }
+    void setHighestNote(int v)
+    {
+        if (set_view(highest_note_, v)) Q_EMIT viewChanged();
+    }
     QColor noteColor() const { return note_colour_; }
-    void setNoteColor(const QColor& c) { if (set_view(note_colour_, c)) Q_EMIT coloursChanged(); }
+    void setNoteColor(const QColor& c)
+    {
+        if (set_view(note_colour_, c)) Q_EMIT coloursChanged();
+    }
 
     void paint(QPainter* painter) override;
 

@@ -39,7 +39,7 @@ struct GridView {
 constexpr double kBlockMinWidth = 6;  // a very short note stays a block to grab
 constexpr double kResizeEdge = 6;     // the right-hand strip of a block that resizes it
 constexpr double kBarMinWidth = 3, kBarMinHeight = 2;
-constexpr double kBarReach = 4;       // a bar is grabbed this far above its top, so low bars stay easy to hit
+constexpr double kBarReach = 4;  // a bar is grabbed this far above its top, so low bars stay easy to hit
 
 Box block_box(const daw::Note& note, const GridView& view);
 // The index of the note whose block holds the point, −1 for none.

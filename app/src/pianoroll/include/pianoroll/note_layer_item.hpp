@@ -52,11 +52,20 @@ public:
     QVariantList selectedNotes() const;
     void setSelectedNotes(const QVariantList& ids);
     double beatWidth() const { return beat_width_; }
-    void setBeatWidth(double v) { if (set_view(beat_width_, v)) Q_EMIT viewChanged(); }
+    void setBeatWidth(double v)
+    {
+        if (set_view(beat_width_, v)) Q_EMIT viewChanged();
+    }
     double scrollX() const { return scroll_x_; }
-    void setScrollX(double v) { if (set_view(scroll_x_, v)) Q_EMIT viewChanged(); }
+    void setScrollX(double v)
+    {
+        if (set_view(scroll_x_, v)) Q_EMIT viewChanged();
+    }
     QColor textColor() const { return text_colour_; }
-    void setTextColor(const QColor& c) { if (set_view(text_colour_, c)) Q_EMIT coloursChanged(); }
+    void setTextColor(const QColor& c)
+    {
+        if (set_view(text_colour_, c)) Q_EMIT coloursChanged();
+    }
 
     // The notes drawn, and where the note `id` is drawn in the item (an empty rectangle for a note not in
     // the list): for the tests and the benchmarks, which look at the drawing from C++.
@@ -85,7 +94,8 @@ protected:
     void redraw_all();
     // For a property of the view: repaints everything when it changes.
     template <typename T>
-    bool set_view(T& field, T value) {
+    bool set_view(T& field, T value)
+    {
         if (field == value) return false;
         field = value;
         redraw_all();
@@ -132,7 +142,7 @@ private:
     std::vector<daw::Note> rows_;
     int selected_ = -1;
     std::vector<int> selected_together_;  // sorted
-    bool whole_ = false;  // the whole picture is to be painted at the next frame
+    bool whole_ = false;                  // the whole picture is to be painted at the next frame
     int drag_note_ = -1;
     std::optional<Qt::CursorShape> cursor_;  // the item's own cursor, none while what lies under shows
 };

@@ -83,8 +83,8 @@ bool quantize_editor_notes(PianoRollEditor& editor, std::int32_t division, const
 
 // The notes whose box meets or touches the marquee (pixels of the note grid: x = beat × px_per_beat, the row of
 // `top_pitch` at y 0, one row per semitone downwards).
-std::vector<std::int32_t> notes_in_rect(const PianoRollEditor& editor, float left, float top, float right,
-                                        float bottom, float px_per_beat, float row_height, std::int32_t top_pitch);
+std::vector<std::int32_t> notes_in_rect(const PianoRollEditor& editor, float left, float top, float right, float bottom,
+                                        float px_per_beat, float row_height, std::int32_t top_pitch);
 
 inline constexpr float kShortestNote = 1.0f / 64.0f;  // beats
 

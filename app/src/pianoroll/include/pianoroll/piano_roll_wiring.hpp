@@ -58,5 +58,4 @@ private:
     std::vector<WindowSide> windows_;
 };
 
-
 }  // namespace zorvi

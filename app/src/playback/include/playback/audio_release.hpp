@@ -33,7 +33,7 @@ struct AudioReleaseParts {
     std::weak_ptr<const daw::Project> project;
     std::shared_ptr<ClipCache> clip_cache;
     std::shared_ptr<const std::optional<daw::Clip>> clipboard;  // what a paste brings back; may be null
-    std::shared_ptr<const ProjectEditing> editing;             // nothing is released in the middle of an edit
+    std::shared_ptr<const ProjectEditing> editing;              // nothing is released in the middle of an edit
     daw::Engine* engine = nullptr;                              // none without an output device
     MainTimerFactory make_timer;
 };

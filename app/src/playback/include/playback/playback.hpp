@@ -21,7 +21,6 @@
 
 namespace zorvi {
 
-
 inline constexpr std::string_view kPlayLine = "[PLAY] transport.playing=true, playhead timer started";
 inline constexpr std::string_view kBeatPlayLine = "[PLAY] beat-only: pattern soa, timeline parada";
 inline constexpr std::string_view kStopLine = "[STOP] stopping transport + timers";
@@ -29,7 +28,7 @@ inline constexpr std::string_view kStopLine = "[STOP] stopping transport + timer
 struct PlaybackParts {
     std::shared_ptr<daw::Project> project;
     std::shared_ptr<daw::SharedTransport> transport;
-    std::shared_ptr<DirtyFlag> dirty;                       // the project's dirty flag
+    std::shared_ptr<DirtyFlag> dirty;                  // the project's dirty flag
     std::function<void(const daw::Project&)> publish;  // publishes an arrangement; empty without an engine
     std::weak_ptr<TransportView> view;                 // the main window
     // The engine reports what the speaker plays (an engine runs): a start or a seek holds the playhead at its

@@ -37,7 +37,8 @@ double play_clock_seconds(const PlayClock& clock, SteadyTime now);
 void play_clock_anchor(PlayClock& clock, double seconds, SteadyTime now);
 // Runs the clock standing at `tick` (`seconds` at the current tempo) until `play_clock_follow` moves it.
 void play_clock_hold(PlayClock& clock, std::uint64_t tick, double seconds, SteadyTime now);
-inline void play_clock_stop(PlayClock& clock) {
+inline void play_clock_stop(PlayClock& clock)
+{
     clock.anchor.reset();
     clock.held_tick.reset();
 }

@@ -13,16 +13,16 @@
 
 namespace zorvi::sampler_readout {
 
-std::string percent(double value);       // "75%": volume, width, sustain, resonance, LFO depth
-std::string pan(double value);           // "C", "L 100", "R 3"
-std::string phase(double value);         // "0°" … "180°"
-std::string gain(double volume);         // "GAIN  0 dB", relative to volume 0.75, −36 … +12 dB
+std::string percent(double value);                          // "75%": volume, width, sustain, resonance, LFO depth
+std::string pan(double value);                              // "C", "L 100", "R 3"
+std::string phase(double value);                            // "0°" … "180°"
+std::string gain(double volume);                            // "GAIN  0 dB", relative to volume 0.75, −36 … +12 dB
 std::string milliseconds(double value, double full_scale);  // "10 ms": value × full_scale
-std::string tune(double value);          // "0 st", "-24 st", "+24 st"
-std::string fine(double value);          // "0 ct", "-100 ct", "+100 ct"
-std::string octave(double value);        // "0", "-4", "+4"
-std::string cutoff(double value);        // "20 Hz" … "20000 Hz"
-std::string drive(double value);         // "0 dB" … "24 dB"
+std::string tune(double value);                             // "0 st", "-24 st", "+24 st"
+std::string fine(double value);                             // "0 ct", "-100 ct", "+100 ct"
+std::string octave(double value);                           // "0", "-4", "+4"
+std::string cutoff(double value);                           // "20 Hz" … "20000 Hz"
+std::string drive(double value);                            // "0 dB" … "24 dB"
 // The LFO rate: a note division while synced ("1/16" below 0.25, "1/8", "1/4", "1/2" from 0.75),
 // else round(rate × 19.9 + 0.1) / 10 in the shortest form with the given separator: "0.7 Hz".
 std::string lfo_rate(double rate, bool sync, std::string_view separator = ".");

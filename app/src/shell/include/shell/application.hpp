@@ -6,27 +6,27 @@
 // QGuiApplication exists.
 #pragma once
 
-#include "beatsequencer/beat_session.hpp"
-#include "import/clip_cache.hpp"
-#include "explorer/explorer.hpp"
-#include "workspace/floating_panels.hpp"
 #include "arrangement/interaction.hpp"
-#include "window/list_model.hpp"
+#include "arrangement/models.hpp"
+#include "arrangement/timeline.hpp"
 #include "base/main_timer.hpp"
+#include "beatsequencer/beat_session.hpp"
+#include "explorer/explorer.hpp"
+#include "import/clip_cache.hpp"
 #include "mainwindow/main_window.hpp"
-#include "shell/main_window_views.hpp"
 #include "mixer/mixer_meters.hpp"
 #include "mixer/mixer_wiring.hpp"
-#include "arrangement/models.hpp"
 #include "pianoroll/piano_roll_wiring.hpp"
 #include "playback/audio_release.hpp"
 #include "playback/frame_coalescer.hpp"
 #include "playback/playback.hpp"
 #include "playback/republish.hpp"
-#include "arrangement/timeline.hpp"
+#include "shell/main_window_views.hpp"
 #include "waveform/waveform.hpp"
 #include "waveform/waveform_gpu.hpp"
 #include "waveform/waveform_redraw.hpp"
+#include "window/list_model.hpp"
+#include "workspace/floating_panels.hpp"
 
 #include <daw/audio/engine.hpp>
 #include <daw/core/project.hpp>

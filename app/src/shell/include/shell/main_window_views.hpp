@@ -5,10 +5,10 @@
 
 #include "explorer/explorer.hpp"
 #include "explorer/explorer_rows_model.hpp"
-#include "window/list_model.hpp"
-#include "window/property_watch.hpp"
 #include "mainwindow/main_window.hpp"
 #include "playback/transport_clock.hpp"
+#include "window/list_model.hpp"
+#include "window/property_watch.hpp"
 #include "window/window_text.hpp"
 
 #include <QPointer>

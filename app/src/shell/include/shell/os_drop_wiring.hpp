@@ -12,8 +12,8 @@
 namespace zorvi {
 
 struct OsDropTargets {
-    ImportTargets import;              // the timeline's side: song, tiles, clip cache, models
-    MainTimerFactory make_timer;       // for each drop's import context
+    ImportTargets import;         // the timeline's side: song, tiles, clip cache, models
+    MainTimerFactory make_timer;  // for each drop's import context
 };
 
 // Installs the hook on the main window, replacing any earlier one; it lives as long as the window.

@@ -4,11 +4,11 @@
 // Main thread only.
 #pragma once
 
-#include "beatsequencer/beat_session.hpp"
-#include "base/main_timer.hpp"
-#include "explorer/explorer.hpp"
 #include "arrangement/models.hpp"
 #include "arrangement/timeline.hpp"
+#include "base/main_timer.hpp"
+#include "beatsequencer/beat_session.hpp"
+#include "explorer/explorer.hpp"
 #include "mainwindow/main_window.hpp"
 #include "playback/playback.hpp"
 #include "playback/republish.hpp"
@@ -28,8 +28,7 @@ namespace zorvi {
 // controller has acted on it (the meters wake for it).
 void install_transport_handlers(MainWindow& window, const std::shared_ptr<PlaybackController>& playback,
                                 const std::shared_ptr<daw::SharedTransport>& transport,
-                                const std::shared_ptr<TimelineContext>& timeline,
-                                std::function<void()> played = {});
+                                const std::shared_ptr<TimelineContext>& timeline, std::function<void()> played = {});
 
 void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explorer>& explorer);
 

@@ -4,9 +4,9 @@
 // by row later. (The explorer opens its first folder once the first frame is shown, see application.cpp.)
 #pragma once
 
+#include "arrangement/models.hpp"
 #include "mainwindow/main_window.hpp"
 #include "mixer/mixer_wiring.hpp"
-#include "arrangement/models.hpp"
 
 #include <daw/core/project.hpp>
 

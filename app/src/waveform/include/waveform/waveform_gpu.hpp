@@ -53,7 +53,8 @@ std::optional<WaveformPixels> render_waveform_gpu(const WaveformGpuRenderer& ren
 
 // Bytes per row of the read-back buffer: 4 per pixel rounded up to the 256 bytes that texture-to-buffer
 // copies are aligned to.
-constexpr std::uint64_t waveform_readback_row_pitch(std::uint32_t texture_width) {
+constexpr std::uint64_t waveform_readback_row_pitch(std::uint32_t texture_width)
+{
     return (std::uint64_t{texture_width} * 4 + 255) / 256 * 256;
 }
 

@@ -12,7 +12,8 @@ namespace zorvi {
 
 // A zeroed Vulkan info structure of the given type.
 template <typename Info>
-Info vk_info(VkStructureType type) {
+Info vk_info(VkStructureType type)
+{
     Info info{};
     info.sType = type;
     return info;
@@ -45,7 +46,8 @@ struct WaveformGpuDevice {
     // Gives an object a debug-utils label when the instance offers them; a no-op otherwise.
     void label(VkObjectType type, std::uint64_t handle, const char* name) const;
     template <typename Handle>
-    void label(VkObjectType type, Handle handle, const char* name) const {
+    void label(VkObjectType type, Handle handle, const char* name) const
+    {
         label(type, reinterpret_cast<std::uint64_t>(handle), name);
     }
 

@@ -30,8 +30,8 @@ inline constexpr float kWaveformHscale = 0.85f;
 
 // The request as the view's numbers give it: id raised to 0, width rounded and held within 16 … 16384,
 // height rounded and at least 1.
-WaveformRedrawRequest make_waveform_request(std::int32_t clip_id, float width, float height, float gain,
-                                            float fade_in, float fade_out);
+WaveformRedrawRequest make_waveform_request(std::int32_t clip_id, float width, float height, float gain, float fade_in,
+                                            float fade_out);
 
 // Main thread only; installed once at start-up when a renderer exists.
 struct WaveformRedraw {

@@ -21,9 +21,9 @@ std::unique_ptr<QQmlEngine> make_window_engine();
 // window's document, every type it names and the plug-ins under them load while the caller does other
 // work. The window's WindowHost::load takes it, and waits there for what is left of the loading.
 struct WindowLoading {
-  QString type;
-  std::unique_ptr<QQmlEngine> engine;
-  std::unique_ptr<QQmlComponent> document;  // holds the loaded types until the window is made; goes first
+    QString type;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQmlComponent> document;  // holds the loaded types until the window is made; goes first
 };
 
 // Begins loading the module's top-level window `type` ("MainWindow"). Call once the application object

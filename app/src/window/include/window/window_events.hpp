@@ -13,10 +13,10 @@
 namespace zorvi {
 
 struct WindowEventHandlers {
-  std::function<void(const QString& path)> file_hovered;  // a file entered the window
-  std::function<void()> hover_cancelled;                   // the drag left without a drop
-  std::function<void(const QString& path, QPointF position)> file_dropped;
-  std::function<void()> focus_gained;
+    std::function<void(const QString& path)> file_hovered;  // a file entered the window
+    std::function<void()> hover_cancelled;                  // the drag left without a drop
+    std::function<void(const QString& path, QPointF position)> file_dropped;
+    std::function<void()> focus_gained;
 };
 
 // Installs the hook on `window`, replacing one installed before; it lives as long as the window. A

@@ -8,12 +8,12 @@
 #pragma once
 
 #include "base/dirty_flag.hpp"
-#include "workspace/floating_tool_window.hpp"
-#include "workspace/floats.hpp"
-#include "window/list_model.hpp"
 #include "mainwindow/main_window.hpp"
 #include "mixer/mixer_wiring.hpp"
 #include "pianoroll/piano_roll_wiring.hpp"
+#include "window/list_model.hpp"
+#include "workspace/floating_tool_window.hpp"
+#include "workspace/floats.hpp"
 
 #include <QPointer>
 

@@ -65,8 +65,8 @@ public:
 // latency: 35 ms on ALSA's pulse plugin), so Play, Stop and a preview answer at once on a machine at rest. A busy
 // machine stops every thread now and then, the sound server's included; when a stop outlasts what the stream
 // holds, the stream runs dry, and the engine opens it again at twice the latency, up to this cap (200 ms held
-// through every stop measured on a loaded machine), and steps it back down after long calm. What the device holds is reported with every buffer, so
-// the playhead shows what is heard whatever the latency.
+// through every stop measured on a loaded machine), and steps it back down after long calm. What the device holds is
+// reported with every buffer, so the playhead shows what is heard whatever the latency.
 inline constexpr double kOutputLatencyCap = 0.2;
 // Asked where the device names no usable default.
 inline constexpr double kOutputLatencyFallback = 0.05;
@@ -113,8 +113,8 @@ public:
     // refuses it). The first buffers the stream plays are asked of its callback, not left silent, so a stream
     // that takes over from another sounds at once.
     virtual std::variant<std::unique_ptr<OutputStream>, DeviceError> build_output_stream(const OutputConfig& config,
-                                                                                          StreamCallbacks callbacks,
-                                                                                          double latency) = 0;
+                                                                                         StreamCallbacks callbacks,
+                                                                                         double latency) = 0;
 };
 
 class AudioHost {

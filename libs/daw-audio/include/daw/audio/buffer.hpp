@@ -22,11 +22,19 @@ struct LeftUnsetAllocator : std::allocator<T> {
     };
     LeftUnsetAllocator() = default;
     template <class U>
-    LeftUnsetAllocator(const LeftUnsetAllocator<U>&) noexcept {}
+    LeftUnsetAllocator(const LeftUnsetAllocator<U>&) noexcept
+    {
+    }
     template <class U>
-    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) { ::new (static_cast<void*>(p)) U; }
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
     template <class U, class... Args>
-    void construct(U* p, Args&&... args) { ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...); }
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
 };
 
 // One channel of a loaded sample.

@@ -69,7 +69,7 @@ struct OpenedOutput {
 // default latency whose data callback owns the render context, kept (raised, lowered, opened again) by an
 // OutputKeeper. On failure the context is released and no stream runs.
 std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std::unique_ptr<RenderContext> ctx,
-                                                          KeeperTimes times = {});
+                                                           KeeperTimes times = {});
 
 // Starts the engine on the default output device (PortAudio), or on the given host's.
 std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport);

@@ -60,7 +60,7 @@ struct StreamHandover {
     // The render's frame at the last underrun counted: the sound rendered from there on may never have been heard.
     std::atomic<std::uint64_t> underrun_frame{kNoFrame};
     std::atomic<std::uint32_t> resume{0};  // the generation whose next buffer resumes from what was heard
-    std::atomic<std::uint64_t> resume_unheard_from{kNoFrame};  // for that resume (see resume_from_heard)
+    std::atomic<std::uint64_t> resume_unheard_from{kNoFrame};   // for that resume (see resume_from_heard)
     std::atomic<std::chrono::steady_clock::rep> stopped_at{0};  // when the stream it replaces stopped
     // The stream in force's first and last callbacks, and its last one that sounded (played, or wrote anything but
     // silence), by the callbacks' own timing; the first two are 0 until it calls back.
@@ -92,10 +92,10 @@ std::function<void(std::string_view)> handover_error_callback(std::shared_ptr<St
 
 // How long the keeper lets things be.
 struct KeeperTimes {
-    std::chrono::milliseconds stall{1000};    // a paced stream without a callback this long has died
-    std::chrono::milliseconds retry{1000};    // between two openings of the device while the sound is lost
-    std::chrono::milliseconds calm{300000};   // without an underrun before the latency steps down
-    std::chrono::milliseconds quiet{1000};    // without sound before a step down may swap the stream
+    std::chrono::milliseconds stall{1000};   // a paced stream without a callback this long has died
+    std::chrono::milliseconds retry{1000};   // between two openings of the device while the sound is lost
+    std::chrono::milliseconds calm{300000};  // without an underrun before the latency steps down
+    std::chrono::milliseconds quiet{1000};   // without sound before a step down may swap the stream
 };
 
 // What the keeper reports: the latency in force (seconds), the raises made, the underruns it has handled and
@@ -148,15 +148,15 @@ private:
     std::unique_ptr<OutputStream> stream_;  // null while the sound is lost; the keeper's thread alone touches it
     Log log_;
     KeeperTimes times_;
-    double floor_;         // the first stream's latency: never stepped below
-    bool paced_;           // the device's callbacks keep time, so a stream whose callbacks stop has died
+    double floor_;  // the first stream's latency: never stepped below
+    bool paced_;    // the device's callbacks keep time, so a stream whose callbacks stop has died
     std::uint32_t generation_ = 1;
-    Clock::time_point started_at_;   // when the stream in force started
-    Clock::time_point calm_since_;   // the last underrun counted or change of stream
-    Clock::time_point next_retry_;   // while the sound is lost
-    Clock::time_point lost_at_;      // when the lost stream last called back
-    bool raise_refused_ = false;  // a raised stream could not be opened: the one in force stays for the run
-    bool back_unsaid_ = false;    // a stream opened again has not yet shown that it plays
+    Clock::time_point started_at_;  // when the stream in force started
+    Clock::time_point calm_since_;  // the last underrun counted or change of stream
+    Clock::time_point next_retry_;  // while the sound is lost
+    Clock::time_point lost_at_;     // when the lost stream last called back
+    bool raise_refused_ = false;    // a raised stream could not be opened: the one in force stays for the run
+    bool back_unsaid_ = false;      // a stream opened again has not yet shown that it plays
     std::atomic<double> latency_;
     std::atomic<std::uint32_t> raises_{0};
     std::atomic<std::uint32_t> underruns_handled_{0};  // of handover_->underruns; written by the keeper's thread

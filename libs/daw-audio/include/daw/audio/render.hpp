@@ -103,9 +103,9 @@ struct MetronomeReading {
     bool on = false;
 };
 
-inline constexpr std::size_t kMixChunk = 256;         // frames mixed per pass over clips and voices
-inline constexpr std::size_t kDeviceScratch = 8192;   // floats rendered at a time for 16-bit devices
-inline constexpr std::size_t kMeteredTracks = 512;    // tracks past these play but read 0 on their meters
+inline constexpr std::size_t kMixChunk = 256;        // frames mixed per pass over clips and voices
+inline constexpr std::size_t kDeviceScratch = 8192;  // floats rendered at a time for 16-bit devices
+inline constexpr std::size_t kMeteredTracks = 512;   // tracks past these play but read 0 on their meters
 
 // The levels the render measured: per track (in snapshot order, the project's track order) and for the master,
 // the largest sample magnitude, either side, since the main thread last took it. A track's is its contribution to
@@ -223,7 +223,8 @@ inline constexpr std::uint64_t kHandoverFrames = std::uint64_t{1} << 24;
 // render's frame at the underrun that made the stream give way, after which what the old stream played is in
 // doubt: a Play pressed during a stall keeps its first beat). Until the new stream's own sound is heard, what is
 // heard stands at that tick.
-void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point stopped_at, std::uint64_t unheard_from);
+void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point stopped_at,
+                       std::uint64_t unheard_from);
 
 // Frees every voice (their samples stay alive in the sample cache).
 void release_all_voices(RenderContext& ctx);

@@ -28,7 +28,8 @@ void resample_sinc_range(std::span<const float> samples, std::uint32_t source_ra
 // growing may be given as its size so far, for outputs that read nothing beyond it (resample_outputs_within): the
 // values are those of the whole input's conversion.
 void resample_sinc_window(std::span<const float> window, std::size_t window_first, std::size_t input_size,
-                          std::uint32_t source_rate, std::uint32_t target_rate, std::size_t first, std::span<float> out);
+                          std::uint32_t source_rate, std::uint32_t target_rate, std::size_t first,
+                          std::span<float> out);
 
 // The input indices outputs first … first + count − 1 read, before the clamp to the input (lo may be negative, hi
 // past the end); empty (hi < lo) for no outputs.

@@ -38,10 +38,10 @@ struct ScheduledClip {
 };
 
 struct PatternRowMix {
-    SampleHandle sample;               // empty when the row has no sample or it failed to load
+    SampleHandle sample;              // empty when the row has no sample or it failed to load
     std::vector<std::uint8_t> steps;  // 1 fires; every other value is silent
-    float volume = 1.0f;               // linear, 0 … 1.5
-    float pan = 0.0f;                  // −1 … 1
+    float volume = 1.0f;              // linear, 0 … 1.5
+    float pan = 0.0f;                 // −1 … 1
     bool enabled = true;
     bool soloed = false;
 };

@@ -21,8 +21,9 @@ void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, doubl
 
 // Adds the audible clips at sample positions position + first … position + first + count − 1 into l and r, each
 // frame one whole sample of a clip's source (the position, the clip's start and its source offset are rounded to
-// the nearest sample), so a clip plays its samples unchanged wherever it lies. With `track_peaks` given, entry i (of as many as it holds) is raised to the largest magnitude, either side, of what
-// snapshot track i adds in these frames: the sum of its clips, exactly as it goes into l and r.
+// the nearest sample), so a clip plays its samples unchanged wherever it lies. With `track_peaks` given, entry i (of as
+// many as it holds) is raised to the largest magnitude, either side, of what snapshot track i adds in these frames: the
+// sum of its clips, exactly as it goes into l and r.
 void mix_clips(const ArrangementSnapshot& snapshot, double position, std::size_t first, std::size_t count, double spb,
                float* l, float* r, std::span<float> track_peaks = {});
 

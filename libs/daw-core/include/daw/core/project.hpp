@@ -98,7 +98,7 @@ using ProjectObserver = std::function<void(const ChangeRecord& record, bool reve
 // equal when the same slots are filled.
 struct ObserverSlots {
     std::vector<ProjectObserver> entries{};  // not "slots": that is a macro in Qt code
-    bool notifying = false;  // the list must not change while observers run
+    bool notifying = false;                  // the list must not change while observers run
 
     friend bool operator==(const ObserverSlots& a, const ObserverSlots& b);
 };

@@ -9,7 +9,8 @@ namespace daw {
 
 // Decodes the sequence at text[i] into `out` and moves `i` past it; false (and `i` unchanged) for a
 // sequence that is invalid or cut short.
-inline bool next_code_point(std::string_view text, std::size_t& i, char32_t& out) {
+inline bool next_code_point(std::string_view text, std::size_t& i, char32_t& out)
+{
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     std::size_t length = 0;
@@ -41,7 +42,8 @@ inline bool next_code_point(std::string_view text, std::size_t& i, char32_t& out
 }
 
 // Whether the bytes are well-formed UTF-8 text.
-inline bool valid_utf8(std::string_view text) {
+inline bool valid_utf8(std::string_view text)
+{
     char32_t cp = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (!next_code_point(text, i, cp)) return false;
@@ -50,7 +52,8 @@ inline bool valid_utf8(std::string_view text) {
 }
 
 // Appends the code point's UTF-8 encoding.
-inline void append_utf8(std::string& out, char32_t cp) {
+inline void append_utf8(std::string& out, char32_t cp)
+{
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {

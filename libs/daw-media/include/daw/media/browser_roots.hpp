@@ -18,7 +18,7 @@ namespace daw {
 struct BrowserEntry {
     std::string name;  // for a drive: its mount point, a blank and the type in parentheses, e.g. "/home (Local)"
     std::filesystem::path path;
-    std::string ext;   // empty for a drive
+    std::string ext;  // empty for a drive
     std::uint64_t size = 0;
     std::optional<std::filesystem::file_time_type> modified;
     bool is_dir = false;

@@ -32,7 +32,7 @@ struct DecodedAudio {
     PeakPyramid pyramid;         // built from `display`
     std::vector<float> samples;  // interleaved frame by frame in the file's channel order, nominally -1 ... 1
     std::uint32_t sample_rate = 0;
-    float duration_s = 0.0f;     // len(mono) / sample_rate in single precision
+    float duration_s = 0.0f;  // len(mono) / sample_rate in single precision
     std::uint16_t channels = 0;
 };
 

@@ -21,12 +21,23 @@
 namespace daw {
 
 // The tonic names and scale names the scale assistant offers, in its order.
-inline constexpr std::array<std::string_view, 12> kTonicNames = {
-    "C", "C# / Db", "D", "D# / Eb", "E", "F", "F# / Gb", "G", "G# / Ab", "A", "A# / Bb", "B"};
-inline constexpr std::array<std::string_view, 15> kScaleNames = {
-    "Maior (Jônio)",  "Menor Natural (Eólio)", "Dórico",            "Frígio",           "Lídio",
-    "Mixolídio",      "Lócrio",                "Menor Harmônica",   "Menor Melódica",   "Pentatônica Maior",
-    "Pentatônica Menor", "Escala de Blues",    "Tons Inteiros",     "Diminuta",         "Cromática"};
+inline constexpr std::array<std::string_view, 12> kTonicNames = {"C", "C# / Db", "D", "D# / Eb", "E", "F", "F# / Gb",
+                                                                 "G", "G# / Ab", "A", "A# / Bb", "B"};
+inline constexpr std::array<std::string_view, 15> kScaleNames = {"Maior (Jônio)",
+                                                                 "Menor Natural (Eólio)",
+                                                                 "Dórico",
+                                                                 "Frígio",
+                                                                 "Lídio",
+                                                                 "Mixolídio",
+                                                                 "Lócrio",
+                                                                 "Menor Harmônica",
+                                                                 "Menor Melódica",
+                                                                 "Pentatônica Maior",
+                                                                 "Pentatônica Menor",
+                                                                 "Escala de Blues",
+                                                                 "Tons Inteiros",
+                                                                 "Diminuta",
+                                                                 "Cromática"};
 
 // Pitch class of a tonic name (exact text); any other text is B (11).
 std::int32_t tonic_pitch_class(std::string_view tonic);
@@ -94,6 +105,6 @@ std::int32_t velocity_at(double x, double width);
 // The note editor's texts.
 std::string note_start_text(double start);  // "bar.beat.sub", sixteenths of a beat
 std::string note_length_text(double length);
-std::string key_name(std::int32_t pitch);   // "C4" for 60, "C-1" for 0
+std::string key_name(std::int32_t pitch);  // "C4" for 60, "C-1" for 0
 
 }  // namespace daw
