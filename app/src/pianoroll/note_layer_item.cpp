@@ -71,7 +71,7 @@ void NoteLayerItem::setSelectedNotes(const QVariantList& ids)
 
 void NoteLayerItem::redraw_ids(const std::vector<int>& ids)
 {
-    if (whole_ || ids.empty()) return;
+    if (whole_picture_due_ || ids.empty()) return;
     // A painted item repaints the one rectangle around every part it was asked for: asked once for it,
     // a marquee over thousands of notes costs one request, not one a note.
     QRect area;
@@ -111,19 +111,19 @@ const daw::Note* NoteLayerItem::find(int id) const
 
 void NoteLayerItem::redraw_all()
 {
-    whole_ = true;
+    whole_picture_due_ = true;
     update();
 }
 
 QSGNode* NoteLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
 {
-    whole_ = false;
+    whole_picture_due_ = false;
     return QQuickPaintedItem::updatePaintNode(old, data);
 }
 
 void NoteLayerItem::redraw(const daw::Note& note)
 {
-    if (whole_) return;
+    if (whole_picture_due_) return;
     const QRect area =
         pixels_of(shape(note))
             .intersected(QRect(0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height()))));

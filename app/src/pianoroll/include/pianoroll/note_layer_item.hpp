@@ -142,7 +142,7 @@ private:
     std::vector<daw::Note> rows_;
     int selected_ = -1;
     std::vector<int> selected_together_;  // sorted
-    bool whole_ = false;                  // the whole picture is to be painted at the next frame
+    bool whole_picture_due_ = false;      // the whole picture is to be painted at the next frame
     int drag_note_ = -1;
     std::optional<Qt::CursorShape> cursor_;  // the item's own cursor, none while what lies under shows
 };
