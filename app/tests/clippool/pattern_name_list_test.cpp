@@ -15,13 +15,21 @@ TEST(PatternNameList, FollowsEachNewListRowByRow)
     PatternNameList list;
     // Every notice the list gives, in order: "+first-last", "-first-last", "~first-last".
     std::vector<std::string> told;
-    const auto span = [](int first, int last) { return std::to_string(first) + "-" + std::to_string(last); };
+    // Appended piece by piece: GCC 12's -Wrestrict misreads "+" + … at Release.
+    const auto notice = [](char kind, int first, int last) {
+        std::string text(1, kind);
+        text += std::to_string(first);
+        text += '-';
+        text += std::to_string(last);
+        return text;
+    };
     QObject::connect(&list, &QAbstractItemModel::rowsInserted,
-                     [&](const QModelIndex&, int f, int l) { told.push_back("+" + span(f, l)); });
+                     [&](const QModelIndex&, int f, int l) { told.push_back(notice('+', f, l)); });
     QObject::connect(&list, &QAbstractItemModel::rowsRemoved,
-                     [&](const QModelIndex&, int f, int l) { told.push_back("-" + span(f, l)); });
-    QObject::connect(&list, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& f, const QModelIndex& l) { told.push_back("~" + span(f.row(), l.row())); });
+                     [&](const QModelIndex&, int f, int l) { told.push_back(notice('-', f, l)); });
+    QObject::connect(&list, &QAbstractItemModel::dataChanged, [&](const QModelIndex& f, const QModelIndex& l) {
+        told.push_back(notice('~', f.row(), l.row()));
+    });
     QObject::connect(&list, &QAbstractItemModel::modelReset, [&] { told.push_back("reset"); });
     const auto names = [&] {
         std::vector<std::string> out;
