@@ -7,6 +7,7 @@
 #include "large_buffer.hpp"
 #include "out_of_memory.hpp"
 #include "part_follow.hpp"
+#include "sink_pipeline.hpp"
 #include "sink_support.hpp"
 
 extern "C" {
@@ -264,13 +265,12 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
 
     const std::size_t estimate = reserve_estimate(*container, stream, rate, channels, source.size);
     sink.begin(rate, static_cast<std::uint16_t>(channels), channels > 0 ? estimate / channels : 0);
-    std::vector<float> chunk;  // grows to a little over kChunkValues, and is reused from then on
+    std::vector<float> chunk;  // grows to a little over kChunkValues; two such buffers take turns from then on
     std::uint64_t values = 0;
+    SinkPipeline to_sink(sink);
     const auto flush = [&] {
         values += chunk.size();
-        const bool more = chunk.empty() || sink.write(chunk);
-        chunk.clear();
-        return more;
+        return chunk.empty() || to_sink.write(chunk);
     };
     // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
     PartFollow follow(rate, params.ch_layout, channels);
@@ -286,7 +286,7 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     // Decoders may hold frames back; the end of the stream lets them go.
     if (avcodec_send_packet(decoder.get(), nullptr) >= 0) drain(*decoder, *frame, chunk, follow);
     follow.finish(chunk);
-    if (!flush()) return stopped_error();
+    if (!flush() || !to_sink.finish()) return stopped_error();
     // An empty file is empty audio, but audio data of which nothing decodes (a cut ADPCM block) is a failure.
     if (values == 0 && track_bytes > 0) {
         return MediaError{MediaErrorKind::Decoder, "no audio could be decoded from the file's audio data"};

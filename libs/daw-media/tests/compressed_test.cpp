@@ -4,6 +4,7 @@
 #include "frame_convert.hpp"
 #include "framework_loader.hpp"
 #include "part_follow.hpp"
+#include "sink_pipeline.hpp"
 
 #include <daw/media/decode.hpp>
 
@@ -15,10 +16,15 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <numbers>
+#include <thread>
 
 namespace daw {
 namespace {
@@ -349,6 +355,75 @@ TEST(StreamAudioFile, HandsOverWholeFramesAndStopsWhenTheSinkSaysSo)
         EXPECT_EQ(stopped.error().kind, MediaErrorKind::Stopped) << name;
         EXPECT_EQ(first.calls, 1) << name;
     }
+}
+
+// The sink works on one chunk while the decoder fills the next: a write returns while the sink is still busy
+// with the chunk before, the chunks arrive whole and in order, a sink that wants no more stops the next write,
+// and what the sink throws reaches the decoder's thread.
+TEST(SinkPipeline, OverlapsTheSinkWithTheDecoderAndKeepsOrderStopsAndFailures)
+{
+    struct Sink final : AudioSink {
+        void begin(std::uint32_t, std::uint16_t, std::uint64_t) override {}
+        bool write(std::span<const float> v) override
+        {
+            std::unique_lock lock(mutex);
+            thread = std::this_thread::get_id();
+            if (got.empty()) released = go.wait_for(lock, std::chrono::seconds(60), [this] { return let_go; });
+            got.insert(got.end(), v.begin(), v.end());
+            if (static_cast<int>(got.size()) >= throw_at) throw std::bad_alloc();
+            return static_cast<int>(got.size()) < stop_at;
+        }
+        void let_first_go()
+        {
+            std::lock_guard lock(mutex);
+            let_go = true;
+            go.notify_all();
+        }
+        std::mutex mutex;
+        std::condition_variable go;
+        bool let_go = false;
+        bool released = false;
+        std::thread::id thread;
+        std::vector<float> got;
+        int stop_at = 1 << 30;
+        int throw_at = 1 << 30;
+    };
+
+    Sink all;
+    {
+        SinkPipeline pipeline(all);
+        std::vector<float> chunk{1, 2};
+        ASSERT_TRUE(pipeline.write(chunk));  // returns with the sink still held on this chunk
+        EXPECT_TRUE(chunk.empty());
+        chunk = {3, 4, 5};
+        all.let_first_go();
+        ASSERT_TRUE(pipeline.write(chunk));
+        ASSERT_TRUE(pipeline.finish());
+    }
+    EXPECT_TRUE(all.released);
+    EXPECT_EQ(all.got, (std::vector<float>{1, 2, 3, 4, 5}));
+    EXPECT_NE(all.thread, std::this_thread::get_id());
+
+    Sink stopping;
+    stopping.stop_at = 2;
+    stopping.let_go = true;
+    {
+        SinkPipeline pipeline(stopping);
+        std::vector<float> chunk{1, 2};
+        ASSERT_TRUE(pipeline.write(chunk));
+        chunk = {3};
+        EXPECT_FALSE(pipeline.write(chunk));  // the sink said stop after the first chunk
+        EXPECT_FALSE(pipeline.finish());
+    }
+    EXPECT_EQ(stopping.got, (std::vector<float>{1, 2}));
+
+    Sink failing;
+    failing.throw_at = 1;
+    failing.let_go = true;
+    SinkPipeline pipeline(failing);
+    std::vector<float> chunk{1};
+    ASSERT_TRUE(pipeline.write(chunk));
+    EXPECT_THROW(pipeline.finish(), std::bad_alloc);
 }
 
 // The module is looked for beside the program first, then where the build put it: a build folder moved or
