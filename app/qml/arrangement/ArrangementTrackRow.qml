@@ -45,7 +45,7 @@ TrackLane {
     highlighted: index === canvas.selectedTrack
     trackCount: canvas.trackCount
     trackIndex: index
-    onScreen: seen
+    inSight: seen
     viewLeft: canvas.scrollX - canvas.lanesLeft
     viewWidth: canvas.viewWidth
     y: index * canvas.rowHeight
