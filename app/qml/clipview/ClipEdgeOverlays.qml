@@ -46,7 +46,7 @@ Item {
     readonly property real shownFadeIn: fadeDragging && dragEdge < 0 ? fadeInPreview : fadeIn
     readonly property real shownFadeOut: fadeDragging && dragEdge > 0 ? fadeOutPreview : fadeOut
     // Each fade's width, held inside the outlines. A clip without the fade reads neither the zoom
-    // nor its width here, so a zoom step runs nothing for it.
+    // nor its width here, so a zoom step runs neither width binding for it.
     readonly property real fadeInWidth: shownFadeIn === 0 ? 0 : ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeIn),
                                                                                 Math.fround(width - 2 * outlineWidth))
     readonly property real fadeOutWidth: shownFadeOut === 0 ? 0 : ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeOut),
