@@ -67,19 +67,10 @@ Item {
     readonly property real dropWidth: Num.f32(dropLength * pxPerBeat)
     readonly property int barRepeat: Math.max(barCount, 0)
 
-    // --- Gesture state (the pointer handling writes it)
+    // --- Gesture state
     property int selectedClip: -1
-    property bool leftPressed: false
-    property bool middlePressed: false
-    property bool panning: false
-    property bool drawing: false
-    property bool shiftHeld: false
-    property real panStartX: 0
-    property real panStartY: 0
-    property real panStartScrollX: 0
-    property real panStartScrollY: 0
-    property real drawStartBeat: 0
-    property int drawTrack: -1
+    readonly property alias panning: pointerArea.panning    // a middle drag runs
+    readonly property alias drawing: pointerArea.drawing    // the draw tool drags out a clip
     property real scrubX: 0
     property bool scrubHeld: false
 
@@ -171,16 +162,72 @@ Item {
         clip: true
 
         CanvasPointerArea {
+            id: pointerArea
             objectName: "pointerArea"
             width: canvas.width
             height: canvas.height
-            canvas: canvas
+            tool: canvas.tool
+            scrollX: canvas.scrollX
+            scrollY: canvas.scrollY
+            maxScrollX: canvas.maxScrollX
+            maxScrollY: canvas.maxScrollY
+            lanesLeft: canvas.lanesLeft
+            pxPerBeat: canvas.pxPerBeat
+            rowHeight: canvas.rowHeight
+            onCanvasPressed: canvas.canvasPressed()
+            onSelectionCleared: canvas.selectedClip = -1
+            onPanned: (x, y) => {
+                canvas.scrollX = x
+                canvas.scrollY = y
+            }
+            onSelectClipsInRect: (beat0, beat1, row0, row1) => canvas.selectClipsInRect(beat0, beat1, row0, row1)
+            onPasteClip: (beat, track) => canvas.pasteClip(beat, track)
+            onAddMidiClip: (startBeat, track, length) => canvas.addMidiClip(startBeat, track, length)
+            onTimelineWheel: (dx, dy, x, ctrl, shift, alt, y) => canvas.timelineWheel(dx, dy, x, ctrl, shift, alt, y)
         }
 
         ArrangementContent {
             id: content
             objectName: "content"
-            canvas: canvas
+            tool: canvas.tool
+            clips: canvas.clips
+            trackNames: canvas.trackNames
+            trackCount: canvas.trackCount
+            selectedClip: canvas.selectedClip
+            selectedTrack: canvas.selectedTrack
+            beatsPerBar: canvas.beatsPerBar
+            barRepeat: canvas.barRepeat
+            zoomX: canvas.zoomX
+            zoomY: canvas.zoomY
+            pxPerBeat: canvas.pxPerBeat
+            pxPerBar: canvas.pxPerBar
+            rowHeight: canvas.rowHeight
+            rowsHeight: canvas.rowsHeight
+            timelineWidth: canvas.timelineWidth
+            contentHeight: canvas.contentHeight
+            originX: canvas.originX
+            scrollX: canvas.scrollX
+            scrollY: canvas.scrollY
+            lanesLeft: canvas.lanesLeft
+            viewWidth: canvas.viewWidth
+            viewHeight: canvas.viewHeight
+            dropPreviewVisible: canvas.dropPreviewVisible
+            dropX: canvas.dropX
+            dropY: canvas.dropY
+            dropWidth: canvas.dropWidth
+            onClipClicked: (clipId) => {
+                canvas.selectedClip = clipId
+                canvas.clipSelected(clipId)
+            }
+            onGlueClip: (clipId) => canvas.glueClip(clipId)
+            onClipFadesChanged: (clipId, fadeIn, fadeOut) => canvas.clipFadesChanged(clipId, fadeIn, fadeOut)
+            onClipGainChanged: (clipId, gainDb) => canvas.clipGainChanged(clipId, gainDb)
+            onClipMoved: (clipId, track, start) => canvas.clipMoved(clipId, track, start)
+            onRenameClip: (clipId, name) => canvas.renameClip(clipId, name)
+            onClipResized: (clipId, edge, length, start) => canvas.clipResized(clipId, edge, length, start)
+            onSelectClipsInRect: (beat0, beat1, row0, row1) => canvas.selectClipsInRect(beat0, beat1, row0, row1)
+            onOpenPianoRoll: (clipId) => canvas.openPianoRoll(clipId)
+            onSplitClip: (clipId, beat) => canvas.splitClip(clipId, beat)
         }
 
         TimeRuler {
@@ -233,6 +280,13 @@ Item {
         visible: enabled
         width: canvas.width
         height: canvas.height
-        canvas: canvas
+        tool: canvas.tool
+        scrollY: canvas.scrollY
+        rowHeight: canvas.rowHeight
+        onGlueAsked: (track, x) => {
+            const clip = canvas.clipAt(track, x, canvas.scrollX, canvas.pxPerBeat)
+            if (clip >= 0)
+                canvas.glueClip(clip)
+        }
     }
 }

@@ -10,27 +10,65 @@ import Zorvi
 Item {
     id: content
 
-    property Item canvas: null
+    // The canvas's view and song, bound by it.
+    property int tool: 0
+    property var clips: null
+    property var trackNames: null
+    property int trackCount: 0
+    property int selectedClip: -1
+    property int selectedTrack: 0
+    property int beatsPerBar: 4
+    property int barRepeat: 0
+    property real zoomX: 1
+    property real zoomY: 1
+    property real pxPerBeat: 40
+    property real pxPerBar: 160
+    property real rowHeight: 64
+    property real rowsHeight: 0
+    property real timelineWidth: 0
+    property real contentHeight: 0
+    property real originX: 0
+    property real scrollX: 0
+    property real scrollY: 0
+    property real lanesLeft: 0
+    property real viewWidth: 800
+    property real viewHeight: 600
+    property bool dropPreviewVisible: false
+    property real dropX: 0
+    property real dropY: 0
+    property real dropWidth: 0
+
+    // The track rows' clip events, passed on unchanged.
+    signal clipClicked(int clipId)
+    signal glueClip(int clipId)
+    signal clipFadesChanged(int clipId, real fadeIn, real fadeOut)
+    signal clipGainChanged(int clipId, real gainDb)
+    signal clipMoved(int clipId, int track, real start)
+    signal renameClip(int clipId, string name)
+    signal clipResized(int clipId, int edge, real length, real start)
+    signal selectClipsInRect(real beat0, real beat1, real row0, real row1)
+    signal openPianoRoll(int clipId)
+    signal splitClip(int clipId, real beat)
 
     // The part of the content the canvas shows, in content coordinates: a bar outside it would
     // draw nothing.
-    readonly property real shownLeft: canvas.scrollX - canvas.lanesLeft
-    readonly property real shownRight: canvas.scrollX - canvas.lanesLeft + canvas.viewWidth
+    readonly property real shownLeft: scrollX - lanesLeft
+    readonly property real shownRight: scrollX - lanesLeft + viewWidth
 
-    x: canvas.originX
-    y: -canvas.scrollY
-    width: canvas.timelineWidth + 80
-    height: canvas.contentHeight
+    x: originX
+    y: -scrollY
+    width: timelineWidth + 80
+    height: contentHeight
 
     BarGrid {
         objectName: "grid"
         width: content.width
         height: content.height
         style: BarGrid.Lanes
-        barWidth: content.canvas.pxPerBar
-        beatWidth: content.canvas.zoomX * 40
-        beatsPerBar: content.canvas.beatsPerBar
-        barCount: content.canvas.barRepeat
+        barWidth: content.pxPerBar
+        beatWidth: content.zoomX * 40
+        beatsPerBar: content.beatsPerBar
+        barCount: content.barRepeat
         shownLeft: content.shownLeft
         shownRight: content.shownRight
         oddColor: Theme.border
@@ -42,26 +80,48 @@ Item {
     Item {
         objectName: "rows"
         y: 25
-        width: content.canvas.timelineWidth
-        height: content.canvas.rowsHeight
+        width: content.timelineWidth
+        height: content.rowsHeight
 
         Repeater {
             objectName: "rowRepeater"
             visible: false
-            model: content.canvas.trackNames
+            model: content.trackNames
             ArrangementTrackRow {
-                canvas: content.canvas
+                allClips: content.clips
+                scrollY: content.scrollY
+                viewHeight: content.viewHeight
+                editTool: content.tool
+                pixelsPerBeat: content.pxPerBeat
+                rowHeight: content.rowHeight
+                currentClip: content.selectedClip
+                highlighted: index === content.selectedTrack
+                trackCount: content.trackCount
+                viewLeft: content.scrollX - content.lanesLeft
+                viewWidth: content.viewWidth
+                width: content.timelineWidth
+
+                onClicked: (clipId) => content.clipClicked(clipId)
+                onGlueRequested: (clipId) => content.glueClip(clipId)
+                onFadesChanged: (clipId, fadeIn, fadeOut) => content.clipFadesChanged(clipId, fadeIn, fadeOut)
+                onGainChanged: (clipId, gainDb) => content.clipGainChanged(clipId, gainDb)
+                onMoved: (clipId, track, start) => content.clipMoved(clipId, track, start)
+                onRenameCommitted: (clipId, name) => content.renameClip(clipId, name)
+                onResized: (clipId, edge, length, start) => content.clipResized(clipId, edge, length, start)
+                onMarqueeSelected: (beat0, beat1, row0, row1) => content.selectClipsInRect(beat0, beat1, row0, row1)
+                onOpenRequested: (clipId) => content.openPianoRoll(clipId)
+                onSplitRequested: (clipId, beat) => content.splitClip(clipId, beat)
             }
         }
     }
 
     DropPreview {
         objectName: "dropPreview"
-        visible: content.canvas.dropPreviewVisible
-        x: content.canvas.dropX
-        y: content.canvas.dropY
-        width: content.canvas.dropWidth
-        rowHeight: content.canvas.rowHeight
+        visible: content.dropPreviewVisible
+        x: content.dropX
+        y: content.dropY
+        width: content.dropWidth
+        rowHeight: content.rowHeight
     }
 
     Item {
@@ -77,8 +137,8 @@ Item {
             model: ArrangementDrag.dragging ? 1 : 0
             DragGhostClip {
                 objectName: "ghostClip"
-                zoomX: content.canvas.zoomX
-                zoomY: content.canvas.zoomY
+                zoomX: content.zoomX
+                zoomY: content.zoomY
             }
         }
     }

@@ -5,20 +5,24 @@ import QtQuick
 // Presses of the other tools go through to the clips and the canvas below it (the draw tool's
 // gesture is the canvas's).
 MouseArea {
-    property Item canvas: null
+    // The canvas's, bound by it.
+    property int tool: 0
+    property real scrollY: 0
+    property real rowHeight: 64
 
-    enabled: canvas.tool >= 2 && canvas.tool <= 5
+    // A glue press at the view's point x on the track row `track` (fractional): the canvas glues the
+    // clip there, if there is one.
+    signal glueAsked(real track, real x)
+
+    enabled: tool >= 2 && tool <= 5
     acceptedButtons: Qt.AllButtons
-    cursorShape: canvas.tool === 3 ? Qt.SizeHorCursor : Qt.CrossCursor
+    cursorShape: tool === 3 ? Qt.SizeHorCursor : Qt.CrossCursor
 
     onPressed: (mouse) => {
-        if (canvas.tool !== 2) {
+        if (tool !== 2) {
             mouse.accepted = false
             return
         }
-        const track = (mouse.y - (25 - canvas.scrollY)) / canvas.rowHeight
-        const clip = canvas.clipAt(track, mouse.x, canvas.scrollX, canvas.pxPerBeat)
-        if (clip >= 0)
-            canvas.glueClip(clip)
+        glueAsked((mouse.y - (25 - scrollY)) / rowHeight, mouse.x)
     }
 }

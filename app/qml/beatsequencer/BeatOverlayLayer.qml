@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The panel's overlay layer, present while a pop-up is open: the step-count chooser under the step
@@ -8,13 +9,40 @@ import QtQuick
 Item {
     id: overlay
 
-    property Item host      // the panel
-    property Item bar       // its header
-    property Item rowList   // its track list
+    // The panel's, bound by it: which pop-up is open and what they show.
+    property bool popupOpen: false
+    property bool stepsOpen: false
+    property bool patternListOpen: false
+    property int menuRow: -1                // the track list's row whose menu is open, or -1
+    property var stepCountOptions: []
+    property int chosenStepCount: 16
+    property var patternNames: []
+    property var patternSteps: []
+    property int currentPattern: 0
+    property var rowNames: []
+    property var rowColors: []
+    property real rowsScroll: 0
+    property real stepBoxX: 0               // the header's step box and menu button
+    property real menuButtonX: 0
 
-    width: host.width
-    height: host.height
-    visible: host.popupOpen
+    // What the pop-ups ask of the panel.
+    signal chooseStepCount(int steps)
+    signal stepsClosed()
+    signal selectPattern(int pattern)
+    signal duplicatePattern(int pattern)
+    signal copyPattern()
+    signal clearPattern()
+    signal deletePattern()
+    signal patternListClosed()
+    signal copyRow(int row)
+    signal duplicateRow(int row)
+    signal clearRow(int row)
+    signal removeRow(int row)
+    signal insertSteps(int row, int count)
+    signal colorPicked(int row, color picked)
+    signal menuClosed()
+
+    visible: popupOpen
 
     // The window's top and bottom edges in the layer's coordinates, as the layer stands when asked.
     function windowEdges() {
@@ -35,7 +63,8 @@ Item {
     }
 
     function closeLists() {
-        for (const list of [stepsLoader.item, patternsLoader.item]) {
+        const lists = [stepsList.itemAt(0) as StepCountChooser, patternList.itemAt(0) as PatternListPopup]
+        for (const list of lists) {
             if (list)
                 list.close()
         }
@@ -44,7 +73,7 @@ Item {
     // Under the lists, over everything else of the window while one is open: the press that closes it.
     MouseArea {
         objectName: "listCloser"
-        enabled: overlay.host.stepsOpen || overlay.host.patternListOpen
+        enabled: overlay.stepsOpen || overlay.patternListOpen
         visible: enabled
         // Taken again when the window changes size (the pop-up may move with it).
         readonly property var area: enabled ? overlay.windowArea(Window.width, Window.height) : ({ x: 0, y: 0, width: 0, height: 0 })
@@ -56,55 +85,55 @@ Item {
         onPressed: overlay.closeLists()
     }
 
-    Loader {
-        id: stepsLoader
-        active: overlay.host.stepsOpen
-        sourceComponent: StepCountChooser {
+    Repeater {
+        id: stepsList
+        model: overlay.stepsOpen ? 1 : 0
+        StepCountChooser {
             objectName: "stepCountChooser"
-            x: overlay.bar.stepBoxX + 12
-            options: overlay.host.stepCountOptions
-            chosen: overlay.host.chosenStepCount
-            onChooseStepCount: (steps) => overlay.host.chooseStepCount(steps)
-            onDone: overlay.host.stepsOpen = false
+            x: overlay.stepBoxX + 12
+            options: overlay.stepCountOptions
+            chosen: overlay.chosenStepCount
+            onChooseStepCount: (steps) => overlay.chooseStepCount(steps)
+            onDone: overlay.stepsClosed()
         }
     }
-    Loader {
-        id: patternsLoader
-        active: overlay.host.patternListOpen
-        sourceComponent: PatternListPopup {
+    Repeater {
+        id: patternList
+        model: overlay.patternListOpen ? 1 : 0
+        PatternListPopup {
             objectName: "patternList"
-            x: overlay.bar.menuButtonX + 18 + 12 - 160
+            x: overlay.menuButtonX + 18 + 12 - 160
             roomBottom: overlay.windowEdges(Window.height).bottom
-            patternNames: overlay.host.patternNames.length > 0 ? overlay.host.patternNames
-                                                              : (overlay.host.patternSteps.length > 0 ? [""] : [])
-            currentPattern: overlay.host.currentPattern
-            onPatternRowClicked: (pattern) => overlay.host.selectPattern(pattern)
-            onDuplicatePatternClicked: overlay.host.duplicatePattern(overlay.host.currentPattern)
-            onCopyPatternClicked: overlay.host.copyPattern()
-            onClearPatternClicked: overlay.host.clearPattern()
-            onDeletePatternClicked: overlay.host.deletePatternAndItsColors()
-            onDone: overlay.host.patternListOpen = false
+            patternNames: overlay.patternNames.length > 0 ? overlay.patternNames
+                                                          : (overlay.patternSteps.length > 0 ? [""] : [])
+            currentPattern: overlay.currentPattern
+            onPatternRowClicked: (pattern) => overlay.selectPattern(pattern)
+            onDuplicatePatternClicked: overlay.duplicatePattern(overlay.currentPattern)
+            onCopyPatternClicked: overlay.copyPattern()
+            onClearPatternClicked: overlay.clearPattern()
+            onDeletePatternClicked: overlay.deletePattern()
+            onDone: overlay.patternListClosed()
         }
     }
-    Loader {
-        active: overlay.rowList.menuRow >= 0
-        sourceComponent: TrackContextMenu {
+    Repeater {
+        model: overlay.menuRow >= 0 ? 1 : 0
+        TrackContextMenu {
             objectName: "trackMenu"
-            row: overlay.rowList.menuRow
-            rowTop: 96 + 30 * row - overlay.host.rowsScroll
+            row: overlay.menuRow
+            rowTop: 96 + 30 * row - overlay.rowsScroll
             readonly property var edges: overlay.windowEdges(row, rowTop)
             roomTop: edges.top
             roomBottom: edges.bottom
-            rowName: row < overlay.host.rowNames.length ? overlay.host.rowNames[row] : ""
-            swatchColors: overlay.host.rowColors.slice(0, 8)
-            rowColor: row < overlay.host.rowColors.length ? overlay.host.rowColors[row] : "#00000000"
-            onCopyRowClicked: (r) => overlay.host.copyRow(r)
-            onDuplicateRowClicked: (r) => overlay.host.duplicateRow(r)
-            onClearRowClicked: (r) => overlay.host.clearRow(r)
-            onRemoveRowClicked: (r) => overlay.host.removeRowAndItsColor(r)
-            onInsertStepsClicked: (r, count) => overlay.host.insertSteps(r, count)
-            onColorPicked: (r, picked) => overlay.host.pickColor(r, picked)
-            onDone: overlay.rowList.menuRow = -1
+            rowName: row < overlay.rowNames.length ? overlay.rowNames[row] : ""
+            swatchColors: overlay.rowColors.slice(0, 8)
+            rowColor: row < overlay.rowColors.length ? overlay.rowColors[row] : "#00000000"
+            onCopyRowClicked: (r) => overlay.copyRow(r)
+            onDuplicateRowClicked: (r) => overlay.duplicateRow(r)
+            onClearRowClicked: (r) => overlay.clearRow(r)
+            onRemoveRowClicked: (r) => overlay.removeRow(r)
+            onInsertStepsClicked: (r, count) => overlay.insertSteps(r, count)
+            onColorPicked: (r, picked) => overlay.colorPicked(r, picked)
+            onDone: overlay.menuClosed()
         }
     }
 }

@@ -194,9 +194,37 @@ Item {
 
     BeatOverlayLayer {
         objectName: "popupLayer"
-        host: panel
-        bar: header
-        rowList: trackList
+        width: panel.width
+        height: panel.height
+        popupOpen: panel.popupOpen
+        stepsOpen: panel.stepsOpen
+        patternListOpen: panel.patternListOpen
+        menuRow: trackList.menuRow
+        stepCountOptions: panel.stepCountOptions
+        chosenStepCount: panel.chosenStepCount
+        patternNames: panel.patternNames
+        patternSteps: panel.patternSteps
+        currentPattern: panel.currentPattern
+        rowNames: panel.rowNames
+        rowColors: panel.rowColors
+        rowsScroll: panel.rowsScroll
+        stepBoxX: header.stepBoxX
+        menuButtonX: header.menuButtonX
+        onChooseStepCount: (steps) => panel.chooseStepCount(steps)
+        onStepsClosed: panel.stepsOpen = false
+        onSelectPattern: (pattern) => panel.selectPattern(pattern)
+        onDuplicatePattern: (pattern) => panel.duplicatePattern(pattern)
+        onCopyPattern: panel.copyPattern()
+        onClearPattern: panel.clearPattern()
+        onDeletePattern: panel.deletePatternAndItsColors()
+        onPatternListClosed: panel.patternListOpen = false
+        onCopyRow: (row) => panel.copyRow(row)
+        onDuplicateRow: (row) => panel.duplicateRow(row)
+        onClearRow: (row) => panel.clearRow(row)
+        onRemoveRow: (row) => panel.removeRowAndItsColor(row)
+        onInsertSteps: (row, count) => panel.insertSteps(row, count)
+        onColorPicked: (row, picked) => panel.pickColor(row, picked)
+        onMenuClosed: trackList.menuRow = -1
     }
 
     // The row under a dragged sample follows the pointer: the window moves dragX and dragY with it.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The column of instrument rows at the left of the sequencer: the caption row, then one BeatTrackRow

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The drop-down under the header's step-count box: one row per offered count, the chosen one lit;

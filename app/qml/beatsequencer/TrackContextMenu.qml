@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The actions on one track row, opening upwards from the row's top edge: copy, duplicate, clear or

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import "ClipDrags.js" as ClipDrags
 import "ClipColors.js" as ClipColors
@@ -21,7 +22,7 @@ Item {
     property bool isMidi: false
     property real length: 4
     property bool selected: false
-    property Item view: null            // the clip view, whose zoom (`pixelsPerBeat`) the fades read
+    property real pixelsPerBeat: 40     // the clip view's zoom, which the fades read
     property real rowHeight: 64
     property bool current: false
 
@@ -45,10 +46,10 @@ Item {
     readonly property real shownFadeIn: fadeDragging && dragEdge < 0 ? fadeInPreview : fadeIn
     readonly property real shownFadeOut: fadeDragging && dragEdge > 0 ? fadeOutPreview : fadeOut
     // Each fade's width, held inside the outlines. A clip without the fade reads neither the zoom
-    // nor its width here, so a zoom step runs nothing for it.
-    readonly property real fadeInWidth: shownFadeIn === 0 ? 0 : ClipDrags.minOf(Math.fround(view.pixelsPerBeat * shownFadeIn),
+    // nor its width here, so a zoom step runs neither width binding for it.
+    readonly property real fadeInWidth: shownFadeIn === 0 ? 0 : ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeIn),
                                                                                 Math.fround(width - 2 * outlineWidth))
-    readonly property real fadeOutWidth: shownFadeOut === 0 ? 0 : ClipDrags.minOf(Math.fround(view.pixelsPerBeat * shownFadeOut),
+    readonly property real fadeOutWidth: shownFadeOut === 0 ? 0 : ClipDrags.minOf(Math.fround(pixelsPerBeat * shownFadeOut),
                                                                                   Math.fround(width - 2 * outlineWidth))
     // Where the fade-out starts inside the outlines; worked out only by the parts shown.
     function fadeOutX(): real { return Math.fround(width - 2 * outlineWidth - fadeOutWidth) }
@@ -70,7 +71,7 @@ Item {
     }
 
     function updateFadeDrag(pointerX: real) {
-        const v = ClipDrags.fadeLength(dragEdge, pointerX - pressX, view.pixelsPerBeat, ArrangementDrag.snap,
+        const v = ClipDrags.fadeLength(dragEdge, pointerX - pressX, pixelsPerBeat, ArrangementDrag.snap,
                                        dragStartFade, length)
         if (dragEdge < 0)
             fadeInPreview = v
@@ -93,9 +94,9 @@ Item {
         dragEdge = 0
     }
 
-    Loader {
-        active: overlay.showFadeIn
-        sourceComponent: Rectangle {
+    Repeater {
+        model: overlay.showFadeIn ? 1 : 0
+        Rectangle {
             objectName: "fadeInTint"
             x: overlay.outlineWidth
             y: overlay.headerHeight
@@ -108,9 +109,9 @@ Item {
             }
         }
     }
-    Loader {
-        active: overlay.showFadeOut
-        sourceComponent: Rectangle {
+    Repeater {
+        model: overlay.showFadeOut ? 1 : 0
+        Rectangle {
             objectName: "fadeOutTint"
             x: Math.fround(overlay.outlineWidth + overlay.fadeOutX())
             y: overlay.headerHeight
@@ -123,9 +124,9 @@ Item {
             }
         }
     }
-    Loader {
-        active: overlay.showFadeIn
-        sourceComponent: FadeCurve {
+    Repeater {
+        model: overlay.showFadeIn ? 1 : 0
+        FadeCurve {
             objectName: "fadeInCurve"
             x: overlay.outlineWidth
             y: overlay.headerHeight
@@ -134,9 +135,9 @@ Item {
             opacity: overlay.fadeDragging && overlay.dragEdge < 0 ? 0.95 : 0.55
         }
     }
-    Loader {
-        active: overlay.showFadeOut
-        sourceComponent: FadeCurve {
+    Repeater {
+        model: overlay.showFadeOut ? 1 : 0
+        FadeCurve {
             objectName: "fadeOutCurve"
             falling: true
             x: Math.fround(overlay.outlineWidth + overlay.fadeOutX())
@@ -146,20 +147,12 @@ Item {
             opacity: overlay.fadeDragging && overlay.dragEdge > 0 ? 0.95 : 0.55
         }
     }
-    Loader {
-        active: overlay.showFadeHandles
-        sourceComponent: fadeHandle
-        onLoaded: item.edge = -1
-    }
-    Loader {
-        active: overlay.showFadeHandles
-        sourceComponent: fadeHandle
-        onLoaded: item.edge = 1
-    }
-
-    Component {
-        id: fadeHandle
+    // The fade-in's handle (edge −1) and the fade-out's (+1).
+    Repeater {
+        model: overlay.showFadeHandles ? [-1, 1] : []
         FadeHandle {
+            required property int modelData
+            edge: modelData
             objectName: edge < 0 ? "fadeInHandle" : "fadeOutHandle"
             x: Math.fround(overlay.outlineWidth + (edge < 0 ? overlay.fadeInWidth : overlay.fadeOutX()) - 5)
             y: overlay.headerHeight

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import "ClipDrags.js" as ClipDrags
 
@@ -34,9 +35,9 @@ Item {
     // Shown only with its parts: a clip at rest shows no item here.
     visible: showHandles
 
-    Loader {
-        active: overlay.showHandles
-        sourceComponent: Rectangle {
+    Repeater {
+        model: overlay.showHandles ? 1 : 0
+        Rectangle {
             objectName: "gainLine"
             y: overlay.gainLineY
             width: Math.fround(overlay.width - 2 * overlay.outlineWidth)
@@ -46,9 +47,9 @@ Item {
         }
     }
 
-    Loader {
-        active: overlay.showHandles && (overlay.hovered || overlay.gainDragging)
-        sourceComponent: GainHandle {
+    Repeater {
+        model: (overlay.showHandles && (overlay.hovered || overlay.gainDragging)) ? 1 : 0
+        GainHandle {
             objectName: "gainHandle"
             x: Math.fround(overlay.width * 0.5 - 5)
             // The bottom rule first, so in an area under 10 px the top sits on the area's top.

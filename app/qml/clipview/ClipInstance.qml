@@ -11,7 +11,7 @@ ClipView {
 
     property real viewLeft: 0           // lane coordinates
     property real viewWidth: 800
-    property bool laneOnScreen: true
+    property bool laneInSight: true
 
     start: model.start
     clipId: model.id
@@ -32,9 +32,9 @@ ClipView {
     // A clip in the margin beyond the view is made but not shown: every shown item is walked by the
     // renderer at every frame, and it draws nothing there. It asks for its waveform once it comes into
     // sight. The current clip, which a gesture may be holding, stays shown anywhere near the view.
-    onScreen: laneOnScreen && restX + restWidth > viewLeft && restX < viewLeft + viewWidth
+    inSight: laneInSight && restX + restWidth > viewLeft && restX < viewLeft + viewWidth
     // The row's own start and length, not an edge drag's preview; a lane's filter tells it.
-    visible: (onScreen || current)
+    visible: (inSight || current)
              && (model.inView ?? (model.track === trackIndex
                                   && ClipLayout.nearView(model.start, model.length, pixelsPerBeat, viewLeft, viewWidth)))
 }

@@ -18,7 +18,7 @@ QtObject {
         d.dragClipLength = clip.length
         d.dragClipColor = clip.colorIndex
         d.dragClipThemeGreen = clip.isMidi
-        d.pixelsPerBeat = clip.view.pixelsPerBeat
+        d.pixelsPerBeat = clip.pixelsPerBeat
         d.rowHeight = clip.rowHeight
         d.trackCount = clip.trackCount
         d.originX = windowPoint.x

@@ -21,9 +21,7 @@ MouseArea {
     property bool isMidi: true
     property int trackIndex: 0
     property int trackCount: 1
-    // The clip view itself, whose zoom (`pixelsPerBeat`) a gesture reads when it needs it: a copy
-    // bound here would be one more binding that every zoom step runs in every clip.
-    property Item view: null
+    property real pixelsPerBeat: 40     // the clip view's zoom, which the gestures read
     property real rowHeight: 64
     property real rowsTop: 30
     property bool beingDragged: false
@@ -90,7 +88,7 @@ MouseArea {
         if (ArrangementDrag.marqueeActive)
             move.followMarquee(contentPoint(p))
         else if (resizing)
-            edge.follow(p.x, view.pixelsPerBeat)
+            edge.follow(p.x, pixelsPerBeat)
         else if (movePending)
             move.follow(p)
     }
@@ -100,7 +98,7 @@ MouseArea {
             if (move.finishMarquee()) {
                 const d = ArrangementDrag
                 const r = ClipDrags.marqueeRange(d.marqueeX0, d.marqueeY0, d.marqueeX1, d.marqueeY1,
-                                                 view.pixelsPerBeat, rowsTop, rowHeight)
+                                                 pixelsPerBeat, rowsTop, rowHeight)
                 marqueeSelected(r.beat0, r.beat1, r.row0, r.row1)
             }
             return
@@ -138,7 +136,7 @@ MouseArea {
         } else if (editTool === 2) {
             glueRequested(clipId)
         } else if (editTool === 1) {
-            const beat = Num.f32(mouse.x / view.pixelsPerBeat)
+            const beat = Num.f32(mouse.x / pixelsPerBeat)
             if (beat > 0 && beat < length)
                 splitRequested(clipId, beat)
         } else if (editTool === 0) {

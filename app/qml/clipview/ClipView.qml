@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 import "ClipColors.js" as ClipColors
@@ -30,7 +31,7 @@ Rectangle {
     property int trackCount: 1
     property int trackIndex: 0
     property url waveform
-    property bool onScreen: true        // in sight: only then is the waveform image asked for
+    property bool inSight: true         // only then is the waveform image asked for
 
     signal clicked(int clipId)
     signal glueRequested(int clipId)
@@ -100,7 +101,7 @@ Rectangle {
         fadeInWidth: edges.fadeInWidth
         fadeOutWidth: edges.fadeOutWidth
         possible: !clipView.resizing && !clipView.movePending && !ArrangementDrag.dragging && !clipView.beingDragged
-                  && !clipView.isMidi && clipView.interactive && clipView.onScreen
+                  && !clipView.isMidi && clipView.interactive && clipView.inSight
     }
 
     onResizingChanged: waveformRequest.want()
@@ -121,10 +122,9 @@ Rectangle {
         clipName: clipView.clipName
         renaming: clipView.renaming
 
-        Loader {
-            active: clipView.renaming
-            visible: active             // no item shown while no rename runs
-            sourceComponent: ClipRenameField {
+        Repeater {
+            model: clipView.renaming ? 1 : 0
+            ClipRenameField {
                 objectName: "renameField"
                 x: 5
                 y: 1
@@ -176,7 +176,7 @@ Rectangle {
         isMidi: clipView.isMidi
         trackIndex: clipView.trackIndex
         trackCount: clipView.trackCount
-        view: clipView
+        pixelsPerBeat: clipView.pixelsPerBeat
         rowHeight: clipView.rowHeight
         rowsTop: clipView.rowsTop
         beingDragged: clipView.beingDragged
@@ -209,7 +209,7 @@ Rectangle {
             selected: clipView.selected
             current: clipView.current
             length: clipView.length
-            view: clipView
+            pixelsPerBeat: clipView.pixelsPerBeat
             rowHeight: clipView.rowHeight
             onFadesChanged: (clipId, fadeIn, fadeOut) => clipView.fadesChanged(clipId, fadeIn, fadeOut)
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The clip view's marks over everything else in the clip, none of which takes the pointer: the
@@ -26,25 +27,35 @@ Item {
     // renderer a node at every frame).
     visible: showLeftGrip || showRightGrip || showSliceMarker || showPressBar || resizing
 
-    Loader {
-        active: marks.showLeftGrip
-        sourceComponent: grip
-        onLoaded: {
-            item.objectName = "leftGrip"
-            item.x = Qt.binding(() => marks.outlineWidth + 1)
+    Repeater {
+        model: marks.showLeftGrip ? 1 : 0
+        Rectangle {
+            objectName: "leftGrip"
+            x: marks.outlineWidth + 1
+            y: 3
+            width: 2
+            height: marks.height - 6
+            radius: 1
+            opacity: marks.resizing ? 1 : 0.85
+            color: Theme.text
         }
     }
-    Loader {
-        active: marks.showRightGrip
-        sourceComponent: grip
-        onLoaded: {
-            item.objectName = "rightGrip"
-            item.x = Qt.binding(() => marks.width - marks.outlineWidth - 3)
+    Repeater {
+        model: marks.showRightGrip ? 1 : 0
+        Rectangle {
+            objectName: "rightGrip"
+            x: marks.width - marks.outlineWidth - 3
+            y: 3
+            width: 2
+            height: marks.height - 6
+            radius: 1
+            opacity: marks.resizing ? 1 : 0.85
+            color: Theme.text
         }
     }
-    Loader {
-        active: marks.showSliceMarker
-        sourceComponent: Rectangle {
+    Repeater {
+        model: marks.showSliceMarker ? 1 : 0
+        Rectangle {
             objectName: "sliceMarker"
             x: marks.sliceX - 1
             width: 2
@@ -55,9 +66,9 @@ Item {
             Rectangle { x: -2; width: 6; height: marks.height; opacity: 0.12; color: Theme.danger }
         }
     }
-    Loader {
-        active: marks.showPressBar
-        sourceComponent: Rectangle {
+    Repeater {
+        model: marks.showPressBar ? 1 : 0
+        Rectangle {
             objectName: "pressBar"
             x: marks.outlineWidth
             y: marks.outlineWidth
@@ -67,9 +78,9 @@ Item {
             color: Theme.accentLight
         }
     }
-    Loader {
-        active: marks.resizing
-        sourceComponent: Rectangle {
+    Repeater {
+        model: marks.resizing ? 1 : 0
+        Rectangle {
             objectName: "resizeEdgeBar"
             x: marks.resizeEdge < 0 ? marks.outlineWidth : marks.width - marks.outlineWidth - 2
             y: marks.outlineWidth
@@ -77,18 +88,6 @@ Item {
             height: marks.height - 2 * marks.outlineWidth
             opacity: 0.95
             color: Theme.accentLight
-        }
-    }
-
-    Component {
-        id: grip
-        Rectangle {
-            y: 3
-            width: 2
-            height: marks.height - 6
-            radius: 1
-            opacity: marks.resizing ? 1 : 0.85
-            color: Theme.text
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import "ClipDrags.js" as ClipDrags
 
@@ -43,9 +44,9 @@ MouseArea {
         opacity: handle.dragged ? 1 : 0.9
     }
 
-    Loader {
-        active: handle.dragged
-        sourceComponent: Text {
+    Repeater {
+        model: handle.dragged ? 1 : 0
+        Text {
             objectName: "gainLabel"
             x: 14
             y: -1

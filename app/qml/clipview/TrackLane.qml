@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import "ClipColors.js" as ClipColors
 
@@ -20,7 +21,7 @@ Item {
     property int trackIndex: 0
     property real viewLeft: 0           // the visible part of the timeline, in lane coordinates
     property real viewWidth: 800
-    property bool onScreen: true        // the lane is within the visible rows
+    property bool inSight: true         // the lane is within the visible rows
 
     signal clicked(int clipId)
     signal glueRequested(int clipId)
@@ -65,7 +66,7 @@ Item {
                 trackIndex: lane.trackIndex
                 viewLeft: lane.viewLeft
                 viewWidth: lane.viewWidth
-                laneOnScreen: lane.onScreen
+                laneInSight: lane.inSight
                 onClicked: (clipId) => lane.clicked(clipId)
                 onGlueRequested: (clipId) => lane.glueRequested(clipId)
                 onFadesChanged: (clipId, fadeIn, fadeOut) => lane.fadesChanged(clipId, fadeIn, fadeOut)

@@ -6,25 +6,30 @@ import Zorvi
 Item {
     id: row
 
-    required property Item lanes
     property int pitch: 0
+    property real keyHeight: 20
+    property bool highlightScale: false
+    property string scaleTonic: "C"
+    property string scaleName: ""
+    property bool paper: false
     readonly property int pitchClass: ((pitch % 12) + 12) % 12
+    readonly property bool blackKey: pitchClass === 1 || pitchClass === 3 || pitchClass === 6 || pitchClass === 8
+                                     || pitchClass === 10
     readonly property int rowFromTop: (((PianoRollState.highestNote - pitch) % 12) + 12) % 12
 
-    y: (PianoRollState.highestNote - pitch) * lanes.keyHeight
-    width: lanes.width
-    height: lanes.keyHeight
-    opacity: lanes.highlightScale && !PianoRollRules.inScale(lanes.scaleTonic, lanes.scaleName, pitch) ? 0.42 : 1.0
+    y: (PianoRollState.highestNote - pitch) * keyHeight
+    height: keyHeight
+    opacity: highlightScale && !PianoRollRules.inScale(scaleTonic, scaleName, pitch) ? 0.42 : 1.0
 
     Rectangle {
         objectName: "fill"
         anchors.fill: parent
-        color: [1, 3, 6, 8, 10].indexOf(row.pitchClass) >= 0 ? Theme.inset : Theme.background
+        color: row.blackKey ? Theme.inset : Theme.background
     }
     Rectangle {
         objectName: "topLine"
         width: row.width
         height: 1
-        color: row.lanes.paper ? Theme.background : row.rowFromTop === 0 ? Theme.surface : Theme.gridLine
+        color: row.paper ? Theme.background : row.rowFromTop === 0 ? Theme.surface : Theme.gridLine
     }
 }

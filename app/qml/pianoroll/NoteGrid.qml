@@ -7,31 +7,58 @@ import Zorvi
 Rectangle {
     id: grid
 
-    required property Item panel
+    // The view, bound by the panel.
+    property real beatWidth: 80
+    property real rowHeight: 20
+    property real scrollX: 0
+    property real scrollY: 0
+    property real contentWidth: 0
+    property real contentHeight: 0
+    property real drawingWidth: 0
+    property real playheadX: 0
+    property bool snapEnabled: true
+    property int snapDivision: 16
+    property bool snapToScale: false
+    property string scaleTonic: "C"
+    property string scaleName: ""
+    property bool highlightScale: false
+
+    // A wheel turn asks the panel to zoom by `factor` or to scroll by (dx, dy).
+    signal zoomAsked(real factor)
+    signal scrollAsked(real dx, real dy)
+
+    // The gesture's own state: the marquee's corners and the painting pointer.
+    property bool marqueeActive: false
+    property real marqueeStartX: 0
+    property real marqueeStartY: 0
+    property real marqueeEndX: 0
+    property real marqueeEndY: 0
+    property bool drawing: false
+    property int lastDrawnPitch: 0
+    property real lastDrawnStart: 0
+    property point lastDrawnPoint      // where the painting pointer was last, in the grid's view
 
     color: Theme.background
     clip: true
 
     // The view as the painting rule reads it.
     function paintGrid() {
-        const p = panel
-        return { beatWidth: p.beatWidth, rowHeight: p.rowHeight, scrollX: p.scrollX, scrollY: p.scrollY,
+        return { beatWidth: beatWidth, rowHeight: rowHeight, scrollX: scrollX, scrollY: scrollY,
                  lowestNote: PianoRollState.lowestNote, highestNote: PianoRollState.highestNote,
-                 snap: p.snapEnabled, division: p.snapDivision, snapToScale: p.snapToScale,
-                 tonic: p.scaleTonic, scale: p.scaleName }
+                 snap: snapEnabled, division: snapDivision, snapToScale: snapToScale,
+                 tonic: scaleTonic, scale: scaleName }
     }
     // Paints a note in every cell the pointer passed on its way from its last point to (x, y) (viewport
     // coordinates), however far it went between two moves.
     function paintTo(x: real, y: real) {
-        const p = panel
-        const cells = PianoRollRules.paintedCells(p.lastDrawnPoint.x, p.lastDrawnPoint.y, x, y, paintGrid(),
-                                                  p.lastDrawnPitch, p.lastDrawnStart)
-        p.lastDrawnPoint = Qt.point(x, y)
+        const cells = PianoRollRules.paintedCells(lastDrawnPoint.x, lastDrawnPoint.y, x, y, paintGrid(),
+                                                  lastDrawnPitch, lastDrawnStart)
+        lastDrawnPoint = Qt.point(x, y)
         if (cells.length === 0)
             return
-        p.lastDrawnPitch = cells[cells.length - 1].pitch
-        p.lastDrawnStart = cells[cells.length - 1].start
-        const length = PianoRollRules.paintedLength(p.snapEnabled, p.snapDivision)
+        lastDrawnPitch = cells[cells.length - 1].pitch
+        lastDrawnStart = cells[cells.length - 1].start
+        const length = PianoRollRules.paintedLength(snapEnabled, snapDivision)
         for (const cell of cells)
             PianoRollActions.addNote(cell.pitch, cell.start, length, 100)
     }
@@ -42,60 +69,57 @@ Rectangle {
         acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
         cursorShape: Qt.CrossCursor
         onPressed: (mouse) => {
-            const p = grid.panel
             if (mouse.button !== Qt.LeftButton)
                 return
             if (mouse.modifiers & (Qt.ControlModifier | Qt.ShiftModifier)) {
-                p.marqueeActive = true
-                p.marqueeStartX = p.marqueeEndX = mouse.x
-                p.marqueeStartY = p.marqueeEndY = mouse.y
+                grid.marqueeActive = true
+                grid.marqueeStartX = grid.marqueeEndX = mouse.x
+                grid.marqueeStartY = grid.marqueeEndY = mouse.y
             } else {
-                p.drawing = true
-                p.lastDrawnPitch = -1
-                p.lastDrawnStart = -1
-                p.lastDrawnPoint = Qt.point(mouse.x, mouse.y)
+                grid.drawing = true
+                grid.lastDrawnPitch = -1
+                grid.lastDrawnStart = -1
+                grid.lastDrawnPoint = Qt.point(mouse.x, mouse.y)
                 PianoRollActions.beginNoteGesture()
                 grid.paintTo(mouse.x, mouse.y)
             }
         }
         onPositionChanged: (mouse) => {
-            const p = grid.panel
-            if (p.marqueeActive) {
-                p.marqueeEndX = mouse.x
-                p.marqueeEndY = mouse.y
-            } else if (p.drawing) {
+            if (grid.marqueeActive) {
+                grid.marqueeEndX = mouse.x
+                grid.marqueeEndY = mouse.y
+            } else if (grid.drawing) {
                 grid.paintTo(mouse.x, mouse.y)
             }
         }
         onReleased: {
-            const p = grid.panel
-            if (p.marqueeActive)
-                PianoRollActions.selectNotesInRect(Math.min(p.marqueeStartX, p.marqueeEndX) + p.scrollX,
-                                                   Math.min(p.marqueeStartY, p.marqueeEndY) + p.scrollY,
-                                                   Math.max(p.marqueeStartX, p.marqueeEndX) + p.scrollX,
-                                                   Math.max(p.marqueeStartY, p.marqueeEndY) + p.scrollY,
-                                                   p.beatWidth, p.rowHeight, PianoRollState.highestNote)
-            if (p.drawing)
+            if (grid.marqueeActive)
+                PianoRollActions.selectNotesInRect(Math.min(grid.marqueeStartX, grid.marqueeEndX) + grid.scrollX,
+                                                   Math.min(grid.marqueeStartY, grid.marqueeEndY) + grid.scrollY,
+                                                   Math.max(grid.marqueeStartX, grid.marqueeEndX) + grid.scrollX,
+                                                   Math.max(grid.marqueeStartY, grid.marqueeEndY) + grid.scrollY,
+                                                   grid.beatWidth, grid.rowHeight, PianoRollState.highestNote)
+            if (grid.drawing)
                 PianoRollActions.endNoteGesture()
-            p.drawing = false
-            p.marqueeActive = false
+            grid.drawing = false
+            grid.marqueeActive = false
         }
     }
     Item {
         objectName: "content"
-        x: -grid.panel.scrollX
-        y: -grid.panel.scrollY
-        width: grid.panel.contentWidth
-        height: grid.panel.contentHeight
+        x: -grid.scrollX
+        y: -grid.scrollY
+        width: grid.contentWidth
+        height: grid.contentHeight
 
         NoteLanes {
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
-            beatWidth: grid.panel.beatWidth
-            keyHeight: grid.panel.rowHeight
-            scaleTonic: grid.panel.scaleTonic
-            scaleName: grid.panel.scaleName
-            highlightScale: grid.panel.highlightScale
+            beatWidth: grid.beatWidth
+            keyHeight: grid.rowHeight
+            scaleTonic: grid.scaleTonic
+            scaleName: grid.scaleName
+            highlightScale: grid.highlightScale
         }
     }
     // Every note's block, drawn by one item over the view (a clip of thousands of notes in view is one
@@ -103,15 +127,15 @@ Rectangle {
     // touch area under it; its wheel turns scroll and zoom the view.
     NoteBlocks {
         objectName: "noteBlocks"
-        width: grid.panel.drawingWidth
+        width: grid.drawingWidth
         height: grid.height
         notes: PianoRollState.notes
         selectedNote: PianoRollState.selectedNote
         selectedNotes: PianoRollState.selectedNotes
-        beatWidth: grid.panel.beatWidth
-        rowHeight: grid.panel.rowHeight
-        scrollX: grid.panel.scrollX
-        scrollY: grid.panel.scrollY
+        beatWidth: grid.beatWidth
+        rowHeight: grid.rowHeight
+        scrollX: grid.scrollX
+        scrollY: grid.scrollY
         highestNote: PianoRollState.highestNote
         noteColor: Theme.green
         textColor: Theme.text
@@ -124,12 +148,12 @@ Rectangle {
         onStartDragged: (noteId, start) => PianoRollActions.setNoteStart(noteId, start)
         onLengthDragged: (noteId, length) => PianoRollActions.setNoteLength(noteId, length)
         onDragEnded: PianoRollActions.endNoteGesture()
-        onZoomRequested: (factor) => grid.panel.zoom(factor)
-        onScrollRequested: (dx, dy) => grid.panel.scrollBy(dx, dy)
+        onZoomRequested: (factor) => grid.zoomAsked(factor)
+        onScrollRequested: (dx, dy) => grid.scrollAsked(dx, dy)
     }
     Rectangle {
         objectName: "playhead"
-        x: grid.panel.playheadX - 1 - grid.panel.scrollX
+        x: grid.playheadX - 1 - grid.scrollX
         width: 2
         height: grid.height
         color: Theme.danger
@@ -141,11 +165,11 @@ Rectangle {
     }
     Rectangle {
         objectName: "marquee"
-        visible: grid.panel.marqueeActive
-        x: Math.min(grid.panel.marqueeStartX, grid.panel.marqueeEndX)
-        y: Math.min(grid.panel.marqueeStartY, grid.panel.marqueeEndY)
-        width: Math.abs(grid.panel.marqueeEndX - grid.panel.marqueeStartX)
-        height: Math.abs(grid.panel.marqueeEndY - grid.panel.marqueeStartY)
+        visible: grid.marqueeActive
+        x: Math.min(grid.marqueeStartX, grid.marqueeEndX)
+        y: Math.min(grid.marqueeStartY, grid.marqueeEndY)
+        width: Math.abs(grid.marqueeEndX - grid.marqueeStartX)
+        height: Math.abs(grid.marqueeEndY - grid.marqueeStartY)
         color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.15)
         border.width: 1
         border.color: Theme.accent

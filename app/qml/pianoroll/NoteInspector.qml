@@ -38,13 +38,14 @@ Rectangle {
     Loader {
         objectName: "hint"
         active: !inspector.multiSelected && inspector.selectedNote < 0
-        sourceComponent: NoNoteHint { width: inspector.width }
+        width: inspector.width          // and so the hint's
+        sourceComponent: NoNoteHint {}
     }
     Loader {
         objectName: "multiNoteView"
         active: inspector.multiSelected
+        width: inspector.width          // and so the summary's
         sourceComponent: MultiNoteView {
-            width: inspector.width
             count: Models.count(PianoRollState.selectedNotes)
         }
     }
@@ -58,10 +59,11 @@ Rectangle {
         }
         NoteEditor {
             required property var model
+            // Made in the inspector, its parent.
             x: 12
             y: 42
-            width: inspector.width - 24
-            height: inspector.height - 42 - 12   // the column ends 12 px above the inspector's bottom
+            width: parent.width - 24
+            height: parent.height - 42 - 12     // the column ends 12 px above the inspector's bottom
             noteId: model.id
             pitch: model.pitch
             start: model.start

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 import "Models.js" as Models
@@ -28,8 +29,13 @@ Rectangle {
         model: PianoRollState.keyRows
         LaneKeyRow {
             required property int modelData
-            lanes: noteLanes
             pitch: modelData
+            width: noteLanes.width
+            keyHeight: noteLanes.keyHeight
+            highlightScale: noteLanes.highlightScale
+            scaleTonic: noteLanes.scaleTonic
+            scaleName: noteLanes.scaleName
+            paper: noteLanes.paper
         }
     }
     Rectangle {

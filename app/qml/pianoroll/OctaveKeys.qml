@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // One octave of the keyboard, twelve rows high with its top semitone first: seven white keys (the C

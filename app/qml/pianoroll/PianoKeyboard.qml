@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The column of piano keys beside the note grid: one octave block per entry of

@@ -48,7 +48,8 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 12
                     height: 12
-                    sourceSize: Qt.size(24, 24)
+                    sourceSize.width: 24
+                    sourceSize.height: 24
                     source: "qrc:/qt/qml/Zorvi/icons/pianoroll-scale.svg"
                     Accessible.role: Accessible.Graphic
                 }

@@ -1,11 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 import "Models.js" as Models
 
 // The piano roll: header, toolbar, keyboard, ruler, note grid, velocity lane, note inspector and the
 // scale assistant over them. It shows its window's PianoRollState and asks for every change through
-// PianoRollActions; its own state is the view's: zoom, scroll, snapping, the marquee, the painting and
-// the scale settings with their last applied copy.
+// PianoRollActions; its own state is the view's: zoom, scroll, snapping and the scale settings with
+// their last applied copy.
 Rectangle {
     id: panel
 
@@ -34,16 +35,6 @@ Rectangle {
     readonly property var snapOptions: ["1/1 (Compasso)", "1/2 (½ Tempo)", "1/4 (Tempo)", "1/8 (Colcheia)",
         "1/16 (Semicolcheia)", "1/32 (Fusa)", "1/6 (Terc. Semínima)", "1/12 (Terc. Colcheia)", "1/24 (Terc. Semic.)"]
     readonly property var snapDivisions: [1, 2, 4, 8, 16, 32, 6, 12, 24]
-
-    property bool marqueeActive: false
-    property real marqueeStartX: 0
-    property real marqueeStartY: 0
-    property real marqueeEndX: 0
-    property real marqueeEndY: 0
-    property bool drawing: false
-    property int lastDrawnPitch: 0
-    property real lastDrawnStart: 0
-    property point lastDrawnPoint      // where the painting pointer was last, in the grid's view
 
     readonly property bool inspectorVisible: PianoRollState.selectedNote >= 0 || Models.count(PianoRollState.selectedNotes) >= 2
     readonly property real inspectorWidth: inspectorVisible ? 240 : 0
@@ -108,11 +99,10 @@ Rectangle {
 
     color: Theme.background
 
-    Loader {
+    Repeater {
         objectName: "headerSlot"
-        active: panel.showHeader
-        width: panel.width
-        sourceComponent: PianoRollHeader {
+        model: panel.showHeader ? 1 : 0
+        PianoRollHeader {
             width: panel.width
             detached: panel.detached
             onDetach: panel.detach()
@@ -140,7 +130,9 @@ Rectangle {
     }
     PianoRollRulerRow {
         objectName: "rulerRow"
-        panel: panel
+        beatWidth: panel.beatWidth
+        scrollX: panel.scrollX
+        playheadX: panel.playheadX
         x: 58
         y: panel.bodyTop
         width: grid.width
@@ -148,7 +140,22 @@ Rectangle {
     NoteGrid {
         id: grid
         objectName: "noteGrid"
-        panel: panel
+        beatWidth: panel.beatWidth
+        rowHeight: panel.rowHeight
+        scrollX: panel.scrollX
+        scrollY: panel.scrollY
+        contentWidth: panel.contentWidth
+        contentHeight: panel.contentHeight
+        drawingWidth: panel.drawingWidth
+        playheadX: panel.playheadX
+        snapEnabled: panel.snapEnabled
+        snapDivision: panel.snapDivision
+        snapToScale: panel.snapToScale
+        scaleTonic: panel.scaleTonic
+        scaleName: panel.scaleName
+        highlightScale: panel.highlightScale
+        onZoomAsked: (factor) => panel.zoom(factor)
+        onScrollAsked: (dx, dy) => panel.scrollBy(dx, dy)
         x: 58
         y: panel.bodyTop + 26
         width: Math.max(0, panel.width - 58 - panel.inspectorWidth)

@@ -6,7 +6,9 @@ import "Models.js" as Models
 Item {
     id: row
 
-    required property Item panel
+    property real beatWidth: 80
+    property real scrollX: 0
+    property real playheadX: 0
 
     height: 26
     clip: true
@@ -15,13 +17,13 @@ Item {
         width: row.width
         height: 26
         rulerHeight: 26
-        barWidth: 4 * row.panel.beatWidth
-        scrollX: row.panel.scrollX
+        barWidth: 4 * row.beatWidth
+        scrollX: row.scrollX
         viewWidth: row.width
         barCount: Models.count(PianoRollState.bars)
     }
     Rectangle {
-        x: row.panel.playheadX - 1 - row.panel.scrollX
+        x: row.playheadX - 1 - row.scrollX
         y: 7
         width: 2
         height: 18
@@ -29,7 +31,7 @@ Item {
         opacity: 0.9
     }
     Rectangle {
-        x: row.panel.playheadX - 6 - row.panel.scrollX
+        x: row.playheadX - 6 - row.scrollX
         y: 1
         width: 12
         height: 12

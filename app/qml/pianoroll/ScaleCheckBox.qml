@@ -32,7 +32,8 @@ Item {
             y: 2
             width: 10
             height: 10
-            sourceSize: Qt.size(20, 20)
+            sourceSize.width: 20
+            sourceSize.height: 20
             source: "qrc:/qt/qml/Zorvi/icons/pianoroll-check.svg"
         }
     }

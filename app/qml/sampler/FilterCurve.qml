@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 
@@ -8,19 +9,24 @@ Repeater {
     id: repeater
 
     required property string curve
-    required property Item host
+    // The filter section's settings and width, bound by it.
+    property real cutoff: 0
+    property real resonance: 0
+    property string filterType: ""
+    property bool filterOn: false
+    property real sectionWidth: 0
 
     model: 32
 
     Rectangle {
         required property int index
-        readonly property var dash: SamplerReadouts.filterDash(repeater.curve, index, repeater.host.cutoff,
-                                                               repeater.host.resonance, repeater.host.width)
-        visible: repeater.host.filterType === repeater.curve
+        readonly property var dash: SamplerReadouts.filterDash(repeater.curve, index, repeater.cutoff,
+                                                               repeater.resonance, repeater.sectionWidth)
+        visible: repeater.filterType === repeater.curve
         x: dash.x
         y: dash.y
         width: dash.width
         height: 1
-        color: repeater.host.filterOn ? Theme.accent : Theme.textMuted
+        color: repeater.filterOn ? Theme.accent : Theme.textMuted
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 
@@ -94,8 +95,32 @@ SamplerBox {
             }
         }
 
-        FilterCurve { objectName: "curveLP"; curve: "LP"; host: section }
-        FilterCurve { objectName: "curveHP"; curve: "HP"; host: section }
-        FilterCurve { objectName: "curveBP"; curve: "BP"; host: section }
+        FilterCurve {
+            objectName: "curveLP"
+            curve: "LP"
+            cutoff: section.cutoff
+            resonance: section.resonance
+            filterType: section.filterType
+            filterOn: section.filterOn
+            sectionWidth: section.width
+        }
+        FilterCurve {
+            objectName: "curveHP"
+            curve: "HP"
+            cutoff: section.cutoff
+            resonance: section.resonance
+            filterType: section.filterType
+            filterOn: section.filterOn
+            sectionWidth: section.width
+        }
+        FilterCurve {
+            objectName: "curveBP"
+            curve: "BP"
+            cutoff: section.cutoff
+            resonance: section.resonance
+            filterType: section.filterType
+            filterOn: section.filterOn
+            sectionWidth: section.width
+        }
     }
 }

@@ -6,60 +6,67 @@ import QtQuick
 Item {
     id: markers
 
-    required property Item sampleView
-    readonly property real w: sampleView.width
+    // The sample view's, bound by it.
+    property bool hasSample: false
+    property real startMarker: 0
+    property real endMarker: 1
+    property real position: 0
+    property bool positionActive: false
+    property bool hovered: false
+    property real pointerX: 0
+    readonly property real w: width
 
-    visible: sampleView.hasSample
+    visible: hasSample
 
     SampleShade {
         objectName: "startShade"
-        visible: markers.sampleView.startMarker > 0
-        width: markers.w * markers.sampleView.startMarker
+        visible: markers.startMarker > 0
+        width: markers.w * markers.startMarker
     }
     SampleShade {
         objectName: "endShade"
-        visible: markers.sampleView.endMarker < 1
-        x: markers.w * markers.sampleView.endMarker
-        width: markers.w * (1 - markers.sampleView.endMarker)
+        visible: markers.endMarker < 1
+        x: markers.w * markers.endMarker
+        width: markers.w * (1 - markers.endMarker)
     }
 
     Rectangle {
         objectName: "startLine"
-        x: markers.w * markers.sampleView.startMarker
+        x: markers.w * markers.startMarker
         width: 1
         height: markers.height
         color: Theme.accent
     }
     MarkerFlag {
         objectName: "startFlag"
-        x: markers.w * markers.sampleView.startMarker
+        x: markers.w * markers.startMarker
         roundedRight: true
     }
     Rectangle {
         objectName: "endLine"
-        x: markers.w * markers.sampleView.endMarker - 1
+        x: markers.w * markers.endMarker - 1
         width: 1
         height: markers.height
         color: Theme.accent
     }
     MarkerFlag {
         objectName: "endFlag"
-        x: markers.w * markers.sampleView.endMarker - 7
+        x: markers.w * markers.endMarker - 7
         roundedRight: false
     }
 
     Rectangle {
         objectName: "positionLine"
-        x: markers.w * markers.sampleView.position
+        x: markers.w * markers.position
         width: 1
         height: markers.height
         color: Theme.danger
-        opacity: markers.sampleView.positionActive ? 1 : 0.45
+        opacity: markers.positionActive ? 1 : 0.45
     }
     Rectangle {
         objectName: "positionCap"
-        visible: markers.sampleView.positionActive
-        x: markers.w * markers.sampleView.position - 2
+        visible: markers.positionActive
+        x: markers.w * markers.position - 2
         width: 5
         height: 4
         color: Theme.danger
@@ -67,8 +74,8 @@ Item {
 
     Rectangle {
         objectName: "hoverLine"
-        visible: markers.sampleView.hovered
-        x: markers.sampleView.pointerX
+        visible: markers.hovered
+        x: markers.pointerX
         width: 1
         height: markers.height
         color: Theme.text

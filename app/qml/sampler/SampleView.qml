@@ -38,9 +38,10 @@ Rectangle {
             Rectangle {
                 objectName: "gridLine"
                 required property real modelData
-                x: view.width * modelData
+                // Made in the content, which fills the view.
+                x: parent.width * modelData
                 width: 1
-                height: view.height
+                height: parent.height
                 color: Theme.inset
             }
         }
@@ -54,8 +55,14 @@ Rectangle {
         }
 
         SampleMarkers {
-            sampleView: view
             anchors.fill: parent
+            hasSample: view.hasSample
+            startMarker: view.startMarker
+            endMarker: view.endMarker
+            position: view.position
+            positionActive: view.positionActive
+            hovered: view.hovered
+            pointerX: view.pointerX
         }
 
         Loader {

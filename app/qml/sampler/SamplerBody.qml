@@ -1,12 +1,36 @@
 import QtQuick
 
 // The sampler panel's body: its seven sections at their fixed places, each bound to the panel's
-// settings and storing what it reports there. Drawn in this order, so a later section lies over an
-// earlier one (the pitch group over the playback options' mode row).
+// settings, which the body keeps, and storing what it reports there. Drawn in this order, so a later
+// section lies over an earlier one (the pitch group over the playback options' mode row).
 Rectangle {
     id: body
 
-    required property Item settings
+    property bool hasSample: false
+
+    // The sound settings: the sections show them and store what they report.
+    property real pitchTune: 0.5
+    property real pitchFine: 0.5
+    property real pitchOctave: 0.5
+    property real glide: 0
+    property bool glideOn: false
+    property real filterCutoff: 0.75
+    property real filterResonance: 0
+    property real filterDrive: 0
+    property bool filterOn: false
+    property string filterType: "LP"
+    property real volume: 0.75
+    property real pan: 0.5
+    property real stereoWidth: 1
+    property real phase: 0
+    property bool muted: false
+    property bool soloed: false
+    property real lfoRate: 0.35
+    property real lfoDepth: 0
+    property bool lfoOn: false
+    property bool lfoSync: false
+    property string lfoDestination: "PITCH"
+    property string lfoShape: "SINE"
 
     color: Theme.inset
 
@@ -16,7 +40,7 @@ Rectangle {
         y: 8
         width: body.width - 16
         height: 150
-        hasSample: body.settings.hasSample
+        hasSample: body.hasSample
         startMarker: 0
         endMarker: 1
         position: 0
@@ -41,16 +65,16 @@ Rectangle {
         y: 202
         width: 320
         height: 140
-        tune: body.settings.pitchTune
-        fine: body.settings.pitchFine
-        octave: body.settings.pitchOctave
-        glide: body.settings.glide
-        glideOn: body.settings.glideOn
-        onTuneEdited: (v) => body.settings.pitchTune = v
-        onFineEdited: (v) => body.settings.pitchFine = v
-        onOctaveEdited: (v) => body.settings.pitchOctave = v
-        onGlideEdited: (v) => body.settings.glide = v
-        onGlideToggled: (on) => body.settings.glideOn = on
+        tune: body.pitchTune
+        fine: body.pitchFine
+        octave: body.pitchOctave
+        glide: body.glide
+        glideOn: body.glideOn
+        onTuneEdited: (v) => body.pitchTune = v
+        onFineEdited: (v) => body.pitchFine = v
+        onOctaveEdited: (v) => body.pitchOctave = v
+        onGlideEdited: (v) => body.glide = v
+        onGlideToggled: (on) => body.glideOn = on
     }
 
     FilterSection {
@@ -59,16 +83,16 @@ Rectangle {
         y: 202
         width: 320
         height: 150
-        cutoff: body.settings.filterCutoff
-        resonance: body.settings.filterResonance
-        drive: body.settings.filterDrive
-        filterOn: body.settings.filterOn
-        filterType: body.settings.filterType
-        onCutoffEdited: (v) => body.settings.filterCutoff = v
-        onResonanceEdited: (v) => body.settings.filterResonance = v
-        onDriveEdited: (v) => body.settings.filterDrive = v
-        onEnabledToggled: (on) => body.settings.filterOn = on
-        onFilterTypeEdited: (type) => body.settings.filterType = type
+        cutoff: body.filterCutoff
+        resonance: body.filterResonance
+        drive: body.filterDrive
+        filterOn: body.filterOn
+        filterType: body.filterType
+        onCutoffEdited: (v) => body.filterCutoff = v
+        onResonanceEdited: (v) => body.filterResonance = v
+        onDriveEdited: (v) => body.filterDrive = v
+        onEnabledToggled: (on) => body.filterOn = on
+        onFilterTypeEdited: (type) => body.filterType = type
     }
 
     LevelGroup {
@@ -77,18 +101,18 @@ Rectangle {
         y: 202
         width: 320
         height: 140
-        volume: body.settings.volume
-        pan: body.settings.pan
-        stereoWidth: body.settings.stereoWidth
-        phase: body.settings.phase
-        muted: body.settings.muted
-        soloed: body.settings.soloed
-        onVolumeEdited: (v) => body.settings.volume = v
-        onPanEdited: (v) => body.settings.pan = v
-        onStereoWidthEdited: (v) => body.settings.stereoWidth = v
-        onPhaseEdited: (v) => body.settings.phase = v
-        onMuteToggled: (on) => body.settings.muted = on
-        onSoloToggled: (on) => body.settings.soloed = on
+        volume: body.volume
+        pan: body.pan
+        stereoWidth: body.stereoWidth
+        phase: body.phase
+        muted: body.muted
+        soloed: body.soloed
+        onVolumeEdited: (v) => body.volume = v
+        onPanEdited: (v) => body.pan = v
+        onStereoWidthEdited: (v) => body.stereoWidth = v
+        onPhaseEdited: (v) => body.phase = v
+        onMuteToggled: (on) => body.muted = on
+        onSoloToggled: (on) => body.soloed = on
     }
 
     // Its four values stay in the group: the panel sets the defaults once and stores nothing.
@@ -110,17 +134,17 @@ Rectangle {
         y: 360
         width: 320
         height: 140
-        rate: body.settings.lfoRate
-        depth: body.settings.lfoDepth
-        lfoOn: body.settings.lfoOn
-        sync: body.settings.lfoSync
-        destination: body.settings.lfoDestination
-        shape: body.settings.lfoShape
-        onRateEdited: (v) => body.settings.lfoRate = v
-        onDepthEdited: (v) => body.settings.lfoDepth = v
-        onEnabledToggled: (on) => body.settings.lfoOn = on
-        onSyncToggled: (on) => body.settings.lfoSync = on
-        onDestinationEdited: (text) => body.settings.lfoDestination = text
-        onShapeEdited: (text) => body.settings.lfoShape = text
+        rate: body.lfoRate
+        depth: body.lfoDepth
+        lfoOn: body.lfoOn
+        sync: body.lfoSync
+        destination: body.lfoDestination
+        shape: body.lfoShape
+        onRateEdited: (v) => body.lfoRate = v
+        onDepthEdited: (v) => body.lfoDepth = v
+        onEnabledToggled: (on) => body.lfoOn = on
+        onSyncToggled: (on) => body.lfoSync = on
+        onDestinationEdited: (text) => body.lfoDestination = text
+        onShapeEdited: (text) => body.lfoShape = text
     }
 }

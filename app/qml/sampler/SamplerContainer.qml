@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The frame the sampler panel is shown in: in the main window under a 26 px header bar with the pop-out
@@ -23,15 +24,15 @@ Rectangle {
 
     // Up the layout: the header's fixed height, and its widths while it exists.
     implicitHeight: headerHeight
-    implicitWidth: header.item ? header.item.implicitWidth : 0
+    implicitWidth: header.count > 0 ? header.itemAt(0).implicitWidth : 0
     color: Theme.background
 
-    Loader {
+    Repeater {
         id: header
-        active: container.showHeader
-        width: container.width
-        height: 26
-        sourceComponent: SamplerContainerHeader {
+        model: container.showHeader ? 1 : 0
+        SamplerContainerHeader {
+            width: container.width
+            height: 26
             title: "Sampler"
             detached: container.detached
             onDetachClicked: container.detachClicked()
@@ -51,6 +52,7 @@ Rectangle {
         objectName: "dropOverlay"
         active: container.dragOver
         anchors.fill: parent
-        sourceComponent: SampleDropOverlay {}
+        // By name: in Qt 6.4 a Loader cannot make a component written in a file of bound components.
+        source: "SampleDropOverlay.qml"
     }
 }

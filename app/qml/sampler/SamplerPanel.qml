@@ -1,10 +1,10 @@
 import QtQuick
 
 // The sampler and synthesiser panel: a framed header and a body whose sections sit at fixed places
-// (only the header and the sample view follow the width). The panel alone holds the sound settings:
-// each section shows the panel's value and reports the user's change, which the panel stores; nothing
-// outside the panel reads them, so they do not change the sound. The sample texts are shared with the
-// container; CLEAR resets them here without telling anyone else.
+// (only the header and the sample view follow the width). The panel alone holds the sound settings
+// (its body keeps them): each section shows the value and reports the user's change, which the body
+// stores; nothing outside the panel reads them, so they do not change the sound. The sample texts are
+// shared with the container; CLEAR resets them here without telling anyone else.
 Rectangle {
     id: panel
 
@@ -13,28 +13,29 @@ Rectangle {
     property string samplePath: ""
     property string sampleDetail: ""
 
-    property real pitchTune: 0.5
-    property real pitchFine: 0.5
-    property real pitchOctave: 0.5
-    property real glide: 0
-    property bool glideOn: false
-    property real filterCutoff: 0.75
-    property real filterResonance: 0
-    property real filterDrive: 0
-    property bool filterOn: false
-    property string filterType: "LP"
-    property real volume: 0.75
-    property real pan: 0.5
-    property real stereoWidth: 1
-    property real phase: 0
-    property bool muted: false
-    property bool soloed: false
-    property real lfoRate: 0.35
-    property real lfoDepth: 0
-    property bool lfoOn: false
-    property bool lfoSync: false
-    property string lfoDestination: "PITCH"
-    property string lfoShape: "SINE"
+    // The sound settings, kept by the body.
+    property alias pitchTune: body.pitchTune
+    property alias pitchFine: body.pitchFine
+    property alias pitchOctave: body.pitchOctave
+    property alias glide: body.glide
+    property alias glideOn: body.glideOn
+    property alias filterCutoff: body.filterCutoff
+    property alias filterResonance: body.filterResonance
+    property alias filterDrive: body.filterDrive
+    property alias filterOn: body.filterOn
+    property alias filterType: body.filterType
+    property alias volume: body.volume
+    property alias pan: body.pan
+    property alias stereoWidth: body.stereoWidth
+    property alias phase: body.phase
+    property alias muted: body.muted
+    property alias soloed: body.soloed
+    property alias lfoRate: body.lfoRate
+    property alias lfoDepth: body.lfoDepth
+    property alias lfoOn: body.lfoOn
+    property alias lfoSync: body.lfoSync
+    property alias lfoDestination: body.lfoDestination
+    property alias lfoShape: body.lfoShape
 
     signal loadClicked()
 
@@ -71,8 +72,9 @@ Rectangle {
         }
 
         SamplerBody {
+            id: body
             objectName: "samplerBody"
-            settings: panel
+            hasSample: panel.hasSample
             y: 42
             width: frame.width
             height: panel.height - 62

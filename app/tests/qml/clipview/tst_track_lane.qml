@@ -43,7 +43,7 @@ Item {
             lane.highlighted = false
             lane.currentClip = -1
             lane.editTool = 0
-            lane.onScreen = true
+            lane.inSight = true
             ArrangementDrag.resetDrag()
             laneSpy.clear()
         }
@@ -68,11 +68,11 @@ Item {
             compare(instance(0).visible, data.shown)
             lane.currentClip = 1
             compare(instance(0).visible, data.current, "as the current clip")
-            lane.onScreen = false
+            lane.inSight = false
             compare(instance(0).visible, data.current, "the current clip in a lane out of sight")
             lane.currentClip = -1
             compare(instance(0).visible, false, "any other clip there")
-            lane.onScreen = true
+            lane.inSight = true
         }
 
         function test_the_row_reaches_the_clip_view() {

@@ -59,7 +59,7 @@ Item {
             compare(findChild(panel, "toolbar").y, 26)
             panel.showHeader = false
             compare(findChild(panel, "toolbar").y, 0)
-            compare(findChild(panel, "headerSlot").item, null)
+            compare(findChild(panel, "headerSlot").count, 0, "no header")
             panel.detached = false
         }
     }

@@ -22,7 +22,8 @@
 
 namespace zorvi {
 
-class NoteBlocksItem : public NoteLayerItem {
+// The base is named in full: Qt's type registration finds a base class by its qualified name only.
+class NoteBlocksItem : public zorvi::NoteLayerItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(NoteBlocks)
     Q_PROPERTY(double rowHeight READ rowHeight WRITE setRowHeight NOTIFY viewChanged)

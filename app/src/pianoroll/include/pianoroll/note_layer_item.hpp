@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <QColor>
 
@@ -34,6 +35,8 @@ namespace zorvi {
 
 class NoteLayerItem : public QQuickPaintedItem {
     Q_OBJECT
+    // Known to QML as the drawings' base, so the markup's tools see the properties both inherit.
+    QML_ANONYMOUS
     Q_PROPERTY(QVariant notes READ notes WRITE setNotes NOTIFY notesChanged)
     Q_PROPERTY(int selectedNote READ selectedNote WRITE setSelectedNote NOTIFY selectedNoteChanged)
     // The notes selected together (a Control-click, a marquee): drawn as selected, as the one selected note is.

@@ -23,7 +23,8 @@ namespace zorvi {
 // itself from 64, darker below (the note editor's velocity bar asks it too, through PianoRollRules).
 QColor velocity_colour(const QColor& base, int velocity);
 
-class VelocityBarsItem : public NoteLayerItem {
+// The base is named in full: Qt's type registration finds a base class by its qualified name only.
+class VelocityBarsItem : public zorvi::NoteLayerItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(VelocityBars)
     Q_PROPERTY(double barAreaHeight READ barAreaHeight WRITE setBarAreaHeight NOTIFY viewChanged)
