@@ -58,9 +58,16 @@ Item {
     SoundToolBlock {
         id: toolBlock
         objectName: "toolBlock"
-        panel: panel
         x: panel.spans[4].pos
         y: 3
         width: panel.spans[4].size
+        volume: panel.volume
+        beatOpen: panel.beatOpen
+        explorerOpen: panel.explorerOpen
+        panelOpen: panel.panelOpen
+        onVolumeEdited: (value) => panel.volumeEdited(value)
+        onBeatToggled: panel.beatOpen = !panel.beatOpen
+        onExplorerToggled: panel.explorerOpen = !panel.explorerOpen
+        onPanelToggled: panel.panelOpen = !panel.panelOpen
     }
 }

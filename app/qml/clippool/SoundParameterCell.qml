@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // One 58 × 26 cell of the sound panel's parameter strip: an 8 px caption over a bold 10 px value,

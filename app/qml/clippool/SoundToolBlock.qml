@@ -4,14 +4,23 @@ import Zorvi
 // The sound panel's right group, packed against its right end: the master-volume knob, a line, and
 // the switches of the beat sequencer, the explorer and the bottom panel area.
 //
-// The knob shows the panel's `volume` and never keeps a value of its own: a turn reports the new
-// value (the panel's `volumeEdited`) and the knob is bound to `volume` again, so whatever the host
-// makes of the request (the master's volume, also when it comes from the mixer) is what it shows.
+// The knob shows `volume` and never keeps a value of its own: a turn reports the new value
+// (`volumeEdited`) and the knob is bound to `volume` again, so whatever the host makes of the request
+// (the master's volume, also when it comes from the mixer) is what it shows. The sound panel binds its
+// flags and volume and flips a flag whose switch is clicked.
 Item {
     id: block
 
-    required property Item panel        // the sound panel, whose flags and volume these are
+    property real volume: 0.8
+    property bool beatOpen: false
+    property bool explorerOpen: true
+    property bool panelOpen: true
     readonly property Item beatToggle: drumToggle
+
+    signal volumeEdited(real value)
+    signal beatToggled()
+    signal explorerToggled()
+    signal panelToggled()
 
     readonly property var cells: [{ fixed: 26 }, { fixed: 1 }, { fixed: 18 }, { fixed: 18 }, { fixed: 18 }]
     readonly property var spans: BoxLayout.solve(cells, width, 2, 0, 0, BoxLayout.End)
@@ -24,10 +33,10 @@ Item {
         x: block.spans[0].pos
         width: 26
         height: 26
-        value: block.panel.volume
+        value: block.volume
         onValueEdited: (v) => {
-            knob.value = Qt.binding(() => block.panel.volume)
-            block.panel.volumeEdited(v)
+            knob.value = Qt.binding(() => block.volume)
+            block.volumeEdited(v)
         }
     }
     SoundDivider { x: block.spans[1].pos; y: 3 }
@@ -37,23 +46,23 @@ Item {
         x: block.spans[2].pos
         y: 4
         icon: "sound-drum"
-        active: block.panel.beatOpen
-        onClicked: block.panel.beatOpen = !block.panel.beatOpen
+        active: block.beatOpen
+        onClicked: block.beatToggled()
     }
     IconToggle {
         objectName: "explorerToggle"
         x: block.spans[3].pos
         y: 4
         icon: "sound-folder"
-        active: block.panel.explorerOpen
-        onClicked: block.panel.explorerOpen = !block.panel.explorerOpen
+        active: block.explorerOpen
+        onClicked: block.explorerToggled()
     }
     IconToggle {
         objectName: "panelToggle"
         x: block.spans[4].pos
         y: 4
         icon: "sound-copy"
-        active: block.panel.panelOpen
-        onClicked: block.panel.panelOpen = !block.panel.panelOpen
+        active: block.panelOpen
+        onClicked: block.panelToggled()
     }
 }

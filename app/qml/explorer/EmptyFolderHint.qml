@@ -3,6 +3,7 @@ import QtQuick
 // What the file table shows instead of rows when its listing is empty: "Pasta vazia" centred in a
 // 40 px band across the list.
 Item {
+    objectName: "emptyFolderHint"
     height: 40
 
     Text {

@@ -7,7 +7,7 @@ import QtQuick
 FileTable {
     id: page
 
-    required property Item explorer
+    required property ExplorerPanel explorer
 
     objectName: "fileTable"
     currentPath: explorer.path

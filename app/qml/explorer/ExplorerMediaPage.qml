@@ -3,7 +3,7 @@ import QtQuick
 // The Media page: the media browser with the fixed categories and an empty list (nothing in the
 // program supplies media entries); its drags are the panel's, a chosen entry goes to the preview.
 MediaBrowser {
-    required property Item explorer
+    required property ExplorerPanel explorer
 
     objectName: "mediaBrowser"
     categories: ["All", "Loops", "One-Shot", "Vocals", "MIDI"]

@@ -50,12 +50,13 @@ Rectangle {
     }
     Connections {
         target: searchBox
-        function onTextChanged() { Qt.callLater(panel.searchPass) }
+        function onTextChanged() { searchLater.schedule() }
     }
     Connections {
         target: tabBar
-        function onCurrentTabChanged() { Qt.callLater(panel.searchPass) }
+        function onCurrentTabChanged() { searchLater.schedule() }
     }
+    Later { id: searchLater; onTriggered: panel.searchPass() }
 
     readonly property var rows: BoxLayout.solve([{fixed: 28}, {fixed: 26}, {fixed: 28},
                                                  {min: 0, preferred: 0, stretch: 1}, {fixed: 1}, {fixed: 92}],
@@ -107,34 +108,27 @@ Rectangle {
         width: panel.rowWidth
         height: panel.rows[3].size
 
+        // Each page is a file of its own that takes the panel as its `explorer`.
         Loader {
             objectName: "filesPage"
             active: tabBar.isTab(0)
             width: content.width
             height: content.height
-            sourceComponent: Component { ExplorerFilesPage { explorer: panel } }
+            Component.onCompleted: setSource("ExplorerFilesPage.qml", { explorer: panel })
         }
         Loader {
             objectName: "mediaPage"
             active: tabBar.isTab(1)
             width: content.width
             height: content.height
-            sourceComponent: Component { ExplorerMediaPage { explorer: panel } }
+            Component.onCompleted: setSource("ExplorerMediaPage.qml", { explorer: panel })
         }
         Loader {
             objectName: "pluginsPage"
             active: tabBar.isTab(2)
             width: content.width
             height: content.height
-            sourceComponent: Component {
-                PluginBrowser {
-                    objectName: "pluginBrowser"
-                    onPluginSelected: (name, format) => {
-                        panel.previewName = name
-                        panel.previewInfo = format
-                    }
-                }
-            }
+            Component.onCompleted: setSource("ExplorerPluginsPage.qml", { explorer: panel })
         }
     }
     Rectangle {

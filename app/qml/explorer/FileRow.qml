@@ -1,14 +1,18 @@
 import QtQuick
 
-// One row of the file table for one entry of its listing: folders and drives open when clicked, other
-// files are reported to the table; only audio files (a kind other than "File") drag, with the theme's
-// drag colour and the flag that marks a file rather than a clip-pool item.
+// One row of the file table for one entry of its listing: a click picks the row, then opens a folder or
+// a drive or reports a file; only audio files (a kind other than "File") drag, with the theme's drag
+// colour and the flag that marks a file rather than a clip-pool item. The table binds `selected`.
 BrowserRow {
     id: fileRow
 
     required property int index
     required property var model        // the entry: name, kind, ext, modified, path, size, isDir
-    required property Item fileTable
+
+    signal picked()
+    signal folderOpened(string path)
+    signal fileClicked(string name, string kind, string path)
+    signal fileDragStarted(string name, string path, string kind, color color, bool fromPool)
 
     name: model.name
     typeText: model.kind
@@ -18,16 +22,13 @@ BrowserRow {
     isDrive: model.kind === "Drive"
     icon: model.isDir ? "explorer-folder" : "explorer-wave"
     draggable: !model.isDir && model.kind !== "File"
-    selected: fileTable.selectedIndex === index
 
     onClicked: {
-        fileTable.selectedIndex = index
+        picked()
         if (model.isDir)
-            fileTable.openFolder(model.path)
+            folderOpened(model.path)
         else
-            fileTable.fileClicked(model.name, model.kind, model.path)
+            fileClicked(model.name, model.kind, model.path)
     }
-    onDragStarted: fileTable.dragStarted(model.name, model.path, model.kind, Theme.highlight, false)
-    onDragMoved: (x, y) => fileTable.dragMoved(x, y)
-    onDragEnded: fileTable.dragEnded()
+    onDragStarted: fileDragStarted(model.name, model.path, model.kind, Theme.highlight, false)
 }

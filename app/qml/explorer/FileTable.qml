@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 import QtQuick.Templates as T
@@ -94,9 +95,15 @@ Item {
     FileTableToolbar {
         id: toolbar
         objectName: "toolbar"
-        table: table
         y: table.spans[0].pos
         width: table.width
+        currentPath: table.currentPath
+        canGoBack: table.historyIndex > 0
+        canGoForward: table.canGoForward
+        canGoUp: table.canGoUp
+        onHistoryStep: delta => table.historyStep(delta)
+        onFolderUp: table.folderUp()
+        onShowComputer: table.showComputer()
     }
     FileTableHeadings {
         id: headings
@@ -132,47 +139,33 @@ Item {
             ListWheel { flickable: view; rowPitch: 29 }
 
             delegate: FileRow {
-                fileTable: table
                 width: view.contentWidth
+                selected: table.selectedIndex === index
+                onPicked: table.selectedIndex = index
+                onFolderOpened: path => table.openFolder(path)
+                onFileClicked: (name, kind, path) => table.fileClicked(name, kind, path)
+                onFileDragStarted: (name, path, kind, color, fromPool) => table.dragStarted(name, path, kind, color, fromPool)
+                onDragMoved: (x, y) => table.dragMoved(x, y)
+                onDragEnded: table.dragEnded()
             }
         }
+        // The hint and the message line are files of their own: a Loader's part cannot be a component
+        // bound to this file (Qt 6.4 builds such a part in a context of its own and refuses it).
         Loader {
             objectName: "emptyHintLoader"
             active: table.rowCount === 0
             width: listArea.width
-            sourceComponent: Component {
-                EmptyFolderHint { objectName: "emptyFolderHint" }
-            }
+            source: "EmptyFolderHint.qml"
         }
         // Over the foot of the list, so that no row moves from under the pointer when it comes.
         Loader {
+            id: messageLoader
             objectName: "messageLoader"
             active: table.message !== ""
             y: listArea.height - 22
             width: listArea.width
-            sourceComponent: Component {
-                Rectangle {
-                    objectName: "messageLine"
-                    height: 22
-                    radius: 3
-                    color: Theme.background
-                    border.width: 1
-                    border.color: Theme.surface
-
-                    Text {
-                        objectName: "messageText"
-                        x: 8
-                        width: parent.width - 16
-                        height: 22
-                        text: table.message
-                        font.pixelSize: 9
-                        color: Theme.danger
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideMiddle
-                        Accessible.name: text
-                    }
-                }
-            }
+            source: "FileTableMessage.qml"
         }
+        Binding { target: messageLoader.item; property: "text"; value: table.message }
     }
 }

@@ -2,11 +2,19 @@ import QtQuick
 import Zorvi
 
 // The file table's toolbar: back, forward, up and computer, a separator and the current path, laid
-// out as a row with 4 px padding and 2 px spacing in which only the path stretches.
+// out as a row with 4 px padding and 2 px spacing in which only the path stretches. The table binds
+// what it shows and answers its signals.
 Rectangle {
     id: toolbar
 
-    required property Item table
+    property string currentPath: ""
+    property bool canGoBack: false
+    property bool canGoForward: false
+    property bool canGoUp: false
+
+    signal historyStep(int delta)
+    signal folderUp()
+    signal showComputer()
 
     readonly property var cells: [
         {fixed: 28}, {fixed: 28}, {fixed: 28}, {fixed: 28}, {fixed: 1},
@@ -26,24 +34,24 @@ Rectangle {
         x: toolbar.spans[0].pos
         y: 2
         iconName: "explorer-back"
-        canAct: toolbar.table.historyIndex > 0
-        onActivated: toolbar.table.historyStep(-1)
+        canAct: toolbar.canGoBack
+        onActivated: toolbar.historyStep(-1)
     }
     ToolbarButton {
         objectName: "forwardButton"
         x: toolbar.spans[1].pos
         y: 2
         iconName: "explorer-forward"
-        canAct: toolbar.table.canGoForward
-        onActivated: toolbar.table.historyStep(1)
+        canAct: toolbar.canGoForward
+        onActivated: toolbar.historyStep(1)
     }
     ToolbarButton {
         objectName: "upButton"
         x: toolbar.spans[2].pos
         y: 2
         iconName: "explorer-up"
-        canAct: toolbar.table.canGoUp
-        onActivated: toolbar.table.folderUp()
+        canAct: toolbar.canGoUp
+        onActivated: toolbar.folderUp()
     }
     ToolbarButton {
         objectName: "computerButton"
@@ -51,7 +59,7 @@ Rectangle {
         y: 2
         iconName: "explorer-computer"
         tint: Theme.accent
-        onActivated: toolbar.table.showComputer()
+        onActivated: toolbar.showComputer()
     }
     Rectangle {
         objectName: "toolbarSeparator"
@@ -67,7 +75,7 @@ Rectangle {
         x: toolbar.spans[5].pos
         width: toolbar.spans[5].size
         y: (32 - implicitHeight) / 2
-        text: toolbar.table.currentPath
+        text: toolbar.currentPath
         font.pixelSize: 9
         color: Theme.text
         verticalAlignment: Text.AlignVCenter

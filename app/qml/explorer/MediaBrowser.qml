@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 
@@ -36,9 +37,10 @@ Item {
         Repeater {
             model: mediaBrowser.categories
             delegate: MediaCategoryChip {
-                browser: mediaBrowser
                 x: mediaBrowser.chipSpans[index].pos
                 y: 1.5
+                chosen: mediaBrowser.selectedCategory === modelData
+                onClicked: mediaBrowser.selectedCategory = modelData
             }
         }
     }
@@ -56,9 +58,17 @@ Item {
             id: mediaRows
             model: mediaBrowser.items
             delegate: MediaRow {
-                browser: mediaBrowser
                 y: 21 + 29 * index
                 width: list.width
+                shownCategory: mediaBrowser.selectedCategory
+                selected: mediaBrowser.selectedIndex === index
+                onClicked: {
+                    mediaBrowser.selectedIndex = index
+                    mediaBrowser.itemClicked(modelData.name, modelData.type, modelData.path)
+                }
+                onDragStarted: mediaBrowser.dragStarted(modelData.name, modelData.path, modelData.type, Theme.highlight, false)
+                onDragMoved: (x, y) => mediaBrowser.dragMoved(x, y)
+                onDragEnded: mediaBrowser.dragEnded()
             }
         }
     }

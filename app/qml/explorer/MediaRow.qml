@@ -1,15 +1,22 @@
 import QtQuick
 
 // One media entry of the media browser: hidden, keeping its place, while another category than its
-// own is chosen; a WAV entry drags out like an audio file of the file table.
+// own is shown (`shownCategory`; "All" shows every one); a WAV entry drags out like an audio file of the
+// file table. The browser binds `selected` and answers the signals.
 Item {
     id: mediaRow
 
     required property int index
     required property var modelData    // MediaItem: category, name, path, type
-    required property Item browser
+    property string shownCategory: "All"
+    property bool selected: false
 
-    visible: browser.selectedCategory === "All" || browser.selectedCategory === modelData.category
+    signal clicked()
+    signal dragStarted()
+    signal dragMoved(real x, real y)
+    signal dragEnded()
+
+    visible: shownCategory === "All" || shownCategory === modelData.category
     height: 28
 
     BrowserRow {
@@ -18,14 +25,10 @@ Item {
         name: mediaRow.modelData.name
         icon: "explorer-notes"
         draggable: mediaRow.modelData.type === "WAV"
-        selected: mediaRow.browser.selectedIndex === mediaRow.index
-        onClicked: {
-            mediaRow.browser.selectedIndex = mediaRow.index
-            mediaRow.browser.itemClicked(mediaRow.modelData.name, mediaRow.modelData.type, mediaRow.modelData.path)
-        }
-        onDragStarted: mediaRow.browser.dragStarted(mediaRow.modelData.name, mediaRow.modelData.path,
-                                                     mediaRow.modelData.type, Theme.highlight, false)
-        onDragMoved: (x, y) => mediaRow.browser.dragMoved(x, y)
-        onDragEnded: mediaRow.browser.dragEnded()
+        selected: mediaRow.selected
+        onClicked: mediaRow.clicked()
+        onDragStarted: mediaRow.dragStarted()
+        onDragMoved: (x, y) => mediaRow.dragMoved(x, y)
+        onDragEnded: mediaRow.dragEnded()
     }
 }

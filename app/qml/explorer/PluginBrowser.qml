@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 
@@ -69,9 +70,14 @@ Item {
         Repeater {
             model: pluginBrowser.plugins
             delegate: PluginRow {
-                browser: pluginBrowser
                 y: 21 + 29 * index
                 width: list.width
+                shownFormat: pluginBrowser.activeFilter
+                selected: pluginBrowser.selectedIndex === index
+                onClicked: {
+                    pluginBrowser.selectedIndex = index
+                    pluginBrowser.pluginSelected(modelData.name, modelData.format)
+                }
             }
         }
     }

@@ -1,15 +1,19 @@
 import QtQuick
 
 // One plug-in of the catalogue: its name beside the plug icon, hidden (keeping its place) while the
-// format filter excludes it; a click selects it and names it to the browser. It never drags.
+// format filter (`shownFormat`; "All" shows every one) excludes it. It never drags. The browser binds
+// `selected` and answers the click.
 Item {
     id: pluginRow
 
     required property int index
     required property var modelData    // PluginEntry: category, name, format
-    required property Item browser
+    property string shownFormat: "All"
+    property bool selected: false
 
-    visible: browser.activeFilter === "All" || browser.activeFilter === modelData.format
+    signal clicked()
+
+    visible: shownFormat === "All" || shownFormat === modelData.format
     height: 28
 
     BrowserRow {
@@ -17,10 +21,7 @@ Item {
         width: pluginRow.width
         name: pluginRow.modelData.name
         icon: "explorer-plug"
-        selected: pluginRow.browser.selectedIndex === pluginRow.index
-        onClicked: {
-            pluginRow.browser.selectedIndex = pluginRow.index
-            pluginRow.browser.pluginSelected(pluginRow.modelData.name, pluginRow.modelData.format)
-        }
+        selected: pluginRow.selected
+        onClicked: pluginRow.clicked()
     }
 }

@@ -25,32 +25,13 @@ T.Popup {
         border.color: Theme.surface
     }
 
-    contentItem: Flickable {
-        id: list
-        objectName: "dropdownList"
+    contentItem: DropdownList {
         z: 0
-        clip: true
-        contentWidth: width
-        contentHeight: column.height + 2   // the column's padding of 1 above and below
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: ListScrollBar { width: 14; policy: list.contentHeight > list.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AsNeeded }
-
-        Column {
-            id: column
-            y: 1
-            x: 1
-            width: list.width - 2
-            height: 20 * popup.model.length
-            Repeater {
-                model: popup.model
-                DropdownRow {
-                    width: column.width
-                    markCurrent: popup.markCurrent
-                    labelSize: popup.labelSize
-                    onChosen: (index, item) => popup.chosen(index, item)
-                }
-            }
-        }    }
+        model: popup.model
+        markCurrent: popup.markCurrent
+        labelSize: popup.labelSize
+        onChosen: (index, item) => popup.chosen(index, item)
+    }
 
     // Above the list, so that it sees every press inside before a row or the scroll bar takes it: a
     // click anywhere inside closes the list once its release has been handled.
@@ -59,8 +40,9 @@ T.Popup {
         anchors.fill: parent
         z: 1
         PointHandler {
-            onActiveChanged: if (!active) Qt.callLater(popup.close)
+            onActiveChanged: if (!active) closeLater.schedule()
         }
+        Later { id: closeLater; onTriggered: popup.close() }
     }
 
     onClosed: destroy()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 
@@ -141,9 +142,20 @@ Item {
     }
 
     HeaderEditGroup {
-        header: header
         x: header.layout.main[2].pos
         y: header.layout.mainCross[2].pos
+        layout: header.layout
+        followPlayhead: header.followPlayhead
+        snapEnabled: header.snapEnabled
+        onForwardToggled: (on) => {
+            header.followPlayhead = on
+            header.forwardToggled(on)
+        }
+        onSnapToggled: (on) => {
+            header.snapEnabled = on
+            header.snapToggled(on)
+        }
+        onThemeSelected: (index) => header.themeSelected(index)
     }
 
     ToolPalette {
@@ -178,8 +190,11 @@ Item {
     }
 
     HeaderWindowDots {
-        header: header
         x: header.layout.main[5].pos
         y: header.layout.mainCross[5].pos
+        layout: header.layout
+        onMinimizeWindow: header.minimizeWindow()
+        onFullScreenToggled: header.windowFullScreen = !header.windowFullScreen
+        onCloseApp: header.closeApp()
     }
 }

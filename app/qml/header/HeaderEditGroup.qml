@@ -1,12 +1,18 @@
 import QtQuick
 
 // The header's edit group: undo and redo (no click action; they work from the keyboard), the follow
-// and snap switches, which flip the header's flags and report them, and the key and theme boxes.
+// and snap switches, which report the flipped flag (the header stores it), and the key and theme boxes.
+// The header binds its layout and flags.
 Item {
     id: group
 
-    required property Item header
-    readonly property var layout: header.layout
+    property var layout: null
+    property bool followPlayhead: true
+    property bool snapEnabled: true
+
+    signal forwardToggled(bool on)
+    signal snapToggled(bool on)
+    signal themeSelected(int index)
 
     IconButton {
         objectName: "undoButton"
@@ -22,23 +28,17 @@ Item {
         objectName: "forwardToggle"
         x: group.layout.edit[1].pos + group.layout.togglePair[0].pos
         icon: "forward"
-        active: group.header.followPlayhead
-        pressedIconColor: group.header.followPlayhead ? Theme.textOnAccent : Theme.accentLight
-        onClicked: {
-            group.header.followPlayhead = !group.header.followPlayhead
-            group.header.forwardToggled(group.header.followPlayhead)
-        }
+        active: group.followPlayhead
+        pressedIconColor: group.followPlayhead ? Theme.textOnAccent : Theme.accentLight
+        onClicked: group.forwardToggled(!group.followPlayhead)
     }
     IconButton {
         objectName: "snapToggle"
         x: group.layout.edit[1].pos + group.layout.togglePair[1].pos
-        icon: group.header.snapEnabled ? "magnet-on" : "magnet-off"
-        active: group.header.snapEnabled
-        pressedIconColor: group.header.snapEnabled ? Theme.textOnAccent : Theme.accentLight
-        onClicked: {
-            group.header.snapEnabled = !group.header.snapEnabled
-            group.header.snapToggled(group.header.snapEnabled)
-        }
+        icon: group.snapEnabled ? "magnet-on" : "magnet-off"
+        active: group.snapEnabled
+        pressedIconColor: group.snapEnabled ? Theme.textOnAccent : Theme.accentLight
+        onClicked: group.snapToggled(!group.snapEnabled)
     }
     KeyDropdown {
         objectName: "keyDropdown"
@@ -47,6 +47,6 @@ Item {
     ThemeDropdown {
         objectName: "themeDropdown"
         x: group.layout.edit[3].pos
-        onSelected: (index) => group.header.themeSelected(index)
+        onSelected: (index) => group.themeSelected(index)
     }
 }

@@ -1,11 +1,17 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
-// The window dots: minimise, full screen (it flips the header's full-screen flag, which is the
-// window's, both ways) and close. Each shows its own colour, the theme's border while hovered.
+// The window dots: minimise, full screen and close, each reported to the header (which flips its
+// full-screen flag, the window's, both ways). Each shows its own colour, the theme's border while
+// hovered. The header binds its layout.
 Item {
     id: dots
 
-    required property Item header
+    property var layout: null
+
+    signal minimizeWindow()
+    signal fullScreenToggled()
+    signal closeApp()
 
     Repeater {
         model: [{ name: "minimizeDot", color: "#FEBC2E" }, { name: "fullScreenDot", color: "#28C840" },
@@ -14,7 +20,7 @@ Item {
             required property int index
             required property var modelData
             objectName: modelData.name
-            x: dots.header.layout.windowButtons[index].pos
+            x: dots.layout.windowButtons[index].pos
             width: 14
             height: 14
             radius: 9
@@ -25,10 +31,10 @@ Item {
 
     function clicked(index: int) {
         if (index === 0)
-            header.minimizeWindow()
+            minimizeWindow()
         else if (index === 1)
-            header.windowFullScreen = !header.windowFullScreen
+            fullScreenToggled()
         else
-            header.closeApp()
+            closeApp()
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The colour theme box: the current theme's name. A choice in its list switches the theme at once (every

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 
@@ -142,13 +143,18 @@ Item {
 
     Component {
         id: popupComponent
-        MetronomePopup {}
+        MetronomePopup {
+            metronomeSound: bar.metronomeSound
+            metronomeVolume: bar.metronomeVolume
+            onSoundChosen: (index) => bar.chooseSound(index)
+            onVolumeChosen: (share) => bar.chooseVolume(share)
+        }
     }
 
     function openMetronomePopup() {
         if (popup)
             popup.close()
-        const opened = popupComponent.createObject(bar, { transport: bar, x: bar.width - 245, y: 23 })
+        const opened = popupComponent.createObject(bar, { x: bar.width - 245, y: 23 })
         opened.closed.connect(() => { if (bar && bar.popup === opened) bar.popup = null })
         popup = opened
         opened.open()

@@ -9,7 +9,7 @@ import "Steps.js" as Steps
 BeatSequencerPanel {
     id: beatPopup
 
-    required property QtObject window
+    required property MainWindow window
 
     objectName: "beatPopup"
     title: "BEAT SEQUENCER"
@@ -36,6 +36,12 @@ BeatSequencerPanel {
                 beatPopup[panelName].connect(window[windowName])
         }
     }
+
+    // What the window reads of the panel.
+    Binding { target: beatPopup.window; property: "hoverTrack"; value: beatPopup.hoverTrack }
+    Binding { target: beatPopup.window; property: "beatRowsScroll"; value: beatPopup.rowsScroll }
+    Binding { target: beatPopup.window; property: "beatRowsShown"; value: beatPopup.rowsShown }
+    Binding { target: beatPopup.window; property: "beatTitle"; value: beatPopup.title }
 
     PropertyLink {
         source: BeatSequencerState

@@ -1,5 +1,6 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+// Debian ships the effects module without its private plugins.qmltypes, which qmllint asks for.
+import Qt5Compat.GraphicalEffects // qmllint disable import
 
 // The clip menu panel's shadow. It needs shaders, so the menu makes it only where they run, from this
 // file of its own: the software renderer then never loads the effects module (and the shader compiler

@@ -83,12 +83,13 @@ MainWindowCallbacks {
     property real beatPopupX: 24
     property real beatPopupY: 80
     readonly property point beatAnchor: Qt.point(beatPopupX, beatPopupY + 24)
-    // The beat row under a drag; −1 while the beat panel has not been built (it never was shown).
-    readonly property int hoverTrack: beatPanel.item ? beatPanel.item.hoverTrack : -1
-    // The rows scrolled under the captions, and the height of rows the panel shows (before the panel is
-    // built, none scrolled and no limit, as BeatMetrics has them).
-    readonly property real beatRowsScroll: beatPanel.item ? beatPanel.item.rowsScroll : 0
-    readonly property real beatRowsShown: beatPanel.item ? beatPanel.item.rowsShown : Infinity
+    // What the beat panel says, written by the panel (BeatPopupPanel.qml) once it is built: the beat row
+    // under a drag (−1 before), the rows scrolled under the captions and the height of rows it shows
+    // (before, none scrolled and no limit, as BeatMetrics has them), and its title.
+    property int hoverTrack: -1
+    property real beatRowsScroll: 0
+    property real beatRowsShown: Infinity
+    property string beatTitle: ""
     property alias playing: workspace.playing       // one flag with the transport bar's and the beat panel's
     // --- Private: the arrangement as the drops and the F key see it
     readonly property point timelineOrigin: workspace.timelineOrigin
@@ -108,12 +109,12 @@ MainWindowCallbacks {
     property alias dragTrack: workspace.dragTrack
     property alias dragBeat: workspace.dragBeat
     property alias dragClipId: workspace.dragClipId
-    property bool dragOverSampler: false
-    property string dragPath: ""
-    property real dragLastX: 0
-    property real dragSpeed: 0
-    property real dragTilt: 0
-    property bool dragSettling: false       // the lean is still easing toward rest
+    property alias dragOverSampler: drops.dragOverSampler
+    property alias dragPath: drops.dragPath
+    property alias dragLastX: drops.dragLastX
+    property alias dragSpeed: drops.dragSpeed
+    property alias dragTilt: drops.dragTilt
+    property alias dragSettling: drops.dragSettling
     // --- Private: the clip context menu's entries
     readonly property var clipMenuEntries: [
         { id: "copy", label: "Copy" },
@@ -132,9 +133,9 @@ MainWindowCallbacks {
     // What the window was before it went full screen (maximised at start), to return to on leaving.
     property int visibilityBeforeFullScreen: Window.Maximized
 
-    // The application's answer to clip-at: an object with clipAt(track, x, scroll, pxPerBeat), which
-    // main_window.cpp installs. Without one no point has a clip.
-    property QtObject clipAtHandler: null
+    // The application's answer to clip-at (clipAt(track, x, scroll, pxPerBeat)), which main_window.cpp
+    // installs. Without one no point has a clip.
+    property ClipAtAnswer clipAtHandler: null
     function clipAt(track: real, x: real, scroll: real, pxPerBeat: real): int {
         return clipAtHandler ? clipAtHandler.clipAt(track, x, scroll, pxPerBeat) : -1
     }
@@ -164,6 +165,8 @@ MainWindowCallbacks {
         anchors.fill: parent
         focus: true
         window: root
+        workspace: workspace
+        pianoRollPressedLast: root.pianoRollPressedLast
     }
 
     Workspace {
@@ -191,7 +194,7 @@ MainWindowCallbacks {
         visible: root.beatOpen
         frameX: root.beatPopupX
         frameY: root.beatPopupY
-        title: beatPanel.item ? beatPanel.item.title : ""
+        title: root.beatTitle
         passThrough: [workspace.beatToggle, workspace.tempoBox]
         shortcuts: keyScope
         onDragged: (dx, dy) => root.moveBeatPopup(dx, dy)
@@ -221,6 +224,13 @@ MainWindowCallbacks {
     DropRouting {
         id: drops
         window: root
+        workspace: workspace
+        beatPopupX: root.beatPopupX
+        beatPopupY: root.beatPopupY
+        beatAnchor: root.beatAnchor
+        hoverTrack: root.hoverTrack
+        beatRowsScroll: root.beatRowsScroll
+        beatRowsShown: root.beatRowsShown
     }
 
     // Sees every press in the window before what takes it, and takes none: where the last one fell.
@@ -256,7 +266,8 @@ MainWindowCallbacks {
     onDragSettleTick: drops.settle()
     onBeatPlayRequested: (playing) => root.beatPlayToggled(playing)
     onClipMenuActivated: (entry) => root.runClipMenuEntry(entry)
-    onThemeIndexChanged: Qt.callLater(root.copyThemeIndex)
+    onThemeIndexChanged: themeLater.schedule()
+    Later { id: themeLater; onTriggered: root.copyThemeIndex() }
     // Keeps the pop-up's title bar inside the window, where the blocker leaves it reachable.
     onWidthChanged: moveBeatPopup(0, 0)
     onHeightChanged: moveBeatPopup(0, 0)

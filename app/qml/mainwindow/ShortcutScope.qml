@@ -5,11 +5,14 @@ import "ShortcutKeys.js" as ShortcutKeys
 // reach it only while it holds the focus, so a text field of the body keeps its own keys; the window
 // hands the focus back after a press on the arrangement or when it becomes active again. A shortcut
 // only raises the window's callback; the application's handler does the work. Which key is which
-// shortcut is ShortcutKeys.js's rule, shared with the floating windows.
+// shortcut is ShortcutKeys.js's rule, shared with the floating windows. The window's body holds the
+// state the shortcuts read; the window binds the piano roll's last press.
 FocusScope {
     id: scope
 
-    required property Window window
+    required property MainWindowCallbacks window
+    required property Workspace workspace
+    property bool pianoRollPressedLast: false
 
     activeFocusOnTab: true
     // A key that is no shortcut goes on (Tab then moves the focus as usual).
@@ -17,37 +20,36 @@ FocusScope {
 
     // Raises the shortcut's callback; false (nothing to copy or duplicate, no shortcut) rejects the key.
     function run(action: string): bool {
-        const w = window
         switch (action) {
         case "undo":
-            w.undo()
+            window.undo()
             return true
         case "redo":
-            w.redo()
+            window.redo()
             return true
         case "copy":
         case "duplicate":
-            if (w.selectedClip === -1)
+            if (workspace.selectedClip === -1)
                 return false
             if (action === "copy")
-                w.copyClip(w.selectedClip)
+                window.copyClip(workspace.selectedClip)
             else
-                w.duplicateClip(w.selectedClip)
+                window.duplicateClip(workspace.selectedClip)
             return true
         case "delete":
             // After a press on the piano roll its notes have the keys: the open clip stays.
-            if (w.pianoRollPressedLast)
+            if (scope.pianoRollPressedLast)
                 PianoRollActions.deleteSelectedNotes()
             else
-                w.deleteSelectedClips()
+                window.deleteSelectedClips()
             return true
         case "play":
             // The flag changes first: the application and every view already see the new state.
-            w.playing = !w.playing
-            w.playToggled(w.playing)
+            workspace.playing = !workspace.playing
+            window.playToggled(workspace.playing)
             return true
         case "fit":
-            w.fitTimeline(w.selectedClip, w.zoomX, w.scrollX, w.scrollY, w.arrangementWidth)
+            window.fitTimeline(workspace.selectedClip, workspace.zoomX, workspace.scrollX, workspace.scrollY, workspace.arrangementWidth)
             return true
         }
         return false

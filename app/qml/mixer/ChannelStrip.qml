@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi
 
@@ -72,25 +73,14 @@ Rectangle {
         x: 36.5
         y: 33
         active: !strip.isMaster
-        sourceComponent: SectionButton {
-            objectName: "soloButton"
-            caption: "S"
-            selected: strip.soloed
-            onClicked: strip.channelChanged("soloed", strip.channelIndex, strip.soloed ? 0.0 : 1.0)
-        }
+        Component.onCompleted: setSource("ChannelSoloButton.qml", { strip: strip })
     }
     Loader {
         objectName: "armSlot"
         x: 65.5
         y: 33
         active: !strip.isMaster
-        sourceComponent: SectionButton {
-            objectName: "armButton"
-            caption: "R"
-            selected: strip.armed
-            selectedColor: Theme.red
-            onClicked: strip.channelChanged("arm", strip.channelIndex, strip.armed ? 0.0 : 1.0)
-        }
+        Component.onCompleted: setSource("ChannelArmButton.qml", { strip: strip })
     }
 
     Repeater {

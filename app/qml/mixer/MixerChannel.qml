@@ -1,27 +1,42 @@
 import QtQuick
 import Zorvi
 
-// One channel of the mixer panel: row `index` of every per-channel list, handed to one strip, and the
-// strip's requests handed back with the channel number. A list shorter than the mute list reads
+// One channel of the mixer panel: row `index` of every per-channel list (the panel's, bound in), handed
+// to one strip, and the strip's requests handed back with the channel number. A list shorter than the mute list reads
 // false, 0 or the empty text on the rows it lacks. The master is the last row; its name is "Master",
 // every other strip shows its track's name.
 Item {
     id: channel
 
     required property int index
-    property Item panel: null
+    property var mixerMuted: []
+    property var mixerSoloed: []
+    property var mixerArmed: []
+    property var mixerVolumes: []
+    property var mixerPans: []
+    property var mixerLevels: []
+    property var mixerInsertCounts: []
+    property var mixerInsertNames: []
+    property var mixerInsertEnabled: []
+    property var trackNames: []
     readonly property bool isMaster: index === mutedRow.count - 1
+
+    signal mixerChannelChanged(string parameter, int channel, real value)
+    signal addInsert(int channel)
+    signal removeInsert(int channel, int slot)
+    signal toggleInsert(int channel, int slot)
+    signal focusReleased()
 
     width: 100
 
-    ListRow { id: mutedRow; model: channel.panel.mixerMuted; index: channel.index }
-    ListRow { id: soloedRow; model: channel.panel.mixerSoloed; index: channel.index }
-    ListRow { id: armedRow; model: channel.panel.mixerArmed; index: channel.index }
-    ListRow { id: volumeRow; model: channel.panel.mixerVolumes; index: channel.index }
-    ListRow { id: panRow; model: channel.panel.mixerPans; index: channel.index }
-    ListRow { id: levelRow; model: channel.panel.mixerLevels; index: channel.index }
-    ListRow { id: countRow; model: channel.panel.mixerInsertCounts; index: channel.index }
-    ListRow { id: nameRow; model: channel.panel.trackNames; index: channel.index }
+    ListRow { id: mutedRow; model: channel.mixerMuted; index: channel.index }
+    ListRow { id: soloedRow; model: channel.mixerSoloed; index: channel.index }
+    ListRow { id: armedRow; model: channel.mixerArmed; index: channel.index }
+    ListRow { id: volumeRow; model: channel.mixerVolumes; index: channel.index }
+    ListRow { id: panRow; model: channel.mixerPans; index: channel.index }
+    ListRow { id: levelRow; model: channel.mixerLevels; index: channel.index }
+    ListRow { id: countRow; model: channel.mixerInsertCounts; index: channel.index }
+    ListRow { id: nameRow; model: channel.trackNames; index: channel.index }
 
     function number(value) { return typeof value === "number" ? value : 0 }
 
@@ -40,12 +55,12 @@ Item {
         pan: channel.number(panRow.value)
         level: channel.number(levelRow.value)
         insertCount: channel.number(countRow.value)
-        insertNames: channel.panel.mixerInsertNames
-        insertEnabled: channel.panel.mixerInsertEnabled
-        onChannelChanged: (parameter, number, value) => channel.panel.mixerChannelChanged(parameter, number, value)
-        onAddInsert: channel.panel.addInsert(channel.index)
-        onRemoveInsert: (slot) => channel.panel.removeInsert(channel.index, slot)
-        onToggleInsert: (slot) => channel.panel.toggleInsert(channel.index, slot)
-        onFocusReleased: channel.panel.focusReleased()
+        insertNames: channel.mixerInsertNames
+        insertEnabled: channel.mixerInsertEnabled
+        onChannelChanged: (parameter, number, value) => channel.mixerChannelChanged(parameter, number, value)
+        onAddInsert: channel.addInsert(channel.index)
+        onRemoveInsert: (slot) => channel.removeInsert(channel.index, slot)
+        onToggleInsert: (slot) => channel.toggleInsert(channel.index, slot)
+        onFocusReleased: channel.focusReleased()
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import "MixerSizes.js" as MixerSizes
@@ -47,12 +48,7 @@ Item {
         objectName: "headerSlot"
         width: mixer.width
         active: mixer.showHeader
-        sourceComponent: MixerHeader {
-            objectName: "mixerHeader"
-            width: mixer.width
-            detached: mixer.detached
-            onDetachClicked: mixer.detachClicked()
-        }
+        Component.onCompleted: setSource("MixerPanelHeader.qml", { mixer: mixer })
     }
 
     Flickable {
@@ -98,7 +94,21 @@ Item {
                 objectName: "mixerChannel"
                 x: 100 * index
                 height: mixer.stripHeight
-                panel: mixer
+                mixerMuted: mixer.mixerMuted
+                mixerSoloed: mixer.mixerSoloed
+                mixerArmed: mixer.mixerArmed
+                mixerVolumes: mixer.mixerVolumes
+                mixerPans: mixer.mixerPans
+                mixerLevels: mixer.mixerLevels
+                mixerInsertCounts: mixer.mixerInsertCounts
+                mixerInsertNames: mixer.mixerInsertNames
+                mixerInsertEnabled: mixer.mixerInsertEnabled
+                trackNames: mixer.trackNames
+                onMixerChannelChanged: (parameter, number, value) => mixer.mixerChannelChanged(parameter, number, value)
+                onAddInsert: (number) => mixer.addInsert(number)
+                onRemoveInsert: (number, slot) => mixer.removeInsert(number, slot)
+                onToggleInsert: (number, slot) => mixer.toggleInsert(number, slot)
+                onFocusReleased: mixer.focusReleased()
             }
         }
     }

@@ -20,7 +20,7 @@ Loader {
     onLoaded: built = true
 
     function buildPart() {
-        if (active && !built && part.toString() !== "" && status === Loader.Null)
+        if (active && !built && String(part) !== "" && status === Loader.Null)
             setSource(part, partProperties)
     }
 }

@@ -39,6 +39,20 @@ Item {
 
     implicitHeight: rulerHeight
 
+    // The ruler's bar cells as one drawing (RulerGrid.qml), made twice below: the shades under the bar
+    // numbers, the ticks over them.
+    component RulerCells: RulerGrid {
+        width: ruler.width
+        height: ruler.height
+        barWidth: ruler.barWidth
+        beatWidth: ruler.beatWidth
+        beatsPerBar: ruler.beatsPerBar
+        barCount: ruler.barCount
+        scrollX: ruler.scrollX
+        firstBar: ruler.firstVisibleBar
+        barCells: ruler.visibleBarCount
+    }
+
     function beatAt(pointerX: real): real {
         return Num.f32(beatsPerBar * Math.max(pointerX + scrollX, 0) / barWidth)
     }
@@ -84,9 +98,8 @@ Item {
 
         // The cells the ruler keeps, drawn whole (those past the song or clipped away whole left out): each
         // cell's shade and left rule under its number, the ticks of its beat grid over it.
-        RulerGrid {
+        RulerCells {
             objectName: "cells"
-            ruler: ruler
             lines: false
         }
 
@@ -107,9 +120,8 @@ Item {
             }
         }
 
-        RulerGrid {
+        RulerCells {
             objectName: "ticks"
-            ruler: ruler
             shades: false
         }
 

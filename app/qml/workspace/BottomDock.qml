@@ -10,11 +10,11 @@ import "WorkspaceRouting.js" as Routing
 Item {
     id: dock
 
-    required property Item workspace
-    readonly property Item ws: workspace    // shorter in the bindings below
-    readonly property Item mixer: mixerPage.item          // null until first shown
-    readonly property Item sampler: samplerPage.item
-    readonly property Item pianoRoll: pianoRollPage.item
+    required property WorkspaceState workspace
+    readonly property WorkspaceState ws: workspace    // shorter in the bindings below
+    readonly property Item mixer: mixerPage.item as Item          // null until first shown
+    readonly property Item sampler: samplerPage.item as Item
+    readonly property Item pianoRoll: pianoRollPage.item as Item
 
     BuiltWhenShown {
         id: mixerPage

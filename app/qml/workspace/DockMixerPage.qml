@@ -5,7 +5,9 @@ import Zorvi
 // are loaded only when the page is first shown. Row 0 of the detached flags says whether the mixer is
 // out in a floating window.
 MixerPanel {
-    required property Item ws
+    id: mixer
+
+    required property WorkspaceState ws
 
     objectName: "mixerPanel"
     detached: mixerOut.value === true
@@ -21,5 +23,5 @@ MixerPanel {
     mixerInsertEnabled: ws.mixerInsertEnabled
     trackNames: ws.trackNames
 
-    ListRow { id: mixerOut; model: ws.detachedPanels; index: 0 }
+    ListRow { id: mixerOut; model: mixer.ws.detachedPanels; index: 0 }
 }

@@ -5,10 +5,12 @@ import Zorvi
 // types are loaded only when the page is first shown. Row 2 of the detached flags says whether the
 // piano roll is out in a floating window.
 PianoRollPanel {
-    required property Item ws
+    id: pianoRoll
+
+    required property WorkspaceState ws
 
     objectName: "pianoRollPanel"
     detached: pianoRollOut.value === true
 
-    ListRow { id: pianoRollOut; model: ws.detachedPanels; index: 2 }
+    ListRow { id: pianoRollOut; model: pianoRoll.ws.detachedPanels; index: 2 }
 }

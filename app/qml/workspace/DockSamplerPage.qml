@@ -7,7 +7,7 @@ import Zorvi
 SamplerContainer {
     id: sampler
 
-    required property Item ws
+    required property WorkspaceState ws
 
     objectName: "samplerContainer"
     detached: samplerOut.value === true

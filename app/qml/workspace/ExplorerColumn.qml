@@ -5,9 +5,8 @@ import QtQuick
 Item {
     id: column
 
-    required property Item workspace
-    readonly property Item ws: workspace    // shorter in the bindings below
-    property alias explorerWidth: splitter.value
+    required property WorkspaceState workspace
+    readonly property WorkspaceState ws: workspace    // shorter in the bindings below
     readonly property alias explorer: explorer
 
     Splitter {
@@ -17,7 +16,6 @@ Item {
         width: 5
         height: column.height
         growth: -1
-        value: 300
         minimum: 220
         maximum: 500
         color: "transparent"
@@ -35,10 +33,11 @@ Item {
         historyIndex: column.ws.explorerHistoryIndex
         message: column.ws.explorerMessage
     }
-    PropertyLink { source: column.ws; target: searchText; names: ["explorerSearchText"] }
-    // The search box's text under the window's name.
+    // The splitter's value and the search box's text under the window's names.
+    PropertyLink { source: column.ws; target: columnValues; names: ["explorerWidth", "explorerSearchText"] }
     QtObject {
-        id: searchText
+        id: columnValues
+        property alias explorerWidth: splitter.value
         property alias explorerSearchText: explorer.searchText
     }
 }

@@ -4,7 +4,7 @@ import Zorvi
 // The floating clip-pool box (see WorkspaceBody.qml), in a file of its own so that its types are loaded
 // only when the pool first floats.
 ClipPoolBox {
-    required property Item ws
+    required property WorkspaceState ws
 
     objectName: "clipPoolBox"
     x: 260

@@ -48,6 +48,11 @@ Window {
     // window system.
     signal startWindowDrag()
 
+    // Hands the keyboard back to the window's shortcut keys (a hosted panel is done with it).
+    function focusKeyScope() {
+        keyScope.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     title: "Floating Tool"
     // A tool window: with the main window as its transient parent (set by the application) the window
     // manager keeps it above that window, which a click would otherwise raise over it. (X11 names a
@@ -76,6 +81,7 @@ Window {
 
     // Only the panel of `kind` is built, when the window is first shown (the application sets the kind
     // before); one of another kind is built if the kind changes, and a panel once built keeps its state.
+    // Each is a file of its own (Floating*Page.qml), loaded with it.
     Item {
         objectName: "content"
         y: 28
@@ -86,52 +92,20 @@ Window {
         BuiltWhenShown {
             shown: root.visible && root.kind === 0
             anchors.fill: parent
-            sourceComponent: MixerPanel {
-                objectName: "mixerPanel"
-                showHeader: false
-                maxInsertCount: root.maxInsertCount
-                mixerMuted: root.mixerMuted
-                mixerSoloed: root.mixerSoloed
-                mixerArmed: root.mixerArmed
-                mixerVolumes: root.mixerVolumes
-                mixerPans: root.mixerPans
-                mixerLevels: root.mixerLevels
-                mixerInsertCounts: root.mixerInsertCounts
-                mixerInsertNames: root.mixerInsertNames
-                mixerInsertEnabled: root.mixerInsertEnabled
-                trackNames: root.trackNames
-                onAddInsert: (channel) => root.addInsert(channel)
-                onRemoveInsert: (channel, slot) => root.removeInsert(channel, slot)
-                onToggleInsert: (channel, slot) => root.toggleInsert(channel, slot)
-                onMixerChannelChanged: (parameter, channel, value) => root.mixerChannelChanged(parameter, channel, value)
-                onFocusReleased: keyScope.forceActiveFocus(Qt.OtherFocusReason)
-            }
+            part: "FloatingMixerPage.qml"
+            partProperties: ({ window: root })
         }
         BuiltWhenShown {
             shown: root.visible && root.kind === 1
             anchors.fill: parent
-            sourceComponent: SamplerContainer {
-                id: sampler
-                objectName: "samplerContainer"
-                showHeader: false
-                dragOver: root.fileDragOver
-
-                // This window's SamplerInfo and the hosted sampler's texts are one value each.
-                PropertyLink {
-                    source: SamplerInfo
-                    target: sampler
-                    names: ["sampleName", "hasSample", "samplePath", "sampleDetail"]
-                }
-            }
+            part: "FloatingSamplerPage.qml"
+            partProperties: ({ window: root })
         }
         BuiltWhenShown {
             shown: root.visible && root.kind === 2
             anchors.fill: parent
-            sourceComponent: PianoRollPanel {
-                objectName: "pianoRollPanel"
-                showHeader: false
-                onFocusReleased: keyScope.forceActiveFocus(Qt.OtherFocusReason)
-            }
+            part: "FloatingPianoRollPage.qml"
+            partProperties: ({ window: root })
         }
         RoundedBottomCorners {
             anchors.fill: parent

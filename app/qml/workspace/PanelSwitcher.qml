@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The four tabs in the status bar that choose the bottom dock's panel. It holds which panel is active

@@ -9,9 +9,8 @@ import "Num.js" as Num
 Item {
     id: row
 
-    required property Item workspace
-    readonly property Item ws: workspace    // shorter in the bindings below
-    property alias tracksWidth: splitter.value
+    required property WorkspaceState workspace
+    readonly property WorkspaceState ws: workspace    // shorter in the bindings below
     readonly property alias canvas: canvas
     readonly property alias tracksPanel: tracksPanel
 
@@ -38,6 +37,12 @@ Item {
         meterRightPeaks: row.ws.trackValuesD
     }
     PropertyLink { source: row.ws; target: tracksPanel; names: ["selectedTrack"] }
+    // The splitter's value under the Workspace's name.
+    PropertyLink { source: row.ws; target: splitterValue; names: ["tracksWidth"] }
+    QtObject {
+        id: splitterValue
+        property alias tracksWidth: splitter.value
+    }
 
     Splitter {
         id: splitter
@@ -45,7 +50,6 @@ Item {
         x: value
         width: 5
         height: row.height
-        value: 200
         minimum: 120
         maximum: 420
         color: Theme.background
@@ -73,7 +77,7 @@ Item {
         dropTrack: row.ws.dragTrack
         dropX: Num.f32(row.ws.zoomX * 40 * row.ws.dragBeat)
         dropLength: 4
-        clipAtHandler: row.ws.clipAt
+        clipAtHandler: row.ws.clipAtHandler
     }
     // The playhead is written at every frame while the song plays, and only from here: one way. It takes
     // effect after the view's values below have been copied in (objects of a component are completed

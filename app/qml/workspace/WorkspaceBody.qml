@@ -9,11 +9,8 @@ import "WorkspaceRouting.js" as Routing
 Item {
     id: body
 
-    required property Item workspace
-    readonly property Item ws: workspace    // shorter in the bindings below
-    property alias tracksWidth: tracksRow.tracksWidth
-    property alias explorerWidth: explorerColumn.explorerWidth
-    property alias dockHeight: dockSplitter.value
+    required property WorkspaceState workspace
+    readonly property WorkspaceState ws: workspace    // shorter in the bindings below
     readonly property alias canvas: tracksRow.canvas
     readonly property alias tracksPanel: tracksRow.tracksPanel
     readonly property alias mixer: dock.mixer
@@ -21,7 +18,7 @@ Item {
     readonly property alias pianoRoll: dock.pianoRoll
     readonly property alias explorer: explorerColumn.explorer
     readonly property alias dockedPool: dockedPool
-    readonly property Item poolBox: poolBoxPart.item      // null until first shown
+    readonly property Item poolBox: poolBoxPart.item as Item      // null until first shown
 
     ClipPool {
         id: dockedPool
@@ -58,7 +55,7 @@ Item {
         objectName: "explorerColumn"
         visible: body.ws.explorerOpen
         x: body.ws.explorerX
-        width: explorerWidth - 5
+        width: body.ws.explorerWidth - 5
         height: body.height
         workspace: body.ws
     }
@@ -69,7 +66,6 @@ Item {
         visible: body.ws.panelOpen
         vertical: false
         growth: -1
-        value: 215
         minimum: 120
         maximum: 600
         x: body.ws.dockX
@@ -77,6 +73,12 @@ Item {
         width: body.ws.mainWidth
         height: 5
         color: Theme.background
+    }
+    // The splitter's value under the Workspace's name.
+    PropertyLink { source: body.ws; target: splitterValue; names: ["dockHeight"] }
+    QtObject {
+        id: splitterValue
+        property alias dockHeight: dockSplitter.value
     }
 
     DragCard {
@@ -96,10 +98,7 @@ Item {
     BuiltWhenShown {
         id: poolBoxPart
         shown: body.ws.poolOpen && body.ws.poolFloating
-        onLoaded: {
-            Routing.connect(body.ws, "poolBox", item)
-            Routing.connect(body.ws, "pool", item.pool)
-        }
+        onLoaded: Routing.connect(body.ws, "poolBox", item)
         part: "FloatingPoolBox.qml"
         partProperties: ({ ws: body.ws })
     }

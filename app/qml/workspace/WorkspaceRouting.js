@@ -115,7 +115,11 @@ var wiring = {
             ws.beginDrag(name, path, "", "", color, flag)
         })
     },
-    poolBox: (ws, poolBox) => poolBox.closed.connect(() => ws.poolFloating = false)
+    // The box holds a clip pool of its own, connected as the docked one is.
+    poolBox: (ws, poolBox) => {
+        poolBox.closed.connect(() => ws.poolFloating = false)
+        connect(ws, "pool", poolBox.pool)
+    }
 }
 
 // Connects the actions of the body's panel `item`, named as in `relays` and `wiring`. The panels that

@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.hpp"
 
+#include "markup/clip_at_answer.hpp"
 #include "window/screen_fit.hpp"
 
 #include <QGuiApplication>
@@ -8,25 +9,6 @@
 #include <utility>
 
 namespace zorvi {
-
-// The application's answer to clip-at, which the markup asks through `clipAtHandler.clipAt(…)`.
-// The handler leaves its slot while it runs, so a question asked from inside it gets no clip.
-class ClipAtAnswer final : public QObject {
-    Q_OBJECT
-
-public:
-    MainWindow::ClipAtHandler handler;
-
-    Q_INVOKABLE int clipAt(double track, double x, double scroll, double pxPerBeat)
-    {
-        MainWindow::ClipAtHandler running = std::exchange(handler, nullptr);
-        if (!running) return -1;
-        const int clip = running(static_cast<float>(track), static_cast<float>(x), static_cast<float>(scroll),
-                                 static_cast<float>(pxPerBeat));
-        if (!handler) handler = std::move(running);
-        return clip;
-    }
-};
 
 MainWindow::MainWindow() : WindowMixer(root_) {}
 

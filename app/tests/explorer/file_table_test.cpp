@@ -96,7 +96,7 @@ struct TableRig {
         std::vector<int> indexes;
         const auto content = list->property("contentItem").value<QQuickItem*>();
         for (QQuickItem* child : content->childItems())
-            if (child->property("fileTable").isValid() && child->isVisible())
+            if (child->property("model").isValid() && child->isVisible())
                 indexes.push_back(child->property("index").toInt());
         return indexes;
     }

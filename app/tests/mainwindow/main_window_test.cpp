@@ -262,10 +262,10 @@ TEST(MainWindow, ClipAtAsksTheApplication)
     EXPECT_EQ(main->clip_at(2, 150, 40, 80), 12);
     EXPECT_EQ(asked, (std::vector<float>{2, 150, 40, 80}));
 
-    // The arrangement asks through the body, which hands the answer back.
-    QObject* body = find_item(*main, "workspace");
+    // The arrangement asks through the body, which hands it the window's answer.
+    QObject* canvas = find_item(*main, "arrangementCanvas");
     int answer = 0;
-    QMetaObject::invokeMethod(body, "clipAt", Q_RETURN_ARG(int, answer), Q_ARG(double, 1), Q_ARG(double, 2),
+    QMetaObject::invokeMethod(canvas, "clipAt", Q_RETURN_ARG(int, answer), Q_ARG(double, 1), Q_ARG(double, 2),
                               Q_ARG(double, 3), Q_ARG(double, 4));
     EXPECT_EQ(answer, 12);
     main->on_clip_at(nullptr);

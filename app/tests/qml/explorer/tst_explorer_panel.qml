@@ -128,7 +128,7 @@ TestCase {
 
     function test_a_plugin_names_itself_in_the_preview() {
         clickTab("pluginsTab")
-        const rows = Array.from(findChild(part("pluginBrowser"), "pluginList").children).filter(c => c.browser !== undefined)
+        const rows = Array.from(findChild(part("pluginBrowser"), "pluginList").children).filter(c => c.modelData !== undefined)
         mouseClick(rows[4], 40, 14)
         compare([part("fileNameText").text, part("fileInfoText").text], ["Surge XT", "VST3"])
     }

@@ -33,7 +33,7 @@ TestCase {
 
     function chips() { return Array.from(findChild(browser, "categoryStrip").children).filter(c => c.objectName === "categoryChip") }
     function chip(text) { return chips().filter(c => c.text === text)[0] }
-    function rows() { return Array.from(findChild(browser, "mediaList").children).filter(c => c.browser !== undefined) }
+    function rows() { return Array.from(findChild(browser, "mediaList").children).filter(c => c.modelData !== undefined) }
 
     function test_the_empty_page() {
         compare(chips().map(c => [c.x, c.y, c.width, c.height]),

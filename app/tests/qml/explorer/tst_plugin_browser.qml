@@ -33,7 +33,7 @@ TestCase {
     function children(listName, test) {
         return Array.from(findChild(browser, listName).children).filter(test)
     }
-    function rows() { return children("pluginList", c => c.browser !== undefined) }
+    function rows() { return children("pluginList", c => c.modelData !== undefined) }
     function chips() { return children("filterRow", c => c.objectName === "filterChip") }
     function chip(value) { return chips().filter(c => c.text === value)[0] }
 

@@ -108,6 +108,32 @@ Item {
                     [Theme.background, Theme.background, Qt.rgba(0, 0, 0, 0)])
         }
 
+        // A drag of a splitter is the Workspace's value (which the window aliases), and the regions follow.
+        function test_a_splitter_drag_is_the_workspace_value_data() {
+            return [
+                { tag: "tracks", splitter: "tracksSplitter", dx: 40, dy: 0, name: "tracksWidth", got: 240,
+                  region: "arrangementCanvas", edge: (r) => r.x, edgeGot: 245 },
+                { tag: "explorer", splitter: "explorerSplitter", dx: -40, dy: 0, name: "explorerWidth", got: 340,
+                  region: "explorerColumn", edge: (r) => r.x, edgeGot: bodyW - 345 },
+                { tag: "dock", splitter: "dockSplitter", dx: 0, dy: -40, name: "dockHeight", got: 255,
+                  region: "mainArea", edge: (r) => r.height, edgeGot: bodyH - 260 }
+            ]
+        }
+
+        function test_a_splitter_drag_is_the_workspace_value(data) {
+            const ws = make({ panelOpen: true })
+            const area = findChild(part(ws, data.splitter), "splitterArea")
+            verify(area)
+            // In the scene's coordinates: the bar moves under the pointer.
+            const at = area.mapToItem(scene, area.width / 2, area.height / 2)
+            mousePress(scene, at.x, at.y)
+            mouseMove(scene, at.x + data.dx / 2, at.y + data.dy / 2)
+            mouseMove(scene, at.x + data.dx, at.y + data.dy)
+            mouseRelease(scene, at.x + data.dx, at.y + data.dy)
+            compare(ws[data.name], data.got)
+            compare(data.edge(part(ws, data.region)), data.edgeGot)
+        }
+
         function test_dock_pages_data() {
             return [
                 { tag: "mixer", panel: 0, shown: [true, false, false, false] },
