@@ -38,8 +38,8 @@ Item {
     property real viewY: 0
     property real viewWidth: 800
     property real viewHeight: 600
-    // clip-at: a function (track, x, scrollX, pxPerBeat) → clip id or −1; without one no point has a clip.
-    property var clipAtHandler: null
+    // clip-at: the application's answer (track, x, scrollX, pxPerBeat) → clip id or −1; without one no point has a clip.
+    property ClipAtAnswer clipAtHandler: null
 
     // --- Geometry
     readonly property real pxPerBeat: Num.f32(zoomX * 40)
@@ -99,7 +99,7 @@ Item {
     height: viewHeight
 
     function clipAt(track: real, x: real, scroll: real, pxPerBeat: real): int {
-        return clipAtHandler ? clipAtHandler(track, x, scroll, pxPerBeat) : -1
+        return clipAtHandler ? clipAtHandler.clipAt(track, x, scroll, pxPerBeat) : -1
     }
 
     // Keeps the playhead in view while the song plays: past the right margin (12 % of the view) the

@@ -182,7 +182,7 @@ MainWindowCallbacks {
         metronomeVolume: 0.7
         loopStart: 0
         loopEnd: 16
-        clipAtHandler: root.clipAt
+        clipAtHandler: root.clipAtHandler
         onFocusRequested: root.focusKeyScope()
         onLoadSample: root.loadSample(root.selectedBeatRow)
         onWindowFullScreenChanged: root.applyFullScreen(windowFullScreen)

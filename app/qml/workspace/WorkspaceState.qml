@@ -105,7 +105,7 @@ WorkspaceCallbacks {
 
     // clip-at: (track, x, scroll, pxPerBeat) → the clip under a point of a lane, or -1. The main window
     // installs the answer; the arrangement canvas asks it.
-    property var clipAtHandler: null
+    property ClipAtAnswer clipAtHandler: null
 
     // --- Layout (Workspace coordinates unless named window)
     readonly property real bodyWidth: width

@@ -3,6 +3,7 @@
 // track and beat, then is moved, resized, split, glued, selected and deleted, copied and pasted, and
 // every edit is undone.
 #include "arrangement/track_clips_model.hpp"
+#include "markup/clip_at_answer.hpp"
 #include "support/audio_fixtures.hpp"
 #include "support/manual_timers.hpp"
 #include "support/temp_tree.hpp"
@@ -17,25 +18,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-namespace zorvi::test {
-
-// clip-at as the main window answers it, from the song.
-class ClipAtAnswer : public QObject {
-    Q_OBJECT
-public:
-    explicit ClipAtAnswer(const daw::Project& project) : project_(project) {}
-    Q_INVOKABLE int clipAt(double track, double x, double scroll, double px_per_beat) const
-    {
-        return clip_at(project_, static_cast<float>(track), static_cast<float>(x), static_cast<float>(scroll),
-                       static_cast<float>(px_per_beat));
-    }
-
-private:
-    const daw::Project& project_;
-};
-
-}  // namespace zorvi::test
-
 namespace zorvi {
 namespace {
 
@@ -45,13 +27,13 @@ import QtQuick
 import Zorvi
 Window {
     width: 1200; height: 800
-    property QtObject answer: null      // clip-at, answered by the song
+    property ClipAtAnswer answer: null  // clip-at, answered by the song
     ArrangementCanvas {
         id: canvas
         objectName: "canvas"
         viewWidth: 1200; viewHeight: 800
         playing: false
-        clipAtHandler: (track, x, scroll, pxPerBeat) => answer ? answer.clipAt(track, x, scroll, pxPerBeat) : -1
+        clipAtHandler: answer
         Binding { target: TimelineMetrics; property: "scrollX"; value: canvas.scrollX }
         Binding { target: TimelineMetrics; property: "scrollY"; value: canvas.scrollY }
         Binding { target: TimelineMetrics; property: "x"; value: 0 }
@@ -63,6 +45,9 @@ Window {
 struct Arrangement {
     Arrangement()
     {
+        answer.handler = [this](float track, float x, float scroll, float px_per_beat) {
+            return clip_at(song.project(), track, x, scroll, px_per_beat);
+        };
         QQmlComponent component(engine.get());
         component.setData(kHost, QUrl(QStringLiteral("qrc:/zorvi-tests/Host.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
@@ -118,7 +103,7 @@ struct Arrangement {
     }
 
     test::Song song;
-    test::ClipAtAnswer answer{song.project()};
+    ClipAtAnswer answer;  // clip-at as the main window answers it, from the song
     test::ManualClock clock;
     std::unique_ptr<QQmlEngine> engine = make_window_engine();
     std::unique_ptr<QQuickWindow> window;
@@ -197,5 +182,3 @@ TEST(ArrangementEndToEnd, AnImportedClipIsEditedWithThePointerAndEveryEditUndone
 
 }  // namespace
 }  // namespace zorvi
-
-#include "arrangement_e2e_test.moc"

@@ -1,9 +1,11 @@
 // The runner of the markup tests: one process per tst_*.qml file (see CMakeLists.txt), with the
 // application's module, typeface and renderer choice, headless.
+#include "markup/clip_at_answer.hpp"
 #include "pianoroll/note_layer_item.hpp"
 #include "window/scene_renderer.hpp"
 #include "window/window_engine.hpp"
 
+#include <QJSValue>
 #include <QObject>
 #include <QQmlEngine>
 #include <QRectF>
@@ -27,6 +29,22 @@ public:
     }
 };
 
+// A clip-at answer written in the test (module ZorviTest): `answer` is called with the question's four numbers.
+class ClipAtStandIn : public zorvi::ClipAtAnswer {
+    Q_OBJECT
+    Q_PROPERTY(QJSValue answer MEMBER answer)
+
+public:
+    explicit ClipAtStandIn(QObject* parent = nullptr) : ClipAtAnswer(parent)
+    {
+        handler = [this](float track, float x, float scroll, float px_per_beat) {
+            return answer.isCallable() ? answer.call({track, x, scroll, px_per_beat}).toInt() : -1;
+        };
+    }
+
+    QJSValue answer;
+};
+
 class ZorviQmlTestSetup : public QObject {
     Q_OBJECT
 
@@ -43,6 +61,7 @@ public Q_SLOTS:
         qmlRegisterSingletonType<NoteDrawingProbe>(
             "ZorviTest", 1, 0, "NoteDrawingProbe",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new NoteDrawingProbe; });
+        qmlRegisterType<ClipAtStandIn>("ZorviTest", 1, 0, "ClipAtStandIn");
     }
 };
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import ZorviTest
 
 // The arrangement canvas: its geometry, following the playhead, the ruler's seek and loop drags, and
 // the gestures of its own pointer area (marquee, draw, paste click, pan, wheel) and of the glue overlay.
@@ -8,6 +9,10 @@ Item {
     id: scene
     width: 1100
     height: 600
+
+    ClipAtStandIn {
+        id: answer
+    }
 
     Component {
         id: canvasComponent
@@ -191,7 +196,8 @@ Item {
 
         function test_glue_overlay_glues_the_clip_under_the_press() {
             const asked = []
-            canvas.clipAtHandler = (track, x, scroll, ppb) => { asked.push([track, x, scroll, ppb]); return 12 }
+            answer.answer = (track, x, scroll, ppb) => { asked.push([track, x, scroll, ppb]); return 12 }
+            canvas.clipAtHandler = answer
             canvas.scrollY = 10
             canvas.tool = 2
             mousePress(canvas, 200, 111)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import ZorviTest
 
 // The arrangement canvas as the body hosts it: what it is fed, where its lanes, rows, ruler, drop
 // marker and playhead stand, and the follow timer that keeps the playhead in view.
@@ -8,6 +9,11 @@ Item {
     id: scene
     width: 1400
     height: 900
+
+    ClipAtStandIn {
+        id: answer
+        answer: (track, x, scroll, ppb) => track + x + scroll + ppb
+    }
 
     Component {
         id: workspaceComponent
@@ -41,7 +47,7 @@ Item {
                      canvas.followPlayhead, canvas.tool], [90, 3, 48, true, true, false, 4])
             compare(canvas.trackNames, ws.trackNames)
             compare(canvas.clipAt(0, 0, 0, 40), -1, "without the window's answer no point has a clip")
-            ws.clipAtHandler = (track, x, scroll, ppb) => track + x + scroll + ppb
+            ws.clipAtHandler = answer
             compare(canvas.clipAt(1, 2, 3, 4), 10, "the canvas asks through the body")
             ws.zoomX = 3
             ws.scrollX = 50
