@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The add-track chooser's panel (210 × 290): the seven kinds of track as cards 40 px apart, each

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The twenty track colours in two rows of ten (197 × 45): colour index i in the first row, i + 10 in

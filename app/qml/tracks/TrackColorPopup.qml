@@ -3,13 +3,19 @@ import Zorvi
 import "Num.js" as Num
 
 // The track colour pop-up (197 × 45): the colour grid, ringed at the selected track's colour index,
-// whose pick goes to the track list as its recolour request for the selected track.
+// whose pick goes out as `picked`, the track list's recolour request for the selected track.
 TrackListPopup {
     id: popup
 
+    // The track list's colours and selection, which the list binds in.
+    property var trackColors: null
+    property int selectedTrack: -1
     // The selected track's stored colour index, or −1 when the selection has no entry; it follows
     // both while the pop-up is open.
-    property ListRow colorRow: ListRow { model: popup.body ? popup.body.trackColors : null; index: popup.body ? popup.body.selectedTrack : -1 }
+    property ListRow colorRow: ListRow { model: popup.trackColors; index: popup.selectedTrack }
+
+    signal picked(int colorIndex)
+
     readonly property int currentIndex: {
         const row = colorRow
         if (row.index < 0 || row.index >= row.count)
@@ -24,9 +30,6 @@ TrackListPopup {
         objectName: "swatchGrid"
         background: Theme.background
         selectedIndex: popup.currentIndex
-        onPicked: (colorIndex) => {
-            if (popup.body)
-                popup.body.pickColor(colorIndex)
-        }
+        onPicked: (colorIndex) => popup.picked(colorIndex)
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import "Num.js" as Num
 import "Models.js" as Models
@@ -104,26 +105,60 @@ Item {
                 objectName: "rows"
                 model: list.trackNames
                 TrackRow {
-                    body: list
+                    rowHeight: list.rowHeight
+                    rowWidth: list.rowWidth
+                    contentWidth: list.contentWidth
+                    scrollY: list.scrollY
+                    listHeight: list.listHeight
+                    selectedTrack: list.selectedTrack
+                    trackColors: list.trackColors
+                    trackKinds: list.trackKinds
+                    mixerMuted: list.mixerMuted
+                    mixerSoloed: list.mixerSoloed
+                    mixerArmed: list.mixerArmed
+                    mixerVolumes: list.mixerVolumes
+                    meterLeftClips: list.meterLeftClips
+                    meterLeftLevels: list.meterLeftLevels
+                    meterLeftPeaks: list.meterLeftPeaks
+                    meterRightClips: list.meterRightClips
+                    meterRightLevels: list.meterRightLevels
+                    meterRightPeaks: list.meterRightPeaks
                     onClicked: (index) => list.trackClicked(index)
+                    onMixerChannelChanged: (parameter, channel, value) => list.mixerChannelChanged(parameter, channel, value)
+                    onFocusReleased: list.focusReleased()
                 }
             }
         }
     }
 
-    Component { id: colorPopupComponent; TrackColorPopup {} }
-    Component { id: addTrackPopupComponent; AddTrackPopup {} }
+    // The pop-ups' files are loaded the first time one opens, not with the window.
+    property Component colorPopupComponent: null
+    property Component addTrackPopupComponent: null
 
     function show(component, previous, x) {
         if (previous)
             previous.close()
-        const popup = component.createObject(list, { parent: list, body: list, x: x, y: list.popupY })
+        const popup = component.createObject(list, { parent: list, x: x, y: list.popupY })
         popup.open()
         return popup
     }
 
-    onOpenColorPopup: colorPopup = show(colorPopupComponent, colorPopup, rowWidth - 210)
-    onOpenAddTrack: addTrackPopup = show(addTrackPopupComponent, addTrackPopup, rowWidth - 220)
+    onOpenColorPopup: {
+        if (!colorPopupComponent)
+            colorPopupComponent = Qt.createComponent("TrackColorPopup.qml")
+        const popup = show(colorPopupComponent, colorPopup, rowWidth - 210)
+        popup.trackColors = Qt.binding(() => list.trackColors)
+        popup.selectedTrack = Qt.binding(() => list.selectedTrack)
+        popup.picked.connect(list.pickColor)
+        colorPopup = popup
+    }
+    onOpenAddTrack: {
+        if (!addTrackPopupComponent)
+            addTrackPopupComponent = Qt.createComponent("AddTrackPopup.qml")
+        const popup = show(addTrackPopupComponent, addTrackPopup, rowWidth - 220)
+        popup.chosen.connect(list.pickKind)
+        addTrackPopup = popup
+    }
 
     // A pick: the request with the track selected now, then the pop-up goes.
     function pickColor(color) {

@@ -1,15 +1,14 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// What the track list's two pop-ups share: made afresh for each showing, placed relative to the track
-// list (`body`), closed by the next click inside or outside (a click on a card or swatch acts first),
+// What the track list's two pop-ups share: made afresh for each showing, placed by the track list,
+// closed by the next click inside or outside (a click on a card or swatch acts first),
 // and gone once closed. Escape closes it too: a pop-up sees keys only while it has the keyboard, so it
 // takes the keyboard when shown and, closed, gives it back to the item that had it (the window's
 // shortcuts), unless something else has taken it meanwhile.
 T.Popup {
     id: popup
 
-    property Item body: null
     // Who had the keyboard before the pop-up took it.
     property Item keysBefore: null
 

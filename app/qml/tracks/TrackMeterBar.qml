@@ -21,6 +21,21 @@ Rectangle {
     // window grows up over it.
     readonly property real scaleTop: fill - travel
 
+    // The fill and the peak marker (TrackMeterFill) are made the first time the bar has a level or a
+    // peak to show, and kept: a meter that has never sounded, as at start, is the bar alone.
+    property Item fillParts: null
+    property bool complete: false
+    readonly property bool showsLevel: fill > 0 || peakShown
+    onShowsLevelChanged: makeFillParts()
+    Component.onCompleted: {
+        complete = true
+        makeFillParts()
+    }
+    function makeFillParts() {
+        if (complete && showsLevel && fillParts === null)
+            fillParts = Qt.createComponent("TrackMeterFill.qml").createObject(bar, { bar: bar })
+    }
+
     width: 5
     radius: 2.5
 
@@ -31,48 +46,5 @@ Rectangle {
         width: 2.5
         height: Math.min(2.5, bar.height)
         color: bar.color
-    }
-    Item {
-        objectName: "fillWindow"
-        x: 1
-        y: bar.fillTop
-        width: 3
-        height: Math.max(bar.fill, 0)
-        visible: bar.fill > 0
-        clip: true
-        // The scale: red over the top tenth of the travel, amber down to a quarter, green below. A band
-        // wholly above the fill's top is left out.
-        Rectangle {
-            objectName: "redBand"
-            y: bar.scaleTop
-            width: 3
-            height: Math.max(bar.travel, 0) * 0.1
-            visible: bar.fill > bar.travel * 0.9
-            color: "#FF3B30"
-        }
-        Rectangle {
-            objectName: "amberBand"
-            y: bar.scaleTop + Math.max(bar.travel, 0) * 0.1
-            width: 3
-            height: Math.max(bar.travel, 0) * 0.15
-            visible: bar.fill > bar.travel * 0.75
-            color: "#FFCC00"
-        }
-        Rectangle {
-            objectName: "greenBand"
-            y: bar.scaleTop + Math.max(bar.travel, 0) * 0.25
-            width: 3
-            height: Math.max(bar.travel, 0) * 0.75
-            color: "#00C853"
-        }
-    }
-    Rectangle {
-        objectName: "peakMarker"
-        x: 1
-        y: bar.peakTop
-        width: 3
-        height: 2
-        visible: bar.peakShown
-        color: bar.clipFlag ? "#FF3030" : "#FFFFFF"
     }
 }

@@ -8,16 +8,36 @@ import "TrackKinds.js" as TrackKinds
 // M, S and record show the mixer's muted, soloed and armed flags of the track's channel and a click
 // asks the mixer for the opposite, as a strip does; the fader shows the channel's volume. A stays the
 // row's own look. A click on the row selects it; Alt with the wheel is the list's (it zooms the rows).
+// The list binds its geometry, its selection and its lists down into the row; the row's requests go
+// up as signals. The volume area is made the first time the row has room for its fader, and kept.
 Item {
     id: row
 
     required property int index
     required property var modelData
-    property Item body: null
+    // The list's geometry and selection.
+    property real rowHeight: 64
+    property real rowWidth: 0
+    property real contentWidth: 0
+    property real scrollY: 0
+    property real listHeight: 0
+    property int selectedTrack: 0
+    // The list's lists, read at the row's index.
+    property var trackColors: []
+    property var trackKinds: []
+    property var mixerMuted: []
+    property var mixerSoloed: []
+    property var mixerArmed: []
+    property var mixerVolumes: []
+    property var meterLeftClips: []
+    property var meterLeftLevels: []
+    property var meterLeftPeaks: []
+    property var meterRightClips: []
+    property var meterRightLevels: []
+    property var meterRightPeaks: []
 
     readonly property string trackName: modelData === undefined || modelData === null ? "" : String(modelData)
-    readonly property real rowHeight: body.rowHeight
-    readonly property bool selected: Math.abs(body.selectedTrack - index) < 0.000001
+    readonly property bool selected: Math.abs(selectedTrack - index) < 0.000001
     readonly property int trackKind: typeof kindRow.value === "number" ? kindRow.value : 1
     readonly property color trackColor: {
         const c = colorRow.value
@@ -34,8 +54,10 @@ Item {
     readonly property bool recordOn: armedRow.value === true
     // The channel's volume (0 … 1, 0.75 is 0 dB); 0 dB while the mixer has no row for the track.
     readonly property real channelVolume: typeof volumeRow.value === "number" ? volumeRow.value : 0.75
-    readonly property alias volume: volumeArea.volume
-    readonly property real faderWidth: volumeArea.faderWidth
+    // The volume area once made (null before), and where the fader stands.
+    property TrackRowVolume volumeArea: null
+    readonly property real volume: volumeArea ? volumeArea.volume : channelVolume
+    readonly property real faderWidth: cells[2].size - 20
 
     readonly property bool meterLeftClip: leftClipRow.value === true
     readonly property bool meterRightClip: rightClipRow.value === true
@@ -45,7 +67,7 @@ Item {
     readonly property real meterRightPeak: number(rightPeakRow.value)
 
     // The content row: badge, name column, volume area (the only cell that stretches), M S A, record.
-    readonly property real contentLength: body.contentWidth - 34
+    readonly property real contentLength: contentWidth - 34
     readonly property var cells: BoxLayout.solve(
         [{ fixed: 28 }, { min: 0, preferred: Math.ceil(Math.max(nameText.implicitWidth, kindLabel.implicitWidth)) },
          { min: 0, stretch: 1 }, { fixed: 58 }, { fixed: 18 }], contentLength, 10)
@@ -57,34 +79,76 @@ Item {
     signal recordToggled(int index)
     signal volumeEdited(real volume)
     signal volumeTextEntered(string text)
+    // What the row asks the mixer for, as a strip asks: parameter, channel (the row's index), value.
+    signal mixerChannelChanged(string parameter, int channel, real value)
+    signal focusReleased()              // the dB field gave up the keyboard
 
     function number(value) { return typeof value === "number" ? value : 0 }
 
     // The mixer's flags: the opposite of what the row shows is asked for, and the row follows the
     // mixer's list when the application has stored it.
     function toggle(parameter, on) {
-        body.mixerChannelChanged(parameter, index, on ? 0.0 : 1.0)
+        mixerChannelChanged(parameter, index, on ? 0.0 : 1.0)
     }
 
-    ListRow { id: colorRow; model: row.body.trackColors; index: row.index }
-    ListRow { id: kindRow; model: row.body.trackKinds; index: row.index }
-    ListRow { id: mutedRow; model: row.body.mixerMuted; index: row.index }
-    ListRow { id: soloedRow; model: row.body.mixerSoloed; index: row.index }
-    ListRow { id: armedRow; model: row.body.mixerArmed; index: row.index }
-    ListRow { id: volumeRow; model: row.body.mixerVolumes; index: row.index }
-    ListRow { id: leftClipRow; model: row.body.meterLeftClips; index: row.index }
-    ListRow { id: leftLevelRow; model: row.body.meterLeftLevels; index: row.index }
-    ListRow { id: leftPeakRow; model: row.body.meterLeftPeaks; index: row.index }
-    ListRow { id: rightClipRow; model: row.body.meterRightClips; index: row.index }
-    ListRow { id: rightLevelRow; model: row.body.meterRightLevels; index: row.index }
-    ListRow { id: rightPeakRow; model: row.body.meterRightPeaks; index: row.index }
+    // Too narrow for a fader (as in the window's first layout) the volume area would show nothing: it is
+    // made the first time the row has room for it, and kept (narrowed again, it hides itself). It stands
+    // in its cell (nothing else of the row lies there) and follows the cell, the row's height and the
+    // channel's volume.
+    // Whether there is room is first asked once the row is complete: while it is being made its cells
+    // pass through widths it does not end with.
+    property bool complete: false
+    Component.onCompleted: {
+        complete = true
+        makeVolumeArea()
+    }
+    onFaderWidthChanged: makeVolumeArea()
+    onCellsChanged: placeVolumeArea()
+    onRowHeightChanged: placeVolumeArea()
+    onChannelVolumeChanged: {
+        if (volumeArea)
+            volumeArea.channelVolume = channelVolume
+    }
+    function makeVolumeArea() {
+        if (!complete || volumeArea !== null || faderWidth <= 0)
+            return
+        volumeArea = Qt.createComponent("TrackRowVolume.qml").createObject(row, { objectName: "volumeArea" })
+        volumeArea.channelVolume = channelVolume
+        placeVolumeArea()
+        volumeArea.volumeEdited.connect((volume) => {
+            row.mixerChannelChanged("volume", row.index, volume)
+            row.volumeEdited(volume)
+        })
+        volumeArea.textEntered.connect((text) => row.volumeTextEntered(text))
+        volumeArea.focusReleased.connect(() => row.focusReleased())
+    }
+    function placeVolumeArea() {
+        if (!volumeArea)
+            return
+        volumeArea.x = 10 + cells[2].pos
+        volumeArea.width = cells[2].size
+        volumeArea.height = rowHeight
+    }
+
+    ListRow { id: colorRow; model: row.trackColors; index: row.index }
+    ListRow { id: kindRow; model: row.trackKinds; index: row.index }
+    ListRow { id: mutedRow; model: row.mixerMuted; index: row.index }
+    ListRow { id: soloedRow; model: row.mixerSoloed; index: row.index }
+    ListRow { id: armedRow; model: row.mixerArmed; index: row.index }
+    ListRow { id: volumeRow; model: row.mixerVolumes; index: row.index }
+    ListRow { id: leftClipRow; model: row.meterLeftClips; index: row.index }
+    ListRow { id: leftLevelRow; model: row.meterLeftLevels; index: row.index }
+    ListRow { id: leftPeakRow; model: row.meterLeftPeaks; index: row.index }
+    ListRow { id: rightClipRow; model: row.meterRightClips; index: row.index }
+    ListRow { id: rightLevelRow; model: row.meterRightLevels; index: row.index }
+    ListRow { id: rightPeakRow; model: row.meterRightPeaks; index: row.index }
 
     y: index * rowHeight
-    width: body.rowWidth
+    width: rowWidth
     height: rowHeight
     // A row scrolled wholly out of the list area is hidden, unless its readout is being typed into.
-    readonly property bool inView: y + height > body.scrollY && y < body.scrollY + body.listHeight
-    visible: inView || volumeArea.readout.activeFocus
+    readonly property bool inView: y + height > scrollY && y < scrollY + listHeight
+    visible: inView || (volumeArea !== null && volumeArea.readout.activeFocus)
 
     Rectangle {
         objectName: "background"
@@ -94,7 +158,7 @@ Item {
     }
     Rectangle {
         objectName: "highlight"
-        width: body.contentWidth
+        width: row.contentWidth
         height: row.rowHeight
         color: row.selected ? Qt.rgba(row.trackColor.r, row.trackColor.g, row.trackColor.b, row.trackColor.a * 0.12)
              : touch.containsMouse ? Qt.rgba(Theme.border.r, Theme.border.g, Theme.border.b, Theme.border.a * 0.55)
@@ -114,7 +178,7 @@ Item {
     Rectangle {
         objectName: "separatorLine"
         y: row.rowHeight - 1
-        width: body.contentWidth
+        width: row.contentWidth
         height: 1
         color: Theme.surface
         opacity: row.selected ? 1.0 : 0.7
@@ -122,7 +186,7 @@ Item {
     MouseArea {
         id: touch
         objectName: "rowTouch"
-        width: body.contentWidth
+        width: row.contentWidth
         height: row.rowHeight
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
@@ -186,21 +250,6 @@ Item {
         Accessible.name: text
     }
 
-    TrackRowVolume {
-        id: volumeArea
-        objectName: "volumeArea"
-        x: 10 + row.cells[2].pos
-        width: row.cells[2].size
-        height: row.rowHeight
-        channelVolume: row.channelVolume
-        onVolumeEdited: (volume) => {
-            row.body.mixerChannelChanged("volume", row.index, volume)
-            row.volumeEdited(volume)
-        }
-        onTextEntered: (text) => row.volumeTextEntered(text)
-        onFocusReleased: row.body.focusReleased()
-    }
-
     // M, S and A, 20 px apart in their 58 px cell.
     TrackToggleButton {
         objectName: "muteButton"
@@ -230,12 +279,10 @@ Item {
         onClicked: { row.aOn = !row.aOn; row.aToggled(row.index) }
     }
 
-    TrackToggleButton {
+    TrackRecordButton {
         objectName: "recordButton"
         x: 10 + row.cells[4].pos
         y: (row.rowHeight - 18) / 2
-        round: true
-        icon: "tracks-record"
         active: row.recordOn
         activeColor: Theme.red
         onClicked: { row.toggle("arm", row.recordOn); row.recordToggled(row.index) }
@@ -243,7 +290,7 @@ Item {
 
     TrackRowChip {
         objectName: "meter"
-        x: body.rowWidth - 12
+        x: row.rowWidth - 12
         y: 2
         width: 12
         height: row.rowHeight - 4

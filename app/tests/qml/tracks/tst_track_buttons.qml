@@ -9,7 +9,7 @@ Item {
     height: 200
 
     TrackToggleButton { id: letter; x: 20; y: 20; label: "M"; activeColor: Theme.amber }
-    TrackToggleButton { id: record; x: 60; y: 20; round: true; icon: "tracks-record"; activeColor: Theme.red }
+    TrackRecordButton { id: record; x: 60; y: 20; activeColor: Theme.red }
     HeaderIconButton { id: header; x: 100; y: 20; icon: "tracks-plus" }
 
     TestCase {

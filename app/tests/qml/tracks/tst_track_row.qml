@@ -251,9 +251,20 @@ Item {
             tryCompare(area, "volume", 1)
         }
 
+        // Too narrow for a fader (the window's first layout) nothing of the volume area is made; given
+        // room it is made, and kept: narrowed again it shows nothing and takes nothing.
         function test_too_narrow_for_a_fader() {
             list.rowWidth = 200    // 166 px of content: badge, name and buttons leave the fader nothing
-            const area = volumeOf(0)
+            list.trackNames = ["Drums", "Bass", "Vocal", "Keys"]
+            verify(rowAt(3).faderWidth <= 0)
+            compare(volumeOf(3), null, "not made")
+            compare(rowAt(3).volume, rowAt(3).channelVolume, "the fader's place is the channel's volume")
+            list.rowWidth = 400
+            const made = volumeOf(3)
+            verify(made !== null && made.visible && made.faderWidth > 0, "made once there is room")
+            list.rowWidth = 200
+            const area = volumeOf(3)
+            compare(area, made, "kept")
             verify(area.faderWidth <= 0)
             const fader = findChild(area, "fader")
             compare(fader.visible, false)

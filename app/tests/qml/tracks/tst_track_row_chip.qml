@@ -5,11 +5,13 @@ import Zorvi
 // The row meter: its bars and line fill the 12 px, each fill rises from 1 px above the bottom over a
 // scale fixed to the bar, and the peak marker stands where the fill's top would be at the peak.
 Item {
+    id: scene
     width: 100
     height: 200
 
     TrackRowChip { id: chip; x: 10; y: 10; width: 12; height: 102; gap: 1; troughColor: Theme.background }
     TrackRowChip { id: bare; x: 50; y: 10; height: 60 }
+    Component { id: chipComponent; TrackRowChip { width: 12; height: 102; gap: 1 } }
 
     TestCase {
         name: "TrackRowChip"
@@ -59,6 +61,11 @@ Item {
             chip.leftLevel = data.level
             chip.leftPeak = data.peak
             const window = findChild(part("leftBar"), "fillWindow")
+            if (window === null) {
+                // Nothing shown yet: the bar has made no fill parts.
+                compare([data.fill, data.marker], [0, false])
+                return
+            }
             fuzzyCompare(window.height, data.fill, 1e-4)
             fuzzyCompare(window.y, 102 - data.fill - 1, 1e-4)
             compare(window.visible, data.fill > 0)
@@ -71,7 +78,8 @@ Item {
             compare(marker.visible, data.marker)
             if (data.marker)
                 fuzzyCompare(marker.y, data.peakY, 1e-4)
-            compare(findChild(part("rightBar"), "fillWindow").height, 0, "the right bar has its own level")
+            const right = findChild(part("rightBar"), "fillWindow")
+            verify(right === null || right.height === 0, "the right bar has its own level")
         }
 
         function test_scale_bands_and_the_over_flag() {
@@ -87,6 +95,25 @@ Item {
             compare(marker.color, Qt.color("#FFFFFF"))
             chip.rightClip = true
             compare(marker.color, Qt.color("#FF3030"))
+        }
+
+        // A meter that has never sounded (every row's, at start) is its bars alone: each bar makes its
+        // fill and peak marker the first time it has something to show, and keeps them.
+        function test_fill_parts_are_made_when_first_needed() {
+            const fresh = createTemporaryObject(chipComponent, scene)
+            const parts = (bar) => ["fillWindow", "redBand", "amberBand", "greenBand", "peakMarker"]
+                .map((name) => findChild(findChild(fresh, bar), name))
+            compare(parts("leftBar"), [null, null, null, null, null], "silent: nothing made")
+            compare(parts("rightBar"), [null, null, null, null, null])
+            fresh.leftPeak = 0.5
+            verify(parts("leftBar").every((part) => part !== null), "a peak makes the left bar's parts")
+            compare(parts("rightBar"), [null, null, null, null, null], "and only the left bar's")
+            compare([findChild(fresh, "peakMarker").visible, findChild(fresh, "fillWindow").visible], [true, false])
+            fresh.leftPeak = 0
+            fresh.rightLevel = 0.3
+            const left = parts("leftBar")
+            verify(left[0] !== null && !left[0].visible && !left[4].visible, "kept, hidden again")
+            fuzzyCompare(findChild(findChild(fresh, "rightBar"), "fillWindow").height, 30, 1e-4)
         }
     }
 }
