@@ -32,17 +32,21 @@ public:
 // A clip-at answer written in the test (module ZorviTest): `answer` is called with the question's four numbers.
 class ClipAtStandIn : public zorvi::ClipAtAnswer {
     Q_OBJECT
-    Q_PROPERTY(QJSValue answer MEMBER answer)
+    Q_PROPERTY(QJSValue answer READ answer WRITE set_answer)
 
 public:
     explicit ClipAtStandIn(QObject* parent = nullptr) : ClipAtAnswer(parent)
     {
         handler = [this](float track, float x, float scroll, float px_per_beat) {
-            return answer.isCallable() ? answer.call({track, x, scroll, px_per_beat}).toInt() : -1;
+            return answer_.isCallable() ? answer_.call({track, x, scroll, px_per_beat}).toInt() : -1;
         };
     }
 
-    QJSValue answer;
+    QJSValue answer() const { return answer_; }
+    void set_answer(const QJSValue& answer) { answer_ = answer; }
+
+private:
+    QJSValue answer_;
 };
 
 class ZorviQmlTestSetup : public QObject {
