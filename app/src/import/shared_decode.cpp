@@ -89,7 +89,7 @@ public:
         frames_ = 0;
         first_loud_.reset();
         end_loud_ = 0;
-        std::vector<float>().swap(mono_);
+        daw::SampleChannel().swap(mono_);
         try {
             mono_.reserve(static_cast<std::size_t>(frames_hint));
         } catch (const std::exception&) {
@@ -129,7 +129,7 @@ public:
     std::size_t first_loud() const { return first_loud_.value_or(frames_); }
     std::size_t end_loud() const { return end_loud_; }
     // The whole file's mono mix (daw::downmix_to_mono), handed over once the decode has ended.
-    std::vector<float> take_mono() { return std::move(mono_); }
+    daw::SampleChannel take_mono() { return std::move(mono_); }
 
 private:
     DecodeKey key_;
@@ -137,10 +137,10 @@ private:
     std::size_t frames_ = 0;
     std::optional<std::size_t> first_loud_;
     std::size_t end_loud_ = 0;
-    std::vector<float> mono_;
+    daw::SampleChannel mono_;  // an hour's is 700 MB: in huge pages of its own, as the engine's channels are
 };
 
-std::shared_ptr<const WaveformTiles> tiles_of(const std::vector<float>& mono)
+std::shared_ptr<const WaveformTiles> tiles_of(std::span<const float> mono)
 {
     return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), mono.size()});
 }
