@@ -147,6 +147,26 @@ TEST(BeatEngine, AFileOnTheTimelineIsNotDecodedAgainForARow)
     EXPECT_EQ(shared_decodes_started(), before);
 }
 
+// A row naming a file the engine does not hold yet (a pasted pattern's, say) is silent in the snapshot, which
+// never decodes on the main thread; a switched-on step loads the file in the background, and the snapshot
+// published once it has arrived plays it.
+TEST(BeatEngine, ARowsFileLoadsOffTheMainThreadAndTheNextSnapshotPlaysIt)
+{
+    test::TempTree tree;
+    BeatEngineRig rig;
+    const std::string path = tone(tree, "pasted.wav", 0.5);
+    const auto row_sample = [&] { return rig.engine.snapshot_slot->published->rows.at(4).sample; };
+    rig.project->patterns[0].rows[4].sample_path = path;
+    on_toggle_step(rig.session, 4 * 16, true);
+    rig.publish();
+    *rig.session->dirty = false;
+    EXPECT_FALSE(row_sample());
+    ASSERT_TRUE(rig.tick_until([&] { return daw::cached_sample_state(rig.engine, path) == true; }));
+    EXPECT_TRUE(static_cast<bool>(*rig.session->dirty));
+    rig.publish();
+    EXPECT_TRUE(row_sample());
+}
+
 // The rig's publish is the republish tick's: a snapshot for the render, then the release of what nothing uses.
 TEST(BeatEngine, ARowsLongSampleReplacedByASmallOneIsFreed)
 {

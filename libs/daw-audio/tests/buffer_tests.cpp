@@ -258,6 +258,13 @@ TEST(SampleCache, AdoptsOnlyNewPathsAtItsOwnRate)
     EXPECT_FALSE(sample_cache_adopt(cache, "gone.wav", at_rate));  // a remembered failure stays one
     EXPECT_FALSE(sample_cache_get_or_load(cache, "gone.wav"));
 
+    // Let go of while something still plays it, then taken again: an entry's, no longer a released one, so the
+    // next look frees nothing and waits for nothing.
+    sample_cache_release(cache, [](const std::string&) { return false; });
+    ASSERT_EQ(cache.released.size(), 1u);
+    EXPECT_TRUE(sample_cache_adopt(cache, "a.wav", at_rate));
+    EXPECT_EQ(sample_cache_collect(cache), 0u);
+    EXPECT_EQ(sample_cache_find(cache, "a.wav"), at_rate);
 }
 
 }  // namespace
