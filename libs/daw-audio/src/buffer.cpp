@@ -16,7 +16,12 @@ constexpr std::size_t kPage = 4096;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // From this size on a channel gets a mapping of its own (the size the heap is told to map on its own from, too).
 // Under AddressSanitizer every channel comes from the heap, whose blocks it watches.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DAW_CHANNELS_FROM_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(DAW_CHANNELS_FROM_HEAP)
 constexpr std::size_t kOwnMapping = static_cast<std::size_t>(-1);
 #else
 constexpr std::size_t kOwnMapping = std::size_t{1} << 20;
@@ -49,6 +54,8 @@ void* allocate_channel(std::size_t bytes)
     ::madvise(reinterpret_cast<void*>(aligned), size & ~(kHugePage - 1), MADV_HUGEPAGE);  // advice only
     return reinterpret_cast<void*>(aligned);
 }
+
+bool large_channels_mapped() { return kOwnMapping != static_cast<std::size_t>(-1); }
 
 void release_channel(void* p, std::size_t bytes) noexcept
 {

@@ -123,9 +123,7 @@ TEST(SampleBufferBuilder, AnyChunksAndAnyHintGiveTheWholeFilesBuffer)
 // of a fresh block and so made a quit during a decode free them all), and that is given back when the channel goes.
 TEST(SampleChannel, ALargeOneIsAMappingOfItsOwnUntouchedUntilWrittenAndGivenBackWhenItGoes)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "under AddressSanitizer channels come from the heap";
-#endif
+    if (!large_channels_mapped()) GTEST_SKIP() << "channels come from the heap (AddressSanitizer)";
     constexpr std::size_t kBytes = std::size_t{64} << 20;
     constexpr std::size_t kPage = 4096;
     mallopt(M_PERTURB, 0xa5);

@@ -19,6 +19,8 @@ namespace daw {
 void* allocate_channel(std::size_t bytes);
 // Gives back room from allocate_channel, with the same `bytes`.
 void release_channel(void* p, std::size_t bytes) noexcept;
+// Whether large channels get mappings of their own: not under AddressSanitizer, which watches only the heap.
+bool large_channels_mapped();
 
 // An allocator whose resize leaves new values unset: an hour's channel is hundreds of megabytes, and zeroing it
 // first would fault every page in on one thread before the threads that compute its values start. Its room comes
