@@ -317,6 +317,7 @@ void play_beat_sample(const std::shared_ptr<BeatSession>& session, const std::st
             const auto held = weak.lock();
             if (!held || !held->sound.present()) return;
             held->sound.adopt(loaded_path, loaded.sample);
+            *held->dirty = true;  // the snapshot never loads: a row naming the file plays it from the next one
             if (held->sound.cached(loaded_path).value_or(false)) held->sound.trigger(loaded_path, gain, pan);
         },
         {}, kBeatRowTag);

@@ -27,6 +27,18 @@ struct RunningDecode {
 
 using DecodeKey = std::pair<std::string, std::uint32_t>;
 
+// What a finished decode leaves behind for the holders of its engine buffer. The buffer every request is given
+// is an alias of this record, so the tiles and the file's span live exactly as long as somebody holds the
+// buffer (the engine's cache, a row, a snapshot, a clip-cache entry), and a later request of any road finds
+// the whole outcome while they do: a file a beat row holds is not decoded again for the timeline, which also
+// wants the tiles.
+struct HeldFile {
+    daw::SampleHandle buffer;
+    std::shared_ptr<const WaveformTiles> tiles;
+    std::optional<FileSpan> span;
+    float duration = 0;
+};
+
 // The decodes running now. Never destroyed: a decode's thread may still be ending while the exit handlers run
 // (the program joins its own threads first, but a test program need not), and a registry destroyed under it
 // is a crash at quit.
@@ -34,6 +46,7 @@ struct Registry {
     std::mutex mutex;
     std::condition_variable changed;  // an outcome arrived, a request was given up, or the program is closing
     std::map<DecodeKey, std::shared_ptr<RunningDecode>> running;
+    std::map<DecodeKey, std::weak_ptr<const HeldFile>> finished;  // weak: what nobody holds is given back
     std::uint64_t started = 0;
     bool closing = false;  // every decode stops and no new one starts
 };
@@ -89,7 +102,7 @@ public:
         frames_ = 0;
         first_loud_.reset();
         end_loud_ = 0;
-        std::vector<float>().swap(mono_);
+        daw::SampleChannel().swap(mono_);
         try {
             mono_.reserve(static_cast<std::size_t>(frames_hint));
         } catch (const std::exception&) {
@@ -129,7 +142,7 @@ public:
     std::size_t first_loud() const { return first_loud_.value_or(frames_); }
     std::size_t end_loud() const { return end_loud_; }
     // The whole file's mono mix (daw::downmix_to_mono), handed over once the decode has ended.
-    std::vector<float> take_mono() { return std::move(mono_); }
+    daw::SampleChannel take_mono() { return std::move(mono_); }
 
 private:
     DecodeKey key_;
@@ -137,15 +150,25 @@ private:
     std::size_t frames_ = 0;
     std::optional<std::size_t> first_loud_;
     std::size_t end_loud_ = 0;
-    std::vector<float> mono_;
+    daw::SampleChannel mono_;  // an hour's is 700 MB: in huge pages of its own, as the engine's channels are
 };
 
-std::shared_ptr<const WaveformTiles> tiles_of(const std::vector<float>& mono)
+std::shared_ptr<const WaveformTiles> tiles_of(std::span<const float> mono)
 {
     return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), mono.size()});
 }
 
-SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink)
+// The outcome's engine buffer, as an alias of the record that keeps the rest of the outcome with it.
+daw::SampleHandle hold_with_file(daw::SampleHandle buffer, const DecodedFile& file, std::weak_ptr<const HeldFile>& kept)
+{
+    if (!buffer) return buffer;
+    auto held = std::make_shared<const HeldFile>(HeldFile{std::move(buffer), file.tiles, file.span, file.duration});
+    kept = held;
+    return daw::SampleHandle(held, held->buffer.get());
+}
+
+SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink,
+                        std::weak_ptr<const HeldFile>& kept)
 {
     try {
         auto streamed = daw::stream_audio_file(path, sink);
@@ -160,7 +183,7 @@ SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, File
             file->duration = static_cast<float>(frames) / static_cast<float>(rate);
         }
         if (!sink.wanted()) return stopped();
-        if (engine_rate > 0) file->sample = sink.finish();
+        if (engine_rate > 0) file->sample = hold_with_file(sink.finish(), *file, kept);
         sink.clear();
         return std::shared_ptr<const DecodedFile>(std::move(file));
     } catch (const std::bad_alloc&) {
@@ -179,6 +202,27 @@ std::shared_ptr<RunningDecode> running_decode(Registry& r, const std::string& pa
         if (joined != r.running.end() && joined->first.first != path) joined = r.running.end();
     }
     return joined == r.running.end() ? nullptr : joined->second;
+}
+
+// Under the registry's lock: the outcome of a finished decode of the file at this rate (at any rate, for 0)
+// whose buffer somebody still holds, or none. Records nobody holds any more are forgotten on the way.
+std::shared_ptr<const DecodedFile> finished_decode(Registry& r, const std::string& path, std::uint32_t engine_rate)
+{
+    for (auto it = r.finished.lower_bound({path, engine_rate}); it != r.finished.end() && it->first.first == path;) {
+        if (engine_rate != 0 && it->first.second != engine_rate) break;
+        const std::shared_ptr<const HeldFile> held = it->second.lock();
+        if (!held) {
+            it = r.finished.erase(it);
+            continue;
+        }
+        auto file = std::make_shared<DecodedFile>();
+        file->sample = daw::SampleHandle(held, held->buffer.get());
+        file->tiles = held->tiles;
+        file->span = held->span;
+        file->duration = held->duration;
+        return file;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -214,6 +258,7 @@ SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_ra
         if (decode->outcome) return *decode->outcome;
         return stopped();
     }
+    if (std::shared_ptr<const DecodedFile> file = finished_decode(r, path, engine_rate)) return file;
 
     const DecodeKey key{path, engine_rate};
     decode = std::make_shared<RunningDecode>();
@@ -222,14 +267,19 @@ SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_ra
     ++r.started;
     lock.unlock();
 
+    std::weak_ptr<const HeldFile> kept;
     SharedDecode outcome = [&] {
         FileSink sink(key, *decode);
-        return run_decode(path, engine_rate, sink);
+        return run_decode(path, engine_rate, sink, kept);
     }();  // the sink's buffers are gone before anyone is told
 
     lock.lock();
     const auto it = r.running.find(key);
     if (it != r.running.end() && it->second == decode) r.running.erase(it);
+    if (!kept.expired()) {
+        std::erase_if(r.finished, [](const auto& entry) { return entry.second.expired(); });
+        r.finished.insert_or_assign(key, std::move(kept));
+    }
     decode->outcome = outcome;
     lock.unlock();
     r.changed.notify_all();

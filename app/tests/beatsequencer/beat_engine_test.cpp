@@ -147,6 +147,68 @@ TEST(BeatEngine, AFileOnTheTimelineIsNotDecodedAgainForARow)
     EXPECT_EQ(shared_decodes_started(), before);
 }
 
+// The other way round: a file a row holds, dropped on the timeline (straight away, or after its hover's
+// prefetch), is placed from the row's decode, tiles and buffer alike.
+TEST(BeatEngine, AFileOnARowIsNotDecodedAgainForTheTimeline)
+{
+    using Road = std::function<void(BeatEngineRig&, const std::string& path, ImportContext& context)>;
+    const struct {
+        const char* road;
+        Road drop;
+    } roads[] = {
+        {"dropped", [](BeatEngineRig& rig, const std::string& p,
+                       ImportContext& context) { import_audio_file(p, 0, 0, 120, rig.targets, context); }},
+        {"hovered, then dropped",
+         [](BeatEngineRig& rig, const std::string& p, ImportContext& context) {
+             clip_cache_prefetch(*rig.clip_cache, p);
+             ASSERT_TRUE(rig.tick_until([] { return clip_cache_prefetches_in_flight() == 0; }));
+             import_audio_file(p, 0, 0, 120, rig.targets, context);
+             clip_cache_release_spares(*rig.clip_cache);
+         }},
+    };
+    test::TempTree tree;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        BeatEngineRig rig;
+        const std::string path = tone(tree, std::string("row-") + std::to_string(&road - roads) + ".wav", 2.0);
+        on_beat_sample_dropped(rig.session, 0, path);
+        ASSERT_TRUE(rig.tick_until([&] { return rig.row_path(0) == path; }));
+        const daw::SampleHandle row_buffer = daw::find_sample(rig.engine, path);
+        ASSERT_TRUE(row_buffer);
+        const std::uint64_t before = shared_decodes_started();
+        test::ManualClock import_clock;
+        ImportContext context = new_import_context(import_clock.factory());
+        road.drop(rig, path, context);
+        ASSERT_TRUE(import_clock.tick_until([&] { return !*context.running; }));
+        ASSERT_EQ(rig.project->clips.size(), 1u);
+        EXPECT_EQ(shared_decodes_started(), before);
+        EXPECT_EQ(daw::find_sample(rig.engine, path), row_buffer);
+        const ClipCacheEntry* placed = clip_cache_find(*rig.clip_cache, path);
+        ASSERT_TRUE(placed && placed->tiles);
+        EXPECT_EQ(placed->tiles->sample_count, 2u * 44100);
+    }
+}
+
+// A row naming a file the engine does not hold yet (a pasted pattern's, say) is silent in the snapshot, which
+// never decodes on the main thread; a switched-on step loads the file in the background, and the snapshot
+// published once it has arrived plays it.
+TEST(BeatEngine, ARowsFileLoadsOffTheMainThreadAndTheNextSnapshotPlaysIt)
+{
+    test::TempTree tree;
+    BeatEngineRig rig;
+    const std::string path = tone(tree, "pasted.wav", 0.5);
+    const auto row_sample = [&] { return rig.engine.snapshot_slot->published->rows.at(4).sample; };
+    rig.project->patterns[0].rows[4].sample_path = path;
+    on_toggle_step(rig.session, 4 * 16, true);
+    rig.publish();
+    *rig.session->dirty = false;
+    EXPECT_FALSE(row_sample());
+    ASSERT_TRUE(rig.tick_until([&] { return daw::cached_sample_state(rig.engine, path) == true; }));
+    EXPECT_TRUE(static_cast<bool>(*rig.session->dirty));
+    rig.publish();
+    EXPECT_TRUE(row_sample());
+}
+
 // The rig's publish is the republish tick's: a snapshot for the render, then the release of what nothing uses.
 TEST(BeatEngine, ARowsLongSampleReplacedByASmallOneIsFreed)
 {

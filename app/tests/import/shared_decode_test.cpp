@@ -49,7 +49,9 @@ TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer)
     ASSERT_TRUE(a.ok() && b.ok() && joined.ok());
     EXPECT_EQ(*a, *joined);  // one outcome, shared
     EXPECT_EQ((*a)->sample.get(), (*joined)->sample.get());
-    EXPECT_EQ(shared_decodes_started(), started + (*b == *a ? 1u : 2u));
+    EXPECT_EQ((*b)->sample.get(), (*a)->sample.get());  // joined, or answered by the finished decode
+    EXPECT_EQ((*b)->tiles, (*a)->tiles);
+    EXPECT_EQ(shared_decodes_started(), started + 1);
     ASSERT_TRUE((*a)->sample);
     EXPECT_EQ((*a)->sample->sample_rate, 48000u);
     ASSERT_TRUE((*a)->span);

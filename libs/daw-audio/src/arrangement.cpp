@@ -27,20 +27,22 @@ std::vector<ScheduledClip> schedule_audio_clips(std::span<const Clip> clips, con
 }
 
 std::vector<PatternRowMix> snapshot_pattern_rows(std::span<const std::vector<std::uint8_t>> steps,
-                                                 std::span<const BeatRow> rows, SampleCache& cache)
+                                                 std::span<const BeatRow> rows, const SampleCache& cache)
 {
     std::vector<PatternRowMix> mixed;
     const std::size_t n = std::min(steps.size(), rows.size());
     mixed.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const BeatRow& row = rows[i];
-        SampleHandle sample = row.sample_path ? sample_cache_get_or_load(cache, *row.sample_path) : SampleHandle{};
+        // Looked up, never loaded, as a clip's is: the beat loader hands the engine a row's audio from its own
+        // thread, and the snapshot published after that plays it.
+        SampleHandle sample = row.sample_path ? sample_cache_find(cache, *row.sample_path) : SampleHandle{};
         mixed.push_back(PatternRowMix{std::move(sample), steps[i], row.volume, row.pan, row.enabled, row.soloed});
     }
     return mixed;
 }
 
-ArrangementSnapshot build_arrangement_snapshot(const Project& project, SampleCache& cache)
+ArrangementSnapshot build_arrangement_snapshot(const Project& project, const SampleCache& cache)
 {
     ArrangementSnapshot snapshot;
     snapshot.tracks.reserve(project.tracks.size());

@@ -5,7 +5,6 @@
 #include <daw/audio/sample_builder.hpp>
 
 #include <pthread.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -25,18 +24,13 @@ namespace {
 constexpr std::size_t kRunOutputs = std::size_t{1} << 15;
 constexpr unsigned kMostThreads = 4;
 
-// Room for `needed` values, growing geometrically, with huge pages asked for a large channel: a fault then
-// brings in 2 MiB instead of 4 KiB, on the thread that first writes there.
+// Room for `needed` values, growing geometrically (a large channel's room is advised huge pages where it is
+// made: allocate_channel).
 template <class Vector>
 void reserve_channel(Vector& v, std::size_t needed)
 {
     if (needed <= v.capacity()) return;
     v.reserve(std::max(needed, 2 * v.capacity()));
-    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(v.data());
-    const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
-    const std::uintptr_t last = (begin + v.capacity() * sizeof(float)) & ~(kHuge - 1);
-    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // advice only
 }
 
 }  // namespace

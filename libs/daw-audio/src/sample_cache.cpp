@@ -28,7 +28,12 @@ SampleHandle sample_cache_find(const SampleCache& cache, std::string_view path)
 bool sample_cache_adopt(SampleCache& cache, std::string_view path, SampleHandle sample)
 {
     if (!sample || sample->sample_rate != cache.engine_rate) return false;
-    return cache.entries.emplace(std::string(path), std::move(sample)).second;
+    const SampleBuffer* const buffer = sample.get();
+    if (!cache.entries.emplace(std::string(path), std::move(sample)).second) return false;
+    // A buffer let go of and taken again (its file's decode still held elsewhere answered the new load) is an
+    // entry's once more: left among the released ones, it would wait there for as long as the entry holds it.
+    std::erase_if(cache.released, [buffer](const SampleHandle& held) { return held.get() == buffer; });
+    return true;
 }
 
 SampleHandle sample_cache_share(SampleCache& cache, std::string_view path, SampleHandle sample)

@@ -103,8 +103,14 @@ TEST(ArrangementSnapshot, PatternRowsOfTheCurrentPattern)
     p.steps[0][3] = 1;
     p.swing = 1.7f;
 
+    // Building a snapshot never loads: the row's file stays silent until its load has handed the cache its audio.
     SampleCache cache;
     ArrangementSnapshot s = build_arrangement_snapshot(project, cache);
+    ASSERT_EQ(s.rows.size(), 8u);
+    EXPECT_FALSE(s.rows[0].sample);
+    EXPECT_TRUE(cache.entries.empty());
+    ASSERT_TRUE(sample_cache_get_or_load(cache, dir / "kick.wav"));
+    s = build_arrangement_snapshot(project, cache);
     ASSERT_EQ(s.rows.size(), 8u);
     EXPECT_TRUE(s.rows[0].sample);
     EXPECT_FALSE(s.rows[1].sample);  // no sample path

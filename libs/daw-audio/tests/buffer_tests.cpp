@@ -9,7 +9,13 @@
 #include <daw/audio/sample_cache.hpp>
 #include <daw/media/decode.hpp>
 
+#include <sys/mman.h>
+
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +116,28 @@ TEST(SampleBufferBuilder, AnyChunksAndAnyHintGiveTheWholeFilesBuffer)
     EXPECT_TRUE(none.write(std::vector<float>(10, 0.5f)));
     EXPECT_EQ(none.frames(), 10u);
     EXPECT_FALSE(none.finish());
+}
+
+// An hour's channel is hundreds of megabytes: its room is a mapping of its own, on a huge-page boundary, that no
+// page of is touched before the channel is written (not even by the heap's debugging fill, which wrote every page
+// of a fresh block and so made a quit during a decode free them all), and that is given back when the channel goes.
+TEST(SampleChannel, ALargeOneIsAMappingOfItsOwnUntouchedUntilWrittenAndGivenBackWhenItGoes)
+{
+    if (!large_channels_mapped()) GTEST_SKIP() << "channels come from the heap (AddressSanitizer)";
+    constexpr std::size_t kBytes = std::size_t{64} << 20;
+    constexpr std::size_t kPage = 4096;
+    mallopt(M_PERTURB, 0xa5);
+    SampleChannel channel;
+    channel.reserve(kBytes / sizeof(float));
+    mallopt(M_PERTURB, 0);
+    void* const room = channel.data();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(room) % (std::size_t{2} << 20), 0u);
+    std::vector<unsigned char> resident(kBytes / kPage);
+    ASSERT_EQ(mincore(room, kBytes, resident.data()), 0);
+    EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; }), 0);
+    channel.resize(1024, 1.0f);
+    SampleChannel().swap(channel);
+    EXPECT_EQ(mincore(room, kPage, resident.data()), -1);  // unmapped: ENOMEM
 }
 
 TEST(LoadSample, FrameCountsAtTheEngineRate)
@@ -227,6 +255,14 @@ TEST(SampleCache, AdoptsOnlyNewPathsAtItsOwnRate)
     EXPECT_FALSE(sample_cache_get_or_load(cache, "gone.wav"));
     EXPECT_FALSE(sample_cache_adopt(cache, "gone.wav", at_rate));  // a remembered failure stays one
     EXPECT_FALSE(sample_cache_get_or_load(cache, "gone.wav"));
+
+    // Let go of while something still plays it, then taken again: an entry's, no longer a released one, so the
+    // next look frees nothing and waits for nothing.
+    sample_cache_release(cache, [](const std::string&) { return false; });
+    ASSERT_EQ(cache.released.size(), 1u);
+    EXPECT_TRUE(sample_cache_adopt(cache, "a.wav", at_rate));
+    EXPECT_EQ(sample_cache_collect(cache), 0u);
+    EXPECT_EQ(sample_cache_find(cache, "a.wav"), at_rate);
 }
 
 }  // namespace

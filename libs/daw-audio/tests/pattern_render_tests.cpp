@@ -47,6 +47,7 @@ std::vector<std::size_t> render_pattern(const std::vector<std::size_t>& on, floa
     pattern.swing = swing;
     SampleCache cache;
     sample_cache_set_rate(cache, 48000);
+    EXPECT_TRUE(sample_cache_get_or_load(cache, dir / "click.wav"));  // a row's file is loaded before it plays
 
     Rig rig;
     rig.publish(build_arrangement_snapshot(project, cache));

@@ -195,6 +195,7 @@ struct PlayingEngine {
         for (auto& step : pattern.steps[0]) step = 1;
         auto result = engine_start(transport, host);
         engine = std::move(std::get<Engine>(result));
+        EXPECT_TRUE(preload_sample(engine, dir / "long.wav"));  // a row's file is loaded before it plays
         publish_arrangement(engine, song);
         {
             std::lock_guard lock(transport->mutex);

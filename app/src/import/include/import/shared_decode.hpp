@@ -1,11 +1,12 @@
 // One decode per file at a time. Every part of the program that needs a file's audio (a drop, a hover's
 // prefetch, a beat row, the sampler's texts) asks here; a request for a file that is already being decoded
 // waits for that decode and shares its outcome, the engine's buffer included, so a file is neither decoded
-// twice at once nor held twice. A file the engine already holds is taken from the engine's cache by the roads
-// that ask it first. The decode goes straight into the engine's two channels, with no interleaved copy of the
-// whole file beside them; a request given up leaves at once, and the decode stops, keeping nothing, once
-// every request waiting for it has been given up. When it ends, the allocator is told to give back what the
-// decode freed.
+// twice at once nor held twice. A decode that has ended answers every later request as long as somebody holds
+// its engine buffer (the buffer keeps the decode's tiles with it), so a file is decoded once per engine rate
+// while it is in use, whichever road asked first. The decode goes straight into the engine's two channels, with no
+// interleaved copy of the whole file beside them; a request given up leaves at once, and the decode stops, keeping
+// nothing, once every request waiting for it has been given up. When it ends, the allocator is told to give back what
+// the decode freed.
 #pragma once
 
 #include "import/decode_worker.hpp"
@@ -46,8 +47,9 @@ inline DecodeStop new_decode_stop() { return std::make_shared<std::atomic<bool>>
 // no decode of the file is running. DecodeClaim is declared in decode_worker.hpp, whose jobs carry it.
 DecodeClaim claim_running_decode(const std::string& path, std::uint32_t engine_rate);
 
-// The file decoded, by this call or by the one already decoding it at the same engine rate (a request at rate
-// 0, which needs no engine buffer, joins one at any rate); blocks, so never on the main thread. A request that
+// The file decoded, by this call, by the one already decoding it at the same engine rate, or by an earlier one
+// whose buffer somebody still holds (a request at rate 0, which needs no engine buffer, takes one at any rate);
+// blocks, so never on the main thread. A request that
 // joined a running decode returns with MediaErrorKind::Stopped as soon as it is given up, and the decode goes
 // on for the others; a decode every one of whose requests was given up stops at its next chunk, keeping
 // nothing, and a request that comes after that starts a decode of its own. A null `stop` is never given up.

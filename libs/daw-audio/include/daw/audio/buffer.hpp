@@ -2,6 +2,7 @@
 // A loaded sample: a whole file as two channels of floats at the engine's rate, shared read-only by reference
 // count between the sample cache, arrangement snapshots and voices.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -12,10 +13,22 @@
 
 namespace daw {
 
+// Room for a channel of `bytes`: a large one in a mapping of its own, aligned to huge pages and advised to use them
+// before any page is touched, so that it is faulted in and handed back 2 MiB at a time and freeing it gives its
+// memory back at once; a small one from the heap. Throws std::bad_alloc.
+void* allocate_channel(std::size_t bytes);
+// Gives back room from allocate_channel, with the same `bytes`.
+void release_channel(void* p, std::size_t bytes) noexcept;
+// Whether large channels get mappings of their own: not under AddressSanitizer, which watches only the heap.
+bool large_channels_mapped();
+
 // An allocator whose resize leaves new values unset: an hour's channel is hundreds of megabytes, and zeroing it
-// first would fault every page in on one thread before the threads that compute its values start.
+// first would fault every page in on one thread before the threads that compute its values start. Its room comes
+// from allocate_channel: an hour's channels in 4 KiB pages took 0.3-0.5 s to free on a loaded machine, at quit too,
+// and the heap's debugging fill (MALLOC_PERTURB_) wrote every page of a fresh channel before the decode began.
 template <class T>
 struct LeftUnsetAllocator : std::allocator<T> {
+    using value_type = T;
     template <class U>
     struct rebind {
         using other = LeftUnsetAllocator<U>;
@@ -25,6 +38,12 @@ struct LeftUnsetAllocator : std::allocator<T> {
     LeftUnsetAllocator(const LeftUnsetAllocator<U>&) noexcept
     {
     }
+    T* allocate(std::size_t n)
+    {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(allocate_channel(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { release_channel(p, n * sizeof(T)); }
     template <class U>
     void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
     {

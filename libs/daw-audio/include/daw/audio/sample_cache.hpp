@@ -32,7 +32,8 @@ SampleHandle sample_cache_get_or_load(SampleCache& cache, std::string_view path)
 SampleHandle sample_cache_find(const SampleCache& cache, std::string_view path);
 
 // Takes a buffer loaded elsewhere (on a loader's thread) for a path the cache has no entry for yet; a buffer
-// at another rate than the cache's, an empty handle or a path already looked up is left out (false).
+// at another rate than the cache's, an empty handle or a path already looked up is left out (false). A released
+// buffer taken again is no longer among the released ones.
 bool sample_cache_adopt(SampleCache& cache, std::string_view path, SampleHandle sample);
 
 // As sample_cache_adopt, answering with the buffer the cache now holds for the path: the one given when it was
