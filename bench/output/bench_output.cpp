@@ -40,6 +40,10 @@ constexpr std::size_t kWindow = bench_output::kCaptureRate / 200;  // 5 ms
 // for it to end; the latency it settled at goes to `report`.
 int play(const char* path, const char* report)
 {
+    // A sound server started a moment ago asks for no sound for its first second or so: the engine would take its
+    // first stream for dead, open another and drop the tone's trigger with the stall. A user's server has long
+    // been running by then.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     auto started = daw::engine_start(daw::make_shared_transport());
     auto* engine = std::get_if<daw::Engine>(&started);
     if (!engine) {
