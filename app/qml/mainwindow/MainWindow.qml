@@ -134,11 +134,8 @@ MainWindowCallbacks {
     property int visibilityBeforeFullScreen: Window.Maximized
 
     // The application's answer to clip-at (clipAt(track, x, scroll, pxPerBeat)), which main_window.cpp
-    // installs. Without one no point has a clip.
+    // installs and the arrangement asks. Without one no point has a clip.
     property ClipAtAnswer clipAtHandler: null
-    function clipAt(track: real, x: real, scroll: real, pxPerBeat: real): int {
-        return clipAtHandler ? clipAtHandler.clipAt(track, x, scroll, pxPerBeat) : -1
-    }
     // { track, beat } under a window point: where a file from another program lands on the timeline.
     function timelinePositionAt(x: real, y: real): var {
         return drops.positionAt(x, y)

@@ -73,12 +73,7 @@ void MainWindow::on_clip_at(ClipAtHandler handler) { clip_at_answer_->handler = 
 
 int MainWindow::clip_at(float track, float x, float scroll, float px_per_beat) const
 {
-    int clip = -1;
-    QMetaObject::invokeMethod(window_.get(), "clipAt", Q_RETURN_ARG(int, clip), Q_ARG(double, track), Q_ARG(double, x),
-                              Q_ARG(double, scroll), Q_ARG(double, px_per_beat));
-    return clip;
+    return clip_at_answer_->clipAt(track, x, scroll, px_per_beat);
 }
 
 }  // namespace zorvi
-
-#include "main_window.moc"

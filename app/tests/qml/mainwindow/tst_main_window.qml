@@ -69,7 +69,7 @@ TestCase {
         compare(win.selectedBeatRow, 0)
         compare([win.beatOpen, part(win, "beatLayer").visible, part(win, "clipMenuLayer").visible], [false, false, false])
         compare([win.beatPopupX, win.beatPopupY], [24, 80])
-        compare(win.clipAt(0, 10, 0, 40), -1)
+        compare(win.clipAtHandler, null, "no answer to clip-at until the application installs one")
     }
 
     function test_theme_index_reaches_theme_after_the_event() {

@@ -1,5 +1,5 @@
 #pragma once
-// `ClipAtAnswer`: the application's answer to clip-at, which the main window's markup asks through
+// `ClipAtAnswer`: the application's answer to clip-at, which the arrangement's markup asks through
 // `clipAtHandler.clipAt(track, x, scroll, pxPerBeat)`: the clip under a point of a track lane, or −1.
 // The handler leaves its slot while it runs, so a question asked from inside it gets no clip; without a
 // handler no point has a clip.
