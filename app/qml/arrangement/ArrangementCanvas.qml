@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "Num.js" as Num
+import Zorvi.markup
 
 // The arrangement: the time ruler along the top, one track row per track under it, bar stripes and
 // grid lines behind the rows, the drop preview, the drag ghost, the playhead and the marquee. It

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The canvas's scrolled content, beat 0 at its left edge and the ruler's band at its top: the bar
 // grid (each bar's stripe with its beat lines), the track rows, the drop preview and the drag ghost,

@@ -1,6 +1,6 @@
 import QtQuick
-import Zorvi
 import "Models.js" as Models
+import Zorvi.arrangement
 
 // One track's row of the arrangement: the clip view subsystem's lane, bound to the canvas's view by the
 // content that makes it, which passes each clip event on to the canvas unchanged. The lane gets the

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The sequencer's top bar: accent stripe, title, play button centred in the free space, the HUM and
 // SWG knobs, the step-count box, "+ TRACK", the pattern menu and close buttons, one row laid out by

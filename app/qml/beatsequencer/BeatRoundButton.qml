@@ -1,5 +1,4 @@
 import QtQuick
-import Zorvi
 
 // The header's 18 px round buttons (pattern menu, close): a bordered disc with a 14 px icon that
 // brightens while pressed; the close button also lightens its disc under the pointer.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The track list's caption row: PAN, VOL, CH, M, S over the row controls and TRACK over the names,
 // in the rows' columns (spacing 2, the rest to TRACK), 33 px high, 8 px in from either side.

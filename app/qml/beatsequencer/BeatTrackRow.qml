@@ -1,6 +1,6 @@
 import QtQuick
-import Zorvi
 import "Num.js" as Num
+import Zorvi.markup
 
 // One instrument row of the track list: pan and volume knobs, channel box, "M", "S" and the coloured
 // name cell. Every control first writes the row's own property, then reports the new value; a left

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // One row of the step-count chooser: the count, on the accent fill while it is the chosen one.
 Rectangle {

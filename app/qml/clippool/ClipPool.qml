@@ -1,6 +1,7 @@
 import QtQuick
-import Zorvi
 import "Models.js" as Models
+import Zorvi.markup
+import Zorvi.clippool
 
 // The clip pool: a rounded card listing every clip of the song and, under "BEAT PATTERNS", every
 // beat pattern, one row each (PoolLayout), stacked from the top. Each list scrolls within the height the card

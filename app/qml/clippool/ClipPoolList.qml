@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.clippool
 
 // The clip pool's clip list: one row per clip (PoolLayout), in model order. A list view over the
 // clip model (PoolListView): it makes rows only for the part it shows and reuses them as it scrolls, so a

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
+import Zorvi.clippool
 
 // The clip pool's pattern list: one row per beat pattern (PoolLayout), with its name and length. A
 // click makes that pattern the current one; a drag reports its start, moves and end, as a clip row's

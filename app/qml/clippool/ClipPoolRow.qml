@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.clippool
 
 // One row of the clip pool (PoolLayout.rowHeight high), for a clip or a beat pattern: a rounded card with a coloured strip
 // at its left, the title and the info line ("Pos x  ·  Len y", or "Len y" without a position).

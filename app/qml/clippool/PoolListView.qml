@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Zorvi
+import Zorvi.clippool
 
 // The scrolling frame of the clip pool's lists: rows PoolLayout apart, made only for the part shown and
 // reused as it scrolls. The wheel scrolls it as the explorer's list is scrolled (ListWheel: three rows a

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The 32 px strip under the header bar: the clip-pool switch, a line, the six parameter cells, a
 // line, and the master-volume knob with the switches of the beat sequencer, the explorer and the

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The sound panel's six parameter cells, GAIN, PITCH, OCTAVE, PAN, PHASE and REVERSE, with a line
 // between neighbours, centred as one 353 px group in whatever width the panel gives the strip. No

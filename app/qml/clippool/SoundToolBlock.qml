@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The sound panel's right group, packed against its right end: the master-volume knob, a line, and
 // the switches of the beat sequencer, the explorer and the bottom panel area.

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.arrangement
 
 // A track lane's view of one row of the clip model: a clip view bound to the row, shown only in
 // the lane of the clip's own track and only in or near the visible part of the timeline

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
 import "ClipColors.js" as ClipColors
+import Zorvi.arrangement
 
 // One clip on the arrangement: its body in the clip's colour with the name strip, the waveform
 // image, the fades and gain line, and the touch area that turns pointer gestures into signals.

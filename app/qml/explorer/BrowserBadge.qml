@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The title card of the media and plug-in browsers: a 15 px icon and a 9 px label, centred as a
 // group between 7 px paddings while they fit, else the icon at 7 and the label after it.

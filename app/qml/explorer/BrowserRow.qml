@@ -1,5 +1,6 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
+import Zorvi.explorer
 
 // The one list row of the explorer's browsers: an icon and a name, then the type, extension, size and
 // date columns, sharing the width 4 : 1 : 1 : 1.5 : 2 beyond what their texts ask for. The parent

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The explorer's first row: the title "Explorer", taking what the button leaves, and a 24 × 24 menu
 // button of three dots at the right.

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The explorer side panel: header, tabs, search box, the page of the current tab, a separator and
 // the preview card, stacked 6 px apart inside 6 px of padding. Only the current tab's page exists;

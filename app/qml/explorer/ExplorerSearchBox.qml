@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The explorer's search field: a magnifier, the text (one storage with the window's search text)
 // with its hint while it is empty and unfocused, and "×", which empties it. It raises nothing: the

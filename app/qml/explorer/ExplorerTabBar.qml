@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The explorer's three tabs, Files, Media and Plugins, centred as a group 3 px apart (narrowed
 // alike when the bar is too small). A click stores the tab's number and then announces it, also

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
 import QtQuick.Templates as T
+import Zorvi.markup
 
 // The Files page: the navigation toolbar, the column headings and the scrolling list of the
 // application's listing, one row per folder, file or drive, or "Pasta vazia" when it has none. The

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The column headings over the file rows, sharing the width 4 : 1 : 1 : 1.5 : 2 like the rows do.
 Rectangle {

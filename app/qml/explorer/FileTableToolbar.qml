@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The file table's toolbar: back, forward, up and computer, a separator and the current path, laid
 // out as a row with 4 px padding and 2 px spacing in which only the path stretches. The table binds

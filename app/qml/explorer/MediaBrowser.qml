@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The Media page: the "Media" badge, one chip per category spread across the strip, and the media
 // list under "MEDIA", filtered by the chosen category (hidden rows keep their place). The list is

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The Plugins page: the "Plugins" title box, the format chips (All, Native, VST3, CLAP) spread across
 // their band, and the constant catalogue under "PLUGINS". Nothing is scanned or loaded. A chip

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The explorer's preview card: the chosen item's name and details, a strip of 32 fixed level bars
 // with a played portion and a playhead, and a play button with its time. It plays nothing itself:

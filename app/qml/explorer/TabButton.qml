@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // A tab of the explorer's tab bar: a 15 px icon and a one-line label, centred as a pair between 7 px
 // paddings. It lights up while it is the active tab or hovered; the tab bar decides what a click does.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Zorvi.markup
 
 // The list a dropdown box opens 2 px below itself: a framed, scrolling column of 20 px rows. A click
 // on a row chooses it; any click closes the list (a click inside after it has been handled), and so

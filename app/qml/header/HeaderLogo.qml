@@ -1,5 +1,4 @@
 import QtQuick
-import Zorvi
 
 // The logo, 26 × 26: a disc in a green-to-cyan gradient rising from the bottom, crossed by a dark
 // jagged wave.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The musical key box: the caption "Key" and the chosen key. A click opens its list of 24 keys; a choice
 // changes only the key shown here.

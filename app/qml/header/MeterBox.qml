@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The time signature: beats per bar over 4; it only displays.
 Rectangle {

@@ -1,5 +1,4 @@
 import QtQuick
-import Zorvi
 
 // The metronome switch: a left click flips it, a right-button press asks for its pop-up. While on,
 // its two dots swap the filled one on every beat of the playhead.

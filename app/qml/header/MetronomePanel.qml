@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The metronome pop-up's content (MetronomePopup.qml): the five click sounds and the volume bar. It
 // shows the sound and the volume it is given and reports a choice: a sound's index, or the volume as the

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Zorvi
 
 // The metronome's settings: its five click sounds and a volume bar. It keeps nothing: it shows the
 // transport bar's sound and volume (bound by the bar) and reports a choice, which the bar stores and

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.header
 
 // The playhead position as bar, beat and tick ("01:01:00"), in the transport bar; it only displays.
 Rectangle {

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The tempo in beats per minute. It asks for a tempo and never stores one: the wheel steps one beat
 // per minute from the shown tempo within 20 … 300, Enter asks for the typed number; the new tempo

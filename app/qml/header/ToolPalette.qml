@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The six edit tools (0 select, 1 slice, 2 glue, 3 stretch, 4 draw, 5 erase). The palette keeps the
 // chosen tool itself; every click chooses and reports, the chosen tool again included.

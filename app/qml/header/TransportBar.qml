@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
+import Zorvi.header
 
 // The transport strip: play and pause, stop, record and loop, the position readout, and the
 // metronome, tempo and meter group. It owns the transport's interface state: a control changes its

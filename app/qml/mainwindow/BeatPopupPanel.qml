@@ -1,5 +1,4 @@
 import QtQuick
-import Zorvi
 import "Relays.js" as Relays
 import "Steps.js" as Steps
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Zorvi
 
 // The clip context menu over the main window (see MainWindow.qml), in a file of its own so that its
 // types are loaded only when the menu first opens. `window` is the main window.

@@ -2,6 +2,7 @@ import QtQuick
 import "Num.js" as Num
 import "DragMath.js" as DragMath
 import "Models.js" as Models
+import Zorvi.markup
 
 // Where a dragged audio item lands. A clip-pool entry or an explorer file dragged inside the window
 // (the body reports its start, moves and release) and a file that another program drags over it

@@ -1,5 +1,6 @@
 import QtQuick
 import "Relays.js" as Relays
+import Zorvi.markup
 
 // The top-level window, and the one object through which the application drives the interface: the
 // body (Workspace) with the beat sequencer's floating pop-up and the clip context menu over it, the

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // One channel of the mixer, 100 px wide: name and colour bar, M (and S and R but on the master), eight
 // insert rows with "+", the pan knob, the volume column and the level meter. It keeps no mixer state:

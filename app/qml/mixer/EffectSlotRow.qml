@@ -1,6 +1,6 @@
 import QtQuick
-import Zorvi
 import "Num.js" as Num
+import Zorvi.markup
 
 // One line of a strip's insert list: slot number, insert name, a power button and a remove button.
 // It holds nothing of the insert: name and flag come from the flattened lists (eight entries per

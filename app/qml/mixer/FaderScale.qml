@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.mixer
 
 // A strip fader's track (4 × 142 px): the fill up to the fader position, brighter up to 0 dB and
 // fainter above it, the scale marks at +6, +3, 0, −6, −12 and −24 dB and the bottom, placed by the

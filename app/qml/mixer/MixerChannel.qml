@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // One channel of the mixer panel: row `index` of every per-channel list (the panel's, bound in), handed
 // to one strip, and the strip's requests handed back with the channel number. A list shorter than the mute list reads

@@ -1,6 +1,7 @@
 import QtQuick
-import Zorvi
 import "Num.js" as Num
+import Zorvi.markup
+import Zorvi.mixer
 
 // A strip's volume column (52 × 199): the dB field, the fader and the readout under it. The fader is
 // linear in the channel's volume (0 at the bottom of its 142 px travel, 1 at the top); a drag past

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.mixer
 
 // The dB field above a strip's fader. Only Return does anything: the text, read as decibels in the
 // user's number format (a point works too), becomes a fader position by the volume law and is

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.pianoroll
 
 // One key row of the note lanes: black-key rows darker, a top line (stronger every twelfth row from
 // the top), the whole row dimmed when highlighting is on and the key is outside the scale.

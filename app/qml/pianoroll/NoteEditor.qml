@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.pianoroll
 
 // The selected note's editor: its key, MIDI number and row, its start and length (shown, read-only),
 // its velocity as a bar to drag, and a button that deletes it.

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.pianoroll
 
 // The piano roll's note grid: the lanes in a content layer scrolled by the panel, the notes' blocks
 // over them, all under a touch area that paints notes (a plain left drag, one in every grid cell it passes)

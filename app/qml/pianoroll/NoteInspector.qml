@@ -1,6 +1,6 @@
 import QtQuick
-import Zorvi
 import "Models.js" as Models
+import Zorvi.pianoroll
 
 // The note properties column: a hint while nothing is selected, a summary with a delete button while
 // several notes are, and the selected note's editor while one is.

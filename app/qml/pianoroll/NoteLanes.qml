@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
 import "Models.js" as Models
+import Zorvi.pianoroll
 
 // The note grid's background: one row per key shaded like the keyboard, a line on every row top (the
 // octave lines stronger), one line per sixteenth step (beats and bars stronger), and while scale

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.pianoroll
 
 // The note editor's velocity: caption, value and a bar to press and drag along, which sets the
 // selected note's velocity on the press and on every move until the release.

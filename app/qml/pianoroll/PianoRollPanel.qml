@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
 import "Models.js" as Models
+import Zorvi.pianoroll
 
 // The piano roll: header, toolbar, keyboard, ruler, note grid, velocity lane, note inspector and the
 // scale assistant over them. It shows its window's PianoRollState and asks for every change through

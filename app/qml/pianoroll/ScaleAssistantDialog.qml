@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.pianoroll
 
 // The scale assistant: tonic, scale or mode, and three grid switches. It edits the live settings its
 // host links to it; "Aplicar" and "Cancelar" (and the close icon, which does what "Cancelar" does)

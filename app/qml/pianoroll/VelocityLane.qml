@@ -1,6 +1,6 @@
 import QtQuick
-import Zorvi
 import "Models.js" as Models
+import Zorvi.pianoroll
 
 // The strip under the note grid: one bar per note, as wide as the note and as tall as its velocity, on
 // the grid's horizontal scale and scroll. A left press on a bar selects its note and sets the velocity

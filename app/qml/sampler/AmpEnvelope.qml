@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.sampler
 
 // "AMP ENVELOPE": attack, decay and release (0 … 1000 ms) and sustain (0 … 100 %) knobs. Each change is
 // written here first and then reported.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.sampler
 
 // One filter type's response sketch: 32 one-pixel dashes over the fixed list 0 … 31, each a little
 // wider than the step between them so they read as a line, placed by SamplerReadouts.filterDash and

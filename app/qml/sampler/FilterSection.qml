@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.sampler
 
 // "FILTER": the ON switch, the LP / HP / BP type choice, cutoff (20 … 20000 Hz), resonance and drive
 // knobs, and a small response display sketching the chosen type's curve. Each change is written here

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.sampler
 
 // "AMP": volume, pan, width and phase knobs, the M and S switches, the gain readout (dB against volume
 // 0.75) and the status ("MUTED" before "SOLO" before "ON"). Each change is written here, then reported.

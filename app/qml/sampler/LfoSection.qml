@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.sampler
 
 // "LFO": the ON switch with its status dot, rate (0 … 2 Hz, or a note division while synced) and depth
 // knobs, SYNC, the destination (PITCH, FILTER, AMP) and the shape (SINE, TRI, SAW, SQR). Each change is

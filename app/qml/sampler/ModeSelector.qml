@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // A segmented choice: one segment per option text, the one equal to `current` marked. A click reports
 // its segment's text; the selector never changes `current` itself.

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.sampler
 
 // "PITCH": tune (±24 st), fine (±100 ct), octave (±4) and glide (0 … 2000 ms) knobs and the GLD switch.
 // Each change is written here first and then reported.

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // Play/pause and stop, the LOOP and REV toggles and the ONE-SHOT / GATE choice, stacked from the top
 // (rows at 0, 31 and 50, whatever the block's height). It shows the states it is handed and reports

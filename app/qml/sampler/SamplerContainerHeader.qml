@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The 26 px bar above the sampler in the main window: the title on the left, the pop-out button on the
 // right (its detached look while the sampler is out in a floating window), a 1 px rule at the bottom.

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The sampler panel's top strip: an accent bar lit while a sample is loaded, "Zorvi Sampler" above the
 // sample's name, a badge for each of the path and detail texts that is not empty, and LOAD and CLEAR

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The time ruler's bar cells as one drawing: their shades and rules (`lines` off) or the ticks of their
 // beat grid (`shades` off), for the cells the ruler keeps; those past the song or clipped away whole are

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // One of the program's icons: the drawing `name` (the stem of app/qml/<subsystem>/icons/<name>.svg)
 // scaled to fill the item, every painted pixel in `tint` with its own coverage kept. An unknown name

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // One card of the add-track chooser (38 high, as wide as the chooser makes it): a tinted icon on a
 // faint wash of the accent, the title and a one-line description, lit while the pointer is over it.

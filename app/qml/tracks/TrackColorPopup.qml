@@ -1,6 +1,6 @@
 import QtQuick
-import Zorvi
 import "Num.js" as Num
+import Zorvi.markup
 
 // The track colour pop-up (197 × 45): the colour grid, ringed at the selected track's colour index,
 // whose pick goes out as `picked`, the track list's recolour request for the selected track.

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The track list's 25 px header strip: the title "TRACKS" in whatever width the two buttons leave
 // (6 px in from the left, 8 from the right, 2 between the cells), the palette button that opens the

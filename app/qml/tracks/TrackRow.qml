@@ -1,7 +1,7 @@
 import QtQuick
-import Zorvi
 import "Num.js" as Num
 import "TrackKinds.js" as TrackKinds
+import Zorvi.markup
 
 // One track of the track list, 64 × zoom high and as wide as the list: colour strip, badge and name
 // with the track's kind, the volume area, M, S, A and the record button, and the meter at the right.

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The narrow stereo meter at a track row's right edge: two 5 px bars with a 1 px line between them.
 // Each bar's fill rises from 1 px above its bottom and shows the lowest part of a scale fixed to the

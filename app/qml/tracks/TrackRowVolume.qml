@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
 import "Num.js" as Num
+import Zorvi.markup
+import Zorvi.mixer
 
 // A track row's volume area: the dB readout with its unit over a fader whose left end is −60 dB, its
 // three-quarter mark 0 dB and its right end +6 dB, by the volume law the mixer uses. The fader stands

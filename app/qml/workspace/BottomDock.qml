@@ -1,5 +1,4 @@
 import QtQuick
-import Zorvi
 import "WorkspaceRouting.js" as Routing
 
 // The bottom dock's four pages, each as large as the dock and shown only while the dock is open and

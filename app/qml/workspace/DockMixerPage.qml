@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The bottom dock's mixer page (see BottomDock.qml), in a file of its own so that the mixer's types
 // are loaded only when the page is first shown. Row 0 of the detached flags says whether the mixer is

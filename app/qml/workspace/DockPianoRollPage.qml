@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The bottom dock's piano roll page (see BottomDock.qml), in a file of its own so that the piano roll's
 // types are loaded only when the page is first shown. Row 2 of the detached flags says whether the

@@ -1,5 +1,5 @@
 import QtQuick
-import Zorvi
+import Zorvi.markup
 
 // The bottom dock's sampler page (see BottomDock.qml), in a file of its own so that the sampler's types
 // are loaded only when the page is first shown. Row 1 of the detached flags says whether the sampler is

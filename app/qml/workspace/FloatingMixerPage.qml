@@ -1,5 +1,4 @@
 import QtQuick
-import Zorvi
 
 // The floating tool window's mixer (see FloatingToolWindow.qml), in a file of its own so that the mixer's
 // types are loaded only when the window first shows one: the window's mixer lists in, the mixer's events

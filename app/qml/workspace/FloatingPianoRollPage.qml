@@ -1,5 +1,4 @@
 import QtQuick
-import Zorvi
 
 // The floating tool window's piano roll (see FloatingToolWindow.qml), in a file of its own so that the
 // piano roll's types are loaded only when the window first shows one.

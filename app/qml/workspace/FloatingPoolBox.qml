@@ -1,5 +1,4 @@
 import QtQuick
-import Zorvi
 
 // The floating clip-pool box (see WorkspaceBody.qml), in a file of its own so that its types are loaded
 // only when the pool first floats.

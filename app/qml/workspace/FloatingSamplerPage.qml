@@ -1,5 +1,4 @@
 import QtQuick
-import Zorvi
 
 // The floating tool window's sampler (see FloatingToolWindow.qml), in a file of its own so that the
 // sampler's types are loaded only when the window first shows one.

@@ -1,7 +1,7 @@
 import QtQuick
-import Zorvi
 import "WorkspaceRouting.js" as Routing
 import "WorkspaceMetrics.js" as WorkspaceMetrics
+import Zorvi.markup
 
 // The main window's body: header bar, sound strip, the body with every panel, and the status bar.
 // It holds most of the window's public state (WorkspaceState.qml), which the main window aliases, and

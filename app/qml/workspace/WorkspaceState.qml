@@ -1,5 +1,6 @@
 import QtQuick
 import "Num.js" as Num
+import Zorvi.markup
 
 // The main window's body's public state (Workspace.qml is this with its parts): the values the main
 // window aliases and the layout they give. The body's parts take it as their `ws`, typed: it names none

@@ -25,6 +25,7 @@ namespace {
 constexpr char kHost[] = R"(
 import QtQuick
 import Zorvi
+import Zorvi.markup
 Window {
     width: 1200; height: 800
     property ClipAtAnswer answer: null  // clip-at, answered by the song

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import Zorvi.arrangement
 
 // The clip view's body: size, colours, outline, dimming and its waveform image; and the
 // waveform requests it raises (on creation, when its width or the row's fades or gain change,

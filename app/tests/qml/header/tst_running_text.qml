@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import Zorvi.header
 
 // The readout's running text is drawn where a Text would draw the same line: centred both ways, in
 // the same font, following each new text (the rows run one after another on the same items).

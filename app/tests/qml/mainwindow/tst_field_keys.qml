@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import Zorvi.mixer
 
 // The window's text fields take typing whatever panel is open, and after Return hand the keyboard
 // back to the shortcuts, so the next Space plays (in a floating window too, through the main window).

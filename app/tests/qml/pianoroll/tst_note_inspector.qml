@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import Zorvi.pianoroll
 
 // The note inspector in the panel: hidden and taking no width without a selection, 240 px with one
 // note or several; the hint, the summary and the one note's editor with its texts, its read-only

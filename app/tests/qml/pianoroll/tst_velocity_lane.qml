@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zorvi
 import ZorviTest
+import Zorvi.pianoroll
 
 // The velocity lane: its scale, bars standing on the baseline under their notes, their colours, and a
 // press and drag that select the note and set its velocity from the pointer's height.

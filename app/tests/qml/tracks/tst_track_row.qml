@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Zorvi
+import Zorvi.markup
+import Zorvi.mixer
 
 // A track row inside its list: the kind and colour it shows, M, S and record as the mixer's flags of
 // its channel, the fader and typed entry by the volume law, the drag threshold, a fader too narrow to

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import Zorvi.markup
 
 // A call put off until the current event is over: once however often it was asked for in the event,
 // and in the order asked.

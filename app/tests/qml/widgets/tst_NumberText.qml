@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import Zorvi.markup
 
 TestCase {
     name: "NumberText"

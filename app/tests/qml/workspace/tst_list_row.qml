@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import Zorvi.markup
 
 // One row of a list as a value: list values, item models changed in place, rows the list lacks.
 TestCase {
@@ -68,7 +69,7 @@ TestCase {
     }
 
     function test_the_index_follows_its_binding() {
-        const last = createTemporaryQmlObject("import Zorvi; ListRow { index: count - 1 }", this)
+        const last = createTemporaryQmlObject("import Zorvi.markup; ListRow { index: count - 1 }", this)
         last.model = levels
         compare(last.value, 0.25)
         levels.append({ level: 1 })
