@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "Num.js" as Num
+import Zorvi.markup
 
 // The dial the three knobs share: a ring of 48 dots lit up to the value, behind a round body
 // whose pointer bar turns through 270° with it. A vertical drag on the body reports new values
@@ -21,27 +22,14 @@ Item {
 
     signal dragged(real value)
 
-    // Dot i lights from the start of the arc up to the value, or in bipolar mode from the
-    // arc's centre (0.5) towards the value, so a centred value lights nothing.
-    function isLit(i: int, v: real, fromCentre: bool): bool {
-        const t = i / 47
-        if (!fromCentre)
-            return v >= t
-        if (v > 0.5)
-            return t >= 0.5 && v >= t
-        return t >= v && t <= 0.5
-    }
-
-    Repeater {
-        model: 48
-        KnobDot {
-            required property int index
-            number: index
-            dialSize: dial.dialSize
-            centreX: dial.width * 0.5
-            color: dial.indicatorColor
-            visible: dial.isLit(index, dial.value, dial.bipolar)
-        }
+    KnobRing {
+        objectName: "ring"
+        width: dial.width
+        height: dial.dialSize
+        dialSize: dial.dialSize
+        value: dial.value
+        bipolar: dial.bipolar
+        color: dial.indicatorColor
     }
 
     Rectangle {

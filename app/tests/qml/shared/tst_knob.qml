@@ -23,8 +23,9 @@ Item {
 
         function litDots(item) {
             const lit = []
+            const ring = findChild(item, "ring")
             for (let i = 0; i < 48; ++i) {
-                if (findChild(item, "dot" + i).visible)
+                if (ring.isLit(i))
                     lit.push(i)
             }
             return lit
@@ -115,7 +116,7 @@ Item {
             fuzzyCompare(body.y, d * 0.14, 1e-9)
             fuzzyCompare(pointer(pan).y, d * 0.72 * 0.12, 1e-9)
             fuzzyCompare(pointer(pan).height, d * 0.72 * 0.38, 1e-9)
-            fuzzyCompare(findChild(pan, "dot0").width, d * 0.1, 1e-9)
+            fuzzyCompare(findChild(pan, "ring").dotSize, d * 0.1, 1e-9)
             fuzzyCompare(findChild(pan, "valueText").y, d, 1e-9)
             fuzzyCompare(findChild(pan, "label").y, d + Math.min(d * 0.25, 9) + 2, 1e-9)
             pan.showLabel = false
@@ -184,10 +185,10 @@ Item {
         function test_indicator_colour_follows_the_theme() {
             knob.value = 1
             Theme.themeIndex = 6
-            compare(findChild(knob, "dot5").color, Theme.text)
+            compare(findChild(knob, "ring").color, Theme.text)
             compare(Theme.text, Qt.color("#1E1E1E"))
             Theme.themeIndex = 3
-            compare(findChild(knob, "dot5").color, Qt.color("#A8FF00"))
+            compare(findChild(knob, "ring").color, Qt.color("#A8FF00"))
             compare(pointer(knob).children[0].color, Qt.color("#A8FF00"))
         }
 

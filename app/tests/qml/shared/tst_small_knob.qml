@@ -31,17 +31,18 @@ Item {
             fuzzyCompare(pointer.width, Math.max(0.72 * 0.12 * 26, 1), 1e-6)
             fuzzyCompare(pointer.height, 0.72 * 0.38 * 26, 1e-6)
             // Every dot's centre lies 0.42 × 26 from (18, 13), dot 0 down-left, dot 47 down-right.
+            const ring = findChild(knob, "ring")
             for (let i = 0; i < 48; ++i) {
-                const dot = findChild(knob, "dot" + i)
-                const dx = dot.x + dot.width / 2 - 18
-                const dy = dot.y + dot.height / 2 - 13
-                fuzzyCompare(Math.hypot(dx, dy), 0.42 * 26, 1e-6)
-                fuzzyCompare(dot.width, 2.6, 1e-6)
+                const centre = ring.dotCentre(i)
+                fuzzyCompare(Math.hypot(centre.x - 18, centre.y - 13), 0.42 * 26, 1e-6)
             }
-            const first = findChild(knob, "dot0")
+            fuzzyCompare(ring.dotSize, 2.6, 1e-6)
+            const first = ring.dotCentre(0)
             verify(first.x < 18 - 5 && first.y > 13)
-            const last = findChild(knob, "dot47")
+            const last = ring.dotCentre(47)
             verify(last.x > 18 + 5 && last.y > 13)
+            const top = ring.dotCentre(23)
+            verify(top.y < 13 - 10 && top.x < 18 && ring.dotCentre(24).x > 18)
         }
 
         function test_lit_dots_and_pointer_data() {
@@ -54,10 +55,26 @@ Item {
 
         function test_lit_dots_and_pointer(data) {
             knob.value = data.value
+            const ring = findChild(knob, "ring")
             let lit = 0
             for (let i = 0; i < 48; ++i)
-                lit += findChild(knob, "dot" + i).visible ? 1 : 0
+                lit += ring.isLit(i) ? 1 : 0
             compare(lit, data.lit)
+            // What is drawn is what is lit: the first dot always, the top one from the centre, the last only
+            // at the end. A dot's centre pixel is drawn when it is nearer the dots' colour than the scene
+            // beside the knob, where nothing is.
+            const scene = knob.parent
+            const image = grabImage(scene)
+            const blank = image.pixel(190, 90)
+            const distance = (a, b) => Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b)
+            const drawn = (i) => {
+                const at = ring.mapToItem(scene, ring.dotCentre(i))
+                const p = image.pixel(Math.floor(at.x), Math.floor(at.y))
+                return distance(p, ring.color) < distance(p, blank)
+            }
+            verify(drawn(0))
+            compare(drawn(23), data.value >= 23 / 47)
+            compare(drawn(47), data.value === 1)
             compare(findChild(knob, "pointer").rotation, data.rotation)
         }
 
@@ -76,9 +93,9 @@ Item {
 
         function test_light_theme_draws_in_the_text_colour() {
             Theme.themeIndex = 6
-            compare(findChild(knob, "dot0").color, Qt.color("#1E1E1E"))
+            compare(findChild(knob, "ring").color, Qt.color("#1E1E1E"))
             Theme.themeIndex = 1
-            compare(findChild(knob, "dot0").color, Qt.color("#4FA8FF"))
+            compare(findChild(knob, "ring").color, Qt.color("#4FA8FF"))
         }
     }
 }
