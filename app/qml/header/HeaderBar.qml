@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zorvi
+import Zorvi.header
 
 // The window's top strip and title bar: logo and title, the menu texts, undo and redo, the follow and
 // snap switches, the key and theme boxes, the tool palette, the transport bar and the window dots, in
@@ -129,7 +129,7 @@ Item {
         y: header.layout.mainCross[1].pos
         Repeater {
             model: header.menuLabels
-            IconButton {
+            TextButton {
                 required property int index
                 required property string modelData
                 objectName: "menu-" + modelData

@@ -16,7 +16,7 @@ Item {
     Repeater {
         model: [{ name: "minimizeDot", color: "#FEBC2E" }, { name: "fullScreenDot", color: "#28C840" },
                 { name: "closeDot", color: "#FF5F57" }]
-        IconButton {
+        TopBarButton {
             required property int index
             required property var modelData
             objectName: modelData.name

@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import Zorvi
 
-// The top bar's push button: its look by state (pressed before active before hovered) and what counts
-// as a click.
+// The top bar's push buttons, with a picture and with a label: their look by state (pressed before
+// active before hovered) and what counts as a click.
 Item {
     width: 200
     height: 100
@@ -18,9 +18,17 @@ Item {
         iconColor: "#303030"
         activeIconColor: "#404040"
         pressedIconColor: "#505050"
+    }
+    TextButton {
+        id: labelled
+        x: 100
+        y: 20
+        width: 40
+        text: "File"
+        background: "#101010"
+        activeBackground: "#202020"
         textColor: "#606060"
     }
-    IconButton { id: labelled; x: 100; y: 20; width: 40; text: "File" }
     SignalSpy { id: clicks; target: button; signalName: "clicked" }
 
     TestCase {
@@ -30,13 +38,26 @@ Item {
         function init() {
             Theme.themeIndex = 0
             button.active = false
+            labelled.active = false
             mouseMove(button.parent, 190, 90)
             clicks.clear()
         }
 
-        function look(b) {
-            return [findChild(b, "face").color.toString(), findChild(b, "picture").tint.toString(),
-                    findChild(b, "label").color.toString()]
+        // Puts `b` in the state of `data`, and gives its face's colour and its picture's tint or label's
+        // colour there.
+        function putInState(b, data) {
+            b.active = data.active
+            if (data.hover)
+                mouseMove(b, 9, 9)
+            if (data.press)
+                mousePress(b, 9, 9)
+            compare(b.buttonState, data.state)
+            const face = findChild(b, "face").color.toString()
+            const content = b === button ? findChild(b, "picture").tint.toString() : findChild(b, "label").color.toString()
+            if (data.press)
+                mouseRelease(b, 9, 9)
+            mouseMove(b.parent, 190, 90)
+            return [face, content]
         }
 
         function test_looks_by_state_data() {
@@ -51,15 +72,9 @@ Item {
         }
 
         function test_looks_by_state(data) {
-            button.active = data.active
-            if (data.hover)
-                mouseMove(button, 9, 9)
-            if (data.press)
-                mousePress(button, 9, 9)
-            compare(button.buttonState, data.state)
-            compare(look(button), data.look.map(c => c.toString()))
-            if (data.press)
-                mouseRelease(button, 9, 9)
+            const expected = data.look.map(c => c.toString())
+            compare(putInState(button, data), [expected[0], expected[1]])
+            compare(putInState(labelled, data), [expected[0], expected[2]])
         }
 
         function test_a_click_is_a_left_press_released_inside() {
@@ -76,8 +91,8 @@ Item {
 
         function test_picture_or_label() {
             verify(findChild(button, "picture").visible)
-            verify(!findChild(button, "label").visible)
-            verify(!findChild(labelled, "picture").visible)
+            compare(findChild(button, "label"), null)
+            compare(findChild(labelled, "picture"), null)
             const label = findChild(labelled, "label")
             verify(label.visible)
             compare(label.x, (40 - label.width) / 2)
