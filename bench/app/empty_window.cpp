@@ -1,9 +1,10 @@
-// The start-up benchmark's baseline: an empty Qt Quick window with one button, on the renderer and the
-// event loop the program would choose on this machine, at the program's window size. It writes
+// The start-up benchmark's baseline: an empty Qt Quick window with one button, on the renderer, the event
+// loop and the script compiling the program would choose on this machine, at the program's window size. It writes
 // "[startup] first frame" to the error stream once its first frame has been handed to the window system,
 // as the program does with ZORVI_TEST_FIRST_FRAME set, so that one script times both the same way.
 #include "window/event_loop.hpp"
 #include "window/scene_renderer.hpp"
+#include "window/window_engine.hpp"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 int main(int argc, char** argv)
 {
     zorvi::choose_event_loop();
+    zorvi::choose_script_compiling();
     zorvi::choose_scene_renderer();
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;

@@ -1,5 +1,6 @@
 #include "window/window_engine.hpp"
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -11,6 +12,12 @@ namespace {
 constexpr auto module_import_path = "qrc:/qt/qml";
 constexpr auto ui_font_family = "Inter";
 }  // namespace
+
+void choose_script_compiling()
+{
+    if (qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD")) return;
+    qputenv("QV4_JIT_CALL_THRESHOLD", QByteArray::number(kScriptCompileThreshold));
+}
 
 void prepare_window_engine(QQmlEngine& engine)
 {

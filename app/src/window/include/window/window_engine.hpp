@@ -11,6 +11,17 @@
 
 namespace zorvi {
 
+// The markup's script engine turns a function into machine code once it has run this many times. Qt's own
+// threshold, 3, had about 200 functions compiled before the first frame (each of ten track rows runs its
+// delegate's functions once, a handler runs a few times while the window is built), and each compiled
+// function's pages are made executable, a change every thread of the process is stopped to see: the window
+// came about 40 ms later. What runs a hundred times, as a drag's handlers do, is still compiled.
+inline constexpr int kScriptCompileThreshold = 100;
+
+// Sets that threshold for every engine made after (QV4_JIT_CALL_THRESHOLD), unless the user set one. Call
+// before the first engine is made.
+void choose_script_compiling();
+
 // Makes the compiled-in `Zorvi` module importable in `engine`.
 void prepare_window_engine(QQmlEngine& engine);
 
