@@ -1,5 +1,6 @@
 // Finding the cursor folder and reading .cur files.
 #include "arrangement/cursors.hpp"
+#include "window/image_decode.hpp"
 
 #include <QByteArray>
 #include <QImage>
@@ -91,7 +92,7 @@ std::optional<QCursor> load_cursor_file(const std::filesystem::path& folder, con
     const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const QByteArray bytes(raw.data(), static_cast<qsizetype>(raw.size()));
     const std::optional<QPoint> hotspot = cursor_hotspot(bytes);
-    const QImage image = QImage::fromData(bytes, "CUR");
+    const QImage image = decode_image(bytes, "cur");
     if (!hotspot || image.isNull()) return fail();
     const QPoint spot(std::clamp(hotspot->x(), 0, image.width() - 1), std::clamp(hotspot->y(), 0, image.height() - 1));
     return QCursor(QPixmap::fromImage(image), spot.x(), spot.y());

@@ -1,0 +1,34 @@
+#include "window/image_decode.hpp"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace zorvi {
+namespace {
+
+QImage read_as(QImageReader& reader)
+{
+    // With the format named and not guessed, the reader asks only a plug-in that declares the format, or
+    // decodes it itself.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
+
+QImage decode_image(const QByteArray& bytes, const char* format)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&buffer, format);
+    return read_as(reader);
+}
+
+QImage decode_image_file(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    return read_as(reader);
+}
+
+}  // namespace zorvi
