@@ -17,7 +17,6 @@ int main(int argc, char** argv)
 {
     zorvi::keep_large_buffers_in_own_mappings();  // before anything is allocated from the heap
     zorvi::choose_event_loop();
-    zorvi::choose_script_compiling();
     QGuiApplication app(argc, argv);
     zorvi::choose_scene_renderer();  // before anything of Qt Quick is loaded
     // The main window's markup starts loading on the type loader's thread now, beside the rest of start-up.

@@ -1,14 +1,13 @@
 import QtQuick
 
-// A top-bar button showing a short label, centred, in the text colour; the accent while hovered and the
-// text-on-accent colour while active.
+// A top-bar button showing a short label, centred, in the theme's text colour; the accent while hovered
+// and the text-on-accent colour while active.
 TopBarButton {
     id: button
 
     property string text: ""
-    property color textColor: Theme.text
     property real letterSpacing: 0
-    readonly property color labelColor: buttonState === 3 ? Theme.textOnAccent : buttonState === 2 ? Theme.accent : textColor
+    readonly property color labelColor: buttonState === 3 ? Theme.textOnAccent : buttonState === 2 ? Theme.accent : Theme.text
 
     Text {
         objectName: "label"

@@ -18,8 +18,8 @@ QImage read_as(QImageReader& reader)
 
 QImage decode_image(const QByteArray& bytes, const char* format)
 {
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
+    QBuffer buffer;
+    buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return {};
     QImageReader reader(&buffer, format);
     return read_as(reader);

@@ -27,6 +27,7 @@ void prepare_window_engine(QQmlEngine& engine)
 
 std::unique_ptr<QQmlEngine> make_window_engine()
 {
+    choose_script_compiling();
     auto engine = std::make_unique<QQmlEngine>();
     prepare_window_engine(*engine);
     return engine;

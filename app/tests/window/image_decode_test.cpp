@@ -70,6 +70,10 @@ TEST(ImageDecode, APngLoadsNoImagePlugin)
     const std::set<std::string> before = loaded_image_plugins();
     EXPECT_FALSE(decode_image(two_pixel_png(), "png").isNull());
     EXPECT_EQ(loaded_image_plugins(), before);
+    // The look at the loaded libraries sees a plug-in load: Qt's own loading of the same bytes loads them
+    // (each test runs in a process of its own, where none was loaded before).
+    EXPECT_FALSE(QImage::fromData(two_pixel_png(), "PNG").isNull());
+    EXPECT_GT(loaded_image_plugins().size(), before.size());
 }
 
 }  // namespace

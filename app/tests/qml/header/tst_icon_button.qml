@@ -27,7 +27,6 @@ Item {
         text: "File"
         background: "#101010"
         activeBackground: "#202020"
-        textColor: "#606060"
     }
     SignalSpy { id: clicks; target: button; signalName: "clicked" }
 
@@ -62,12 +61,12 @@ Item {
 
         function test_looks_by_state_data() {
             return [
-                { tag: "idle", active: false, hover: false, press: false, state: 0, look: ["#101010", "#303030", "#606060"] },
+                { tag: "idle", active: false, hover: false, press: false, state: 0, look: ["#101010", "#303030", Theme.text] },
                 { tag: "hovered", active: false, hover: true, press: false, state: 2, look: [Theme.border, "#303030", Theme.accent] },
                 { tag: "active", active: true, hover: false, press: false, state: 3, look: ["#202020", "#404040", Theme.textOnAccent] },
                 { tag: "active and hovered", active: true, hover: true, press: false, state: 3, look: ["#202020", "#404040", Theme.textOnAccent] },
-                { tag: "pressed", active: false, hover: true, press: true, state: 4, look: ["#101010", "#505050", "#606060"] },
-                { tag: "active and pressed", active: true, hover: true, press: true, state: 4, look: ["#101010", "#505050", "#606060"] },
+                { tag: "pressed", active: false, hover: true, press: true, state: 4, look: ["#101010", "#505050", Theme.text] },
+                { tag: "active and pressed", active: true, hover: true, press: true, state: 4, look: ["#101010", "#505050", Theme.text] },
             ]
         }
 

@@ -18,14 +18,15 @@ namespace zorvi {
 // came about 40 ms later. What runs a hundred times, as a drag's handlers do, is still compiled.
 inline constexpr int kScriptCompileThreshold = 100;
 
-// Sets that threshold for every engine made after (QV4_JIT_CALL_THRESHOLD), unless the user set one. Call
-// before the first engine is made.
+// Sets that threshold for every engine made after (QV4_JIT_CALL_THRESHOLD), unless the user set one.
+// make_window_engine does, so every window's engine runs with it; a program that makes its engine
+// otherwise calls it first.
 void choose_script_compiling();
 
 // Makes the compiled-in `Zorvi` module importable in `engine`.
 void prepare_window_engine(QQmlEngine& engine);
 
-// A fresh engine for one window, ready to load the window's markup.
+// A fresh engine for one window, ready to load the window's markup, compiling its scripts as above.
 std::unique_ptr<QQmlEngine> make_window_engine();
 
 // A window's markup loading ahead of the window: an engine of its own, on whose type loader's thread the
