@@ -144,11 +144,10 @@ Item {
     // after the lanes have made the clips of the new view.
     onFollowRunningChanged: {
         if (followRunning)
-            followStart.restart()
+            followStart.schedule()
     }
-    Timer {
+    Later {
         id: followStart
-        interval: 0
         onTriggered: if (canvas.followRunning) canvas.followTick()
     }
 

@@ -71,9 +71,4 @@ bool MainWindow::timeline_shown_at(float x, float y) const
 
 void MainWindow::on_clip_at(ClipAtHandler handler) { clip_at_answer_->handler = std::move(handler); }
 
-int MainWindow::clip_at(float track, float x, float scroll, float px_per_beat) const
-{
-    return clip_at_answer_->clipAt(track, x, scroll, px_per_beat);
-}
-
 }  // namespace zorvi

@@ -51,8 +51,8 @@ TEST(TimelineOnTheWindow, TheWindowsCallbacksEditTheSongAndItsModelsShowIt)
     EXPECT_EQ(w.song.row_of(id).name, QStringLiteral("MIDI"));
     w.window->redo.raise();
     EXPECT_EQ(w.song.row_of(id).name, QStringLiteral("Hook"));
-    EXPECT_EQ(w.window->clip_at(5, 190 * 40 + 5, 0, 40), id);
-    EXPECT_EQ(w.window->clip_at(5, 0, 0, 40), -1);
+    EXPECT_EQ(test::canvas_clip_at(*w.window, 5, 190 * 40 + 5, 0, 40), id);
+    EXPECT_EQ(test::canvas_clip_at(*w.window, 5, 0, 0, 40), -1);
 
     w.window->add_track.raise(QStringLiteral("BUS"));
     const auto* names = qobject_cast<QAbstractItemModel*>(w.window->track_names.get().value<QObject*>());

@@ -14,6 +14,7 @@
 
 namespace {
 
+using zorvi::test::canvas_clip_at;
 using zorvi::test::find_item;
 using zorvi::test::make_main_window;
 using zorvi::test::process_events;
@@ -252,24 +253,18 @@ TEST(MainWindow, ClipAtAsksTheApplication)
 {
     const auto main = make_main_window();
     ASSERT_TRUE(main);
-    EXPECT_EQ(main->clip_at(0, 100, 0, 40), -1) << "without a handler no point has a clip";
+    EXPECT_EQ(canvas_clip_at(*main, 0, 100, 0, 40), -1) << "without a handler no point has a clip";
 
+    // The arrangement asks through the body, which hands it the window's answer.
     std::vector<float> asked;
     main->on_clip_at([&](float track, float x, float scroll, float px_per_beat) {
         asked = {track, x, scroll, px_per_beat};
-        return main->clip_at(0, 0, 0, 1) == -1 ? 12 : 0;  // asked again from inside: no answer
+        return canvas_clip_at(*main, 0, 0, 0, 1) == -1 ? 12 : 0;  // asked again from inside: no answer
     });
-    EXPECT_EQ(main->clip_at(2, 150, 40, 80), 12);
+    EXPECT_EQ(canvas_clip_at(*main, 2, 150, 40, 80), 12);
     EXPECT_EQ(asked, (std::vector<float>{2, 150, 40, 80}));
-
-    // The arrangement asks through the body, which hands it the window's answer.
-    QObject* canvas = find_item(*main, "arrangementCanvas");
-    int answer = 0;
-    QMetaObject::invokeMethod(canvas, "clipAt", Q_RETURN_ARG(int, answer), Q_ARG(double, 1), Q_ARG(double, 2),
-                              Q_ARG(double, 3), Q_ARG(double, 4));
-    EXPECT_EQ(answer, 12);
     main->on_clip_at(nullptr);
-    EXPECT_EQ(main->clip_at(2, 150, 40, 80), -1);
+    EXPECT_EQ(canvas_clip_at(*main, 2, 150, 40, 80), -1);
 }
 
 TEST(MainWindow, TimelinePositionAtIsTheUnsnappedBeat)

@@ -283,18 +283,17 @@ TEST_F(DroppedFile, ClosedDuringLongDecodesStopsThemAndJoinsTheirThreads)
     std::vector<std::string> paths;
     for (const char* name : {"hovered.wav", "row.wav", "sampler.wav", "timeline.wav"})
         paths.push_back(test::write_audio(files.path(name), test::tone_with_silence(0, 300, 0, 1, 44100), 1, 44100));
+    const std::uint64_t began = shared_decodes_started();
     clip_cache_prefetch(app->clip_cache(), paths[0]);
     app->window().beat_sample_dropped.raise(QString(), 1, QString::fromStdString(paths[1]));
     app->window().sampler_sample_dropped.raise(QString(), QString::fromStdString(paths[2]));
     ImportContext context = new_import_context(qt_main_timer_factory());
     request_clip_decode(context, paths[3], 120, 48000, [](ClipDecodeReply) {});
     // As a rule all four run at once; on a loaded machine one may end before the last begins, and the close then
-    // meets the others.
-    std::size_t most = 0;
-    ASSERT_TRUE(test::wait_until([&most] {
+    // meets the others: every road has begun its decode, and at least one still runs.
+    ASSERT_TRUE(test::wait_until([began] {
         const std::size_t now = shared_decodes_in_flight();
-        most = std::max(most, now);
-        return now == 4 || now < most;
+        return now == 4 || (shared_decodes_started() - began >= 4 && now > 0);
     }));
     app.reset();
     EXPECT_EQ(shared_decodes_in_flight(), 0u);

@@ -52,4 +52,15 @@ inline QQuickItem* find_item(const WindowHost& window, const char* name)
     return window.window().findChild<QQuickItem*>(QLatin1String(name));
 }
 
+// The clip under a point, as the window's arrangement canvas asks for it (-1 for none, or no canvas).
+inline int canvas_clip_at(const WindowHost& window, double track, double x, double scroll, double px_per_beat)
+{
+    QObject* canvas = find_item(window, "arrangementCanvas");
+    int answer = -1;
+    if (!canvas || !QMetaObject::invokeMethod(canvas, "clipAt", Q_RETURN_ARG(int, answer), Q_ARG(double, track),
+                                              Q_ARG(double, x), Q_ARG(double, scroll), Q_ARG(double, px_per_beat)))
+        ADD_FAILURE() << "the window has no arrangement canvas that answers clipAt";
+    return answer;
+}
+
 }  // namespace zorvi::test

@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-#include <system_error>
+#include <exception>
 #include <utility>
 
 namespace daw {
@@ -12,8 +12,9 @@ SinkPipeline::SinkPipeline(AudioSink& sink) : sink_(sink)
     try {
         thread_ = std::thread([this] { serve(); });
         pthread_setname_np(thread_.native_handle(), "zorvi-sink");
-    } catch (const std::system_error&) {
-        // No thread to be had: the chunks go to the sink on the decoder's thread.
+    } catch (const std::exception&) {
+        // No thread to be had (std::system_error), or no memory for one: the chunks go to the sink on the
+        // decoder's thread.
     }
 }
 

@@ -10,6 +10,7 @@
 // timeline-position-at itself; the application raises the first three (and the drop outcomes) for
 // files that other programs drag over the window.
 
+#include "markup/clip_at_answer.hpp"
 #include "window/window_host.hpp"
 #include "window/window_interface.hpp"
 #include "window/window_mixer.hpp"
@@ -23,8 +24,6 @@
 
 namespace zorvi {
 
-class ClipAtAnswer;
-
 // A point of the timeline: a track index and a beat.
 struct TrackBeat {
     int track = 0;
@@ -33,7 +32,7 @@ struct TrackBeat {
 
 class MainWindow : public WindowHost, public WindowMixer {
 public:
-    using ClipAtHandler = std::function<int(float track, float x, float scroll, float px_per_beat)>;
+    using ClipAtHandler = ClipAtAnswer::Handler;
 
     // Null, with the reason in `error`, when no window can be built: there is no QGuiApplication yet
     // (no windowing back end), or the markup fails to load. `prepare` may write the window's properties
@@ -69,7 +68,6 @@ public:
     // clip-at: the clip under a point of a track lane, asked by the arrangement. The handler answers
     // with a clip id or −1; without one (or from inside the handler itself) the answer is −1.
     void on_clip_at(ClipAtHandler handler);
-    int clip_at(float track, float x, float scroll, float px_per_beat) const;
 
     // --- Transport and timeline
     WindowProperty<int> bpm{root_, "bpm"};

@@ -44,7 +44,8 @@ inline constexpr std::size_t kDisplayCopyLimit = 1'048'576;
 // data size, a FLAC's header, an estimate from a duration bounded by the file's size), 0 where it states none: a
 // size to reserve, never a promise. A `write` that answers false stops the decode, which then fails with
 // MediaErrorKind::Stopped. A `begin` after samples starts over (a WAV the plain reader gave up on halfway goes to the
-// framework): what came before it is dropped.
+// framework): what came before it is dropped. `write` may run on another thread than `begin` (a compressed file's
+// decoder fills its next chunk while the last one is written), one call at a time, each after the `begin` before it.
 class AudioSink {
 public:
     virtual ~AudioSink() = default;
