@@ -97,7 +97,7 @@ Item {
                 currentClip: content.selectedClip
                 highlighted: index === content.selectedTrack
                 trackCount: content.trackCount
-                viewLeft: content.scrollX - content.lanesLeft
+                viewLeft: content.shownLeft
                 viewWidth: content.viewWidth
                 width: content.timelineWidth
 

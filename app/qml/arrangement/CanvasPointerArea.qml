@@ -22,10 +22,8 @@ MouseArea {
 
     // The gesture's state.
     property bool leftPressed: false
-    property bool middlePressed: false
     property bool panning: false
     property bool drawing: false
-    property bool shiftHeld: false
     property real panStartX: 0
     property real panStartY: 0
     property real panStartScrollX: 0
@@ -76,7 +74,7 @@ MouseArea {
     function leftUp(mouse) {
         const d = ArrangementDrag
         leftPressed = false
-        shiftHeld = (mouse.modifiers & Qt.ShiftModifier) !== 0
+        const shiftHeld = (mouse.modifiers & Qt.ShiftModifier) !== 0
         if (drawing) {
             drawing = false
             selectionCleared()
@@ -109,7 +107,6 @@ MouseArea {
         if (mouse.button === Qt.LeftButton) {
             leftDown(mouse)
         } else if (mouse.button === Qt.MiddleButton) {
-            middlePressed = true
             panning = true
             panStartX = mouse.x
             panStartY = mouse.y
@@ -121,7 +118,6 @@ MouseArea {
         if (mouse.button === Qt.LeftButton && leftPressed) {
             leftUp(mouse)
         } else if (mouse.button === Qt.MiddleButton) {
-            middlePressed = false
             panning = false
         }
     }
@@ -138,7 +134,6 @@ MouseArea {
     onCanceled: {
         ArrangementDrag.marqueeActive = false
         leftPressed = false
-        middlePressed = false
         panning = false
         drawing = false
     }
@@ -148,7 +143,7 @@ MouseArea {
         const dx = units.dx
         const dy = units.dy
         const alt = (wheel.modifiers & Qt.AltModifier) !== 0
-        const ctrl = (wheel.modifiers & Qt.ControlModifier) !== 0 || (middlePressed && !alt)
+        const ctrl = (wheel.modifiers & Qt.ControlModifier) !== 0 || (panning && !alt)
         timelineWheel(dx, dy, wheel.x, ctrl, (wheel.modifiers & Qt.ShiftModifier) !== 0, alt, wheel.y)
         wheel.accepted = true
     }

@@ -10,7 +10,6 @@ Item {
     id: overlay
 
     // The panel's, bound by it: which pop-up is open and what they show.
-    property bool popupOpen: false
     property bool stepsOpen: false
     property bool patternListOpen: false
     property int menuRow: -1                // the track list's row whose menu is open, or -1
@@ -42,7 +41,7 @@ Item {
     signal colorPicked(int row, color picked)
     signal menuClosed()
 
-    visible: popupOpen
+    visible: stepsOpen || patternListOpen || menuRow >= 0
 
     // The window's top and bottom edges in the layer's coordinates, as the layer stands when asked.
     function windowEdges() {

@@ -47,7 +47,6 @@ Item {
     readonly property var stepStates: patternShown ? patternSteps[currentPattern] : []
     readonly property int stepsPerRow: Math.max(stepCount, 1)
     property int chosenStepCount: stepCount
-    readonly property bool popupOpen: stepsOpen || patternListOpen || trackList.menuRow >= 0
     // The lists are as high as their rows (33 px of captions, 30 a row, 12 below) as far as the panel
     // holds them; the rows' band between the captions and the 12 px below shows `rowsShown` of them.
     readonly property real listsHeight: Math.max(Math.min(30 * rowCount + 45, height - 75), 45)
@@ -196,7 +195,6 @@ Item {
         objectName: "popupLayer"
         width: panel.width
         height: panel.height
-        popupOpen: panel.popupOpen
         stepsOpen: panel.stepsOpen
         patternListOpen: panel.patternListOpen
         menuRow: trackList.menuRow

@@ -16,7 +16,6 @@ FileTable {
     history: explorer.history
     historyIndex: explorer.historyIndex
     message: explorer.message
-    Component.onCompleted: selectedIndex = -1
 
     onHistoryStep: delta => explorer.goToHistory(delta)
     onFolderUp: explorer.folderUp()

@@ -90,12 +90,7 @@ Item {
                 objectName: "volumeArea"
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                property bool moved: false
-                onPressed: moved = false
-                onPositionChanged: (mouse) => {
-                    moved = true
-                    panel.volumeChosen(mouse.x / track.width)
-                }
+                onPositionChanged: (mouse) => panel.volumeChosen(mouse.x / track.width)
                 onReleased: (mouse) => {
                     if ((mouse.x >= 0 && mouse.x <= width && mouse.y >= 0 && mouse.y <= height))
                         panel.volumeChosen(mouse.x / track.width)

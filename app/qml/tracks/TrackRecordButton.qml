@@ -5,7 +5,6 @@ import QtQuick
 TrackToggleButton {
     id: button
 
-    property string icon: "tracks-record"
 
     round: true
 
@@ -15,7 +14,7 @@ TrackToggleButton {
         y: 2
         width: 14
         height: 14
-        name: button.icon
+        name: "tracks-record"
         tint: button.buttonState === 3 ? button.buttonBase
             : button.buttonState === 4 ? (button.active ? button.buttonBase : Theme.accentLight)
             : Theme.red

@@ -37,7 +37,7 @@ Item {
     property var meterRightPeaks: []
 
     readonly property string trackName: modelData === undefined || modelData === null ? "" : String(modelData)
-    readonly property bool selected: Math.abs(selectedTrack - index) < 0.000001
+    readonly property bool selected: selectedTrack === index
     readonly property int trackKind: typeof kindRow.value === "number" ? kindRow.value : 1
     readonly property color trackColor: {
         const c = colorRow.value
@@ -73,12 +73,6 @@ Item {
          { min: 0, stretch: 1 }, { fixed: 58 }, { fixed: 18 }], contentLength, 10)
 
     signal clicked(int index)
-    signal muteToggled(int index)
-    signal soloToggled(int index)
-    signal aToggled(int index)
-    signal recordToggled(int index)
-    signal volumeEdited(real volume)
-    signal volumeTextEntered(string text)
     // What the row asks the mixer for, as a strip asks: parameter, channel (the row's index), value.
     signal mixerChannelChanged(string parameter, int channel, real value)
     signal focusReleased()              // the dB field gave up the keyboard
@@ -115,11 +109,7 @@ Item {
         volumeArea = Qt.createComponent("TrackRowVolume.qml").createObject(row, { objectName: "volumeArea" })
         volumeArea.channelVolume = channelVolume
         placeVolumeArea()
-        volumeArea.volumeEdited.connect((volume) => {
-            row.mixerChannelChanged("volume", row.index, volume)
-            row.volumeEdited(volume)
-        })
-        volumeArea.textEntered.connect((text) => row.volumeTextEntered(text))
+        volumeArea.volumeEdited.connect((volume) => row.mixerChannelChanged("volume", row.index, volume))
         volumeArea.focusReleased.connect(() => row.focusReleased())
     }
     function placeVolumeArea() {
@@ -258,7 +248,7 @@ Item {
         label: "M"
         active: row.muteOn
         activeColor: Theme.amber
-        onClicked: { row.toggle("muted", row.muteOn); row.muteToggled(row.index) }
+        onClicked: row.toggle("muted", row.muteOn)
     }
     TrackToggleButton {
         objectName: "soloButton"
@@ -267,7 +257,7 @@ Item {
         label: "S"
         active: row.soloOn
         activeColor: row.trackColor
-        onClicked: { row.toggle("soloed", row.soloOn); row.soloToggled(row.index) }
+        onClicked: row.toggle("soloed", row.soloOn)
     }
     TrackToggleButton {
         objectName: "aButton"
@@ -276,7 +266,7 @@ Item {
         label: "A"
         active: row.aOn
         activeColor: "#FF8C00"
-        onClicked: { row.aOn = !row.aOn; row.aToggled(row.index) }
+        onClicked: row.aOn = !row.aOn
     }
 
     TrackRecordButton {
@@ -285,7 +275,7 @@ Item {
         y: (row.rowHeight - 18) / 2
         active: row.recordOn
         activeColor: Theme.red
-        onClicked: { row.toggle("arm", row.recordOn); row.recordToggled(row.index) }
+        onClicked: row.toggle("arm", row.recordOn)
     }
 
     TrackRowChip {

@@ -29,7 +29,6 @@ Item {
                                                         width, 4, 0, 0, BoxLayout.Center)
 
     signal volumeEdited(real volume)
-    signal textEntered(string text)
     signal focusReleased()              // after Return: the window hands the keyboard to its shortcuts
 
     // With no room for a fader there is no room for the readout either: the area shows nothing.
@@ -73,7 +72,6 @@ Item {
             const position = VolumeLaw.entryPosition(typed)
             if (position === position)   // not NaN: anything else changes nothing
                 area.report(Num.f32(position))
-            area.textEntered(typed)
             focus = false
             area.focusReleased()
         }

@@ -107,6 +107,33 @@ Item {
             compare(pan.bipolar, undefined)
         }
 
+        // Whether dot `i` of `item`'s ring is drawn: its centre pixel nearer the ring's colour than the scene's
+        // empty corner. (Neighbouring dots overlap, so only dots away from the lit run's ends are asked.)
+        function drawn(item, i) {
+            const ring = findChild(item, "ring")
+            const image = grabImage(scene)
+            const blank = image.pixel(195, 195)
+            const distance = (a, b) => Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b)
+            const at = ring.mapToItem(scene, ring.dotCentre(i))
+            const p = image.pixel(Math.floor(at.x), Math.floor(at.y))
+            return distance(p, ring.color) < distance(p, blank)
+        }
+
+        function test_pan_knob_draws_what_lights_data() {
+            return [
+                { tag: "centre", value: 0.5, drawn: [], blank: [0, 12, 23, 24, 35, 47] },
+                { tag: "left end", value: 0, drawn: [0, 12, 20], blank: [28, 35, 47] },
+                { tag: "right end", value: 1, drawn: [28, 35, 47], blank: [0, 12, 20] },
+            ]
+        }
+
+        function test_pan_knob_draws_what_lights(data) {
+            pan.value = data.value
+            waitForRendering(pan)
+            compare(data.drawn.filter(i => drawn(pan, i)), data.drawn, "drawn")
+            compare(data.blank.filter(i => drawn(pan, i)), [], "left blank")
+        }
+
         function test_pan_knob_geometry() {
             const d = Math.min(36, 56 * 0.64)
             fuzzyCompare(pan.dialSize, d, 1e-9)
@@ -189,6 +216,8 @@ Item {
             compare(Theme.text, Qt.color("#1E1E1E"))
             Theme.themeIndex = 3
             compare(findChild(knob, "ring").color, Qt.color("#A8FF00"))
+            waitForRendering(knob)
+            verify(drawn(knob, 47), "the lit dots are drawn in the new colour")
             compare(pointer(knob).children[0].color, Qt.color("#A8FF00"))
         }
 

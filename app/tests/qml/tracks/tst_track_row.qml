@@ -180,8 +180,10 @@ Item {
             readout.selectAll()
             readout.remove(0, readout.length)
             readout.insert(0, data.text)
+            const released = createTemporaryObject(spyComponent, scene, { target: list, signalName: "focusReleased" })
             keyClick(Qt.Key_Return)
             verify(!readout.activeFocus, "Return lets go of the focus")
+            compare(released.count, 1, "the list hands the keyboard back to the window")
             if (data.position === undefined) {
                 compare(edits.count, 0, "text that is not a number changes nothing")
                 compare(list.mixerVolumes[1], 0.8)

@@ -2,7 +2,9 @@
 // `KnobRing`: the ring of 48 dots around a knob's body, lit up to the value, drawn by one item. Dot 0 sits
 // down-left, dot 47 down-right, dots 23 and 24 either side of the top, on a 270° arc of radius
 // 0.42 × `dialSize` about (width / 2, dialSize / 2); each dot is a disc 0.1 × `dialSize` across (at least
-// 1 px). A knob has one ring, a beat row two, so a ring of items would cost the window 48 of them a dial.
+// 1 px). A dot lights from the start of the arc up to `value`, or, `bipolar`, from the arc's middle (0.5)
+// towards the value, so that a centred value lights nothing. A knob has one ring, a beat row two, so a
+// ring of items would cost the window 48 of them a dial.
 
 #include <QColor>
 #include <QPointF>
@@ -11,39 +13,27 @@
 
 namespace zorvi {
 
-inline constexpr int knob_ring_dots = 48;
-
-// Dot `dot` lights from the start of the arc up to `value`, or, from the centre, from the arc's middle
-// (0.5) towards the value, so that a centred value lights nothing.
-bool knob_dot_lit(int dot, double value, bool from_centre);
-
-// The centre of dot `dot` in a ring `dial_size` across whose centre is (centre_x, dial_size / 2).
-QPointF knob_dot_centre(int dot, double dial_size, double centre_x);
-
-// The dots' diameter in a ring `dial_size` across.
-double knob_dot_size(double dial_size);
-
 class KnobRingItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(KnobRing)
-    Q_PROPERTY(qreal dialSize READ dialSize WRITE setDialSize NOTIFY dialSizeChanged)
-    Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY valueChanged)
-    Q_PROPERTY(bool bipolar READ bipolar WRITE setBipolar NOTIFY bipolarChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(qreal dotSize READ dotSize NOTIFY dialSizeChanged)
+    Q_PROPERTY(qreal dialSize READ dialSize WRITE setDialSize NOTIFY changed)
+    Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY changed)
+    Q_PROPERTY(bool bipolar READ bipolar WRITE setBipolar NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(qreal dotSize READ dotSize NOTIFY changed)
 
 public:
     explicit KnobRingItem(QQuickItem* parent = nullptr);
 
     qreal dialSize() const { return dial_size_; }
-    void setDialSize(qreal size);
+    void setDialSize(qreal size) { set(dial_size_, size); }
     qreal value() const { return value_; }
-    void setValue(qreal value);
+    void setValue(qreal value) { set(value_, value); }
     bool bipolar() const { return bipolar_; }
-    void setBipolar(bool bipolar);
+    void setBipolar(bool bipolar) { set(bipolar_, bipolar); }
     QColor color() const { return color_; }
-    void setColor(const QColor& color);
-    qreal dotSize() const { return knob_dot_size(dial_size_); }
+    void setColor(const QColor& color) { set(color_, color); }
+    qreal dotSize() const;
 
     // Whether dot `dot` (0 … 47) is drawn at the present value; false outside the ring.
     Q_INVOKABLE bool isLit(int dot) const;
@@ -53,15 +43,21 @@ public:
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
-    void dialSizeChanged();
-    void valueChanged();
-    void bipolarChanged();
-    void colorChanged();
+    void changed();
 
 protected:
     void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
 
 private:
+    template <typename T>
+    void set(T& field, const T& value)
+    {
+        if (field == value) return;
+        field = value;
+        update();
+        Q_EMIT changed();
+    }
+
     qreal dial_size_ = 36;
     qreal value_ = 0.5;
     bool bipolar_ = false;
