@@ -27,24 +27,13 @@ Item {
     // renderer a node at every frame).
     visible: showLeftGrip || showRightGrip || showSliceMarker || showPressBar || resizing
 
+    // The resize grips: -1 the left one, 1 the right one, each while shown.
     Repeater {
-        model: marks.showLeftGrip ? 1 : 0
+        model: (marks.showLeftGrip ? [-1] : []).concat(marks.showRightGrip ? [1] : [])
         Rectangle {
-            objectName: "leftGrip"
-            x: marks.outlineWidth + 1
-            y: 3
-            width: 2
-            height: marks.height - 6
-            radius: 1
-            opacity: marks.resizing ? 1 : 0.85
-            color: Theme.text
-        }
-    }
-    Repeater {
-        model: marks.showRightGrip ? 1 : 0
-        Rectangle {
-            objectName: "rightGrip"
-            x: marks.width - marks.outlineWidth - 3
+            required property int modelData
+            objectName: modelData < 0 ? "leftGrip" : "rightGrip"
+            x: modelData < 0 ? marks.outlineWidth + 1 : marks.width - marks.outlineWidth - 3
             y: 3
             width: 2
             height: marks.height - 6

@@ -95,32 +95,18 @@ SamplerBox {
             }
         }
 
-        FilterCurve {
-            objectName: "curveLP"
-            curve: "LP"
-            cutoff: section.cutoff
-            resonance: section.resonance
-            filterType: section.filterType
-            filterOn: section.filterOn
-            sectionWidth: section.width
-        }
-        FilterCurve {
-            objectName: "curveHP"
-            curve: "HP"
-            cutoff: section.cutoff
-            resonance: section.resonance
-            filterType: section.filterType
-            filterOn: section.filterOn
-            sectionWidth: section.width
-        }
-        FilterCurve {
-            objectName: "curveBP"
-            curve: "BP"
-            cutoff: section.cutoff
-            resonance: section.resonance
-            filterType: section.filterType
-            filterOn: section.filterOn
-            sectionWidth: section.width
+        Repeater {
+            model: ["LP", "HP", "BP"]
+            FilterCurve {
+                required property string modelData
+                objectName: "curve" + modelData
+                curve: modelData
+                cutoff: section.cutoff
+                resonance: section.resonance
+                filterType: section.filterType
+                filterOn: section.filterOn
+                sectionWidth: section.width
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "Num.js" as Num
+import Zorvi.markup
 
 // The strip of numbered bars above a timeline (the arrangement's and the piano roll's). It only
 // draws and reports: a left press, the drag that follows (at most one seek per 33 ms) and a
@@ -39,9 +40,16 @@ Item {
 
     implicitHeight: rulerHeight
 
-    // The ruler's bar cells as one drawing (RulerGrid.qml), made twice below: the shades under the bar
-    // numbers, the ticks over them.
-    component RulerCells: RulerGrid {
+    // The ruler's bar cells as one drawing, made twice below: the shades and rules under the bar numbers
+    // (`lines` off), the ticks of their beat grid over them (`shades` off); the cells past the song or
+    // clipped away whole are left out.
+    component RulerCells: BarGrid {
+        style: BarGrid.Ruler
+        shownLeft: 0
+        shownRight: width
+        oddColor: Theme.border
+        evenColor: Theme.gridLineSoft
+        lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
         width: ruler.width
         height: ruler.height
         barWidth: ruler.barWidth
