@@ -12,6 +12,8 @@ Item {
     Splitter {
         id: splitter
         objectName: "explorerSplitter"
+        value: column.ws.explorerWidth
+        onMoved: (width) => column.ws.explorerWidth = width
         x: -5
         width: 5
         height: column.height
@@ -33,11 +35,10 @@ Item {
         historyIndex: column.ws.explorerHistoryIndex
         message: column.ws.explorerMessage
     }
-    // The splitter's value and the search box's text under the window's names.
-    PropertyLink { source: column.ws; target: columnValues; names: ["explorerWidth", "explorerSearchText"] }
+    // The search box's text under the window's name.
+    PropertyLink { source: column.ws; target: columnValues; names: ["explorerSearchText"] }
     QtObject {
         id: columnValues
-        property alias explorerWidth: splitter.value
         property alias explorerSearchText: explorer.searchText
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 
 // A drag handle between two regions: a bar `thickness` across, whose touch area reaches 3 px further
-// on both sides across it. A left press starts a drag; every move while it lasts sets `value` to its
-// value at the press plus (`growth` +1) or minus (`growth` −1) the pointer's travel along the drag axis,
-// held within `minimum` … `maximum` (`minimum` wins when the two cross). The pointer is measured in
-// window coordinates, so the bar moving under it while the owner resizes does not disturb the drag.
+// on both sides across it. It shows the value its owner binds and keeps none of its own: a left press
+// starts a drag, and every move while it lasts asks (`moved`) for the value at the press plus (`growth`
+// +1) or minus (`growth` −1) the pointer's travel along the drag axis, held within `minimum` … `maximum`
+// (`minimum` wins when the two cross); the owner stores it, and the value comes back through its binding.
+// The pointer is measured in window coordinates, so the bar moving under it while the owner resizes does
+// not disturb the drag.
 Rectangle {
     id: splitter
 
@@ -17,6 +19,8 @@ Rectangle {
     readonly property alias dragging: area.dragging
     readonly property alias pressPosition: area.pressPosition
     readonly property alias pressValue: area.pressValue
+
+    signal moved(real value)
 
     MouseArea {
         id: area
@@ -46,7 +50,7 @@ Rectangle {
             if (!dragging)
                 return
             const wanted = pressValue + splitter.growth * (along(mouse) - pressPosition)
-            splitter.value = Math.max(splitter.minimum, Math.min(splitter.maximum, wanted))
+            splitter.moved(Math.max(splitter.minimum, Math.min(splitter.maximum, wanted)))
         }
         onReleased: dragging = false
         // A drag the system takes away ends here, or later moves would go on resizing.

@@ -37,16 +37,12 @@ Item {
         meterRightPeaks: row.ws.trackValuesD
     }
     PropertyLink { source: row.ws; target: tracksPanel; names: ["selectedTrack"] }
-    // The splitter's value under the Workspace's name.
-    PropertyLink { source: row.ws; target: splitterValue; names: ["tracksWidth"] }
-    QtObject {
-        id: splitterValue
-        property alias tracksWidth: splitter.value
-    }
 
     Splitter {
         id: splitter
         objectName: "tracksSplitter"
+        value: row.ws.tracksWidth
+        onMoved: (width) => row.ws.tracksWidth = width
         x: value
         width: 5
         height: row.height

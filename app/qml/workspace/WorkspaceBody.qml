@@ -63,6 +63,8 @@ Item {
     Splitter {
         id: dockSplitter
         objectName: "dockSplitter"
+        value: body.ws.dockHeight
+        onMoved: (height) => body.ws.dockHeight = height
         visible: body.ws.panelOpen
         vertical: false
         growth: -1
@@ -73,12 +75,6 @@ Item {
         width: body.ws.mainWidth
         height: 5
         color: Theme.background
-    }
-    // The splitter's value under the Workspace's name.
-    PropertyLink { source: body.ws; target: splitterValue; names: ["dockHeight"] }
-    QtObject {
-        id: splitterValue
-        property alias dockHeight: dockSplitter.value
     }
 
     DragCard {

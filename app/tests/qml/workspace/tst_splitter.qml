@@ -12,8 +12,11 @@ Item {
     Component {
         id: splitterComponent
         // Placed the way its owner places it: a vertical bar at x = value, a horizontal one at
-        // y = 700 − value, so the bar moves under the pointer as the value changes.
+        // y = 700 − value, so the bar moves under the pointer as the value changes; and, as its owner does,
+        // it stores the value a move asks for.
         Splitter {
+            id: owned
+            onMoved: (asked) => owned.value = asked
             x: vertical ? value : 0
             y: vertical ? 0 : 700 - value
             width: vertical ? thickness : 600
