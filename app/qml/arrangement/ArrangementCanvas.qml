@@ -262,15 +262,15 @@ Item {
         }
     }
 
-    // Exists only while a marquee is drawn.
-    Repeater {
+    // Exists only while a marquee is drawn; its file is loaded with the first marquee.
+    Loader {
         objectName: "marquee"
-        visible: false                  // draws nothing itself
-        model: ArrangementDrag.marqueeActive ? 1 : 0
-        MarqueeRect {
-            objectName: "marqueeRect"
-            scrollX: canvas.scrollX
-            scrollY: canvas.scrollY
+        active: ArrangementDrag.marqueeActive
+        source: "MarqueeRect.qml"
+        onLoaded: {
+            item.objectName = "marqueeRect"
+            item.scrollX = Qt.binding(() => canvas.scrollX)
+            item.scrollY = Qt.binding(() => canvas.scrollY)
         }
     }
 

@@ -130,15 +130,15 @@ Item {
         width: content.width
         height: content.height
 
-        // Exists only while a clip is dragged.
-        Repeater {
+        // Exists only while a clip is dragged; its file is loaded with the first drag.
+        Loader {
             objectName: "ghost"
-            visible: false
-            model: ArrangementDrag.dragging ? 1 : 0
-            DragGhostClip {
-                objectName: "ghostClip"
-                zoomX: content.zoomX
-                zoomY: content.zoomY
+            active: ArrangementDrag.dragging
+            source: "DragGhostClip.qml"
+            onLoaded: {
+                item.objectName = "ghostClip"
+                item.zoomX = Qt.binding(() => content.zoomX)
+                item.zoomY = Qt.binding(() => content.zoomY)
             }
         }
     }

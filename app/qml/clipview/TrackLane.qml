@@ -1,9 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "ClipColors.js" as ClipColors
+import "Models.js" as Models
 
 // One track's strip of the arrangement. Every lane gets the whole clip model and repeats one clip
-// instance per row; an instance shows only in the lane of its clip's track. The lane draws its
+// instance per row (TrackLaneClips); an instance shows only in the lane of its clip's track. The lane draws its
 // highlight over the clips while its track is selected (clicks go through to them) and a line
 // along its bottom, and passes each clip's signals on unchanged.
 Item {
@@ -51,33 +52,13 @@ Item {
         height: lane.height
         clip: true
 
-        // The repeater draws nothing itself (its clips are the clip area's children), so it is not shown.
-        Repeater {
-            objectName: "clipRepeater"
-            visible: false
-            model: lane.clips
-            ClipInstance {
-                editTool: lane.editTool
-                pixelsPerBeat: lane.pixelsPerBeat
-                rowHeight: lane.rowHeight
-                rowsTop: lane.rowsTop
-                current: lane.currentClip === clipId
-                trackCount: lane.trackCount
-                trackIndex: lane.trackIndex
-                viewLeft: lane.viewLeft
-                viewWidth: lane.viewWidth
-                laneInSight: lane.inSight
-                onClicked: (clipId) => lane.clicked(clipId)
-                onGlueRequested: (clipId) => lane.glueRequested(clipId)
-                onFadesChanged: (clipId, fadeIn, fadeOut) => lane.fadesChanged(clipId, fadeIn, fadeOut)
-                onGainChanged: (clipId, gainDb) => lane.gainChanged(clipId, gainDb)
-                onMoved: (clipId, track, start) => lane.moved(clipId, track, start)
-                onRenameCommitted: (clipId, name) => lane.renameCommitted(clipId, name)
-                onResized: (clipId, edge, length, start) => lane.resized(clipId, edge, length, start)
-                onMarqueeSelected: (beat0, beat1, row0, row1) => lane.marqueeSelected(beat0, beat1, row0, row1)
-                onOpenRequested: (clipId) => lane.openRequested(clipId)
-                onSplitRequested: (clipId, beat) => lane.splitRequested(clipId, beat)
-            }
+        // Built the first time the lane has a clip, and kept.
+        BuiltWhenShown {
+            id: clipsPart
+            objectName: "clipsPart"
+            shown: Models.watchedCount(lane.clips) > 0
+            part: "TrackLaneClips.qml"
+            partProperties: ({ lane: lane })
         }
     }
 

@@ -56,24 +56,20 @@ Rectangle {
         onClicked: box.open()
     }
 
-    Component {
-        id: listComponent
-        DropdownPopup {
-            width: 50
-            height: 150
-            labelSize: 12
-            model: box.model
-            onChosen: (index, item) => {
-                box.currentValue = item
-                box.selected(item)
-            }
-        }
-    }
+    // The list's file is loaded the first time it opens, not with the window.
+    property Component listComponent: null
 
     function open() {
         if (popup)
             popup.close()
-        const opened = listComponent.createObject(box)
+        if (!listComponent)
+            listComponent = Qt.createComponent("DropdownPopup.qml")
+        const opened = listComponent.createObject(box, { width: 50, height: 150, labelSize: 12, model: box.model })
+        opened.model = Qt.binding(() => box.model)
+        opened.chosen.connect((index, item) => {
+            box.currentValue = item
+            box.selected(item)
+        })
         opened.closed.connect(() => { if (box && box.popup === opened) box.popup = null })
         popup = opened
         opened.open()

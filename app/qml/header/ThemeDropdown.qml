@@ -37,25 +37,21 @@ Rectangle {
         onClicked: box.open()
     }
 
-    Component {
-        id: listComponent
-        DropdownPopup {
-            width: 132
-            height: 152
-            labelSize: 11
-            markCurrent: true
-            model: box.model
-            onChosen: (index) => {
-                Theme.themeIndex = index
-                box.selected(index)
-            }
-        }
-    }
+    // The list's file is loaded the first time it opens, not with the window.
+    property Component listComponent: null
 
     function open() {
         if (popup)
             popup.close()
-        const opened = listComponent.createObject(box)
+        if (!listComponent)
+            listComponent = Qt.createComponent("DropdownPopup.qml")
+        const opened = listComponent.createObject(box, { width: 132, height: 152, labelSize: 11, markCurrent: true,
+                                                         model: box.model })
+        opened.model = Qt.binding(() => box.model)
+        opened.chosen.connect((index) => {
+            Theme.themeIndex = index
+            box.selected(index)
+        })
         opened.closed.connect(() => { if (box && box.popup === opened) box.popup = null })
         popup = opened
         opened.open()

@@ -142,20 +142,20 @@ Item {
         }
     }
 
-    Component {
-        id: popupComponent
-        MetronomePopup {
-            metronomeSound: bar.metronomeSound
-            metronomeVolume: bar.metronomeVolume
-            onSoundChosen: (index) => bar.chooseSound(index)
-            onVolumeChosen: (share) => bar.chooseVolume(share)
-        }
-    }
+    // The pop-up's file is loaded the first time it opens, not with the window.
+    property Component popupComponent: null
 
     function openMetronomePopup() {
         if (popup)
             popup.close()
-        const opened = popupComponent.createObject(bar, { x: bar.width - 245, y: 23 })
+        if (!popupComponent)
+            popupComponent = Qt.createComponent("MetronomePopup.qml")
+        const opened = popupComponent.createObject(bar, { x: bar.width - 245, y: 23, metronomeSound: bar.metronomeSound,
+                                                           metronomeVolume: bar.metronomeVolume })
+        opened.metronomeSound = Qt.binding(() => bar.metronomeSound)
+        opened.metronomeVolume = Qt.binding(() => bar.metronomeVolume)
+        opened.soundChosen.connect((index) => bar.chooseSound(index))
+        opened.volumeChosen.connect((share) => bar.chooseVolume(share))
         opened.closed.connect(() => { if (bar && bar.popup === opened) bar.popup = null })
         popup = opened
         opened.open()

@@ -149,19 +149,21 @@ Item {
             color: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
         }
 
-        // The loop band exists only while looping is on, and drops its drag state with it.
-        Repeater {
-            visible: false
-            model: ruler.loopEnabled && ruler.hasBars ? 1 : 0
-            RulerLoopRegion {
-                objectName: "loopRegion"
-                loopStart: ruler.loopStart
-                loopEnd: ruler.loopEnd
-                beatWidth: ruler.beatWidth
-                scrollX: ruler.scrollX
-                rulerHeight: ruler.rulerHeight
-                songBeats: Num.f32(ruler.barCount * ruler.beatsPerBar)
-                onRangeDragged: (start, end) => ruler.loopRegionChanged(start, end)
+        // The loop band exists only while looping is on, and drops its drag state with it; its file is
+        // loaded when looping is first turned on.
+        Loader {
+            objectName: "loopBand"
+            active: ruler.loopEnabled && ruler.hasBars
+            source: "RulerLoopRegion.qml"
+            onLoaded: {
+                item.objectName = "loopRegion"
+                item.loopStart = Qt.binding(() => ruler.loopStart)
+                item.loopEnd = Qt.binding(() => ruler.loopEnd)
+                item.beatWidth = Qt.binding(() => ruler.beatWidth)
+                item.scrollX = Qt.binding(() => ruler.scrollX)
+                item.rulerHeight = Qt.binding(() => ruler.rulerHeight)
+                item.songBeats = Qt.binding(() => Num.f32(ruler.barCount * ruler.beatsPerBar))
+                item.rangeDragged.connect((start, end) => ruler.loopRegionChanged(start, end))
             }
         }
     }

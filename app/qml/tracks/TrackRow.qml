@@ -54,8 +54,9 @@ Item {
     readonly property bool recordOn: armedRow.value === true
     // The channel's volume (0 … 1, 0.75 is 0 dB); 0 dB while the mixer has no row for the track.
     readonly property real channelVolume: typeof volumeRow.value === "number" ? volumeRow.value : 0.75
-    // The volume area once made (null before), and where the fader stands.
-    property TrackRowVolume volumeArea: null
+    // The volume area once made (a TrackRowVolume, whose file is loaded then; null before), and where the
+    // fader stands.
+    property var volumeArea: null
     readonly property real volume: volumeArea ? volumeArea.volume : channelVolume
     readonly property real faderWidth: cells[2].size - 20
 

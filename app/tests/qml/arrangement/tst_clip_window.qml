@@ -45,14 +45,14 @@ Item {
             canvas.selectedTrack = 10       // no highlight over the rows looked at
         }
 
-        // The clip ids each lane has made a view for, by track.
+        // The clip ids each lane has made a view for, by track (none where the lane never had a clip).
         function made() {
             const repeater = findChild(canvas, "rowRepeater")
             const out = []
             for (let t = 0; t < repeater.count; ++t) {
                 const clips = findChild(repeater.itemAt(t), "clipRepeater")
                 const ids = []
-                for (let i = 0; i < clips.count; ++i)
+                for (let i = 0; clips && i < clips.count; ++i)
                     ids.push(clips.itemAt(i).clipId)
                 out.push(ids)
             }

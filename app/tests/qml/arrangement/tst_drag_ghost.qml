@@ -46,7 +46,7 @@ Item {
         }
         function cleanup() { ArrangementDrag.resetDrag() }
 
-        function ghost() { return findChild(canvas, "ghost").itemAt(0) }
+        function ghost() { return findChild(canvas, "ghost").item }
         function move(dx, dy) {
             ArrangementDrag.pointerX = 500 + dx
             ArrangementDrag.pointerY = 300 + dy
@@ -54,11 +54,11 @@ Item {
         }
 
         function test_exists_only_while_dragging() {
-            compare(findChild(canvas, "ghost").count, 0)
+            compare(findChild(canvas, "ghost").item, null)
             move(10, 0)
             verify(ghost())
             ArrangementDrag.resetDrag()
-            compare(findChild(canvas, "ghost").count, 0)
+            compare(findChild(canvas, "ghost").item, null)
         }
 
         function test_landing_data() {

@@ -36,7 +36,7 @@ Item {
             d.marqueeX1 = x1
             d.marqueeY1 = y1
             d.marqueeActive = true
-            return findChild(canvas, "marquee").itemAt(0)
+            return findChild(canvas, "marquee").item
         }
 
         function test_spans_its_corners() {
@@ -65,9 +65,9 @@ Item {
 
         function test_exists_only_during_the_marquee() {
             corners(0, 0, 10, 10)
-            compare(findChild(canvas, "marquee").count, 1)
+            verify(findChild(canvas, "marquee").item)
             ArrangementDrag.marqueeActive = false
-            compare(findChild(canvas, "marquee").count, 0)
+            compare(findChild(canvas, "marquee").item, null)
         }
     }
 }

@@ -126,16 +126,16 @@ Item {
             const y = 25 + 64 + 40
             mousePress(canvas, x, y)
             mouseMove(canvas, x + 2, y, -1, Qt.LeftButton)
-            compare(findChild(canvas, "ghost").count, 0, "2 px: no ghost")
+            compare(findChild(canvas, "ghost").item, null, "2 px: no ghost")
             mouseMove(canvas, x + 62, y + 64 * 1.5, -1, Qt.LeftButton)
-            const ghost = findChild(canvas, "ghost").itemAt(0)
+            const ghost = findChild(canvas, "ghost").item
             verify(ghost)
             compare(ghost.start, 4, "2 + 62 / 40 = 3.55 rounds to 4")
             compare(ghost.trackIndex, 3)
             mouseRelease(canvas, x + 62, y + 64 * 1.5)
             compare(moves.count, 1)
             compare(Array.prototype.slice.call(moves.signalArguments[0]), [7, 3, 4])
-            compare(findChild(canvas, "ghost").count, 0)
+            compare(findChild(canvas, "ghost").item, null)
         }
     }
 }

@@ -37,7 +37,7 @@ Item {
             seeks.clear()
         }
 
-        function band() { return findChild(ruler, "loopRegion") }
+        function band() { return findChild(ruler, "loopBand").item }
 
         // A left drag on the band from its own x `from` through the ruler positions in `to`.
         function dragBand(from, to) {
