@@ -22,6 +22,7 @@
 #include <daw/core/history.hpp>
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
@@ -46,6 +47,26 @@ void after(std::chrono::milliseconds delay, QQuickWindow& window, std::function<
     QTimer::singleShot(delay, &window, [w = QPointer<QQuickWindow>(&window), body = std::move(body)] {
         if (w) body(*w);
     });
+}
+
+// Shows the window and turns the event loop until its first frame has been handed to the window system, or
+// for two seconds when no frame comes (a window kept hidden). The loop takes none of the user's input, which
+// waits in the window system's queue until the main loop runs. Answers whether the frame came.
+bool show_first_frame(QQuickWindow& window)
+{
+    QEventLoop loop;
+    bool shown = false;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &loop,
+        [&loop, &shown] {
+            shown = true;
+            loop.quit();
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(std::chrono::seconds(2), &loop, &QEventLoop::quit);
+    window.show();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return shown;
 }
 
 // Runs `body` once, on the main thread, after the window's first frame has been handed to the window system,
@@ -204,11 +225,11 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
         w.mixer_levels.set(levels_.get());
     };
 
-    // The main window, built hidden on the song; the rest of start-up installs its handlers. The close
-    // request restores the arrow cursor; the icon is set now and again once the window is shown (200 ms),
-    // the tool cursor applied once the native window exists (100 ms). The window raises the canvas
-    // rectangle only when the canvas moves, so the cursor code, which keeps nothing reported before it
-    // was installed, asks for it once then.
+    // The main window, built hidden on the song, then shown; the rest of start-up installs its handlers.
+    // The close request restores the arrow cursor; the icon is set now and again once the window is shown
+    // (200 ms), the tool cursor applied once the native window exists (100 ms). The window raises the
+    // canvas rectangle only when the canvas moves, so the cursor code, which keeps nothing reported before
+    // it was installed, asks for it once then.
     window_ = MainWindow::create(error, show_song, std::move(loading));
     if (!window_) return false;
     MainWindow& window = *window_;
@@ -221,6 +242,17 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
         set_tool_cursor(0);
         window.report_canvas_rect();
     });
+
+    // The window is shown, maximised and in the stored theme, and its first frame drawn before the audio
+    // device is waited for and the handlers are installed, so the frame waits for neither; the user's input
+    // waits for the handlers. The theme's handler, which stores a new choice, comes with the others below.
+    // On a display without a window manager, which ignores maximising, the window takes the screen's area
+    // itself 50 ms later (`maximize_again`).
+    const auto cursor_variant = [](bool dark) { set_cursor_variant(dark); };
+    apply_stored_theme(window, theme_cfg_path(), cursor_variant);
+    native.setWindowStates(Qt::WindowMaximized);
+    arm_first_frame_line(native);
+    const bool first_frame_shown = show_first_frame(native);
 
     // The engine (waiting for its device if it is not open yet): everything below edits the song or hands
     // work to the engine.
@@ -361,41 +393,42 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     playback_ = std::make_shared<PlaybackController>(std::move(playback_parts));
     install_transport_handlers(window, playback_, transport_, timeline_, wake_meters);
 
-    // The header's window buttons; maximised, and asked again 50 ms later (on a display without a window
-    // manager, which ignores the request, the window then takes the screen's area itself).
+    // The header's window buttons; the maximise request asked again 50 ms from now.
     install_window_controls(window);
     window.window_drag_moved.on([](float, float) {});
     window.window_drag_ended.on([] {});
-    native.setWindowStates(Qt::WindowMaximized);
     after(std::chrono::milliseconds(50), native, [made = native.size()](QQuickWindow& w) { maximize_again(w, made); });
 
     // Files from other programs, once the arrangement's import targets exist.
     install_os_drop_hook(window, {make_import_targets(*timeline_), make_timer_});
 
-    // The stored theme, with the cursor set that goes with it (the cursors were loaded first), and the
-    // handler that stores a new choice.
-    const auto cursor_variant = [](bool dark) { set_cursor_variant(dark); };
-    apply_stored_theme(window, theme_cfg_path(), cursor_variant);
+    // The handler that stores a new theme choice, with the cursor set that goes with it (the stored one was
+    // applied before the window was shown).
     install_theme_handler(window, theme_cfg_path(), cursor_variant);
 
     // What the first frame does not need waits until it is shown: the graphics card's renderer takes tens
     // of milliseconds to start (and no clip has an image to ask for before the window is on screen), and
-    // listing the samples folder touches the disk. They run in that order, right after it.
-    after_first_frame(native, [this, held_requests](QQuickWindow&) {
+    // listing the samples folder touches the disk. They run in that order, right after it: at the main
+    // loop's first turn when the frame came above.
+    const auto after_shown = [this, held_requests](QQuickWindow&) {
         if (auto created = init_waveform_gpu(std::cerr))
             renderer_ = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
         redraw_ =
             install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr, *held_requests);
         explorer_->open_initial_folder();
-    });
+    };
+    if (first_frame_shown)
+        after(std::chrono::milliseconds(0), native, after_shown);
+    else
+        after_first_frame(native, after_shown);
     return true;
 }
 
 int Application::run()
 {
-    // The test and benchmark switches watch the window from the moment the loop starts.
+    // The test switch watches the window from the moment the loop starts (the benchmarks' first-frame line
+    // was armed before the window was shown).
     arm_test_quit(window_->window());
-    arm_first_frame_line(window_->window());
     return window_->run();
 }
 
