@@ -1,6 +1,5 @@
-// Start-up: everything is built on the main thread in a fixed order and the window's handlers are
-// installed, the audio device opening on a thread of its own meanwhile. Each block below says what
-// needs it to come where it does.
+// Start-up: everything is built on the main thread in a fixed order: the window, its first frame, then the
+// audio device and the window's handlers. Each block below says what needs it to come where it does.
 #include "shell/application.hpp"
 
 #include "arrangement/cursors.hpp"
@@ -33,7 +32,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <iostream>
 #include <utility>
 #include <variant>
@@ -145,21 +143,10 @@ public:
     }
 };
 
-using EngineStart = std::variant<daw::Engine, daw::EngineError>;
-
-// Opening the output device takes tens of milliseconds (more through a sound server) and nothing built
-// before the song needs the engine, so it opens on a thread of its own while the window is built; where
-// no thread can be had it opens on the main thread when it is asked for.
-std::future<EngineStart> open_engine(std::shared_ptr<daw::SharedTransport> transport)
+// The engine on the default output device, and its line; none without a device.
+std::optional<daw::Engine> start_engine(std::shared_ptr<daw::SharedTransport> transport)
 {
-    return std::async(std::launch::async | std::launch::deferred,
-                      [transport = std::move(transport)] { return daw::engine_start(transport); });
-}
-
-// The engine once its device is open, and its line, on the main thread; none without a device.
-std::optional<daw::Engine> finish_engine(std::future<EngineStart> opening)
-{
-    EngineStart started = opening.get();
+    std::variant<daw::Engine, daw::EngineError> started = daw::engine_start(std::move(transport));
     if (auto* running = std::get_if<daw::Engine>(&started)) {
         std::cerr << "[audio] " << running->sample_rate << " Hz, " << running->channels << " canais" << std::endl;
         return std::move(*running);
@@ -202,13 +189,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     levels_ = std::make_shared<ListModel>();
     levels_->assign_values(QVariantList(static_cast<qsizetype>(project_->tracks.size() + 1), 0.0f));
     assign_mixer_channels(*mixer_, *project_);
-    // The audio device starts opening (see open_engine) once the window's types are loaded, to be ready
-    // when the window is built: ALSA's probing of its devices loads its plugins (the AC-3 encoder's loads
-    // FFmpeg and the hundred libraries under it), holding the dynamic loader's lock for tens of
-    // milliseconds, and the markup's type loading, which loads Qt's own plugins, waited behind it.
-    std::future<EngineStart> opening;
-    const auto show_song = [this, &opening](MainWindow& w) {
-        opening = open_engine(transport_);
+    const auto show_song = [this](MainWindow& w) {
         fill_window_models(w, *project_, *views_, *mixer_);
         std::uint32_t bpm = 120, ticks = 960, beats_per_bar = 4;
         {
@@ -244,20 +225,22 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     });
 
     // The window is shown, maximised and in the stored theme, and its first frame drawn before the audio
-    // device is waited for and the handlers are installed, so the frame waits for neither; the user's input
-    // waits for the handlers. The theme's handler, which stores a new choice, comes with the others below.
-    // On a display without a window manager, which ignores maximising, the window takes the screen's area
-    // itself 50 ms later (`maximize_again`).
+    // device opens and the handlers are installed, so the frame waits for neither; the user's input waits
+    // for the handlers. The theme's handler, which stores a new choice, comes with the others below. On a
+    // display without a window manager, which ignores maximising, the window takes the screen's area itself
+    // 50 ms later (`maximize_again`).
     const auto cursor_variant = [](bool dark) { set_cursor_variant(dark); };
     apply_stored_theme(window, theme_cfg_path(), cursor_variant);
     native.setWindowStates(Qt::WindowMaximized);
     arm_first_frame_line(native);
     const bool first_frame_shown = show_first_frame(native);
 
-    // The engine (waiting for its device if it is not open yet): everything below edits the song or hands
-    // work to the engine.
-    if (!opening.valid()) opening = open_engine(transport_);
-    engine_ = finish_engine(std::move(opening));
+    // The engine, its device opened once the first frame is out: opening it takes tens of milliseconds
+    // (more through a sound server), and ALSA's probing of its devices loads its plug-ins (the AC-3
+    // encoder's with FFmpeg and the hundred libraries under it), holding the dynamic loader's lock and the
+    // address space's; beside the window's types or objects being made, it held them back. Everything
+    // below edits the song or hands work to the engine.
+    engine_ = start_engine(transport_);
     daw::Engine* engine_parts = engine_ ? &*engine_ : nullptr;
 
     // The dirty flag and its observer come first of the observers, so that every change record marks the
