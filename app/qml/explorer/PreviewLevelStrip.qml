@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvi.markup
 
 // The preview card's level strip: a centre line, one 2 px bar per level from 4 px in, 4 px apart
 // (bars that do not fit run on past the right end), the played overlay and the playhead.
@@ -19,19 +20,11 @@ Rectangle {
         height: 1
         color: Theme.surface
     }
-    Repeater {
-        model: strip.levels
-        delegate: Rectangle {
-            required property int index
-            required property real modelData
-            objectName: "levelBar"
-            x: 4 + 4 * index
-            y: (30 - modelData) / 2
-            width: 2
-            height: modelData
-            radius: 1
-            color: Theme.textMuted
-        }
+    LevelBars {
+        objectName: "levelBars"
+        height: 30
+        levels: strip.levels
+        color: Theme.textMuted
     }
     Rectangle {
         objectName: "playedOverlay"

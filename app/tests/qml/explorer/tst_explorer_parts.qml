@@ -111,9 +111,12 @@ TestCase {
         compare([findChild(card, "titleRow").y, findChild(card, "levelStrip").y, findChild(card, "transportRow").y],
                 [7, 30, 65])
         compare(findChild(card, "levelStrip").width, 274)
-        const bars = Array.from(findChild(card, "levelStrip").children).filter(c => c.objectName === "levelBar")
-        compare(bars.length, 32)
-        compare([bars[0].x, bars[0].height, bars[0].y, bars[31].x + bars[31].width], [4, 8, 11, 130])
+        const bars = findChild(card, "levelBars")
+        compare(bars.count, 32)
+        const first = bars.barRect(0)
+        const last = bars.barRect(31)
+        compare([first.x, first.height, first.y, last.x + last.width, bars.width], [4, 8, 11, 130, 130])
+        compare(bars.barRect(32).width, 0, "no bar beyond the levels")
         compare([findChild(card, "playhead").x, findChild(card, "playhead").width], [0, 1])
     }
 
