@@ -3,7 +3,8 @@ import QtTest
 import Zorvi
 
 // The row meter: its bars and line fill the 12 px, each fill rises from 1 px above the bottom over a
-// scale fixed to the bar, and the peak marker stands where the fill's top would be at the peak.
+// scale fixed to the bar, and the peak marker stands where the fill's top would be at the peak; and
+// what it draws is what it says it draws.
 Item {
     id: scene
     width: 100
@@ -11,7 +12,6 @@ Item {
 
     TrackRowChip { id: chip; x: 10; y: 10; width: 12; height: 102; gap: 1; troughColor: Theme.background }
     TrackRowChip { id: bare; x: 50; y: 10; height: 60 }
-    Component { id: chipComponent; TrackRowChip { width: 12; height: 102; gap: 1 } }
 
     TestCase {
         name: "TrackRowChip"
@@ -26,18 +26,19 @@ Item {
             chip.leftClip = false
             chip.rightClip = false
         }
-        function part(name) { return findChild(chip, name) }
+        function rect(r) { return [r.x, r.y, r.width, r.height] }
 
         function test_bars_fill_the_chip() {
-            compare([part("leftBar").x, part("meterSeparator").x, part("rightBar").x], [0, 5.5, 7])
-            compare([part("leftBar").width, part("rightBar").width, part("leftBar").height], [5, 5, 102])
-            compare(part("leftBar").color, Theme.background)
-            compare(part("meterSeparator").color, Theme.surface)
+            compare([chip.barRect(0).x, chip.separatorRect().x, chip.barRect(1).x], [0, 5.5, 7])
+            compare([chip.barRect(0).width, chip.barRect(1).width, chip.barRect(0).height], [5, 5, 102])
+            compare(chip.troughColor, Theme.background)
+            compare(chip.separatorColor, Theme.surface)
             Theme.themeIndex = 6
-            const line = part("meterSeparator").color
+            const line = chip.separatorColor
             compare([line.r, line.g, line.b], [Theme.background.r, Theme.background.g, Theme.background.b])
             fuzzyCompare(line.a, 0.4, 0.003)
-            compare([bare.width, findChild(bare, "leftBar").color], [13, Qt.color("#111111")], "the chip's own defaults")
+            compare([bare.width, bare.troughColor, bare.barRect(0).x, bare.barRect(1).x], [13, Qt.color("#111111"), 0, 8],
+                    "the chip's own defaults: a 2 px gap")
         }
 
         function test_levels_and_peaks_data() {
@@ -60,60 +61,43 @@ Item {
         function test_levels_and_peaks(data) {
             chip.leftLevel = data.level
             chip.leftPeak = data.peak
-            const window = findChild(part("leftBar"), "fillWindow")
-            if (window === null) {
-                // Nothing shown yet: the bar has made no fill parts.
-                compare([data.fill, data.marker], [0, false])
-                return
-            }
-            fuzzyCompare(window.height, data.fill, 1e-4)
-            fuzzyCompare(window.y, 102 - data.fill - 1, 1e-4)
-            compare(window.visible, data.fill > 0)
-            const green = findChild(window, "greenBand")
-            fuzzyCompare(green.y + green.height, data.fill, 1e-4, "the scale stays put: its bottom meets the fill's")
-            const shown = [["greenBand", "g"], ["amberBand", "a"], ["redBand", "r"]]
-                .filter(([name, letter]) => findChild(window, name).visible).map(([name, letter]) => letter).join("")
+            const fill = chip.fillRect(0)
+            fuzzyCompare(fill.height, data.fill, 1e-4)
+            fuzzyCompare(fill.y, 102 - data.fill - 1, 1e-4)
+            compare([fill.x, fill.width], [1, 3])
+            const shown = [[0, "g"], [1, "a"], [2, "r"]].filter(([band, letter]) => chip.bandShown(0, band))
+                .map(([band, letter]) => letter).join("")
             compare(shown, data.bands)
-            const marker = findChild(part("leftBar"), "peakMarker")
-            compare(marker.visible, data.marker)
+            compare(chip.peakShown(0), data.marker)
             if (data.marker)
-                fuzzyCompare(marker.y, data.peakY, 1e-4)
-            const right = findChild(part("rightBar"), "fillWindow")
-            verify(right === null || right.height === 0, "the right bar has its own level")
+                fuzzyCompare(chip.peakRect(0).y, data.peakY, 1e-4)
+            compare([chip.fillRect(1).height, chip.peakShown(1)], [0, false], "the right bar has its own level")
         }
 
         function test_scale_bands_and_the_over_flag() {
-            // The bands against the scale's top, which stands a travel above the fill's bottom.
+            // The bands stand still on the bar, a travel above its bottom inside the 1 px border.
             chip.rightLevel = 0.4
-            const window = findChild(part("rightBar"), "fillWindow")
-            const top = window.height - 100
-            const band = (name) => findChild(window, name)
-            compare([band("redBand").y - top, band("redBand").height, band("amberBand").y - top, band("amberBand").height,
-                     band("greenBand").y - top, band("greenBand").height], [0, 10, 10, 15, 25, 75])
+            compare([rect(chip.bandRect(1, 2)), rect(chip.bandRect(1, 1)), rect(chip.bandRect(1, 0))],
+                    [[8, 1, 3, 10], [8, 11, 3, 15], [8, 26, 3, 75]])
             chip.rightPeak = 0.8
-            const marker = findChild(part("rightBar"), "peakMarker")
-            compare(marker.color, Qt.color("#FFFFFF"))
+            compare(chip.peakColor(1), Qt.color("#FFFFFF"))
             chip.rightClip = true
-            compare(marker.color, Qt.color("#FF3030"))
+            compare(chip.peakColor(1), Qt.color("#FF3030"))
         }
 
-        // A meter that has never sounded (every row's, at start) is its bars alone: each bar makes its
-        // fill and peak marker the first time it has something to show, and keeps them.
-        function test_fill_parts_are_made_when_first_needed() {
-            const fresh = createTemporaryObject(chipComponent, scene)
-            const parts = (bar) => ["fillWindow", "redBand", "amberBand", "greenBand", "peakMarker"]
-                .map((name) => findChild(findChild(fresh, bar), name))
-            compare(parts("leftBar"), [null, null, null, null, null], "silent: nothing made")
-            compare(parts("rightBar"), [null, null, null, null, null])
-            fresh.leftPeak = 0.5
-            verify(parts("leftBar").every((part) => part !== null), "a peak makes the left bar's parts")
-            compare(parts("rightBar"), [null, null, null, null, null], "and only the left bar's")
-            compare([findChild(fresh, "peakMarker").visible, findChild(fresh, "fillWindow").visible], [true, false])
-            fresh.leftPeak = 0
-            fresh.rightLevel = 0.3
-            const left = parts("leftBar")
-            verify(left[0] !== null && !left[0].visible && !left[4].visible, "kept, hidden again")
-            fuzzyCompare(findChild(findChild(fresh, "rightBar"), "fillWindow").height, 30, 1e-4)
+        // The drawn pixels, away from the rounded ends: the trough, the line, the green fill and the red marker.
+        function test_draws_what_it_says() {
+            chip.leftLevel = 0.5
+            chip.rightPeak = 0.8
+            chip.rightClip = true
+            waitForRendering(chip)
+            const image = grabImage(chip)
+            const at = (x, y) => image.pixel(x, y)
+            compare(at(2, 30), Theme.background, "the left bar's trough above its fill")
+            compare(at(2, 80), Qt.color("#00C853"), "its fill, green at half the travel")
+            compare(at(6, 50), Theme.surface, "the line, from 5.5 px")
+            compare(at(9, 80), Theme.background, "the right bar, empty")
+            compare(at(9, 102 - 1 - 80), Qt.color("#FF3030"), "its peak marker, red with the over flag")
         }
     }
 }

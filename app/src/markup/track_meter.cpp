@@ -1,0 +1,118 @@
+#include "markup/track_meter.hpp"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zorvi {
+namespace {
+
+constexpr double bar_width = 5;
+constexpr double line_width = 1;
+constexpr double corner = 2.5;
+constexpr double peak_shown_above = 0.001;
+
+double held(double share) { return std::clamp(share, 0.0, 1.0); }
+bool valid(int bar) { return bar == 0 || bar == 1; }
+
+// The top of each band and its height, as shares of the travel from the scale's top.
+struct BandSpan {
+    double top, height, shown_above;  // shown while the fill is above `shown_above` of the travel
+    QColor color;
+};
+const BandSpan& band_span(int band)
+{
+    static const BandSpan spans[] = {{0.25, 0.75, 0.0, QColor(0x00, 0xC8, 0x53)},
+                                     {0.1, 0.15, 0.75, QColor(0xFF, 0xCC, 0x00)},
+                                     {0.0, 0.1, 0.9, QColor(0xFF, 0x3B, 0x30)}};
+    return spans[std::clamp(band, 0, 2)];
+}
+
+}  // namespace
+
+TrackMeterItem::TrackMeterItem(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+
+double TrackMeterItem::travel() const { return std::max(std::max(height(), 1.0) - 2, 0.0); }
+
+double TrackMeterItem::fill(int bar) const { return travel() * held(level_[bar]); }
+
+QRectF TrackMeterItem::barRect(int bar) const
+{
+    if (!valid(bar)) return {};
+    const double span = bar_width * 2 + line_width + gap_;
+    const double left = (width() - span) / 2;
+    return {bar == 0 ? left : left + span - bar_width, 0, bar_width, std::max(height(), 1.0)};
+}
+
+QRectF TrackMeterItem::separatorRect() const
+{
+    return {barRect(0).right() + gap_ / 2, 0, line_width, std::max(height(), 1.0)};
+}
+
+QRectF TrackMeterItem::fillRect(int bar) const
+{
+    if (!valid(bar)) return {};
+    const QRectF shape = barRect(bar);
+    const double filled = fill(bar);
+    return {shape.x() + 1, shape.bottom() - filled - 1, bar_width - 2, filled};
+}
+
+QRectF TrackMeterItem::bandRect(int bar, int band) const
+{
+    if (!valid(bar)) return {};
+    const QRectF shape = barRect(bar);
+    const BandSpan& span = band_span(band);
+    return {shape.x() + 1, shape.y() + 1 + travel() * span.top, bar_width - 2, travel() * span.height};
+}
+
+bool TrackMeterItem::bandShown(int bar, int band) const
+{
+    return valid(bar) && fill(bar) > 0 && fill(bar) > travel() * band_span(band).shown_above;
+}
+
+QRectF TrackMeterItem::peakRect(int bar) const
+{
+    if (!valid(bar)) return {};
+    const QRectF shape = barRect(bar);
+    return {shape.x() + 1, shape.bottom() - travel() * held(peak_[bar]) - 1, bar_width - 2, 2};
+}
+
+bool TrackMeterItem::peakShown(int bar) const { return valid(bar) && peak_[bar] > peak_shown_above; }
+
+QColor TrackMeterItem::peakColor(int bar) const
+{
+    return valid(bar) && clip_[bar] ? QColor(0xFF, 0x30, 0x30) : QColor(0xFF, 0xFF, 0xFF);
+}
+
+void TrackMeterItem::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry)
+{
+    QQuickPaintedItem::geometryChange(new_geometry, old_geometry);
+    if (new_geometry.size() != old_geometry.size()) update();
+}
+
+void TrackMeterItem::paint(QPainter* painter)
+{
+    painter->setPen(Qt::NoPen);
+    for (int bar = 0; bar < 2; ++bar) {
+        // The trough, rounded, with its bottom outer corner squared; then what it holds, square-edged.
+        const QRectF shape = barRect(bar);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setBrush(trough_color_);
+        painter->drawRoundedRect(shape, corner, corner);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        const double square = std::min(corner, shape.height());
+        painter->fillRect(QRectF(bar == 0 ? shape.x() : shape.x() + corner, shape.bottom() - square, corner, square),
+                          trough_color_);
+        const QRectF filled = fillRect(bar);
+        if (filled.height() > 0) {
+            for (int band = Green; band <= Red; ++band) {
+                if (bandShown(bar, band))
+                    painter->fillRect(bandRect(bar, band).intersected(filled), band_span(band).color);
+            }
+        }
+        if (peakShown(bar)) painter->fillRect(peakRect(bar), peakColor(bar));
+    }
+    painter->fillRect(separatorRect(), separator_color_);
+}
+
+}  // namespace zorvi
