@@ -1,5 +1,7 @@
 #include "markup/track_meter.hpp"
 
+#include "widgets/box_layout.hpp"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -7,8 +9,8 @@
 namespace zorvi {
 namespace {
 
-constexpr double bar_width = 5;
-constexpr double line_width = 1;
+constexpr float bar_width = 5;
+constexpr float line_width = 1;
 constexpr double corner = 2.5;
 constexpr double peak_shown_above = 0.001;
 
@@ -36,18 +38,21 @@ double TrackMeterItem::travel() const { return std::max(std::max(height(), 1.0) 
 
 double TrackMeterItem::fill(int bar) const { return travel() * held(level_[bar]); }
 
+// The left bar, the line and the right bar across the item, `gap` / 2 apart and centred.
+std::vector<BoxSpan> TrackMeterItem::spans() const
+{
+    const BoxCell cells[] = {fixed_box_cell(bar_width), fixed_box_cell(line_width), fixed_box_cell(bar_width)};
+    return solve_box_layout(cells, static_cast<float>(width()), static_cast<float>(gap_ / 2), 0, 0,
+                            BoxAlignment::Center);
+}
+
 QRectF TrackMeterItem::barRect(int bar) const
 {
     if (!valid(bar)) return {};
-    const double span = bar_width * 2 + line_width + gap_;
-    const double left = (width() - span) / 2;
-    return {bar == 0 ? left : left + span - bar_width, 0, bar_width, std::max(height(), 1.0)};
+    return {spans()[bar == 0 ? 0 : 2].pos, 0, bar_width, std::max(height(), 1.0)};
 }
 
-QRectF TrackMeterItem::separatorRect() const
-{
-    return {barRect(0).right() + gap_ / 2, 0, line_width, std::max(height(), 1.0)};
-}
+QRectF TrackMeterItem::separatorRect() const { return {spans()[1].pos, 0, line_width, std::max(height(), 1.0)}; }
 
 QRectF TrackMeterItem::fillRect(int bar) const
 {

@@ -49,37 +49,15 @@ void after(std::chrono::milliseconds delay, QQuickWindow& window, std::function<
 
 // Shows the window and turns the event loop until its first frame has been handed to the window system, or
 // for two seconds when no frame comes (a window kept hidden). The loop takes none of the user's input, which
-// waits in the window system's queue until the main loop runs. Answers whether the frame came.
-bool show_first_frame(QQuickWindow& window)
+// waits in the window system's queue until the main loop runs.
+void show_first_frame(QQuickWindow& window)
 {
     QEventLoop loop;
-    bool shown = false;
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &loop,
-        [&loop, &shown] {
-            shown = true;
-            loop.quit();
-        },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     QTimer::singleShot(std::chrono::seconds(2), &loop, &QEventLoop::quit);
     window.show();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return shown;
-}
-
-// Runs `body` once, on the main thread, after the window's first frame has been handed to the window system,
-// or after two seconds when no frame has come by then (a window kept hidden), so that it always runs.
-void after_first_frame(QQuickWindow& window, std::function<void(QQuickWindow&)> body)
-{
-    auto pending = std::make_shared<std::function<void(QQuickWindow&)>>(std::move(body));
-    const auto run = [w = QPointer<QQuickWindow>(&window), pending] {
-        if (!w || !*pending) return;
-        const auto once = std::exchange(*pending, nullptr);
-        once(*w);
-    };
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, run,
-                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    QTimer::singleShot(std::chrono::seconds(2), &window, run);
 }
 
 // The second maximise request. A display without a window manager (a bare X server) ignores
@@ -233,7 +211,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     apply_stored_theme(window, theme_cfg_path(), cursor_variant);
     native.setWindowStates(Qt::WindowMaximized);
     arm_first_frame_line(native);
-    const bool first_frame_shown = show_first_frame(native);
+    show_first_frame(native);
 
     // The engine, its device opened once the first frame is out: opening it takes tens of milliseconds
     // (more through a sound server), and ALSA's probing of its devices loads its plug-ins (the AC-3
@@ -389,21 +367,17 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     // applied before the window was shown).
     install_theme_handler(window, theme_cfg_path(), cursor_variant);
 
-    // What the first frame does not need waits until it is shown: the graphics card's renderer takes tens
-    // of milliseconds to start (and no clip has an image to ask for before the window is on screen), and
-    // listing the samples folder touches the disk. They run in that order, right after it: at the main
-    // loop's first turn when the frame came above.
-    const auto after_shown = [this, held_requests](QQuickWindow&) {
+    // What the first frame does not need waits until it is shown (or until `show_first_frame` gave up on a
+    // window kept hidden): the graphics card's renderer takes tens of milliseconds to start (and no clip has
+    // an image to ask for before the window is on screen), and listing the samples folder touches the disk.
+    // They run in that order at the main loop's first turn.
+    after(std::chrono::milliseconds(0), native, [this, held_requests](QQuickWindow&) {
         if (auto created = init_waveform_gpu(std::cerr))
             renderer_ = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
         redraw_ =
             install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr, *held_requests);
         explorer_->open_initial_folder();
-    };
-    if (first_frame_shown)
-        after(std::chrono::milliseconds(0), native, after_shown);
-    else
-        after_first_frame(native, after_shown);
+    });
     return true;
 }
 

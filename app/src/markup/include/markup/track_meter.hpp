@@ -13,7 +13,11 @@
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 namespace zorvi {
+
+struct BoxSpan;
 
 class TrackMeterItem : public QQuickPaintedItem {
     Q_OBJECT
@@ -81,6 +85,7 @@ private:
         update();
         Q_EMIT changed();
     }
+    std::vector<BoxSpan> spans() const;
     double travel() const;
     double fill(int bar) const;
 
