@@ -10,7 +10,7 @@ Rectangle {
     property var model: ["C", "Cm", "C#", "C#m", "D", "Dm", "D#", "D#m", "E", "Em", "F", "Fm",
                          "F#", "F#m", "G", "Gm", "G#", "G#m", "A", "Am", "A#", "A#m", "B", "Bm"]
     property string currentValue: "C"
-    property var popup: null
+    readonly property alias popup: opener.popup
     // Caption and key at their natural widths, 4 from the left and 4 apart, sharing what is left.
     readonly property var spans: BoxLayout.solve([{ preferred: Math.ceil(caption.implicitWidth) },
                                                   { preferred: Math.ceil(value.implicitWidth) }], width, 4, 4, 0)
@@ -56,22 +56,15 @@ Rectangle {
         onClicked: box.open()
     }
 
-    // The list's file is loaded the first time it opens, not with the window.
-    property Component listComponent: null
+    PopupOpener { id: opener; source: "DropdownPopup.qml" }
 
     function open() {
-        if (popup)
-            popup.close()
-        if (!listComponent)
-            listComponent = Qt.createComponent("DropdownPopup.qml")
-        const opened = listComponent.createObject(box, { width: 50, height: 150, labelSize: 12, model: box.model })
+        const opened = opener.open(box, { width: 50, height: 150, labelSize: 12, model: box.model })
         opened.model = Qt.binding(() => box.model)
         opened.chosen.connect((index, item) => {
             box.currentValue = item
             box.selected(item)
         })
-        opened.closed.connect(() => { if (box && box.popup === opened) box.popup = null })
-        popup = opened
         opened.open()
     }
 }

@@ -8,7 +8,7 @@ Rectangle {
 
     property var model: ["Studio Dark", "Midnight Blue", "Violeta Zorvi", "Volt", "Sunset", "Ocean Teal", "Paper"]
     readonly property int currentIndex: model.length === 0 ? -1 : Math.trunc(Math.min(Math.max(Theme.themeIndex, 0), model.length - 1))
-    property var popup: null
+    readonly property alias popup: opener.popup
 
     signal selected(int index)
 
@@ -37,23 +37,16 @@ Rectangle {
         onClicked: box.open()
     }
 
-    // The list's file is loaded the first time it opens, not with the window.
-    property Component listComponent: null
+    PopupOpener { id: opener; source: "DropdownPopup.qml" }
 
     function open() {
-        if (popup)
-            popup.close()
-        if (!listComponent)
-            listComponent = Qt.createComponent("DropdownPopup.qml")
-        const opened = listComponent.createObject(box, { width: 132, height: 152, labelSize: 11, markCurrent: true,
-                                                         model: box.model })
+        const opened = opener.open(box, { width: 132, height: 152, labelSize: 11, markCurrent: true,
+                                          model: box.model })
         opened.model = Qt.binding(() => box.model)
         opened.chosen.connect((index) => {
             Theme.themeIndex = index
             box.selected(index)
         })
-        opened.closed.connect(() => { if (box && box.popup === opened) box.popup = null })
-        popup = opened
         opened.open()
     }
 }

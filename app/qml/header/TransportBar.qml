@@ -38,7 +38,7 @@ Item {
         return { min: info.min, preferred: info.preferred, stretch: 1 }
     }
     readonly property var spans: BoxLayout.solve(cells, width, 0, 0, 0, BoxLayout.Center)
-    property var popup: null
+    readonly property alias popup: opener.popup
 
     TransportPosition {
         id: place
@@ -142,22 +142,15 @@ Item {
         }
     }
 
-    // The pop-up's file is loaded the first time it opens, not with the window.
-    property Component popupComponent: null
+    PopupOpener { id: opener; source: "MetronomePopup.qml" }
 
     function openMetronomePopup() {
-        if (popup)
-            popup.close()
-        if (!popupComponent)
-            popupComponent = Qt.createComponent("MetronomePopup.qml")
-        const opened = popupComponent.createObject(bar, { x: bar.width - 245, y: 23, metronomeSound: bar.metronomeSound,
-                                                           metronomeVolume: bar.metronomeVolume })
+        const opened = opener.open(bar, { x: bar.width - 245, y: 23, metronomeSound: bar.metronomeSound,
+                                          metronomeVolume: bar.metronomeVolume })
         opened.metronomeSound = Qt.binding(() => bar.metronomeSound)
         opened.metronomeVolume = Qt.binding(() => bar.metronomeVolume)
         opened.soundChosen.connect((index) => bar.chooseSound(index))
         opened.volumeChosen.connect((share) => bar.chooseVolume(share))
-        opened.closed.connect(() => { if (bar && bar.popup === opened) bar.popup = null })
-        popup = opened
         opened.open()
     }
 
