@@ -377,6 +377,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
         redraw_ =
             install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr, *held_requests);
         explorer_->open_initial_folder();
+        started_ = true;
     });
     return true;
 }

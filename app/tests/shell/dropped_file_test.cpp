@@ -137,6 +137,9 @@ protected:
         native.setGeometry(kFullHd);
         native.show();
         ASSERT_TRUE(test::wait_until([&] { return native.isExposed() && native.geometry() == kFullHd; }));
+        // The start-up's deferred work (the graphics card's renderer, tens of milliseconds of the main
+        // thread) is over before a test times anything against the program's threads.
+        ASSERT_TRUE(test::wait_until([&] { return app->started(); }));
     }
 
     static constexpr QRect kFullHd{0, 0, 1920, 1080};

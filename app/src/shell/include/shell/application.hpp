@@ -57,6 +57,8 @@ public:
     const daw::Project& project() const { return *project_; }
     const ViewModels& views() const { return *views_; }
     ClipCache& clip_cache() const { return *clip_cache_; }
+    // Whether what waits for the first frame (the waveform renderer, the first listing) has run.
+    bool started() const { return started_; }
 
 private:
     Application() = default;
@@ -93,6 +95,7 @@ private:
     std::shared_ptr<MainTransportView> transport_view_;
     std::shared_ptr<FrameCoalescedView> frame_view_;  // the playhead into transport_view_, once a frame
     std::shared_ptr<PlaybackController> playback_;
+    bool started_ = false;
 };
 
 }  // namespace zorvi
