@@ -64,16 +64,17 @@ void show_first_frame(QQuickWindow& window)
 // maximising (and then reports the window as not maximised); the window takes the screen's available
 // area itself. A window that has meanwhile been given a size of its own, neither the one it was made with
 // nor the screen's, is left as it is: a busy machine runs these timers late, after the user (or a test)
-// may have sized it.
+// may have sized it. A window closed meanwhile stays closed: shown again, it came back and the program
+// went on after the user had closed it.
 void maximize_again(QQuickWindow& window, QSize made)
 {
     const auto sized_elsewhere = [made](const QQuickWindow& w) {
         return w.size() != made && (!w.screen() || w.size() != w.screen()->availableGeometry().size());
     };
-    if (sized_elsewhere(window)) return;
+    if (!window.isVisible() || sized_elsewhere(window)) return;
     window.showMaximized();
     QTimer::singleShot(50, &window, [w = QPointer<QQuickWindow>(&window), sized_elsewhere] {
-        if (!w || !w->screen() || w->geometry().size() == w->screen()->availableGeometry().size() ||
+        if (!w || !w->isVisible() || !w->screen() || w->geometry().size() == w->screen()->availableGeometry().size() ||
             sized_elsewhere(*w))
             return;
         w->setGeometry(w->screen()->availableGeometry());

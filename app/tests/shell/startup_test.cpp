@@ -21,13 +21,14 @@ struct ProgramRun {
     std::string errors;
 };
 
-ProgramRun run_program(const test::TempTree& home, const QStringList& arguments = {})
+ProgramRun run_program(const test::TempTree& home, const QStringList& arguments = {},
+                       const char* quit_after_ms = "1500")
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", QString::fromStdString(home.root().native()));
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((home.root() / ".config").native()));
-    env.insert("ZORVI_TEST_QUIT_AFTER_MS", "1500");
+    env.insert("ZORVI_TEST_QUIT_AFTER_MS", quit_after_ms);
     env.remove("ZORVI_LOG");
     QProcess program;
     program.setProcessEnvironment(env);
@@ -88,6 +89,15 @@ TEST(StartUp, AnUnusableSamplesFolderIsReportedAfterTheDevicesAndIgnoresArgument
     ASSERT_NE(explorer, SIZE_MAX) << run.errors;
     EXPECT_GT(explorer, index_of(run, "[waveform_gpu] "));
     EXPECT_GT(explorer, index_of(run, "[audio] "));
+}
+
+// Closed as its loop starts, before the start-up's second maximise request (50 ms later), the window
+// stays closed and the program ends: that request used to show it again, and the program went on.
+TEST(StartUp, AWindowClosedAsItOpensStaysClosed)
+{
+    test::TempTree home;
+    const ProgramRun run = run_program(home, {}, "0");
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
 }
 
 }  // namespace
