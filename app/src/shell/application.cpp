@@ -147,7 +147,9 @@ std::unique_ptr<Application> Application::create(QString* error, std::unique_ptr
 bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
 {
     // The renderer must be chosen before any window exists, and the typeface installed before any text
-    // is laid out.
+    // is laid out. The accessibility bridge comes first, while the program is small (see
+    // open_accessibility_bridge): the window's markup is already loading on the type loader's thread.
+    open_accessibility_bridge();
     choose_scene_renderer();
     install_ui_font();
 

@@ -1,5 +1,6 @@
 #include "window/window_engine.hpp"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
@@ -38,12 +39,20 @@ std::unique_ptr<WindowLoading> begin_window_loading(const char* type)
     auto loading = std::make_unique<WindowLoading>();
     loading->type = QLatin1String(type);
     loading->engine = make_window_engine();
+    // QtQml, which every file imports through QtQuick, is imported first and at once: its worker-script
+    // plug-in is set up on the main thread, and met on the type loader's thread the loading stood still
+    // there until the main thread next waited for it, so the work done beside the loading (the
+    // accessibility bridge, the typeface, the cursors, the song) held it back instead.
+    QQmlComponent base(loading->engine.get());
+    base.setData(QByteArrayLiteral("import QtQml\nQtObject {}\n"), QUrl(QStringLiteral("qrc:/zorvi/QtQmlFirst.qml")));
     loading->document = std::make_unique<QQmlComponent>(loading->engine.get());
     loading->document->loadUrl(
         QUrl(QLatin1String(module_import_path) + QStringLiteral("/Zorvi/") + loading->type + QStringLiteral(".qml")),
         QQmlComponent::Asynchronous);
     return loading;
 }
+
+void open_accessibility_bridge() { QAccessible::isActive(); }
 
 void install_ui_font()
 {

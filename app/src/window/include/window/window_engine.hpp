@@ -43,6 +43,14 @@ struct WindowLoading {
 // beside the loading instead of before it.
 std::unique_ptr<WindowLoading> begin_window_loading(const char* type);
 
+// Makes the platform's accessibility bridge now rather than when the window's first accessible item is
+// laid out. The bridge connects to the session bus, and where there is none (an X server with no desktop
+// session, as under Xvfb) libdbus forks a child to start one. After a fork every page the program had
+// written faults once more at its next write: forked in the middle of the window's building, that was some
+// 2,500 pages, 15 to 20 ms of the first frame. Call once the window's markup has begun loading, so that
+// the type loader works while the connection is made.
+void open_accessibility_bridge();
+
 // Gives the whole user interface its typeface (Inter, with its medium and bold weights) when the
 // system has it; otherwise the system's default font stays. Call once, after the application
 // object exists.
