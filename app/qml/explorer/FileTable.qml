@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Zorvi.markup
 
 // The Files page: the navigation toolbar, the column headings and the scrolling list of the
@@ -133,8 +132,7 @@ Item {
             // Every row asks for at least its name cell's 22 px and 48 px of padding and gaps.
             contentWidth: Math.max(width, table.rowCount > 0 ? 70 : 0)
             flickableDirection: Flickable.HorizontalAndVerticalFlick
-            T.ScrollBar.vertical: ListScrollBar { objectName: "verticalBar"; policy: T.ScrollBar.AsNeeded }
-            T.ScrollBar.horizontal: ListScrollBar { objectName: "horizontalBar"; policy: T.ScrollBar.AsNeeded }
+            ListScrollBars { flickable: view; verticalName: "verticalBar"; horizontalName: "horizontalBar" }
 
             ListWheel { flickable: view; rowPitch: 29 }
 

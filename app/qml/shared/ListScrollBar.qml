@@ -4,9 +4,12 @@ import QtQuick.Templates as T
 // The thin scroll bar of the program's lists: a 6 px rounded handle, 2 px in from the bar's edges, in the
 // palette's mid colour (dark while pressed). It shows while the list moves or the bar is held (always, with
 // AlwaysOn) and fades out half a second after. It stands on the templates, not on a control style, so the
-// window loads no style for it.
+// window loads no style for it. Made with `attachedTo` (as ListScrollBars makes it), it attaches itself
+// to that list as its bar of its `orientation`.
 T.ScrollBar {
     id: bar
+
+    property Flickable attachedTo: null
 
     readonly property bool handleShown: policy === T.ScrollBar.AlwaysOn || (active && size < 1.0)
 
@@ -16,6 +19,15 @@ T.ScrollBar {
     visible: policy !== T.ScrollBar.AlwaysOff
     // The handle is never shorter than it is wide.
     minimumSize: orientation === Qt.Horizontal ? height / width : width / height
+
+    Component.onCompleted: {
+        if (attachedTo === null)
+            return
+        if (orientation === Qt.Horizontal)
+            attachedTo.T.ScrollBar.horizontal = bar
+        else
+            attachedTo.T.ScrollBar.vertical = bar
+    }
 
     contentItem: Rectangle {
         radius: Math.min(width, height) / 2

@@ -172,29 +172,37 @@ TestCase {
         compare(table.selectedIndex, -1)
     }
 
-    // Five rows fit a list 200 high (144 px), ten (289 px) do not: only then the bar shows, and the
-    // wheel scrolls to the last row and no further.
+    // Five rows fit a list 200 high (144 px), ten (289 px) do not: only then the bar is made and shows,
+    // and the wheel scrolls to the last row and no further. A list that fits again keeps its bar.
     function test_the_list_scrolls_only_when_it_does_not_fit() {
         table.height = 266   // a list 200 high
         const list = part("listView")
-        const bar = findChild(table, "verticalBar")
         list.forceLayout()
-        compare(bar.size < 1, false, "the bar shows only while its size is below the whole")
+        compare(findChild(table, "verticalBar"), null, "no bar while the list fits")
         for (let i = 0; i < 5; ++i)
             listing.append(entry("take" + i + ".wav", "WAV", false, 1))
         list.forceLayout()
         compare(list.contentHeight, 289)
+        const bar = part("verticalBar")
         compare(bar.size < 1, true)
+        compare(bar.orientation, Qt.Vertical)
+        compare(findChild(table, "horizontalBar"), null, "the rows are not wider than the list")
         mouseWheel(list, 100, 100, 0, -120)
         compare(list.contentY, 87, "three rows a notch")
         mouseWheel(list, 100, 100, 0, -120)
         compare(list.contentY, 89)
         verify(rowAt(9), "the last row is made once in sight")
+        listing.remove(5, 5)
+        list.forceLayout()
+        compare(findChild(table, "verticalBar"), bar, "kept once made")
+        compare(bar.size < 1, false)
     }
 
     // The bar's handle shows at once while it is asked for and fades only after a pause.
     function test_the_scroll_handle_shows_at_once_and_fades_after_a_pause() {
-        const bar = findChild(table, "verticalBar")
+        table.height = 120   // the five rows no longer fit
+        part("listView").forceLayout()
+        const bar = part("verticalBar")
         const handle = bar.contentItem
         compare(handle.opacity, 0, "nothing moves: hidden")
         bar.policy = T.ScrollBar.AlwaysOn
