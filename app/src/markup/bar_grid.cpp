@@ -100,6 +100,23 @@ const char* part_name(BarGridPart part)
     return "";
 }
 
+// The most rows the raster engine fills on the painting thread alone.
+constexpr int band_rows = 95;
+
+}  // namespace
+
+void fill_in_bands(QPainter& painter, const QRect& rect, const QColor& color)
+{
+    // The transform scales rows by the window's device pixel ratio. Each band's edges are its
+    // neighbours', so they round to the device rows the one rectangle's edges would.
+    const double scale = std::max(1.0, std::abs(painter.transform().m22()));
+    const int band = std::max(1, static_cast<int>(band_rows / scale));
+    for (int top = rect.top(); top <= rect.bottom(); top += band)
+        painter.fillRect(QRect(rect.left(), top, rect.width(), std::min(band, rect.bottom() + 1 - top)), color);
+}
+
+namespace {
+
 // Under the software renderer the rectangles are painted here as that renderer paints a Rectangle: without
 // antialiasing, its size rounded out to whole pixels at its place. Its own rectangle node paints with
 // antialiasing, which spread a line that falls between pixels over two of them.
@@ -125,7 +142,7 @@ public:
             at.translate(r.bar_x, r.bar_y);
             at.translate(r.x, r.y);
             painter->setTransform(at);
-            painter->fillRect(QRectF(0, 0, r.width, r.height).toAlignedRect(), r.color);
+            fill_in_bands(*painter, QRectF(0, 0, r.width, r.height).toAlignedRect(), r.color);
         }
     }
     StateFlags changedStates() const override { return {}; }

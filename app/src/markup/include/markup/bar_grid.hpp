@@ -18,6 +18,9 @@
 
 #include <vector>
 
+class QPainter;
+class QRect;
+
 namespace zorvi {
 
 enum class BarGridStyle { Lanes, Ruler };
@@ -57,6 +60,11 @@ struct BarGridRect {
 // Every rectangle the grid draws, bottom to top: bar by bar, its shade and rule, then its layers in the
 // order beat, half, quarter, three quarters, each beat by beat.
 std::vector<BarGridRect> bar_grid_rects(const BarGridInput& input);
+
+// Fills `rect`, in the painter's coordinates, in bands of at most 95 device rows, the same pixels as one
+// fill. Qt's raster engine splits a fill of 96 rows or more over its thread pool; for the grid's tall
+// one-pixel lines, some thirty of them in every frame, starting those threads cost more than the fills.
+void fill_in_bands(QPainter& painter, const QRect& rect, const QColor& color);
 
 class BarGridItem : public QQuickItem {
     Q_OBJECT
