@@ -1,6 +1,7 @@
 #include "window/image_decode.hpp"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 namespace zorvi {
@@ -27,7 +28,11 @@ QImage decode_image(const QByteArray& bytes, const char* format)
 
 QImage decode_image_file(const QString& path, const char* format)
 {
-    QImageReader reader(path, format);
+    // Opened here: the reader, given a path it cannot open, read from the closed file anyway and Qt
+    // warned twice of it.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&file, format);
     return read_as(reader);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDir>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,20 @@ TEST(ImageDecode, ReadsTheNamedFormatAndNothingElse)
         EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red)) << c.what;
         EXPECT_EQ(image.pixelColor(1, 0), QColor(Qt::blue)) << c.what;
     }
+}
+
+TEST(ImageDecode, AFileThatCannotBeOpenedIsANullImageWithoutAWarning)
+{
+    test::qt_app();
+    static QStringList warnings;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    const QImage missing = decode_image_file(QStringLiteral(":/no/such/icon.png"), "png");
+    const QImage folder = decode_image_file(QDir::tempPath(), "png");
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(missing.isNull());
+    EXPECT_TRUE(folder.isNull());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 TEST(ImageDecode, APngLoadsNoImagePlugin)

@@ -13,7 +13,8 @@ namespace zorvi {
 // not an image of that format.
 QImage decode_image(const QByteArray& bytes, const char* format);
 
-// The file (or resource) at `path` decoded as `format`, likewise.
+// The file (or resource) at `path` decoded as `format`, likewise; a null image, and no warning, when it
+// cannot be opened.
 QImage decode_image_file(const QString& path, const char* format);
 
 }  // namespace zorvi
