@@ -337,6 +337,13 @@ void keep_large_buffers_in_own_mappings()
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
-void trim_freed_memory() { malloc_trim(0); }
+void trim_freed_memory()
+{
+    // Under a sanitizer the sanitizer's allocator holds every block, and glibc's heap, which malloc_trim
+    // walks, is one nobody set up: walking it crashed a prefetch thread.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace zorvi

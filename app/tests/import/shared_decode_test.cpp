@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
+#include <vector>
 
 namespace zorvi {
 namespace {
@@ -135,6 +137,22 @@ TEST(SharedDecode, AQuickDropWaitsForTheHoversDecode)
     ASSERT_TRUE(clock.tick_until([&] { return !*context.running; }));
     EXPECT_EQ(targets.project->clips.size(), 1u);
     EXPECT_EQ(shared_decodes_started(), started + 1);
+}
+
+// Decodes end on their threads, several at once, each handing freed pages back as it ends; the first
+// of them in the process (each test runs in its own) too.
+TEST(SharedDecode, DecodesEndingTogetherHandFreedMemoryBack)
+{
+    constexpr int kThreads = 8;
+    std::atomic<int> waiting{kThreads};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&] {
+            waiting.fetch_sub(1);
+            while (waiting.load() > 0) std::this_thread::yield();
+            trim_freed_memory();
+        });
+    for (std::thread& t : threads) t.join();
 }
 
 }  // namespace
