@@ -140,8 +140,9 @@ TEST(SharedDecode, AQuickDropWaitsForTheHoversDecode)
 }
 
 // Decodes end on their threads, several at once, each handing freed pages back as it ends; the first
-// of them in the process (each test runs in its own) too.
-TEST(SharedDecode, DecodesEndingTogetherHandFreedMemoryBack)
+// of them in the process (each test runs in its own) too. What can fail is the crash: under a sanitizer,
+// where glibc's heap is never set up, the hand-back raced to set it up and ended the process.
+TEST(SharedDecode, DecodesEndingTogetherHandMemoryBackWithoutCrashing)
 {
     constexpr int kThreads = 8;
     std::atomic<int> waiting{kThreads};
