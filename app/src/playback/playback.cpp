@@ -45,6 +45,7 @@ void PlaybackController::send_clock_to(std::uint64_t tick, double seconds)
 
 void PlaybackController::set_playing(bool playing, bool beat_only)
 {
+    if (!playing && parts_.silence) parts_.silence();
     if (playing == playing_) return;
     playing_ = playing;
     daw::SharedTransport& transport = *parts_.transport;

@@ -351,6 +351,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     playback_parts.transport = transport_;
     playback_parts.dirty = dirty_;
     playback_parts.publish = publish_;
+    if (engine_parts) playback_parts.silence = [engine_parts] { daw::silence_all_voices(*engine_parts); };
     playback_parts.view = frame_view_;
     playback_parts.heard_reports = engine_parts != nullptr;
     playback_parts.make_timer = make_timer_;

@@ -30,6 +30,7 @@ struct Rig {
     test::TimerBank timers;
     SteadyTime now{};
     int publishes = 0;
+    int silences = 0;
     std::vector<std::string> log;
     bool heard_reports = false;  // an engine reports what the speaker plays
     PlaybackController controller{parts()};
@@ -44,6 +45,7 @@ struct Rig {
         p.transport = transport;
         p.dirty = dirty;
         p.publish = [this](const daw::Project&) { ++publishes; };
+        p.silence = [this] { ++silences; };
         p.view = view;
         p.make_timer = timers.factory();
         p.now = [this] { return now; };
@@ -113,6 +115,24 @@ TEST(Playback, StopReturnsToWherePlaybackStarted)
     EXPECT_FALSE(rig.controller.clock().running());
     EXPECT_FALSE(rig.playhead_timer().active);
     EXPECT_EQ(rig.log.back(), kStopLine);
+}
+
+TEST(Playback, EveryStopEndsEverySoundAndNoStartDoes)
+{
+    // The button and Space both ask for a stop; while stopped it still ends what a row's preview plays.
+    const struct {
+        const char* what;
+        bool playing_before;
+        bool beat_only;
+    } cases[] = {{"stopped", false, false}, {"song playing", true, false}, {"beat playing", true, true}};
+    for (const auto& c : cases) {
+        Rig rig;
+        if (c.playing_before) rig.controller.set_playing(true, c.beat_only);
+        EXPECT_EQ(rig.silences, 0) << c.what;
+        rig.controller.set_playing(false, c.beat_only);
+        EXPECT_EQ(rig.silences, 1) << c.what;
+        EXPECT_FALSE(rig.state().playing) << c.what;
+    }
 }
 
 TEST(Playback, RepeatedRequestsChangeNothing)

@@ -148,6 +148,11 @@ bool trigger_sample(Engine& engine, std::string_view path, float gain, float pan
     return trigger_queue_push(*engine.trigger_queue, Trigger{std::move(sample), gain, pan});
 }
 
+bool silence_all_voices(Engine& engine)
+{
+    return trigger_queue_push(*engine.trigger_queue, Trigger{{}, 0.0f, 0.0f, true});
+}
+
 bool preload_sample(Engine& engine, std::string_view path)
 {
     std::lock_guard lock(engine.sample_cache->mutex);

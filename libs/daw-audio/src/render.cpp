@@ -15,14 +15,9 @@ namespace {
 
 float clamp_unit(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // not a number gives 0
 
-// The tick reached at a position: whole ticks, at least 0, saturating at 2^64 − 1.
-std::uint64_t tick_at(double position, double ticks_per_sample)
-{
-    const double ticks = position * ticks_per_sample;
-    if (!(ticks > 0.0)) return 0;
-    if (ticks >= 0x1p64) return std::numeric_limits<std::uint64_t>::max();
-    return static_cast<std::uint64_t>(ticks);
-}
+// A millionth of a tick or of a sample: products that land this close to a whole tick or a loop's end are taken to
+// be on it (the arithmetic in doubles lands a hair short of lines it reaches exactly).
+constexpr double kSlack = 1e-6;
 
 void adopt_published_snapshot(RenderContext& ctx)
 {
@@ -43,6 +38,10 @@ void take_triggers(RenderContext& ctx)
     if (!queue.mutex.try_lock()) return;  // busy: the triggers wait for a later buffer
     for (std::size_t i = 0; i < queue.count; ++i) {
         Trigger& trigger = queue.pending[i];
+        if (trigger.silence && !trigger.sample) {
+            fade_out_all_voices(ctx);
+            continue;
+        }
         if (trigger.silence) {
             for (Voice& v : ctx.voices) {
                 if (v.sample == trigger.sample && v.fade_step == 0.0f)
@@ -84,7 +83,7 @@ double carry_position(double position, double from, double to)
 
 // Reads the play state and tempo. A busy transport changes nothing: the previous reading stands, so playback
 // goes on. A start tick other than the one last seen is a seek or a stop: the position moves there and every
-// voice is released, once; while stopped the position also follows tempo changes, without touching the voices.
+// voice ends, once; while stopped the position also follows tempo changes, without touching the voices.
 // A tempo change during playback keeps the beat position and changes only the rate from here on: `next_step`
 // and the last clicked beat stay valid, so no step fires twice or is skipped and no beat clicks again.
 TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
@@ -93,8 +92,14 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
     bool placed = false;  // the position was just set from the start tick, at this buffer's tempo
     if (shared.mutex.try_lock()) {
         const Transport& s = shared.state;
-        ctx.transport_seen = {std::max<std::uint32_t>(s.bpm, 1), std::max<std::uint32_t>(s.ticks_per_quarter, 1),
-                              s.playing, s.beat_only, s.position_serial};
+        ctx.transport_seen = {std::max<std::uint32_t>(s.bpm, 1),
+                              std::max<std::uint32_t>(s.ticks_per_quarter, 1),
+                              s.playing,
+                              s.beat_only,
+                              s.position_serial,
+                              s.loop_on,
+                              s.loop_start_tick,
+                              s.loop_end_tick};
         const std::uint64_t start_tick = s.start_tick;
         shared.mutex.unlock();
 
@@ -104,7 +109,8 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
             ctx.position = samples_at_tick(start_tick, sr, ctx.transport_seen);
             ctx.next_step = kStepUnset;
             ctx.next_click_beat = kStepUnset;
-            if (!first_look) release_all_voices(ctx);
+            ctx.frames_since_wrap = kLoopRampFrames;
+            if (!first_look) fade_out_all_voices(ctx);
             ctx.last_start_tick = start_tick;
             placed = true;
         } else if (!ctx.was_playing) {
@@ -120,11 +126,12 @@ TransportReading follow_transport(RenderContext& ctx, std::uint32_t sr)
     const TransportReading& t = ctx.transport_seen;
     if (t.playing != ctx.was_playing) {
         if (!t.playing) {
-            release_all_voices(ctx);
+            fade_out_all_voices(ctx);
         } else {
             ctx.next_step = kStepUnset;
             ctx.next_click_beat = kStepUnset;
             ctx.last_click_beat = -1;  // a restart on the line of the beat that clicked last clicks again
+            ctx.frames_since_wrap = kLoopRampFrames;
         }
         ctx.was_playing = t.playing;
     }
@@ -136,13 +143,55 @@ double ticks_per_sample(std::uint32_t sr, const TransportReading& t)
     return static_cast<double>(t.bpm) * static_cast<double>(t.ticks_per_quarter) / (static_cast<double>(sr) * 60.0);
 }
 
-// Remembers where this buffer's frames fall in ticks, before anything moves the position.
-void note_played(RenderContext& ctx, std::uint32_t sr, const TransportReading& t)
+// Remembers where the frames from `first` on (of this buffer) fall in ticks, before anything moves the position.
+void note_played(RenderContext& ctx, std::uint32_t sr, const TransportReading& t, std::size_t first)
 {
     const double per_sample = ticks_per_sample(sr, t);
-    ctx.played[ctx.played_count % kPlayedHistory] = {ctx.frames_played, ctx.position * per_sample,
+    ctx.played[ctx.played_count % kPlayedHistory] = {ctx.frames_played + first, ctx.position * per_sample,
                                                      t.playing ? per_sample : 0.0, t.serial};
     ++ctx.played_count;
+}
+
+// The loop in samples at this buffer's tempo; `end` is infinite when there is none to play (off, empty, or shorter
+// than a frame, which could never be left).
+struct LoopSpan {
+    double start = 0.0;
+    double end = std::numeric_limits<double>::infinity();
+};
+
+LoopSpan loop_span(std::uint32_t sr, const TransportReading& t)
+{
+    if (!t.loop_on || t.loop_end_tick <= t.loop_start_tick) return {};
+    const LoopSpan loop{samples_at_tick(t.loop_start_tick, sr, t), samples_at_tick(t.loop_end_tick, sr, t)};
+    return loop.end - loop.start >= 1.0 ? loop : LoopSpan{};
+}
+
+// The frames from the position before the one that holds the loop's end (the frame on which the position jumps
+// back): 0 when the position's own frame holds it or lies past it, SIZE_MAX when there is no loop. A frame stands
+// for the time from its position to the next one's, as a step or a click falls on the frame that holds its line;
+// so the frames after the jump fall where they would if the loop were played out end to end.
+std::size_t frames_to_wrap(double position, const LoopSpan& loop)
+{
+    const double ahead = std::floor(loop.end - position + kSlack);
+    if (!(ahead < 0x1p62)) return std::numeric_limits<std::size_t>::max();
+    return ahead > 0.0 ? static_cast<std::size_t>(ahead) : 0;
+}
+
+// The jump back from the loop's end to its start, on the frame that holds the end: the position goes back by the
+// loop's length, landing up to a frame before the start as its frame was before the end; a position further past
+// the end (the loop was moved before it) goes back by whole loop lengths more. The step and the click are found
+// again from there, and the beat on the start clicks even if it clicked last (a loop of one beat clicks every pass).
+void wrap_into_loop(RenderContext& ctx, const LoopSpan& loop)
+{
+    const double length = loop.end - loop.start;
+    double past = ctx.position - loop.end;
+    if (past > 0.0) past = std::fmod(past, length);
+    if (std::abs(past) <= kSlack) past = 0.0;
+    ctx.position = loop.start + past;
+    ctx.next_step = kStepUnset;
+    ctx.next_click_beat = kStepUnset;
+    ctx.last_click_beat = -1;
+    ctx.frames_since_wrap = 0;
 }
 
 MetronomeReading read_metronome(RenderContext& ctx)
@@ -155,32 +204,6 @@ MetronomeReading read_metronome(RenderContext& ctx)
         shared.mutex.unlock();
     }
     return ctx.metronome_seen;
-}
-
-void mix_voices(RenderContext& ctx, std::size_t count, float* l, float* r)
-{
-    for (Voice& v : ctx.voices) {
-        if (!v.sample) continue;  // free slots never carry a delay
-        std::size_t f = 0;
-        if (v.delay > 0) {
-            const auto wait = static_cast<std::uint32_t>(std::min<std::size_t>(v.delay, count));
-            v.delay -= wait;
-            f = wait;
-        }
-        const SampleBuffer& buffer = *v.sample;
-        const std::size_t total = buffer.frames();
-        auto pos = static_cast<std::size_t>(v.position);  // voices step whole frames
-        for (; f < count; ++f, ++pos) {
-            if (pos >= total || v.fade <= 0.0f) {
-                v.sample.reset();  // ended: the slot is free again (the cache keeps the buffer)
-                break;
-            }
-            l[f] += buffer.left[pos] * v.gain_l * v.fade;
-            r[f] += buffer.right[pos] * v.gain_r * v.fade;
-            v.fade -= v.fade_step;
-        }
-        v.position = static_cast<double>(pos);
-    }
 }
 
 // The master channel over one chunk of the mix, before the output curve. Answers the chunk's peak after it when
@@ -280,41 +303,24 @@ float soft_clip(float x)
     return std::copysign(0.6f + 0.4f * std::tanh((a - 0.6f) / 0.4f), x);
 }
 
-void allocate_voice(RenderContext& ctx, SampleHandle sample, float gain_l, float gain_r, std::uint32_t delay)
+std::uint64_t tick_at(double position, std::uint32_t sr, const TransportReading& t)
 {
-    if (!sample) return;
-    auto free_slot = std::find_if(ctx.voices.begin(), ctx.voices.end(), [](const Voice& v) { return !v.sample; });
-    Voice* v = nullptr;
-    if (free_slot != ctx.voices.end()) {
-        v = &*free_slot;
-    } else {
-        v = &ctx.voices[ctx.steal_cursor];
-        ctx.steal_cursor = (ctx.steal_cursor + 1) % kVoiceCount;
-    }
-    v->sample = std::move(sample);  // drops the stolen voice's reference; the cache still holds that buffer
-    v->position = 0.0;
-    v->gain_l = gain_l;
-    v->gain_r = gain_r;
-    v->delay = delay;
-    v->fade = 1.0f;
-    v->fade_step = 0.0f;
+    // Multiplied before it is divided: a position on a whole tick then gives that tick exactly.
+    const double ticks = position * (static_cast<double>(t.bpm) * static_cast<double>(t.ticks_per_quarter)) /
+                         (static_cast<double>(sr) * 60.0);
+    const double nearest = std::round(ticks);
+    const double whole = std::abs(ticks - nearest) <= kSlack ? nearest : std::floor(ticks);
+    if (!(whole > 0.0)) return 0;
+    if (whole >= 0x1p64) return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(whole);
 }
 
-void release_all_voices(RenderContext& ctx)
-{
-    for (Voice& v : ctx.voices) {
-        v.sample.reset();
-        v.delay = 0;
-    }
-}
-
-// Advances the position and writes the tick reached into the transport, wrapped into the loop. Only when the
-// transport still holds the tick the render last saw: a seek written meanwhile wins and is picked up next buffer.
+// Advances the position and writes the tick reached into the transport. Only when the transport still holds the
+// tick the render last saw: a seek written meanwhile wins and is picked up next buffer.
 void write_back_position(RenderContext& ctx, std::size_t frames, std::uint32_t sr, const TransportReading& t)
 {
     ctx.position += static_cast<double>(frames);
-    const double per_sample = ticks_per_sample(sr, t);
-    std::uint64_t tick = tick_at(ctx.position, per_sample);
+    const std::uint64_t tick = tick_at(ctx.position, sr, t);
     const HeardPosition heard = heard_position(ctx);
 
     SharedTransport& shared = *ctx.transport;
@@ -324,24 +330,57 @@ void write_back_position(RenderContext& ctx, std::size_t frames, std::uint32_t s
     s.heard_serial = heard.serial;
     s.heard_at = ctx.queued_at;
     if (s.start_tick == ctx.last_start_tick) {
-        if (s.loop_on && s.loop_end_tick > s.loop_start_tick && tick >= s.loop_end_tick) {
-            const std::uint64_t wrapped =
-                s.loop_start_tick + (tick - s.loop_start_tick) % (s.loop_end_tick - s.loop_start_tick);
-            if (wrapped != tick) {
-                // Back by whole loop lengths: the part of a tick the position had reached stays, so the beats
-                // after the wrap keep their distance from those before it to the sample.
-                ctx.position -= static_cast<double>(tick - wrapped) / per_sample;
-                tick = wrapped;
-                ctx.next_step = kStepUnset;
-                ctx.next_click_beat = kStepUnset;
-            }
-        }
         s.start_tick = tick;
         ctx.last_start_tick = tick;
     }
     shared.mutex.unlock();
 }
 
+namespace {
+
+// What stays the same over the runs of one buffer.
+struct BufferPlan {
+    const ArrangementSnapshot& snapshot;
+    TransportReading transport;
+    MetronomeReading metronome;
+    std::pair<float, float> master;
+    std::span<float> track_peaks;
+    std::uint32_t sample_rate;
+    std::uint16_t channels;
+};
+
+// Renders `count` frames from the position, into the buffer from frame `first` on: the pattern's steps due in
+// them, then the clips, voices and click chunk by chunk. Nothing in a run moves the position; `splice` says
+// whether a loop's jump lies ahead or just behind. Answers the run's peak after the master channel.
+float render_run(RenderContext& ctx, const BufferPlan& plan, std::span<float> out, std::size_t first, std::size_t count,
+                 LoopSplice splice, double before)
+{
+    const TransportReading& t = plan.transport;
+    const double spb = ctx.position_spb;  // samples_per_beat of this buffer's reading
+    const bool timeline = t.playing && !t.beat_only;
+    update_metronome(ctx, plan.metronome, timeline, spb);
+    if (t.playing) step_pattern(ctx, plan.snapshot, spb * 0.25, count, before);
+
+    float peak = 0.0f;
+    for (std::size_t done = 0; done < count; done += kMixChunk) {
+        const std::size_t n = std::min(kMixChunk, count - done);
+        float* l = ctx.mix_l.data();
+        float* r = ctx.mix_r.data();
+        std::fill_n(l, n, 0.0f);
+        std::fill_n(r, n, 0.0f);
+        if (timeline) mix_clips(plan.snapshot, ctx.position, done, n, spb, l, r, plan.track_peaks, splice);
+        mix_voices(ctx, n, l, r);
+        mix_click(ctx, plan.metronome, plan.sample_rate, spb, done, n, l, r, before);
+        peak = std::max(peak, apply_master(plan.master, n, l, r, ctx.meters != nullptr));
+        write_frames(ctx, out, first + done, n, plan.channels);
+    }
+    return peak;
+}
+
+}  // namespace
+
+// The buffer is rendered in runs: a playing buffer that reaches the loop's end renders the frames before it, jumps
+// back to the loop's start on that very frame and renders the rest from there (as often as the loop fits).
 void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channels, std::uint32_t sr)
 {
     std::fill(out.begin(), out.end(), 0.0f);
@@ -355,36 +394,42 @@ void render_block(RenderContext& ctx, std::span<float> out, std::uint16_t channe
     take_triggers(ctx);
 
     const TransportReading t = follow_transport(ctx, sr);
-    note_played(ctx, sr, t);
-    const double spb = ctx.position_spb;  // samples_per_beat of this buffer's reading
-    const double step = spb * 0.25;
-    const bool timeline = t.playing && !t.beat_only;
-
     const MetronomeReading metronome = read_metronome(ctx);
-    update_metronome(ctx, metronome, timeline, spb);
-    if (t.playing) step_pattern(ctx, snapshot, step, frames);
-
     const std::size_t metered = ctx.meters ? std::min(snapshot.tracks.size(), kMeteredTracks) : 0;
     const std::span<float> track_peaks(ctx.track_peaks.data(), metered);
     std::fill(track_peaks.begin(), track_peaks.end(), 0.0f);
-    const std::pair<float, float> master = master_gains(snapshot.master);
-    float master_peak = 0.0f;
+    const BufferPlan plan{
+        snapshot, t, metronome, master_gains(snapshot.master), track_peaks, sr, static_cast<std::uint16_t>(c)};
+    const LoopSpan loop = t.playing ? loop_span(sr, t) : LoopSpan{};
+    const double before = loop.end - kSlack;  // steps and clicks from here on are the loop start's
 
-    for (std::size_t first = 0; first < frames; first += kMixChunk) {
-        const std::size_t count = std::min(kMixChunk, frames - first);
-        std::fill_n(ctx.mix_l.begin(), count, 0.0f);
-        std::fill_n(ctx.mix_r.begin(), count, 0.0f);
-        if (timeline)
-            mix_clips(snapshot, ctx.position, first, count, spb, ctx.mix_l.data(), ctx.mix_r.data(), track_peaks);
-        mix_voices(ctx, count, ctx.mix_l.data(), ctx.mix_r.data());
-        mix_click(ctx, metronome, sr, spb, first, count, ctx.mix_l.data(), ctx.mix_r.data());
-        const float peak = apply_master(master, count, ctx.mix_l.data(), ctx.mix_r.data(), ctx.meters != nullptr);
-        master_peak = std::max(master_peak, peak);
-        write_frames(ctx, out, first, count, static_cast<std::uint16_t>(c));
+    float master_peak = 0.0f;
+    std::size_t done = 0;
+    std::size_t advance = 0;  // frames played since the position was last set
+    for (;;) {
+        const std::size_t to_wrap = frames_to_wrap(ctx.position, loop);
+        if (to_wrap == 0) {  // on the loop's end already, or past it (a seek there, or the loop moved before it)
+            wrap_into_loop(ctx, loop);
+            continue;
+        }
+        note_played(ctx, sr, t, done);
+        const std::size_t run = std::min(frames - done, to_wrap);
+        const LoopSplice splice{to_wrap, ctx.frames_since_wrap};
+        master_peak = std::max(master_peak, render_run(ctx, plan, out, done, run, splice, before));
+        done += run;
+        ctx.frames_since_wrap =
+            static_cast<std::uint32_t>(std::min<std::size_t>(ctx.frames_since_wrap + run, kLoopRampFrames));
+        if (run < to_wrap) {
+            advance = run;
+            break;
+        }
+        ctx.position += static_cast<double>(run);
+        wrap_into_loop(ctx, loop);
+        if (done == frames) break;
     }
     publish_peaks(ctx, metered, master_peak);
 
-    if (t.playing) write_back_position(ctx, frames, sr, t);
+    if (t.playing) write_back_position(ctx, advance, sr, t);
     ctx.frames_played += frames;
 }
 
@@ -421,6 +466,7 @@ void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point
         ctx.next_click_beat = kStepUnset;
         ctx.last_click_beat = -1;  // a beat whose click the old stream rendered but nobody heard clicks again
         ctx.click_left = 0;
+        ctx.frames_since_wrap = kLoopRampFrames;
         release_all_voices(ctx);
     }
     ctx.played[ctx.played_count % kPlayedHistory] = {ctx.frames_played, heard.tick, 0.0, heard.serial};

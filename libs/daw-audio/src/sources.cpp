@@ -74,13 +74,14 @@ void update_metronome(RenderContext& ctx, const MetronomeReading& metronome, boo
     if (ctx.next_click_beat == kStepUnset) ctx.next_click_beat = first_beat_from(ctx.position, spb);
 }
 
-void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, double step, std::size_t frames)
+void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, double step, std::size_t frames,
+                  double before)
 {
     if (snapshot.rows.empty() || snapshot.step_count == 0) return;
     const double swing_delay = static_cast<double>(snapshot.swing) * 0.5 * step;
     if (ctx.next_step == kStepUnset) ctx.next_step = first_step_from(ctx.position, step, swing_delay);
 
-    const double end = ctx.position + static_cast<double>(frames);
+    const double end = std::min(ctx.position + static_cast<double>(frames), before);
     for (int fired = 0; fired < kMaxStepsPerBuffer && ctx.next_step < std::numeric_limits<std::int64_t>::max();
          ++fired, ++ctx.next_step) {
         const double time = step_time(ctx.next_step, step, swing_delay);
@@ -99,39 +100,86 @@ void step_pattern(RenderContext& ctx, const ArrangementSnapshot& snapshot, doubl
 
 namespace {
 
+// Frame bounds worked out in doubles (whole numbers, exact below 2^53), held within [lo, hi] and made indices.
+std::size_t frame_within(double f, double lo, double hi) { return static_cast<std::size_t>(std::clamp(f, lo, hi)); }
+
+// acc[j] += (src[j] × gain) × side over n frames: a clip's frames at full level, where its envelope is exactly 1,
+// in the same products as the envelope's frames, so the sum is the same to the bit.
+void add_level(float* acc, const float* src, float gain, float side, std::size_t n)
+{
+    for (std::size_t j = 0; j < n; ++j) acc[j] += src[j] * gain * side;
+}
+
 // Adds one clip's frames of the range [lo, hi) (absolute frame indices of the buffer) into the track's sums, which
 // start at frame `first`. A clip plays its source's samples as they are: every source is already at the engine's
 // rate, so the clip's start and its source offset are each rounded to the nearest whole sample, and so is the
 // buffer's position, and a frame reads one source sample. (Reading between two samples would blend them, a low
-// pass that dulls the treble of every clip placed off the grid.)
+// pass that dulls the treble of every clip placed off the grid.) The frames it sounds in are worked out once:
+// those inside its ramps and the loop's are weighed one by one, those between added in one pass.
 void add_clip(const ScheduledClip& clip, double position, std::size_t first, double lo, double hi, double spb, float tl,
-              float tr, float* l, float* r)
+              float tr, LoopSplice splice, float* l, float* r)
 {
     const double start = std::round(clip.start * spb);
     const double length = clip.length * spb;
     const double source_offset = std::round(clip.source_offset * spb);
     const double at = std::round(position);
     const SampleBuffer& buffer = *clip.sample;
-    const std::size_t total = buffer.frames();
+    const auto total = static_cast<double>(buffer.frames());
     const double fade_in = std::max(clip.fade_in * spb, 64.0);
     const double fade_out = std::max(clip.fade_out * spb, 64.0);
-    for (auto f = static_cast<std::size_t>(lo); f < static_cast<std::size_t>(hi); ++f) {
-        const double off = (at + static_cast<double>(f)) - start;  // whole frames into the clip
-        if (!(off >= 0.0 && off < length)) continue;
-        const double read = source_offset + off;
-        const double src = read > 0.0 ? read : 0.0;
-        if (!(src < static_cast<double>(total))) continue;  // past the source's end: silence
-        const auto i = static_cast<std::size_t>(src);
-        const auto env = static_cast<float>(std::min({off / fade_in, (length - off) / fade_out, 1.0}));
-        l[f - first] += buffer.left[i] * env * clip.gain * tl;
-        r[f - first] += buffer.right[i] * env * clip.gain * tr;
+    if (!(length > 0.0) || !(total > 0.0)) return;
+    constexpr auto kRamp = static_cast<double>(kLoopRampFrames);
+    const auto to_wrap = static_cast<double>(splice.to_wrap);
+    const auto since_wrap = static_cast<double>(splice.since_wrap);
+
+    // Frame f is `off` = at + f − start whole frames into the clip and reads source frame source_offset + off
+    // (0 before the source's start); it sounds while off lies in [0, length) and that frame in the source.
+    const double base = start - at;  // f at off 0
+    const double begin = std::max(lo, base);
+    const double end = std::min({hi, base + std::ceil(length), base + total - source_offset});
+    if (!(begin < end)) return;
+    const auto sound = [&](std::size_t from, std::size_t to) {
+        for (std::size_t f = from; f < to; ++f) {
+            const double off = (at + static_cast<double>(f)) - start;
+            const double read = source_offset + off;
+            const auto i = static_cast<std::size_t>(read > 0.0 ? read : 0.0);
+            double env = std::min({off / fade_in, (length - off) / fade_out, 1.0});
+            const auto run = static_cast<double>(f);
+            if (run + kRamp > to_wrap) env = std::min(env, (to_wrap - run) / kRamp);
+            if (since_wrap + run < kRamp) env = std::min(env, (since_wrap + run) / kRamp);
+            const auto e = static_cast<float>(env);
+            l[f - first] += buffer.left[i] * e * clip.gain * tl;
+            r[f - first] += buffer.right[i] * e * clip.gain * tr;
+        }
+    };
+    const std::size_t from = frame_within(begin, begin, end);
+    const std::size_t to = frame_within(end, begin, end);
+    // Full level from the frame where the ramp in has reached 1 to the last before the ramp out falls below it
+    // (checked on that frame in the envelope's own arithmetic), away from the source's start and the loop's jump.
+    std::size_t level_from = to;
+    std::size_t level_to = to;
+    if (std::isfinite(length) && std::isfinite(fade_in) && std::isfinite(fade_out)) {
+        const double flat_from = std::max({base + std::ceil(fade_in), base - source_offset, kRamp - since_wrap, begin});
+        double flat_to = std::min(base + std::floor(length - fade_out) + 1.0, to_wrap - kRamp + 1.0);
+        level_from = frame_within(flat_from, begin, end);
+        level_to = std::max(level_from, frame_within(flat_to, begin, end));
+        while (level_to > level_from && (length - ((at + static_cast<double>(level_to - 1)) - start)) / fade_out < 1.0)
+            --level_to;
     }
+    sound(from, level_from);
+    if (level_to > level_from) {
+        const auto i = static_cast<std::size_t>(source_offset + ((at + static_cast<double>(level_from)) - start));
+        const std::size_t n = level_to - level_from;
+        add_level(l + (level_from - first), buffer.left.data() + i, clip.gain, tl, n);
+        add_level(r + (level_from - first), buffer.right.data() + i, clip.gain, tr, n);
+    }
+    sound(level_to, to);
 }
 
 // One track's clips over at most kMixChunk frames from `first`: summed on their own first, so that the track's
 // peak is that of its whole contribution, then added into the mix.
 void mix_track(const ArrangementSnapshot& snapshot, const TrackMix& track, double position, std::size_t first,
-               std::size_t count, double spb, float* l, float* r, float* peak)
+               std::size_t count, double spb, LoopSplice splice, float* l, float* r, float* peak)
 {
     const double angle = static_cast<double>(track.pan) * (std::numbers::pi / 2.0);
     const float tl = static_cast<float>(std::cos(angle)) * track.gain;
@@ -153,7 +201,7 @@ void mix_track(const ArrangementSnapshot& snapshot, const TrackMix& track, doubl
             std::fill_n(sum_r.begin(), count, 0.0f);
             sounding = true;
         }
-        add_clip(clip, position, first, lo, hi, spb, tl, tr, sum_l.data(), sum_r.data());
+        add_clip(clip, position, first, lo, hi, spb, tl, tr, splice, sum_l.data(), sum_r.data());
     }
     if (!sounding) return;
     for (std::size_t f = 0; f < count; ++f) {
@@ -198,7 +246,7 @@ float peak_magnitude(const float* l, const float* r, std::size_t count, float pe
 }
 
 void mix_clips(const ArrangementSnapshot& snapshot, double position, std::size_t first, std::size_t count, double spb,
-               float* l, float* r, std::span<float> track_peaks)
+               float* l, float* r, std::span<float> track_peaks, LoopSplice splice)
 {
     const bool any_track_solo =
         std::any_of(snapshot.tracks.begin(), snapshot.tracks.end(), [](const TrackMix& t) { return t.soloed; });
@@ -208,7 +256,7 @@ void mix_clips(const ArrangementSnapshot& snapshot, double position, std::size_t
             const TrackMix& track = snapshot.tracks[t];
             if (any_track_solo ? !track.soloed : track.muted) continue;
             float* peak = t < track_peaks.size() ? &track_peaks[t] : nullptr;
-            mix_track(snapshot, track, position, first + done, n, spb, l + done, r + done, peak);
+            mix_track(snapshot, track, position, first + done, n, spb, splice, l + done, r + done, peak);
         }
     }
 }
@@ -237,14 +285,14 @@ void add_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint3
 }  // namespace
 
 void mix_click(RenderContext& ctx, const MetronomeReading& metronome, std::uint32_t sample_rate, double spb,
-               std::size_t first, std::size_t count, float* l, float* r)
+               std::size_t first, std::size_t count, float* l, float* r, double before)
 {
     std::size_t f = 0;
     for (;;) {
         // The frame of this chunk on which the due beat's click starts, `count` when it lies beyond the chunk.
         std::size_t starts = count;
         double frame = 0.0;  // of the buffer
-        if (ctx.next_click_beat != kStepUnset) {
+        if (ctx.next_click_beat != kStepUnset && beat_line(ctx.next_click_beat, spb) < before) {
             frame = std::floor(std::clamp(beat_line(ctx.next_click_beat, spb) - ctx.position, 0.0, 4294967295.0));
             const double end = static_cast<double>(first + count);
             if (frame < end)

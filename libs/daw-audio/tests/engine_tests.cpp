@@ -57,6 +57,33 @@ TEST(TriggerSample, SoundsOnceWhileStopped)
     EXPECT_EQ(testing::pull_f32(*s.host.stream, 400)[0], 0.0f);  // ended after its 1000 frames
 }
 
+TEST(SilenceAllVoices, AStopEndsAPreviewAfterItsFade)
+{
+    ScratchFolder dir;
+    write_float_wav(dir / "long.wav", 1, 48000, std::vector<float>(480000, 0.5f));  // ten seconds
+    for (const bool playing : {false, true}) {
+        Started s;
+        if (playing) {
+            std::lock_guard lock(s.transport->mutex);
+            s.transport->state.playing = true;
+        }
+        testing::pull_f32(*s.host.stream, 400);
+        ASSERT_TRUE(trigger_sample(s.engine, dir / "long.wav", 1.0f, -1.0f));  // a preview, left only
+        EXPECT_EQ(testing::pull_f32(*s.host.stream, 400)[0], 0.5f) << "playing " << playing;
+        {
+            std::lock_guard lock(s.transport->mutex);  // the transport's stop, as the application makes it
+            s.transport->state.playing = false;
+        }
+        ASSERT_TRUE(silence_all_voices(s.engine));
+        const auto faded = testing::pull_f32(*s.host.stream, 400);
+        for (std::size_t j = 0; j < kVoiceFadeFrames; ++j)
+            ASSERT_EQ(faded[2 * j], 0.5f * static_cast<float>(64 - j) / 64.0f) << "playing " << playing << ", " << j;
+        for (std::size_t j = kVoiceFadeFrames; j < 200; ++j)
+            ASSERT_EQ(faded[2 * j], 0.0f) << "playing " << playing << ", " << j;
+        EXPECT_EQ(testing::pull_f32(*s.host.stream, 400)[0], 0.0f) << "playing " << playing;
+    }
+}
+
 TEST(PreloadSample, TrueWhenUsable)
 {
     ScratchFolder dir;

@@ -168,23 +168,28 @@ TEST(Snapshot, TheRenderAdoptsTheLastPublishedAndParksTheOld)
     EXPECT_EQ(rig.slot->retired, own);
 }
 
-// At 48000 Hz, 120 bpm and 960 ticks per quarter one tick is 25 samples.
+// At 48000 Hz, 120 bpm and 960 ticks per quarter one tick is 25 samples; at 44100 Hz 22.96875, so that a buffer
+// ending on a whole beat reaches its tick only in exact arithmetic.
 TEST(WriteBack, WritesTheTickReachedWrappedIntoTheLoop)
 {
     const struct {
+        std::uint32_t rate;
         std::uint64_t start;
         std::size_t frames;
         bool loop;
         std::uint64_t loop_start, loop_end, tick;
         double position;
     } cases[] = {
-        {0, 480, false, 0, 15360, 19, 480.0},
-        {15380, 500, true, 0, 15360, 40, 1000.0},
-        {15380, 510, true, 0, 15360, 40, 1010.0},  // the reached 15400.4 ticks keep their 0.4 past the wrap
-        {15380, 500, false, 0, 15360, 15400, 385000.0},
-        {15380, 500, true, 15360, 15360, 15400, 385000.0},  // an empty loop never wraps
-        {15300, 500, true, 0, 15360, 15320, 383000.0},
-        {15340, 500, true, 15000, 15360, 15000, 375000.0},
+        {48000, 0, 480, false, 0, 15360, 19, 480.0},
+        {48000, 15380, 500, true, 0, 15360, 40, 1000.0},
+        {48000, 15380, 510, true, 0, 15360, 40, 1010.0},  // the reached 15400.4 ticks keep their 0.4 past the wrap
+        {48000, 15380, 500, false, 0, 15360, 15400, 385000.0},
+        {48000, 15380, 500, true, 15360, 15360, 15400, 385000.0},  // an empty loop never wraps
+        {48000, 15300, 500, true, 0, 15360, 15320, 383000.0},
+        {48000, 15340, 500, true, 15000, 15360, 15000, 375000.0},  // the buffer ends on the loop's end
+        {44100, 0, 22050, false, 0, 15360, 960, 22050.0},          // one beat: 959.99999999999989 ticks
+        {44100, 0, 44100 + 300, true, 0, 1920, 13, 300.0},         // two beats, then 300 frames from the start
+        {44100, 0, 22050, true, 0, 960, 0, 0.0},                   // the buffer ends on the loop's end
     };
     for (const auto& c : cases) {
         Rig rig;
@@ -195,9 +200,9 @@ TEST(WriteBack, WritesTheTickReachedWrappedIntoTheLoop)
             t.loop_start_tick = c.loop_start;
             t.loop_end_tick = c.loop_end;
         });
-        rig.render(c.frames);
-        EXPECT_EQ(rig.state().start_tick, c.tick) << "from " << c.start;
-        EXPECT_DOUBLE_EQ(rig.ctx->position, c.position) << "from " << c.start;
+        rig.render(c.frames, 2, c.rate);
+        EXPECT_EQ(rig.state().start_tick, c.tick) << "from " << c.start << " at " << c.rate;
+        EXPECT_DOUBLE_EQ(rig.ctx->position, c.position) << "from " << c.start << " at " << c.rate;
         EXPECT_EQ(rig.ctx->last_start_tick, c.tick);
     }
 }

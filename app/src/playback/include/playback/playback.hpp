@@ -30,7 +30,9 @@ struct PlaybackParts {
     std::shared_ptr<daw::SharedTransport> transport;
     std::shared_ptr<DirtyFlag> dirty;                  // the project's dirty flag
     std::function<void(const daw::Project&)> publish;  // publishes an arrangement; empty without an engine
-    std::weak_ptr<TransportView> view;                 // the main window
+    // Ends every voice, previews included, with the engine's short fade; empty without an engine.
+    std::function<void()> silence;
+    std::weak_ptr<TransportView> view;  // the main window
     // The engine reports what the speaker plays (an engine runs): a start or a seek holds the playhead at its
     // position until its sound is heard.
     bool heard_reports = false;
@@ -43,7 +45,8 @@ class PlaybackController {
 public:
     explicit PlaybackController(PlaybackParts parts);
 
-    // A start while anything plays, or a stop while nothing does, changes nothing and logs nothing.
+    // A start while anything plays changes nothing and logs nothing. Every stop ends every sound, a preview
+    // playing while the transport stands still included; a stop while nothing plays changes nothing else.
     void set_playing(bool playing, bool beat_only);
     // Rounded (halves away from zero) and held within 20 … 300; a value that is not finite is ignored.
     void set_bpm(float bpm);

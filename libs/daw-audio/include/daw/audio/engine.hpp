@@ -88,6 +88,11 @@ void publish_arrangement(Engine& engine, const Project& project);
 // triggers are already pending and this one was dropped.
 bool trigger_sample(Engine& engine, std::string_view path, float gain, float pan);
 
+// Ends every voice, one-shots and previews included, with a fade of kVoiceFadeFrames from the render's next buffer
+// on: the transport's stop, which stops every sound, also while it stands still. False when 64 triggers are
+// already pending and this one was dropped.
+bool silence_all_voices(Engine& engine);
+
 // Loads a sample ahead of use; true when it is usable.
 bool preload_sample(Engine& engine, std::string_view path);
 

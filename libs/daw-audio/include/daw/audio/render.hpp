@@ -30,8 +30,10 @@ inline constexpr std::size_t kVoiceCount = 64;
 inline constexpr std::size_t kTriggerCapacity = 64;
 inline constexpr std::int64_t kStepUnset = std::numeric_limits<std::int64_t>::min();
 
-// The frames over which a voice whose sample was let go of fades out before its slot is freed.
+// The frames over which a voice that is ended (its sample let go of, a stop, a seek) fades out before its slot is
+// freed, and over which the clips fade out before a loop's end and in after its start.
 inline constexpr std::uint32_t kVoiceFadeFrames = 64;
+inline constexpr std::uint32_t kLoopRampFrames = 64;
 
 struct Voice {
     SampleHandle sample;  // empty: the slot is free
@@ -49,7 +51,8 @@ struct Trigger {
     float pan = 0.0f;   // −1 … 1, clamped when played
     // Instead of starting a voice: every voice playing `sample` fades out over kVoiceFadeFrames and ends. Sent
     // when nothing uses the sample any more, so that a long one-shot does not hold it for minutes; the sample
-    // cache keeps its own reference meanwhile, so the render never drops the last one.
+    // cache keeps its own reference meanwhile, so the render never drops the last one. Without a sample, every
+    // voice ends so (the transport's stop, which also ends the previews that play while it stands still).
     bool silence = false;
 };
 
@@ -84,6 +87,9 @@ struct TransportReading {
     bool playing = false;
     bool beat_only = false;
     std::uint64_t serial = 0;  // the transport's position serial
+    bool loop_on = false;
+    std::uint64_t loop_start_tick = 0;
+    std::uint64_t loop_end_tick = 0;
 };
 
 // How one rendered buffer's frames map to ticks: its first frame (counted from the stream's start), the tick
@@ -147,6 +153,9 @@ struct RenderContext {
     std::int64_t next_click_beat = kStepUnset;
     std::uint32_t click_left = 0;
     float click_played = 0.0f;
+    // Frames played since the position last jumped back to the loop's start (kLoopRampFrames and more: the clips'
+    // ramp in after that jump is over, or there was none).
+    std::uint32_t frames_since_wrap = kLoopRampFrames;
     bool was_playing = false;
     TransportReading transport_seen;
     // The last kPlayedHistory buffers, written in turn (`played_count` in all), and the frames rendered so far:
@@ -197,10 +206,15 @@ float soft_clip(float x);
 // falls linearly to 0 towards the other end); both 0 while it is muted.
 std::pair<float, float> master_gains(const MasterMix& master);
 
-// The end of a playing buffer: advances the position by `frames` and writes the tick reached into the transport,
-// wrapped into the loop, unless the transport is busy or holds another tick than the one last seen (a seek);
-// with it, unless busy, the tick the speaker plays (`heard_tick`).
+// The end of a playing buffer: advances the position by `frames` (those played since the last loop wrap, which
+// `render_block` makes on the frame of the loop's end) and writes the tick reached into the transport, unless the
+// transport is busy or holds another tick than the one last seen (a seek); with it, unless busy, the tick the
+// speaker plays (`heard_tick`).
 void write_back_position(RenderContext& ctx, std::size_t frames, std::uint32_t sample_rate, const TransportReading& t);
+
+// The whole ticks at a position: a product within a millionth of a tick of a whole one counts as that one (the
+// frame on a loop's end must not read a tick short of it), at least 0, saturating at 2^64 − 1.
+std::uint64_t tick_at(double position, std::uint32_t sample_rate, const TransportReading& t);
 
 // The tick the speaker plays while this buffer is asked for (`frames_queued` frames before its first one), with
 // the position serial it was played under; the oldest buffer remembered stands for anything earlier.
@@ -226,7 +240,11 @@ inline constexpr std::uint64_t kHandoverFrames = std::uint64_t{1} << 24;
 void resume_from_heard(RenderContext& ctx, std::chrono::steady_clock::time_point stopped_at,
                        std::uint64_t unheard_from);
 
-// Frees every voice (their samples stay alive in the sample cache).
+// Frees every voice at once (their samples stay alive in the sample cache): for a stream that takes over, whose
+// predecessor's sound has already gone.
 void release_all_voices(RenderContext& ctx);
+
+// Ends every voice: one that sounds fades out over kVoiceFadeFrames, one still waiting for its frame is freed.
+void fade_out_all_voices(RenderContext& ctx);
 
 }  // namespace daw
