@@ -299,6 +299,9 @@ TEST(ClipMix, AClipOffTheGridPlaysItsSourceUnchangedBetweenTheRamps)
         {0.1, 0.0, 0.0},         // dropped unsnapped near the song's start
         {4.1, 0.37, 90000.0},    // and further on, trimmed at its left edge
         {16.1, 1.33, 356670.4},  // with the render's position between two samples (a tempo change, 44.1 kHz ticks)
+        {16.1, 1.33, 356670.5},  // halfway: the later sample
+        {16.1, 1.33, 356670.6},  // nearer the later one
+        {8.1, 0.5, 179000.9},   {8.1, 0.5, 179000.1},
     };
     TrackMix left;
     left.pan = 0.0f;  // the left side whole: what reaches it is the source sample itself
