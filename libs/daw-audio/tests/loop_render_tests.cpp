@@ -1,6 +1,7 @@
 // The loop's jump back, made on the frame that holds the loop's end whatever the device's buffer size: clips cut
 // there and heard from their first sample on every pass, steps and clicks on their frames, no tick lost.
 
+#include "support/clips.hpp"
 #include "support/onsets.hpp"
 #include "support/rig.hpp"
 
@@ -15,6 +16,7 @@
 namespace daw {
 namespace {
 
+using testing::clip_at;
 using testing::constant;
 using testing::Rig;
 using testing::sound_onsets;
@@ -45,24 +47,12 @@ std::size_t pass_end(int p, std::uint32_t bpm)
     return static_cast<std::size_t>(std::floor((p + 1) * loop_frames(bpm) + 1e-6));
 }
 
+// The clip on the left side whole: it hears the clip's samples themselves.
 ArrangementSnapshot one_clip_left(ScheduledClip clip)
 {
-    ArrangementSnapshot s;
     TrackMix left;
-    left.id = clip.track_id;
-    left.pan = 0.0f;  // the left side whole: it hears the clip's samples themselves
-    s.tracks.push_back(left);
-    s.clips.push_back(std::move(clip));
-    return s;
-}
-
-ScheduledClip clip_at(double start_beats, double length_beats, SampleHandle sample)
-{
-    ScheduledClip c;
-    c.sample = std::move(sample);
-    c.start = start_beats;
-    c.length = length_beats;
-    return c;
+    left.pan = 0.0f;
+    return testing::one_clip(std::move(clip), left);
 }
 
 // The left channel of `kPasses` passes and a beat, played in buffers of the case's size from the loop's start.

@@ -1,5 +1,6 @@
 // Pattern stepping, clip playback and the metronome.
 
+#include "support/clips.hpp"
 #include "support/onsets.hpp"
 #include "support/rig.hpp"
 
@@ -13,7 +14,9 @@
 namespace daw {
 namespace {
 
+using testing::clip_at;
 using testing::constant;
+using testing::one_clip;
 using testing::Rig;
 using testing::sound_onsets;
 using testing::staircase;
@@ -153,25 +156,6 @@ TEST(PatternStep, ATempoChangeWhilePlayingGoesOnFromTheBeat)
         EXPECT_EQ(rig.ctx->next_step, 9) << c.bpm << " bpm";
         EXPECT_DOUBLE_EQ(rig.ctx->position, c.position + 480.0) << c.bpm << " bpm";
     }
-}
-
-ArrangementSnapshot one_clip(ScheduledClip clip, TrackMix track = {})
-{
-    ArrangementSnapshot s;
-    track.id = clip.track_id;
-    s.tracks.push_back(track);
-    s.clips.push_back(std::move(clip));
-    return s;
-}
-
-ScheduledClip clip_at(double start_beats, double length_beats, SampleHandle sample)
-{
-    ScheduledClip c;
-    c.sample = std::move(sample);
-    c.track_id = 7;
-    c.start = start_beats;
-    c.length = length_beats;
-    return c;
 }
 
 struct Mixed {

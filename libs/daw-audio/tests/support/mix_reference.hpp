@@ -6,6 +6,7 @@
 #include <daw/audio/sources.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
