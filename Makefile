@@ -28,10 +28,12 @@ run: build
 
 # The program, its module and its data under $(PREFIX) (DESTDIR honoured). A build folder that exists is only
 # brought up to date, not configured again, so that `sudo make install` after a build as the user leaves no file of
-# the build owned by root unless something had to be rebuilt.
+# the build owned by root but the install manifest (unless something had to be rebuilt), which the next install
+# replaces whoever runs it.
 install:
 	@[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) --no-print-directory configure
 	@cmake --build $(BUILD) -j $(JOBS)
+	@rm -f $(BUILD)/install_manifest.txt
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package of what `install` installs, in the build folder.
