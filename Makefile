@@ -4,9 +4,10 @@ GENERATOR  ?= Ninja
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 CTEST_ARGS ?=
+PREFIX     ?= /usr/local
 APP        := $(BUILD)/app/zorvi-studio
 
-.PHONY: all deps configure build test run bench sanitize tsan fuzz clean
+.PHONY: all deps configure build test run bench sanitize tsan fuzz install package clean
 
 all: build
 
@@ -24,6 +25,20 @@ test: build
 
 run: build
 	@if [ -x $(APP) ]; then exec $(APP); else echo "zorvi-studio is not built yet: the application does not exist"; exit 1; fi
+
+# The program, its module and its data under $(PREFIX) (DESTDIR honoured). A build folder that exists is only
+# brought up to date, not configured again, so that `sudo make install` after a build as the user leaves no file of
+# the build owned by root but the install manifest (unless something had to be rebuilt), which the next install
+# replaces whoever runs it.
+install:
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) --no-print-directory configure
+	@cmake --build $(BUILD) -j $(JOBS)
+	@rm -f $(BUILD)/install_manifest.txt
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package of what `install` installs, in the build folder.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@scripts/run-benchmarks $(BUILD)

@@ -1,5 +1,7 @@
-// Draws the program's window icon (64 × 64 RGBA PNG) at build time: a dark rounded tile with a
-// green waveform of five bars and a white playhead. Run as `make_icon <out.png>`.
+// Draws the program's icon (an RGBA PNG, 64 × 64 unless a size is given) at build time: a dark rounded
+// tile with a green waveform of five bars and a white playhead. The drawing is laid out on a 64-unit
+// square and scaled, so the window's icon and the icon theme's files of every size are one picture.
+// Run as `make_icon <out.png> [size]`.
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -7,20 +9,23 @@
 #include <QPainterPath>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icon <out.png>\n");
+    const int size = argc == 3 ? std::atoi(argv[2]) : 64;
+    if ((argc != 2 && argc != 3) || size < 16 || size > 1024) {
+        std::fprintf(stderr, "usage: make_icon <out.png> [size, 16 to 1024]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");  // no display is needed to paint into an image
     QGuiApplication app(argc, argv);
 
-    QImage image(64, 64, QImage::Format_RGBA8888);
+    QImage image(size, size, QImage::Format_RGBA8888);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
 
     QPainterPath tile;
     tile.addRoundedRect(QRectF(2, 2, 60, 60), 13, 13);

@@ -60,8 +60,10 @@ std::string cursor_file_name(std::int32_t tool, bool dark)
 std::filesystem::path choose_cursor_folder(const std::filesystem::path& exe_dir, const std::filesystem::path& work_dir,
                                            std::ostream& log)
 {
-    const std::array<std::filesystem::path, 4> candidates{exe_dir / "cursors", exe_dir / "../cursors",
-                                                          work_dir / "app/cursors", work_dir / "cursors"};
+    // Beside the program (a build), then its installed place (prefix/share/zorvi-studio for prefix/bin).
+    const std::array<std::filesystem::path, 5> candidates{exe_dir / "cursors", exe_dir / kInstalledCursorFolder,
+                                                          exe_dir / "../cursors", work_dir / "app/cursors",
+                                                          work_dir / "cursors"};
     for (const std::filesystem::path& folder : candidates) {
         if (usable_folder(folder)) {
             log << "[cursor] usando diretorio: " << folder.string() << '\n' << std::flush;

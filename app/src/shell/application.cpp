@@ -211,7 +211,8 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     // display without a window manager, which ignores maximising, the window takes the screen's area itself
     // 50 ms later (`maximize_again`).
     const auto cursor_variant = [](bool dark) { set_cursor_variant(dark); };
-    apply_stored_theme(window, theme_cfg_path(), cursor_variant);
+    const ThemeCfgPlace theme_file = theme_cfg_place();
+    apply_stored_theme(window, theme_file.read, cursor_variant);
     native.setWindowStates(Qt::WindowMaximized);
     arm_first_frame_line(native);
     show_first_frame(native);
@@ -369,7 +370,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
 
     // The handler that stores a new theme choice, with the cursor set that goes with it (the stored one was
     // applied before the window was shown).
-    install_theme_handler(window, theme_cfg_path(), cursor_variant);
+    install_theme_handler(window, theme_file.write, cursor_variant);
 
     // What the first frame does not need waits until it is shown (or until `show_first_frame` gave up on a
     // window kept hidden): the graphics card's renderer takes tens of milliseconds to start (and no clip has

@@ -6,18 +6,42 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace zorvi {
 
-std::filesystem::path theme_cfg_path()
+ThemeCfgPlace theme_cfg_place(const std::filesystem::path& exe_dir, bool exe_dir_writable, const char* xdg_config_home,
+                              const char* home)
+{
+    const std::filesystem::path beside = exe_dir / "theme.cfg";
+    if (exe_dir_writable) return {beside, beside};
+    // The base directory specification ignores a relative $XDG_CONFIG_HOME.
+    std::filesystem::path config;
+    if (xdg_config_home != nullptr && std::filesystem::path(xdg_config_home).is_absolute()) {
+        config = xdg_config_home;
+    } else if (home != nullptr && std::filesystem::path(home).is_absolute()) {
+        config = std::filesystem::path(home) / ".config";
+    } else {
+        return {beside, beside};
+    }
+    const std::filesystem::path kept = config / "zorvi-studio" / "theme.cfg";
+    std::error_code error;
+    return {std::filesystem::exists(kept, error) ? kept : beside, kept};
+}
+
+ThemeCfgPlace theme_cfg_place()
 {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || !exe.has_parent_path()) return "theme.cfg";
-    return exe.parent_path() / "theme.cfg";
+    const std::filesystem::path folder = error ? std::filesystem::path() : exe.parent_path();
+    const bool writable = ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+    return theme_cfg_place(folder, writable, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 std::optional<std::int32_t> parse_theme_value(std::string_view text)
@@ -52,11 +76,15 @@ std::optional<std::int32_t> read_theme_cfg(const std::filesystem::path& path)
     return parse_theme_value(text);
 }
 
-void write_theme_cfg(const std::filesystem::path& path, std::int32_t value)
+bool write_theme_cfg(const std::filesystem::path& path, std::int32_t value)
 {
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return;
-    file << value;
+    if (file) file << value << std::flush;
+    if (file) return true;
+    std::cerr << "[theme] cannot write " << path.string() << ": the chosen theme is not kept\n";
+    return false;
 }
 
 std::int32_t clamp_theme_index(std::int64_t index)

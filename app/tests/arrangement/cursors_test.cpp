@@ -47,6 +47,10 @@ TEST(CursorFolder, TheFirstFolderWithAnEntryWins)
     };
     const std::vector<Case> cases{
         {"beside the program", {"bin/cursors", "work/cursors"}, {}, "bin/cursors"},
+        {"installed",
+         {"share/zorvi-studio/cursors", "cursors", "work/cursors"},
+         {},
+         "bin/../share/zorvi-studio/cursors"},
         {"an empty folder beside the program is skipped", {"cursors"}, {"bin/cursors"}, "bin/../cursors"},
         {"the working directory's app/cursors", {"work/app/cursors", "work/cursors"}, {}, "work/app/cursors"},
         {"the working directory's cursors", {"work/cursors"}, {"work/app/cursors"}, "work/cursors"},

@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 #include <elf.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -94,15 +95,33 @@ LoadedFramework load_media_framework(const std::filesystem::path& module)
     return entry();
 }
 
+std::vector<std::filesystem::path> media_framework_places(const std::filesystem::path& program_folder,
+                                                          const std::filesystem::path& build_folder,
+                                                          const std::filesystem::path& built)
+{
+    std::vector<std::filesystem::path> places;
+    if (!program_folder.empty()) {
+        places.push_back(program_folder / built.filename());
+        places.push_back(program_folder / kInstalledMediaFrameworkFolder / built.filename());
+    }
+    // Only a program inside the build tree may fall back to the build's own copy: an installed program never
+    // loads whatever module happens to lie at the path of the build it was made from.
+    const bool inside_build =
+        !build_folder.empty() &&
+        std::mismatch(build_folder.begin(), build_folder.end(), program_folder.begin(), program_folder.end()).first ==
+            build_folder.end();
+    if (inside_build && std::find(places.begin(), places.end(), built) == places.end()) places.push_back(built);
+    return places;
+}
+
 std::vector<std::filesystem::path> media_framework_places(const std::filesystem::path& program_folder)
 {
-    // The build writes the module's path (ZORVI_MEDIA_FRAMEWORK_FILE) into this file, and puts a copy of the
-    // module beside the program.
-    const std::filesystem::path built = ZORVI_MEDIA_FRAMEWORK_FILE;
-    std::vector<std::filesystem::path> places;
-    if (!program_folder.empty()) places.push_back(program_folder / built.filename());
-    if (places.empty() || places.front() != built) places.push_back(built);
-    return places;
+    // The build writes its folder and the module's path into this file, and puts a copy of the module beside the
+    // program; an installed program finds it under lib/zorvi-studio of its prefix.
+    std::error_code error;
+    std::filesystem::path build_folder = std::filesystem::weakly_canonical(ZORVI_BUILD_FOLDER, error);
+    if (error) build_folder = ZORVI_BUILD_FOLDER;
+    return media_framework_places(program_folder, build_folder, ZORVI_MEDIA_FRAMEWORK_FILE);
 }
 
 LoadedFramework load_first_media_framework(const std::vector<std::filesystem::path>& places)

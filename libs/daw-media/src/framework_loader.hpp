@@ -26,8 +26,16 @@ LoadedFramework load_media_framework(const std::filesystem::path& module);
 // file at all (the loader's own text says what that is); the reason otherwise.
 std::optional<std::string> damaged_elf_file(const std::filesystem::path& file);
 
-// Where the module is looked for, in order: beside the running program (`program_folder`, empty when unknown),
-// then where the build put it. A copied or moved build folder finds its own module first.
+// Where an installed program keeps the module, relative to the program's folder (prefix/bin).
+inline constexpr const char* kInstalledMediaFrameworkFolder = "../lib/zorvi-studio";
+
+// Where the module (a file named as `built`) is looked for, in order: beside the running program
+// (`program_folder`, empty when unknown), then in its installed place, then, only for a program inside
+// `build_folder`, at `built`, where the build put it. A copied or moved build folder finds its own module first.
+std::vector<std::filesystem::path> media_framework_places(const std::filesystem::path& program_folder,
+                                                          const std::filesystem::path& build_folder,
+                                                          const std::filesystem::path& built);
+// The same for this build's folder and module.
 std::vector<std::filesystem::path> media_framework_places(const std::filesystem::path& program_folder);
 
 // The first of `places` that exists, loaded; or FrameworkUnavailable naming every place looked in.

@@ -426,22 +426,46 @@ TEST(SinkPipeline, OverlapsTheSinkWithTheDecoderAndKeepsOrderStopsAndFailures)
     EXPECT_THROW(pipeline.finish(), std::bad_alloc);
 }
 
-// The module is looked for beside the program first, then where the build put it: a build folder moved or
-// copied elsewhere loads its own module; with neither there, the error names both places.
-TEST(MediaFramework, IsFoundBesideTheProgramBeforeTheBuildsPlace)
+// The module is looked for beside the program first, then in its installed place (prefix/lib/zorvi-studio for
+// prefix/bin), then where the build put it, but that last only for a program inside the build folder: a build folder
+// moved or copied elsewhere loads its own module, and an installed program never the one at its build's path.
+TEST(MediaFramework, IsFoundBesideTheProgramThenInstalledThenInTheBuildOnlyFromInsideIt)
+{
+    const std::filesystem::path build = "/b/build";
+    const std::filesystem::path built = build / "libs/daw-media/m.so";
+    struct Case {
+        const char* name;
+        std::filesystem::path program_folder;
+        std::vector<std::filesystem::path> places;
+    };
+    const std::vector<Case> cases{
+        {"a test in the build",
+         build / "libs/daw-media/tests",
+         {build / "libs/daw-media/tests/m.so", build / "libs/daw-media/tests/../lib/zorvi-studio/m.so", built}},
+        {"the module's own folder",
+         build / "libs/daw-media",
+         {built, build / "libs/daw-media/../lib/zorvi-studio/m.so"}},
+        {"installed", "/usr/bin", {"/usr/bin/m.so", "/usr/bin/../lib/zorvi-studio/m.so"}},
+        {"a folder whose name only begins as the build's",
+         "/b/build2/app",
+         {"/b/build2/app/m.so", "/b/build2/app/../lib/zorvi-studio/m.so"}},
+        {"the program's folder unknown", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(media_framework_places(c.program_folder, build, built), c.places);
+    }
+}
+
+TEST(MediaFramework, IsLoadedFromTheFirstPlaceThatHasIt)
 {
     const test::TempDir dir;
     const std::filesystem::path built = ZORVI_TEST_MEDIA_FRAMEWORK_FILE;
     const std::filesystem::path beside = dir / "program";
     std::filesystem::create_directories(beside);
     std::filesystem::copy_file(built, beside / built.filename());
-
-    const auto places = media_framework_places(beside);
-    ASSERT_EQ(places.size(), 2u);
-    EXPECT_EQ(places[0], beside / built.filename());
-    EXPECT_EQ(places[1], built);
-    EXPECT_TRUE(load_first_media_framework(places).ok());
-    EXPECT_EQ(media_framework_places(built.parent_path()), std::vector<std::filesystem::path>{built});
+    // This test, inside the build, falls back to the build's own module last.
+    EXPECT_EQ(media_framework_places(std::filesystem::read_symlink("/proc/self/exe").parent_path()).back(), built);
 
     // The build's own place gone (the folder moved): the copy beside the program still decodes.
     const auto moved = load_first_media_framework({beside / built.filename(), dir / "gone" / built.filename()});

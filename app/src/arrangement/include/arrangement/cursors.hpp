@@ -30,9 +30,12 @@ inline constexpr std::int32_t kNoTool = 6;
 const char* tool_name(std::int32_t tool);                    // "Select" … "Erase"
 std::string cursor_file_name(std::int32_t tool, bool dark);  // "select.cur", "select-dark.cur", …
 
-// The first of <exe>/cursors, <exe>/../cursors, <work>/app/cursors and <work>/cursors that is a folder,
-// can be listed and holds an entry (logged "[cursor] usando diretorio: …"); otherwise <exe>/cursors
-// (logged "[cursor] diretorio nao encontrado, usando …").
+// Where an installed program keeps its cursor files, relative to the program's folder (prefix/bin).
+inline constexpr const char* kInstalledCursorFolder = "../share/zorvi-studio/cursors";
+
+// The first of <exe>/cursors, <exe>/../share/zorvi-studio/cursors, <exe>/../cursors, <work>/app/cursors
+// and <work>/cursors that is a folder, can be listed and holds an entry (logged "[cursor] usando diretorio: …");
+// otherwise <exe>/cursors (logged "[cursor] diretorio nao encontrado, usando …").
 std::filesystem::path choose_cursor_folder(const std::filesystem::path& exe_dir, const std::filesystem::path& work_dir,
                                            std::ostream& log);
 
