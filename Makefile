@@ -7,7 +7,7 @@ CTEST_ARGS ?=
 PREFIX     ?= /usr/local
 APP        := $(BUILD)/app/zorvi-studio
 
-.PHONY: all deps configure build test run bench sanitize tsan fuzz install package clean
+.PHONY: all deps configure build test run bench release sanitize tsan fuzz install package clean
 
 all: build
 
@@ -43,6 +43,12 @@ package: build
 bench: build
 	@scripts/run-benchmarks $(BUILD)
 
+# A Release build of everything, tests and benchmarks included, with the warnings as errors: GCC 12 warns at -O3
+# where it does not at -O2 (-Wrestrict on string concatenations), and a user's Release build must not stop there.
+release: deps
+	@cmake -S . -B build-release -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-release -j $(JOBS)
+
 # The libraries' tests under AddressSanitizer + UndefinedBehaviorSanitizer, in a build folder of their own.
 sanitize: deps
 	@cmake -S . -B build-asan -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZORVI_BUILD_APP=OFF -DZORVI_BUILD_BENCH=OFF \
@@ -65,4 +71,4 @@ fuzz: deps
 	@echo "fuzz targets are in build-fuzz/fuzz/"
 
 clean:
-	rm -rf $(BUILD) build-asan build-tsan build-fuzz
+	rm -rf $(BUILD) build-release build-asan build-tsan build-fuzz
