@@ -3,9 +3,9 @@ import QtQuick
 
 // The panel's overlay layer, present while a pop-up is open: the step-count chooser under the step
 // box, the pattern list under the menu button, the track menu above its row (below it where the
-// window has no room above). Each is made afresh when it opens and closes itself after an action; a
-// list also closes on Escape and Return (BeatDropDown) and on a press anywhere else in the window,
-// which does nothing more.
+// window has no room above). Each is made afresh when it opens and closes itself after an action, and
+// on Escape and Return (BeatDropDown); a list also closes on a press anywhere else in the window, which
+// does nothing more, and the track menu when the rows scroll, so it never points at a row gone from view.
 Item {
     id: overlay
 
@@ -59,6 +59,12 @@ Item {
             return { x: 0, y: 0, width: width, height: height }
         const origin = mapFromItem(null, 0, 0)
         return { x: origin.x, y: origin.y, width: shown.width, height: shown.height }
+    }
+
+    onRowsScrollChanged: {
+        const open = trackMenu.itemAt(0) as TrackContextMenu
+        if (open)
+            open.close()
     }
 
     function closeLists() {
@@ -115,6 +121,7 @@ Item {
         }
     }
     Repeater {
+        id: trackMenu
         model: overlay.menuRow >= 0 ? 1 : 0
         TrackContextMenu {
             objectName: "trackMenu"

@@ -40,7 +40,10 @@ Item {
     readonly property var labelWidths: Array.from(menuMeasures.children).filter(t => t.text !== undefined).map(t => Math.ceil(t.implicitWidth))
     readonly property var layout: HeaderLayout.solve(width, Math.ceil(title.implicitWidth), Math.ceil(title.implicitHeight),
                                                      labelWidths, transport.layoutInfo)
-    readonly property Item tempoBox: transport.tempoBox  // reached through the beat pop-up's layer too
+    // Reached through the beat pop-up's layer too.
+    readonly property Item tempoBox: transport.tempoBox
+    readonly property Item transportBar: transport
+    readonly property Item windowButtons: dots
 
     signal closeApp()
     signal minimizeWindow()
@@ -190,8 +193,11 @@ Item {
     }
 
     HeaderWindowDots {
+        id: dots
         x: header.layout.main[5].pos
         y: header.layout.mainCross[5].pos
+        width: header.layout.main[5].size
+        height: header.layout.mainCross[5].size
         layout: header.layout
         onMinimizeWindow: header.minimizeWindow()
         onFullScreenToggled: header.windowFullScreen = !header.windowFullScreen

@@ -13,13 +13,20 @@
 namespace zorvi {
 namespace {
 
-// Owns the dialog's answer: the first of accepted, rejected or the dialog's end calls it, once.
+// Owns the dialog's answer: the first of accepted, rejected or the dialog's end calls it, once. And the
+// keyboard's way back: the dialog drawn inside the window leaves the focus with the window's root item,
+// where no key is a shortcut, so once the dialog has closed the item that had the keyboard when it opened
+// gets it back (unless something else has taken it meanwhile).
 class DialogAnswer final : public QObject {
     Q_OBJECT
 
 public:
-    DialogAnswer(QObject* dialog, std::function<void(std::optional<std::string>)> chosen)
-        : QObject(dialog), dialog_(dialog), chosen_(std::move(chosen))
+    DialogAnswer(QObject* dialog, QQuickWindow* window, std::function<void(std::optional<std::string>)> chosen)
+        : QObject(dialog),
+          dialog_(dialog),
+          window_(window),
+          keys_before_(window ? window->activeFocusItem() : nullptr),
+          chosen_(std::move(chosen))
     {
         connect(dialog, SIGNAL(accepted()), this, SLOT(accepted()));
         connect(dialog, SIGNAL(rejected()), this, SLOT(rejected()));
@@ -32,21 +39,38 @@ public Q_SLOTS:
         const QUrl url = dialog_->property("selectedFile").toUrl();
         // The system's bytes for the name, so a file whose name is not valid text still opens.
         answer(url.isLocalFile() ? std::optional(QFile::encodeName(url.toLocalFile()).toStdString()) : std::nullopt);
-        dialog_->deleteLater();
+        end();
     }
     void rejected()
     {
         answer(std::nullopt);
-        dialog_->deleteLater();
+        end();
     }
 
 private:
+    void end()
+    {
+        dialog_->deleteLater();
+        if (!window_) return;
+        // After the dialog's own closing has run, which moves the focus last.
+        QMetaObject::invokeMethod(
+            window_,
+            [window = window_, keys = keys_before_] {
+                if (!window || !keys) return;
+                const QQuickItem* now = window->activeFocusItem();
+                if (!now || now == window->contentItem()) keys->forceActiveFocus(Qt::PopupFocusReason);
+            },
+            Qt::QueuedConnection);
+    }
+
     void answer(std::optional<std::string> path)
     {
         if (chosen_) std::exchange(chosen_, nullptr)(std::move(path));
     }
 
     QObject* dialog_;
+    QPointer<QQuickWindow> window_;
+    QPointer<QQuickItem> keys_before_;
     std::function<void(std::optional<std::string>)> chosen_;
 };
 
@@ -90,7 +114,7 @@ QObject* pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void
     }
     open_dialog = dialog;
     dialog->setProperty("parentWindow", QVariant::fromValue(parent));
-    new DialogAnswer(dialog, std::move(chosen));
+    new DialogAnswer(dialog, qobject_cast<QQuickWindow*>(parent), std::move(chosen));
     QMetaObject::invokeMethod(dialog, "open");
     mend_quick_file_list(parent);
     return dialog;

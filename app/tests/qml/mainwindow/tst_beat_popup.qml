@@ -174,15 +174,29 @@ TestCase {
         compare([win.beatPopupX, win.beatPopupY], [480, 300])
     }
 
-    function test_the_pop_up_blocks_the_body() {
+    // Outside the frame the arrangement is blocked; the explorer and the clip pool, where a sample for a row
+    // is dragged from, are not.
+    function test_the_pop_up_blocks_the_body_data() {
+        return [
+            { tag: "the arrangement", over: "mainArea", blocked: true },
+            { tag: "the explorer", over: "explorerPanel", blocked: false },
+            { tag: "the clip pool", over: "dockedClipPool", blocked: false },
+        ]
+    }
+    function test_the_pop_up_blocks_the_body(data) {
         const win = makeWindow(true)
-        const probe = probeComponent.createObject(part(win, "workspace"))
-        mouseClick(win.contentItem, 1200, 700)
+        const over = part(win, data.over)
+        const probe = probeComponent.createObject(over)
+        // A point of the part beside or below the frame.
+        const at = [[over.width - 10, over.height / 2], [over.width / 2, over.height - 10]]
+            .map(([x, y]) => over.mapToItem(null, x, y)).find(p => p.x >= 24 + 800 || p.y >= 80 + 420)
+        verify(at, "a point outside the frame")
+        mouseClick(win.contentItem, at.x, at.y)
         compare(probe.presses, 1, "no layer: the body gets the press")
         win.beatOpen = true
-        mouseClick(win.contentItem, 1200, 700)
+        mouseClick(win.contentItem, at.x, at.y)
         mouseClick(win.contentItem, 300, 90)  // the title bar
-        compare(probe.presses, 1)
+        compare(probe.presses, data.blocked ? 1 : 2)
         verify(win.beatOpen, "a press outside does not close it")
     }
 
