@@ -4,7 +4,8 @@ import Zorvi.header
 
 // The window's top strip and title bar: logo and title, the menu texts, undo and redo, the follow and
 // snap switches, the key and theme boxes, the tool palette, the transport bar and the window dots, in
-// one row solved by HeaderLayout in a band 34 px high. Beneath them a drag area moves the window. The
+// one row solved by HeaderLayout in a band 34 px high, which gives way where the window is narrow (the
+// title elides, the menus fold) before any control leaves it. Beneath them a drag area moves the window. The
 // menu texts and undo and redo have no click action (undo and redo work from the keyboard). The bar
 // paints no background of its own.
 Item {
@@ -115,6 +116,10 @@ Item {
             objectName: "title"
             x: header.layout.logo[1].pos
             y: header.layout.logoCross[1].pos
+            // Elided, or gone, where the header is short of width.
+            width: header.layout.titleShown
+            visible: width >= 1
+            elide: Text.ElideRight
             text: "Zorvi Studio"
             font.family: "poppins"
             font.pixelSize: 12
@@ -136,6 +141,8 @@ Item {
                 required property int index
                 required property string modelData
                 objectName: "menu-" + modelData
+                // Folded from the last where the header is short of width.
+                visible: index < header.layout.menusShown
                 x: header.layout.menu[index].pos
                 width: header.layout.menu[index].size
                 text: modelData
