@@ -23,6 +23,9 @@ Item {
     property real rowsScroll: 0
     property real stepBoxX: 0               // the header's step box and menu button
     property real menuButtonX: 0
+    // What a press reaches through the lists' closer as well as closing them: the window's transport
+    // and its buttons.
+    property var windowControls: []
 
     // What the pop-ups ask of the panel.
     signal chooseStepCount(int steps)
@@ -87,7 +90,18 @@ Item {
         width: area.width
         height: area.height
         acceptedButtons: Qt.AllButtons
-        onPressed: overlay.closeLists()
+        onPressed: (mouse) => {
+            mouse.accepted = !overlay.reachesControl(mouse.x, mouse.y, this)
+            overlay.closeLists()
+        }
+    }
+
+    function reachesControl(x: real, y: real, from: Item): bool {
+        for (const control of windowControls) {
+            if (control && control.visible && control.contains(control.mapFromItem(from, x, y)))
+                return true
+        }
+        return false
     }
 
     Repeater {

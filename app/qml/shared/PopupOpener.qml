@@ -20,23 +20,18 @@ QtObject {
             component = Qt.createComponent(source)
         const keysBefore = parent.Window.activeFocusItem
         const opened = component.createObject(parent, properties)
+        const owner = opener
         opened.closed.connect(() => {
-            if (opener.popup === opened)
-                opener.popup = null
-            opener.handBackKeys(keysBefore)
-            opened.destroy()
+            if (owner && owner.popup === opened)
+                owner.popup = null
+            // The keyboard, left with the window's root item or with nobody, goes back.
+            const window = keysBefore && keysBefore.Window ? keysBefore.Window.window : null
+            if (window && (!window.activeFocusItem || window.activeFocusItem === window.contentItem))
+                keysBefore.forceActiveFocus(Qt.PopupFocusReason)
+            if (opened && opened.parent)
+                opened.destroy()
         })
         popup = opened
         return opened
-    }
-
-    // A closing pop-up leaves the keyboard with the window's root item, or with nobody.
-    function handBackKeys(keysBefore: Item) {
-        const window = keysBefore ? keysBefore.Window.window : null
-        if (!window)
-            return
-        const now = window.activeFocusItem
-        if (!now || now === window.contentItem)
-            keysBefore.forceActiveFocus(Qt.PopupFocusReason)
     }
 }

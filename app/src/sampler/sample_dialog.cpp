@@ -30,6 +30,9 @@ public:
     {
         connect(dialog, SIGNAL(accepted()), this, SLOT(accepted()));
         connect(dialog, SIGNAL(rejected()), this, SLOT(rejected()));
+        // Closed another way (a press beside it): no answer came, and none will. Looked at after the
+        // event, as the dialog closes before it tells its answer.
+        connect(dialog, SIGNAL(visibleChanged()), this, SLOT(visibility()), Qt::QueuedConnection);
     }
     ~DialogAnswer() override { answer(std::nullopt); }
 
@@ -45,6 +48,10 @@ public Q_SLOTS:
     {
         answer(std::nullopt);
         end();
+    }
+    void visibility()
+    {
+        if (!dialog_->property("visible").toBool() && chosen_) rejected();
     }
 
 private:
@@ -103,7 +110,8 @@ void mend_quick_file_list(QWindow* parent)
 QObject* pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void(std::optional<std::string>)> chosen)
 {
     static QPointer<QObject> open_dialog;
-    if (open_dialog) return nullptr;
+    // One closed and not yet gone is no longer open.
+    if (open_dialog && open_dialog->property("visible").toBool()) return nullptr;
 
     QQmlComponent component(&engine);
     component.setData("import Zorvi\nSampleFileDialog {}\n", QUrl(QStringLiteral("qrc:/zorvi/sample_dialog.qml")));
