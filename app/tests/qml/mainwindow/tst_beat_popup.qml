@@ -147,6 +147,39 @@ TestCase {
         verify(part(win, "beatPopup") === panel, "the same panel shows again")
     }
 
+    // The track menu never points at a row gone from view: the wheel that scrolls the rows closes it, and
+    // so does Escape; a wheel that scrolls nothing leaves it open where it was.
+    function test_the_track_menu_closes_when_its_rows_scroll_data() {
+        return [
+            { tag: "scrolled by the wheel", rows: 40, key: false, closes: true },
+            { tag: "nothing to scroll", rows: 3, key: false, closes: false },
+            { tag: "Escape", rows: 3, key: true, closes: true },
+        ]
+    }
+    function test_the_track_menu_closes_when_its_rows_scroll(data) {
+        BeatSequencerState.rowNames = Array.from({ length: data.rows }, (_, i) => "Row " + (i + 1))
+        BeatSequencerState.patternSteps = [Array(data.rows * 16).fill(false)]
+        const win = makeWindow(true)
+        const panel = openBeatPanel(win)
+        part(win, "trackList").menuRow = 1
+        const menu = part(win, "trackMenu")
+        const where = menu.mapToItem(null, 0, 0)
+        if (data.key) {
+            keyClick(Qt.Key_Escape)
+        } else {
+            const band = findChild(part(win, "trackList"), "rowsBand")
+            mouseWheel(band, 200, band.height - 10, 0, -600)
+            compare(panel.rowsScroll > 0, data.closes, "the rows scrolled")
+        }
+        if (data.closes) {
+            tryVerify(() => findChild(win.contentItem, "trackMenu") === null, 30000, "the menu closes")
+            compare(part(win, "trackList").menuRow, -1)
+            verify(win.beatOpen, "the pop-up stays open")
+        } else {
+            compare(menu.mapToItem(null, 0, 0), where, "the menu stays where it was")
+        }
+    }
+
     function test_title_bar_drag_data() {
         return [
             { tag: "30 left and 10 down", dx: -30, dy: 10, x: 0, y: 90 },
