@@ -3,9 +3,9 @@ import QtQuick
 
 // The panel's overlay layer, present while a pop-up is open: the step-count chooser under the step
 // box, the pattern list under the menu button, the track menu above its row (below it where the
-// window has no room above). Each is made afresh when it opens and closes itself after an action; a
-// list also closes on Escape and Return (BeatDropDown) and on a press anywhere else in the window,
-// which does nothing more.
+// window has no room above). Each is made afresh when it opens and closes itself after an action, and
+// on Escape and Return (BeatDropDown); a list also closes on a press anywhere else in the window, which
+// does nothing more, and the track menu when the rows scroll, so it never points at a row gone from view.
 Item {
     id: overlay
 
@@ -23,6 +23,9 @@ Item {
     property real rowsScroll: 0
     property real stepBoxX: 0               // the header's step box and menu button
     property real menuButtonX: 0
+    // What a press reaches through the lists' closer as well as closing them: the window's transport
+    // and its buttons.
+    property var windowControls: []
 
     // What the pop-ups ask of the panel.
     signal chooseStepCount(int steps)
@@ -61,6 +64,12 @@ Item {
         return { x: origin.x, y: origin.y, width: shown.width, height: shown.height }
     }
 
+    onRowsScrollChanged: {
+        const open = trackMenu.itemAt(0) as TrackContextMenu
+        if (open)
+            open.close()
+    }
+
     function closeLists() {
         const lists = [stepsList.itemAt(0) as StepCountChooser, patternList.itemAt(0) as PatternListPopup]
         for (const list of lists) {
@@ -81,7 +90,18 @@ Item {
         width: area.width
         height: area.height
         acceptedButtons: Qt.AllButtons
-        onPressed: overlay.closeLists()
+        onPressed: (mouse) => {
+            mouse.accepted = !overlay.reachesControl(mouse.x, mouse.y, this)
+            overlay.closeLists()
+        }
+    }
+
+    function reachesControl(x: real, y: real, from: Item): bool {
+        for (const control of windowControls) {
+            if (control && control.visible && control.contains(control.mapFromItem(from, x, y)))
+                return true
+        }
+        return false
     }
 
     Repeater {
@@ -115,6 +135,7 @@ Item {
         }
     }
     Repeater {
+        id: trackMenu
         model: overlay.menuRow >= 0 ? 1 : 0
         TrackContextMenu {
             objectName: "trackMenu"

@@ -52,6 +52,8 @@ Item {
     readonly property real listsHeight: Math.max(Math.min(30 * rowCount + 45, height - 75), 45)
     readonly property real rowsShown: listsHeight - 45
     property real rowsScroll: 0
+    // The window's transport and buttons, which no list of the panel takes away.
+    property var windowControls: []
 
     // Eight row colours, the first five the theme's; a row past them takes them again. A colour
     // picked in the track menu holds for its row of its pattern while the panel lives. `pickedColors`
@@ -208,6 +210,7 @@ Item {
         rowsScroll: panel.rowsScroll
         stepBoxX: header.stepBoxX
         menuButtonX: header.menuButtonX
+        windowControls: panel.windowControls
         onChooseStepCount: (steps) => panel.chooseStepCount(steps)
         onStepsClosed: panel.stepsOpen = false
         onSelectPattern: (pattern) => panel.selectPattern(pattern)

@@ -5,8 +5,9 @@ import QtQuick
 // delete the row, insert 2, 4, 8 or 16 empty steps, and the row's colour. Every entry reports with the
 // row and closes the menu; a swatch only recolours the row in the panel. Where the window leaves no
 // room above the row, the menu opens downwards from the row's lower edge instead (the row's name, which
-// closes it, stays uncovered), and it is held inside the window in any case.
-Rectangle {
+// closes it, stays uncovered), and it is held inside the window in any case. Open, it holds the
+// keyboard: Escape closes it (BeatDropDown); the layer closes it when its row scrolls.
+BeatDropDown {
     id: menu
 
     property int row: -1
@@ -24,7 +25,6 @@ Rectangle {
     signal removeRowClicked(int row)
     signal insertStepsClicked(int row, int count)
     signal colorPicked(int row, color picked)
-    signal done()
 
     x: 20
     y: {
@@ -34,10 +34,6 @@ Rectangle {
     }
     width: 160
     height: 259
-    radius: 4
-    color: Theme.border
-    border.width: 1
-    border.color: Theme.surface
 
     readonly property var entries: [
         { y: 29, text: "Copy", act: () => menu.copyRowClicked(menu.row) },
@@ -63,7 +59,7 @@ Rectangle {
             textColor: modelData.warn ? Theme.amber : Theme.text
             onClicked: {
                 modelData.act()
-                menu.done()
+                menu.close()
             }
         }
     }
@@ -88,7 +84,7 @@ Rectangle {
                     // Picking recolours the list this swatch comes from, which makes the swatches anew.
                     const host = menu
                     host.colorPicked(host.row, modelData)
-                    host.done()
+                    host.close()
                 }
             }
         }

@@ -4,7 +4,7 @@ import Zorvi.markup
 
 // The list a dropdown box opens 2 px below itself: a framed, scrolling column of 20 px rows. A click
 // on a row chooses it; any click closes the list (a click inside after it has been handled), and so
-// does Escape. Built at each opening, destroyed when it closes.
+// does Escape. Its opener builds it at each opening and ends it once it closes.
 T.Popup {
     id: popup
 
@@ -46,5 +46,4 @@ T.Popup {
         Later { id: closeLater; onTriggered: popup.close() }
     }
 
-    onClosed: destroy()
 }

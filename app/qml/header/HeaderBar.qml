@@ -4,7 +4,8 @@ import Zorvi.header
 
 // The window's top strip and title bar: logo and title, the menu texts, undo and redo, the follow and
 // snap switches, the key and theme boxes, the tool palette, the transport bar and the window dots, in
-// one row solved by HeaderLayout in a band 34 px high. Beneath them a drag area moves the window. The
+// one row solved by HeaderLayout in a band 34 px high, which gives way where the window is narrow (the
+// title elides, the menus fold) before any control leaves it. Beneath them a drag area moves the window. The
 // menu texts and undo and redo have no click action (undo and redo work from the keyboard). The bar
 // paints no background of its own.
 Item {
@@ -40,7 +41,10 @@ Item {
     readonly property var labelWidths: Array.from(menuMeasures.children).filter(t => t.text !== undefined).map(t => Math.ceil(t.implicitWidth))
     readonly property var layout: HeaderLayout.solve(width, Math.ceil(title.implicitWidth), Math.ceil(title.implicitHeight),
                                                      labelWidths, transport.layoutInfo)
-    readonly property Item tempoBox: transport.tempoBox  // reached through the beat pop-up's layer too
+    // Reached through the beat pop-up's layer too.
+    readonly property Item tempoBox: transport.tempoBox
+    readonly property Item transportBar: transport
+    readonly property Item windowButtons: dots
 
     signal closeApp()
     signal minimizeWindow()
@@ -112,6 +116,10 @@ Item {
             objectName: "title"
             x: header.layout.logo[1].pos
             y: header.layout.logoCross[1].pos
+            // Elided, or gone, where the header is short of width.
+            width: header.layout.titleShown
+            visible: width >= 1
+            elide: Text.ElideRight
             text: "Zorvi Studio"
             font.family: "poppins"
             font.pixelSize: 12
@@ -133,6 +141,8 @@ Item {
                 required property int index
                 required property string modelData
                 objectName: "menu-" + modelData
+                // Folded from the last where the header is short of width.
+                visible: index < header.layout.menusShown
                 x: header.layout.menu[index].pos
                 width: header.layout.menu[index].size
                 text: modelData
@@ -190,8 +200,11 @@ Item {
     }
 
     HeaderWindowDots {
+        id: dots
         x: header.layout.main[5].pos
         y: header.layout.mainCross[5].pos
+        width: header.layout.main[5].size
+        height: header.layout.mainCross[5].size
         layout: header.layout
         onMinimizeWindow: header.minimizeWindow()
         onFullScreenToggled: header.windowFullScreen = !header.windowFullScreen

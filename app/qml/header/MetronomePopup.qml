@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 
 // The metronome's settings: its five click sounds and a volume bar. It keeps nothing: it shows the
 // transport bar's sound and volume (bound by the bar) and reports a choice, which the bar stores and
-// reports. Closes only on a press outside it.
+// reports. Closes on a press outside it and on Escape (it holds the keyboard while open).
 T.Popup {
     id: popup
 
@@ -16,7 +16,8 @@ T.Popup {
     width: 220
     height: 126
     padding: 0
-    closePolicy: T.Popup.CloseOnPressOutside
+    focus: true
+    closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
     background: Rectangle {
         radius: 6
         color: Theme.border
@@ -31,5 +32,4 @@ T.Popup {
         onVolumeChosen: (share) => popup.volumeChosen(share)
     }
 
-    onClosed: destroy()
 }

@@ -2,9 +2,10 @@ import QtQuick
 
 // The floating frame of the beat sequencer over the window's body: a modal layer that swallows every
 // press the panel does not take (the frame stays open), and an 800 × 420 frame that its 24 px title
-// bar moves. The panel goes in as the layer's content, at (0, 24) in the frame. A few controls of the
-// body stay usable under the layer (`passThrough`: the switch that opens and closes the frame, and the
-// tempo field, which takes typing whatever is open): a press on one outside the frame goes through to it.
+// bar moves. The panel goes in as the layer's content, at (0, 24) in the frame. What the body keeps
+// usable under the layer (`passThrough`: the switch that opens and closes the frame, the transport, the
+// window's buttons, and the explorer and the clip pools, where a sample for a row is dragged from): a
+// press on one outside the frame goes through to it.
 // While open it holds the keyboard (ModalLayer): a press on the layer takes it back.
 ModalLayer {
     id: popupLayer
@@ -12,7 +13,6 @@ ModalLayer {
     property real frameX: 24
     property real frameY: 80
     property string title: ""
-    property list<Item> passThrough
     default property alias content: frame.data
 
     // The title bar was dragged (dx, dy) from where it was pressed.
@@ -32,12 +32,7 @@ ModalLayer {
     function passesThrough(x: real, y: real): bool {
         if (x >= frame.x && x < frame.x + frame.width && y >= frame.y && y < frame.y + frame.height)
             return false
-        for (let i = 0; i < passThrough.length; ++i) {
-            const target = passThrough[i]
-            if (target && target.visible && target.enabled && target.contains(target.mapFromItem(popupLayer, x, y)))
-                return true
-        }
-        return false
+        return reachesThrough(x, y)
     }
 
     Rectangle {

@@ -13,6 +13,7 @@ BeatSequencerPanel {
     objectName: "beatPopup"
     title: "BEAT SEQUENCER"
     stepCountOptions: [8, 16, 32, 64]
+    windowControls: window.windowControls
     dragActive: window.dragActive
     dragX: window.dragX
     dragY: window.dragY

@@ -4,7 +4,8 @@ import "Num.js" as Num
 // The clip context menu, drawn over everything while ClipMenuState.open: the clip view writes the
 // clip and the requested position (window coordinates) and opens it. A click on an entry reports the
 // entry's id and closes the menu; a primary click anywhere else or Escape closes it, and no press
-// reaches the body meanwhile, nor a key a field of it (ModalLayer). The panel keeps 4 px from the
+// reaches the body meanwhile, nor a key a field of it (ModalLayer), but for the transport and the
+// window's buttons (`passThrough`): a press there closes the menu and goes on to the control. The panel keeps 4 px from the
 // window's edges, reserving 24 px for every entry.
 ModalLayer {
     id: menuLayer
@@ -14,11 +15,17 @@ ModalLayer {
     // An enabled entry was clicked; the menu closes right after.
     signal activated(string entryId)
 
-    Keys.onEscapePressed: ClipMenuState.open = false
+    onDismissed: ClipMenuState.open = false
 
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
+        onPressed: (mouse) => {
+            if (menuLayer.reachesThrough(mouse.x, mouse.y)) {
+                mouse.accepted = false
+                ClipMenuState.open = false
+            }
+        }
         onClicked: (mouse) => {
             if (mouse.button === Qt.LeftButton)
                 ClipMenuState.open = false

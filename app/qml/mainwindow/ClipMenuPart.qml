@@ -7,5 +7,6 @@ ClipMenuLayer {
 
     entries: window.clipMenuEntries
     shortcuts: window.shortcutScope
+    passThrough: window.windowControls
     onActivated: (entryId) => window.clipMenuActivated(entryId)
 }

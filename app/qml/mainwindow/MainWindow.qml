@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import "Relays.js" as Relays
 import Zorvi.markup
 
@@ -126,6 +127,7 @@ MainWindowCallbacks {
     ]
     // The shortcuts' key scope, for the layers that hand it the keys they do not take.
     readonly property Item shortcutScope: keyScope
+    readonly property var windowControls: workspace.windowControls
     // Whether the last press in the window fell on the docked piano roll: Delete then deletes the notes
     // selected in it, not the clips selected in the arrangement (the open clip among them).
     property bool pianoRollPressedLast: false
@@ -149,8 +151,22 @@ MainWindowCallbacks {
     function reportCanvasRect() {
         workspace.reportCanvasRect()
     }
+    // The keyboard to the shortcuts, unless something is in front: a layer open takes it, and a pop-up
+    // that holds it keeps it, so that Escape closes either. The shell calls this whenever the window
+    // gains the system's focus, and the arrangement on a press.
     function focusKeyScope() {
-        keyScope.forceActiveFocus(Qt.OtherFocusReason)
+        const front = ClipMenuState.open ? clipMenu.item as ModalLayer : root.beatOpen ? beatLayer : null
+        if (front)
+            front.takeKeys()
+        else if (!inPopup(activeFocusItem))
+            keyScope.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    function inPopup(item: Item): bool {
+        for (let at = item; at; at = at.parent) {
+            if (at === T.Overlay.overlay)
+                return true
+        }
+        return false
     }
     // What a shortcut's key does here, for the keys pressed in a floating window.
     function runShortcut(action: string) {
@@ -165,6 +181,7 @@ MainWindowCallbacks {
         window: root
         workspace: workspace
         pianoRollPressedLast: root.pianoRollPressedLast
+        editsHidden: root.beatOpen || ClipMenuState.open
     }
 
     Workspace {
@@ -187,14 +204,19 @@ MainWindowCallbacks {
     }
 
     BeatPopupLayer {
+        id: beatLayer
         objectName: "beatLayer"
         anchors.fill: parent
         visible: root.beatOpen
         frameX: root.beatPopupX
         frameY: root.beatPopupY
         title: root.beatTitle
-        passThrough: [workspace.beatToggle, workspace.tempoBox]
+        passThrough: [workspace.beatToggle, ...workspace.windowControls, ...workspace.sampleSources]
         shortcuts: keyScope
+        onDismissed: {
+            root.beatOpen = false
+            root.beatClosed()
+        }
         onDragged: (dx, dy) => root.moveBeatPopup(dx, dy)
 
         // Built the first time the pop-up opens; its links and relays come with it.
@@ -212,6 +234,7 @@ MainWindowCallbacks {
 
     // Built the first time the menu opens.
     BuiltWhenShown {
+        id: clipMenu
         objectName: "clipMenuLayer"
         anchors.fill: parent
         shown: ClipMenuState.open

@@ -13,6 +13,9 @@ FocusScope {
     required property MainWindowCallbacks window
     required property Workspace workspace
     property bool pianoRollPressedLast: false
+    // A layer in front hides the arrangement (the beat pop-up, the clip menu): undo and redo would change
+    // what the user cannot see, so they wait until it closes.
+    property bool editsHidden: false
 
     activeFocusOnTab: true
     // A key that is no shortcut goes on (Tab then moves the focus as usual).
@@ -22,10 +25,12 @@ FocusScope {
     function run(action: string): bool {
         switch (action) {
         case "undo":
-            window.undo()
+            if (!scope.editsHidden)
+                window.undo()
             return true
         case "redo":
-            window.redo()
+            if (!scope.editsHidden)
+                window.redo()
             return true
         case "copy":
         case "duplicate":

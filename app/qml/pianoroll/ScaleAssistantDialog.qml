@@ -3,7 +3,8 @@ import Zorvi.pianoroll
 
 // The scale assistant: tonic, scale or mode, and three grid switches. It edits the live settings its
 // host links to it; "Aplicar" and "Cancelar" (and the close icon, which does what "Cancelar" does)
-// only report, the host keeps and restores.
+// only report, the host keeps and restores. Shown, it holds the keyboard, and Escape cancels it; hidden,
+// it hands the keyboard back (focusReleased).
 Rectangle {
     id: dialog
 
@@ -18,6 +19,14 @@ Rectangle {
     signal applied()
     signal cancelled()
     signal focusReleased()              // after a tonic or a scale is chosen
+
+    Keys.onEscapePressed: cancelled()
+    onVisibleChanged: {
+        if (visible)
+            forceActiveFocus(Qt.PopupFocusReason)
+        else
+            focusReleased()
+    }
 
     width: 260
     height: 400

@@ -41,8 +41,8 @@ Item {
     readonly property real listHeight: panelHeight - headerHeight - 1
     readonly property real popupY: headerHeight - scrollY + 1 + 4
     // The open pop-ups, or null.
-    property var colorPopup: null
-    property var addTrackPopup: null
+    property alias colorPopup: colorOpener.popup
+    property alias addTrackPopup: addTrackOpener.popup
 
     signal addTrack(string kindCode)
     signal recolorTrack(int trackIndex, int color)
@@ -131,33 +131,24 @@ Item {
         }
     }
 
-    // The pop-ups' files are loaded the first time one opens, not with the window.
-    property Component colorPopupComponent: null
-    property Component addTrackPopupComponent: null
+    PopupOpener { id: colorOpener; source: "TrackColorPopup.qml" }
+    PopupOpener { id: addTrackOpener; source: "AddTrackPopup.qml" }
 
-    function show(component, previous, x) {
-        if (previous)
-            previous.close()
-        const popup = component.createObject(list, { parent: list, x: x, y: list.popupY })
+    function show(opener, x) {
+        const popup = opener.open(list, { x: x, y: list.popupY })
         popup.open()
         return popup
     }
 
     onOpenColorPopup: {
-        if (!colorPopupComponent)
-            colorPopupComponent = Qt.createComponent("TrackColorPopup.qml")
-        const popup = show(colorPopupComponent, colorPopup, rowWidth - 210)
+        const popup = show(colorOpener, rowWidth - 210)
         popup.trackColors = Qt.binding(() => list.trackColors)
         popup.selectedTrack = Qt.binding(() => list.selectedTrack)
         popup.picked.connect(list.pickColor)
-        colorPopup = popup
     }
     onOpenAddTrack: {
-        if (!addTrackPopupComponent)
-            addTrackPopupComponent = Qt.createComponent("AddTrackPopup.qml")
-        const popup = show(addTrackPopupComponent, addTrackPopup, rowWidth - 220)
+        const popup = show(addTrackOpener, rowWidth - 220)
         popup.chosen.connect(list.pickKind)
-        addTrackPopup = popup
     }
 
     // A pick: the request with the track selected now, then the pop-up goes.

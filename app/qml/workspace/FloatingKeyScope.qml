@@ -7,13 +7,18 @@ import "ShortcutKeys.js" as ShortcutKeys
 // keyboard). A floating piano roll shows no clip: there Delete deletes the notes selected in it, as the
 // main window's Delete does after a press on its piano roll. Like the main window's key scope it is the
 // window's first child and holds the focus from the start; a hosted panel that took the keyboard hands
-// it back here. Every other key goes on.
+// it back here. Escape closes the window, as it closes every pop-up. Every other key goes on.
 FocusScope {
     id: scope
 
     required property Window window
 
     Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Escape) {
+            event.accepted = true
+            scope.window.closeRequested()
+            return
+        }
         const action = ShortcutKeys.actionFor(event.key, event.modifiers)
         event.accepted = action !== ""
         if (action === "delete" && scope.window.kind === 2)

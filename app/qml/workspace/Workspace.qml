@@ -21,6 +21,10 @@ WorkspaceState {
     readonly property Item beatToggle: soundPanel.beatToggle
     readonly property Item tempoBox: header.tempoBox
     readonly property Item pianoRoll: body.pianoRoll
+    // What no layer in front takes away: the transport and the window's buttons; and where a sample for a
+    // beat row is dragged from, usable beside the beat pop-up.
+    readonly property var windowControls: [header.transportBar, header.windowButtons]
+    readonly property var sampleSources: [body.explorer, body.dockedPool, body.poolBox]
 
     HeaderBar {
         id: header

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace zorvi {
 namespace {
@@ -12,6 +13,10 @@ constexpr float kLogoSize = 26;
 constexpr float kLogoGap = 8;
 constexpr float kMenuGap = 2;
 constexpr float kEditGap = 20;
+// What the gaps and paddings shrink to when the header is short of width.
+constexpr float kTightPadding = 4;
+constexpr float kTightMainGap = 4;
+constexpr float kTightEditGap = 6;
 constexpr float kPairGap = 2;
 constexpr float kButton = 18;
 constexpr float kKeyBoxWidth = 64;
@@ -41,12 +46,25 @@ BoxSpan centred(float height, float band)
 
 std::array<BoxCell, 2> pair_cells() { return {fixed_box_cell(kButton), fixed_box_cell(kButton)}; }
 
-std::array<BoxCell, kHeaderMenuButtons> menu_cells(const HeaderMeasures& m)
+// How the header gives way when its row does not fit: first the gaps and paddings shrink (`slack` 1 is
+// their full size, 0 their tight one), then the title elides (`title_width`), then the menu buttons fold
+// from the last one (`menus` shown). Only then would a control leave the row.
+struct GiveWay {
+    float slack = 1;
+    float title_width = 0;
+    int menus = kHeaderMenuButtons;
+
+    float padding() const { return kTightPadding + slack * (kMainPadding - kTightPadding); }
+    float main_gap() const { return kTightMainGap + slack * (kMainGap - kTightMainGap); }
+    float edit_gap() const { return kTightEditGap + slack * (kEditGap - kTightEditGap); }
+};
+
+// The shown menu buttons at their widths; the folded ones take no room (their gaps neither).
+std::vector<BoxCell> menu_cells(const HeaderMeasures& m, int shown)
 {
-    std::array<BoxCell, kHeaderMenuButtons> cells{};
-    for (int i = 0; i < kHeaderMenuButtons; ++i)
-        cells[static_cast<std::size_t>(i)] =
-            fixed_box_cell(header_text_button_width(m.label_widths[static_cast<std::size_t>(i)]));
+    std::vector<BoxCell> cells;
+    for (int i = 0; i < shown; ++i)
+        cells.push_back(fixed_box_cell(header_text_button_width(m.label_widths[static_cast<std::size_t>(i)])));
     return cells;
 }
 
@@ -62,6 +80,54 @@ std::array<BoxCell, 3> dot_cells() { return {fixed_box_cell(kDot), fixed_box_cel
 std::array<float, 6> main_heights(const HeaderMeasures& m)
 {
     return {std::max(kLogoSize, m.title_height), kButton, kButton, kPaletteHeight, kTransportHeight, kDot};
+}
+
+std::array<BoxCell, 6> main_cells(const HeaderMeasures& m, const GiveWay& way)
+{
+    const float logo_width = way.title_width + kLogoSize + kLogoGap;
+    BoxCell logo{logo_width, logo_width, kBoxUnbounded, 0};
+    BoxCell menu = box_layout_info(menu_cells(m, way.menus), kMenuGap, 0, 0, BoxAlignment::Stretch);
+    BoxCell edit = box_layout_info(edit_cells(), way.edit_gap(), 0, 0, BoxAlignment::Center);
+    edit.stretch = 0;
+    BoxCell palette{kPaletteWidth, kPaletteWidth, kBoxUnbounded, 1};
+    return {logo,
+            menu,
+            edit,
+            palette,
+            header_transport_cell(m.transport),
+            box_layout_info(dot_cells(), kDotGap, 0, 0, BoxAlignment::Stretch)};
+}
+
+// The least width the row needs as it gives way so far.
+float least_width(const HeaderMeasures& m, const GiveWay& way)
+{
+    return box_layout_info(main_cells(m, way), way.main_gap(), way.padding(), way.padding(), BoxAlignment::Stretch).min;
+}
+
+GiveWay give_way(const HeaderMeasures& m, float width)
+{
+    GiveWay way;
+    way.title_width = std::max(m.title_width, 0.0f);
+    const float full = least_width(m, way);
+    if (full <= width) return way;
+    // The gaps: the least width falls linearly with them.
+    way.slack = 0;
+    const float tight = least_width(m, way);
+    if (tight < width) {
+        way.slack = (width - tight) / (full - tight);
+        return way;
+    }
+    // The title, down to nothing.
+    const float title = way.title_width;
+    way.title_width = 0;
+    const float untitled = least_width(m, way);
+    if (untitled < width) {
+        way.title_width = std::min(title, width - untitled);
+        return way;
+    }
+    // The menus, from the last.
+    while (way.menus > 0 && least_width(m, way) > width) --way.menus;
+    return way;
 }
 
 }  // namespace
@@ -80,25 +146,19 @@ BoxCell header_transport_cell(BoxCell transport)
 
 std::array<BoxCell, 6> header_main_cells(const HeaderMeasures& m)
 {
-    const float logo_width = m.title_width + kLogoSize + kLogoGap;
-    BoxCell logo{logo_width, logo_width, kBoxUnbounded, 0};
-    BoxCell menu = box_layout_info(menu_cells(m), kMenuGap, 0, 0, BoxAlignment::Stretch);
-    BoxCell edit = box_layout_info(edit_cells(), kEditGap, 0, 0, BoxAlignment::Center);
-    edit.stretch = 0;
-    BoxCell palette{kPaletteWidth, kPaletteWidth, kBoxUnbounded, 1};
-    return {logo,
-            menu,
-            edit,
-            palette,
-            header_transport_cell(m.transport),
-            box_layout_info(dot_cells(), kDotGap, 0, 0, BoxAlignment::Stretch)};
+    GiveWay way;
+    way.title_width = m.title_width;
+    return main_cells(m, way);
 }
 
 HeaderSolution solve_header(const HeaderMeasures& m, float width)
 {
     HeaderSolution s;
-    const auto cells = header_main_cells(m);
-    s.main = solve_row(cells, width, kMainGap, BoxAlignment::Stretch, kMainPadding);
+    const GiveWay way = give_way(m, width);
+    s.title_shown = way.title_width;
+    s.menus_shown = way.menus;
+    const auto cells = main_cells(m, way);
+    s.main = solve_row(cells, width, way.main_gap(), BoxAlignment::Stretch, way.padding());
     const auto heights = main_heights(m);
     std::array<BoxCell, 6> tall{};
     for (std::size_t i = 0; i < 6; ++i) {
@@ -109,16 +169,22 @@ HeaderSolution solve_header(const HeaderMeasures& m, float width)
     const BoxSpan logo_cell = s.main[0];
     const float logo_height = s.main_cross[0].size;
     s.logo = solve_row(
-        std::array<BoxCell, 2>{fixed_box_cell(kLogoSize), BoxCell{m.title_width, m.title_width, kBoxUnbounded, 0}},
+        std::array<BoxCell, 2>{fixed_box_cell(kLogoSize), BoxCell{way.title_width, way.title_width, kBoxUnbounded, 0}},
         logo_cell.size, kLogoGap, BoxAlignment::Center);
     s.logo_cross = {centred(kLogoSize, logo_height), centred(m.title_height, logo_height)};
-    s.menu = solve_row(menu_cells(m), s.main[1].size, kMenuGap, BoxAlignment::Stretch);
-    s.edit = solve_row(edit_cells(), s.main[2].size, kEditGap, BoxAlignment::Center);
+    const auto menu = solve_box_layout(menu_cells(m, way.menus), s.main[1].size, kMenuGap, 0, 0, BoxAlignment::Stretch);
+    std::copy(menu.begin(), menu.end(), s.menu.begin());
+    s.edit = solve_row(edit_cells(), s.main[2].size, way.edit_gap(), BoxAlignment::Center);
     s.undo_pair = solve_row(pair_cells(), s.edit[0].size, kPairGap, BoxAlignment::Center);
     s.toggle_pair = solve_row(pair_cells(), s.edit[1].size, kPairGap, BoxAlignment::Center);
     s.window_buttons = solve_row(dot_cells(), s.main[5].size, kDotGap, BoxAlignment::Stretch);
 
-    s.along = box_layout_info(cells, kMainGap, kMainPadding, kMainPadding, BoxAlignment::Stretch);
+    // What the header asks of its parent: its full row preferred, and as little as its giving way leaves.
+    GiveWay least;
+    least.slack = 0;
+    least.menus = 0;
+    s.along = box_layout_info(header_main_cells(m), kMainGap, kMainPadding, kMainPadding, BoxAlignment::Stretch);
+    s.along.min = least_width(m, least);
     s.along.max = kBoxUnbounded;
     const float across = std::accumulate(tall.begin(), tall.end(), 0.0f,
                                          [](float high, const BoxCell& c) { return std::max(high, c.min); });

@@ -40,6 +40,8 @@ QVariantMap HeaderLayoutSolver::solve(double width, double titleWidth, double ti
             {QStringLiteral("undoPair"), spans(s.undo_pair)},
             {QStringLiteral("togglePair"), spans(s.toggle_pair)},
             {QStringLiteral("windowButtons"), spans(s.window_buttons)},
+            {QStringLiteral("titleShown"), s.title_shown},
+            {QStringLiteral("menusShown"), s.menus_shown},
             {QStringLiteral("along"), box_cell_to_variant(s.along)},
             {QStringLiteral("across"), box_cell_to_variant(s.across)}};
 }

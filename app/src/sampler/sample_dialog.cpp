@@ -13,16 +13,26 @@
 namespace zorvi {
 namespace {
 
-// Owns the dialog's answer: the first of accepted, rejected or the dialog's end calls it, once.
+// Owns the dialog's answer: the first of accepted, rejected or the dialog's end calls it, once. And the
+// keyboard's way back: the dialog drawn inside the window leaves the focus with the window's root item,
+// where no key is a shortcut, so once the dialog has closed the item that had the keyboard when it opened
+// gets it back (unless something else has taken it meanwhile).
 class DialogAnswer final : public QObject {
     Q_OBJECT
 
 public:
-    DialogAnswer(QObject* dialog, std::function<void(std::optional<std::string>)> chosen)
-        : QObject(dialog), dialog_(dialog), chosen_(std::move(chosen))
+    DialogAnswer(QObject* dialog, QQuickWindow* window, std::function<void(std::optional<std::string>)> chosen)
+        : QObject(dialog),
+          dialog_(dialog),
+          window_(window),
+          keys_before_(window ? window->activeFocusItem() : nullptr),
+          chosen_(std::move(chosen))
     {
         connect(dialog, SIGNAL(accepted()), this, SLOT(accepted()));
         connect(dialog, SIGNAL(rejected()), this, SLOT(rejected()));
+        // Closed another way (a press beside it): no answer came, and none will. Looked at after the
+        // event, as the dialog closes before it tells its answer.
+        connect(dialog, SIGNAL(visibleChanged()), this, SLOT(visibility()), Qt::QueuedConnection);
     }
     ~DialogAnswer() override { answer(std::nullopt); }
 
@@ -32,21 +42,42 @@ public Q_SLOTS:
         const QUrl url = dialog_->property("selectedFile").toUrl();
         // The system's bytes for the name, so a file whose name is not valid text still opens.
         answer(url.isLocalFile() ? std::optional(QFile::encodeName(url.toLocalFile()).toStdString()) : std::nullopt);
-        dialog_->deleteLater();
+        end();
     }
     void rejected()
     {
         answer(std::nullopt);
-        dialog_->deleteLater();
+        end();
+    }
+    void visibility()
+    {
+        if (!dialog_->property("visible").toBool() && chosen_) rejected();
     }
 
 private:
+    void end()
+    {
+        dialog_->deleteLater();
+        if (!window_) return;
+        // After the dialog's own closing has run, which moves the focus last.
+        QMetaObject::invokeMethod(
+            window_,
+            [window = window_, keys = keys_before_] {
+                if (!window || !keys) return;
+                const QQuickItem* now = window->activeFocusItem();
+                if (!now || now == window->contentItem()) keys->forceActiveFocus(Qt::PopupFocusReason);
+            },
+            Qt::QueuedConnection);
+    }
+
     void answer(std::optional<std::string> path)
     {
         if (chosen_) std::exchange(chosen_, nullptr)(std::move(path));
     }
 
     QObject* dialog_;
+    QPointer<QQuickWindow> window_;
+    QPointer<QQuickItem> keys_before_;
     std::function<void(std::optional<std::string>)> chosen_;
 };
 
@@ -79,7 +110,8 @@ void mend_quick_file_list(QWindow* parent)
 QObject* pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void(std::optional<std::string>)> chosen)
 {
     static QPointer<QObject> open_dialog;
-    if (open_dialog) return nullptr;
+    // One closed and not yet gone is no longer open.
+    if (open_dialog && open_dialog->property("visible").toBool()) return nullptr;
 
     QQmlComponent component(&engine);
     component.setData("import Zorvi\nSampleFileDialog {}\n", QUrl(QStringLiteral("qrc:/zorvi/sample_dialog.qml")));
@@ -90,7 +122,7 @@ QObject* pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void
     }
     open_dialog = dialog;
     dialog->setProperty("parentWindow", QVariant::fromValue(parent));
-    new DialogAnswer(dialog, std::move(chosen));
+    new DialogAnswer(dialog, qobject_cast<QQuickWindow*>(parent), std::move(chosen));
     QMetaObject::invokeMethod(dialog, "open");
     mend_quick_file_list(parent);
     return dialog;

@@ -36,13 +36,13 @@ TEST(HeaderLayout, MainRowSharesWidthBetweenPaletteAndTransport)
     };
     // At the preferred width the palette holds its six buttons and paddings (126); 2d more gives each
     // stretching cell d; a shortfall comes out of the transport bar down to its minimum, never out of the
-    // palette, after which the row runs past the right edge.
+    // palette (below that the row gives way: see GivesWayBeforeAControlLeavesTheRow).
     const Case cases[] = {
         {kPreferred, 126, 857, 350, 1223},
         {kPreferred + 200, 226, 957, 450, 1423},
         {kPreferred + 1, 126.5f, 857.5f, 350.5f, 1224},
         {kPreferred - 100, 126, 857, 250, 1123},
-        {800, 126, 857, 200, 1073},
+        {kPreferred - 150, 126, 857, 200, 1073},
     };
     for (const Case& c : cases) {
         const std::string what = "width " + std::to_string(c.width);
@@ -109,7 +109,8 @@ TEST(HeaderLayout, EmptyTitleKeepsTheLogoAndItsGap)
 TEST(HeaderLayout, ReportsItsSizeAndTakesTheTransportCellWithinBounds)
 {
     const HeaderSolution s = solve_header(measures(), kPreferred);
-    EXPECT_FLOAT_EQ(s.along.min, 114 + 253 + 292 + 126 + 200 + 50 + 96);
+    // Its least: every gap tight (4 between cells and at the ends, 6 in the edit group), no title, no menu.
+    EXPECT_FLOAT_EQ(s.along.min, 34 + 0 + (38 + 38 + 64 + 92 + 3 * 6) + 126 + 200 + 50 + 7 * 4);
     EXPECT_FLOAT_EQ(s.along.preferred, kPreferred);
     EXPECT_GE(s.along.max, kBoxUnbounded);
     EXPECT_FLOAT_EQ(s.along.stretch, 2);
@@ -123,6 +124,45 @@ TEST(HeaderLayout, ReportsItsSizeAndTakesTheTransportCellWithinBounds)
     EXPECT_FLOAT_EQ(header_text_button_width(10), 20);
     EXPECT_FLOAT_EQ(header_text_button_width(14), 20);
     EXPECT_FLOAT_EQ(header_text_button_width(20), 26);
+}
+
+// A row short of width gives way in turn: the gaps and paddings shrink, then the title elides, then
+// the menu buttons fold from the last; the window dots' right edge stays inside the row down to the
+// least width the header reports.
+TEST(HeaderLayout, GivesWayBeforeAControlLeavesTheRow)
+{
+    constexpr float kFull = 114 + 253 + 292 + 126 + 200 + 50 + 96;  // 1131: every cell at its least
+    constexpr float kTight = kFull - (5 * 12 + 2 * 4) - 3 * 14;     // 1021: every gap tight
+    struct Case {
+        float width;
+        float title;
+        int menus;
+        float gap;  // between the main row's cells
+    };
+    const Case cases[] = {
+        {kFull, 80, 7, 16},           {kFull - 55, 80, 7, 10},  // half way: 110 of gaps give 55
+        {kTight, 80, 7, 4},           {kTight - 30, 50, 7, 4},
+        {kTight - 80, 0, 7, 4},       {kTight - 80 - 20, 0, 6, 4},  // "Help" (20) folds first
+        {kTight - 80 - 76, 0, 5, 4},                                // then "Settings" (56 and its gap)
+        {kTight - 80 - 253, 0, 0, 4}, {600, 0, 0, 4},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "width " + std::to_string(c.width);
+        const HeaderSolution s = solve_header(measures(), c.width);
+        EXPECT_NEAR(s.title_shown, c.title, 1e-3) << what;
+        EXPECT_NEAR(s.logo[1].size, c.title, 1e-3) << what;
+        EXPECT_EQ(s.menus_shown, c.menus) << what;
+        EXPECT_NEAR(s.main[2].pos - (s.main[1].pos + s.main[1].size), c.gap, 1e-3) << what;
+        const float right = s.main[5].pos + s.main[5].size;
+        if (c.width >= s.along.min) {
+            EXPECT_LE(right, c.width + 1e-3) << what << ": the window dots stay in the row";
+        }
+        for (int i = 1; i < s.menus_shown; ++i)
+            EXPECT_GE(s.menu[i].pos, s.menu[i - 1].pos + s.menu[i - 1].size) << what << " menu " << i;
+        EXPECT_LE(s.menus_shown == 0 ? 0 : s.menu[s.menus_shown - 1].pos + s.menu[s.menus_shown - 1].size,
+                  s.main[1].size + 1e-3)
+            << what;
+    }
 }
 
 }  // namespace

@@ -2,13 +2,19 @@
 // application's module, typeface and renderer choice, headless.
 #include "markup/clip_at_answer.hpp"
 #include "pianoroll/note_layer_item.hpp"
+#include "sampler/sample_dialog.hpp"
 #include "window/scene_renderer.hpp"
 #include "window/window_engine.hpp"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QJSValue>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QtQuickTest>
 
 // What the tests read from the piano roll's note drawings and the program's markup never does (module
@@ -49,6 +55,41 @@ private:
     QJSValue answer_;
 };
 
+// What the markup module declares (module ZorviTest): each component's name and the type its file's root
+// element is written as ("T.Popup", "Rectangle", "TrackListPopup"), read from the module's own files;
+// and the sampler's open-file dialog opened as the program opens it.
+class MarkupIndex : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MarkupIndex(QQmlEngine* engine) : engine_(engine) {}
+
+    Q_INVOKABLE QVariantList components() const
+    {
+        static const QRegularExpression root(QStringLiteral("^([A-Z][A-Za-z0-9_]*(?:\\.[A-Z][A-Za-z0-9_]*)?)\\s*\\{"),
+                                             QRegularExpression::MultilineOption);
+        QVariantList out;
+        QDirIterator files(QStringLiteral(":/qt/qml/Zorvi"), {QStringLiteral("*.qml")}, QDir::Files);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const QRegularExpressionMatch match = root.match(QString::fromUtf8(file.readAll()));
+            out.push_back(QVariantMap{{QStringLiteral("name"), QFileInfo(file.fileName()).baseName()},
+                                      {QStringLiteral("base"), match.hasMatch() ? match.captured(1) : QString()}});
+        }
+        return out;
+    }
+
+    // The dialog the sampler's load action opens over `window`; null when one is open already.
+    Q_INVOKABLE QObject* openSampleDialog(QQuickWindow* window) const
+    {
+        return window ? zorvi::pick_audio_file(*engine_, window, [](std::optional<std::string>) {}) : nullptr;
+    }
+
+private:
+    QQmlEngine* engine_;
+};
+
 class ZorviQmlTestSetup : public QObject {
     Q_OBJECT
 
@@ -66,6 +107,8 @@ public Q_SLOTS:
             "ZorviTest", 1, 0, "NoteDrawingProbe",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new NoteDrawingProbe; });
         qmlRegisterType<ClipAtStandIn>("ZorviTest", 1, 0, "ClipAtStandIn");
+        qmlRegisterSingletonType<MarkupIndex>("ZorviTest", 1, 0, "MarkupIndex",
+                                              [](QQmlEngine* e, QJSEngine*) -> QObject* { return new MarkupIndex(e); });
     }
 };
 

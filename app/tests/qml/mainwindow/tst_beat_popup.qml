@@ -147,6 +147,39 @@ TestCase {
         verify(part(win, "beatPopup") === panel, "the same panel shows again")
     }
 
+    // The track menu never points at a row gone from view: the wheel that scrolls the rows closes it, and
+    // so does Escape; a wheel that scrolls nothing leaves it open where it was.
+    function test_the_track_menu_closes_when_its_rows_scroll_data() {
+        return [
+            { tag: "scrolled by the wheel", rows: 40, key: false, closes: true },
+            { tag: "nothing to scroll", rows: 3, key: false, closes: false },
+            { tag: "Escape", rows: 3, key: true, closes: true },
+        ]
+    }
+    function test_the_track_menu_closes_when_its_rows_scroll(data) {
+        BeatSequencerState.rowNames = Array.from({ length: data.rows }, (_, i) => "Row " + (i + 1))
+        BeatSequencerState.patternSteps = [Array(data.rows * 16).fill(false)]
+        const win = makeWindow(true)
+        const panel = openBeatPanel(win)
+        part(win, "trackList").menuRow = 1
+        const menu = part(win, "trackMenu")
+        const where = menu.mapToItem(null, 0, 0)
+        if (data.key) {
+            keyClick(Qt.Key_Escape)
+        } else {
+            const band = findChild(part(win, "trackList"), "rowsBand")
+            mouseWheel(band, 200, band.height - 10, 0, -600)
+            compare(panel.rowsScroll > 0, data.closes, "the rows scrolled")
+        }
+        if (data.closes) {
+            tryVerify(() => findChild(win.contentItem, "trackMenu") === null, 30000, "the menu closes")
+            compare(part(win, "trackList").menuRow, -1)
+            verify(win.beatOpen, "the pop-up stays open")
+        } else {
+            compare(menu.mapToItem(null, 0, 0), where, "the menu stays where it was")
+        }
+    }
+
     function test_title_bar_drag_data() {
         return [
             { tag: "30 left and 10 down", dx: -30, dy: 10, x: 0, y: 90 },
@@ -174,15 +207,29 @@ TestCase {
         compare([win.beatPopupX, win.beatPopupY], [480, 300])
     }
 
-    function test_the_pop_up_blocks_the_body() {
+    // Outside the frame the arrangement is blocked; the explorer and the clip pool, where a sample for a row
+    // is dragged from, are not.
+    function test_the_pop_up_blocks_the_body_data() {
+        return [
+            { tag: "the arrangement", over: "mainArea", blocked: true },
+            { tag: "the explorer", over: "explorerPanel", blocked: false },
+            { tag: "the clip pool", over: "dockedClipPool", blocked: false },
+        ]
+    }
+    function test_the_pop_up_blocks_the_body(data) {
         const win = makeWindow(true)
-        const probe = probeComponent.createObject(part(win, "workspace"))
-        mouseClick(win.contentItem, 1200, 700)
+        const over = part(win, data.over)
+        const probe = probeComponent.createObject(over)
+        // A point of the part beside or below the frame.
+        const at = [[over.width - 10, over.height / 2], [over.width / 2, over.height - 10]]
+            .map(([x, y]) => over.mapToItem(null, x, y)).find(p => p.x >= 24 + 800 || p.y >= 80 + 420)
+        verify(at, "a point outside the frame")
+        mouseClick(win.contentItem, at.x, at.y)
         compare(probe.presses, 1, "no layer: the body gets the press")
         win.beatOpen = true
-        mouseClick(win.contentItem, 1200, 700)
+        mouseClick(win.contentItem, at.x, at.y)
         mouseClick(win.contentItem, 300, 90)  // the title bar
-        compare(probe.presses, 1)
+        compare(probe.presses, data.blocked ? 1 : 2)
         verify(win.beatOpen, "a press outside does not close it")
     }
 

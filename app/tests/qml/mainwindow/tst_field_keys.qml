@@ -45,7 +45,8 @@ TestCase {
             { tag: "tempo field", component: mainComponent, open: (win) => {}, field: tempo,
               typed: "125", signal: "tempoChanged", args: [125], after: "playToggled" },
             { tag: "tempo field, beat sequencer open", component: mainComponent, open: (win) => win.beatOpen = true,
-              field: tempo, typed: "125", signal: "tempoChanged", args: [125], after: "playToggled" },
+              field: tempo, typed: "125", signal: "tempoChanged", args: [125], after: "playToggled",
+              keysBack: "beatLayer" },
             { tag: "tempo field, mixer open", component: mainComponent, open: panel(0), field: tempo,
               typed: "125", signal: "tempoChanged", args: [125], after: "playToggled" },
             { tag: "tempo field, piano roll open", component: mainComponent, open: panel(2), field: tempo,
@@ -84,7 +85,8 @@ TestCase {
         const got = Array.from(spy.signalArguments[0])
         compare(got.length, data.args.length)
         data.args.forEach((want, i) => typeof want === "number" ? fuzzyCompare(got[i], want, 1e-6) : compare(got[i], want))
-        verify(keyScope.activeFocus, "Return gave the keyboard back")
+        // Back to the shortcuts, or to the layer in front, whose Escape closes it and which hands them the rest.
+        verify(part(win.contentItem, data.keysBack || "keyScope").activeFocus, "Return gave the keyboard back")
         listen(win, data.after)
         keyClick(Qt.Key_Space)
         compare(spy.count, 1, data.after + " after Return")

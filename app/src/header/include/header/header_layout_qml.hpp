@@ -18,8 +18,9 @@ public:
 
     // `labelWidths`: the seven text-button labels' natural widths; `transport`: the transport bar's
     // own cell {min, preferred, max, stretch}. Gives lists of {pos, size}: main, mainCross, logo,
-    // logoCross, menu, edit, undoPair, togglePair, windowButtons; and the header's own cells, along
-    // and across.
+    // logoCross, menu, edit, undoPair, togglePair, windowButtons; the title's width as shown
+    // (titleShown) and how many menu buttons are (menusShown); and the header's own cells, along and
+    // across.
     Q_INVOKABLE QVariantMap solve(double width, double titleWidth, double titleHeight, const QVariant& labelWidths,
                                   const QVariant& transport) const;
     // A text button's width for a label of this natural width.
