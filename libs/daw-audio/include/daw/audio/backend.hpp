@@ -65,7 +65,7 @@ public:
 // latency: 35 ms on ALSA's pulse plugin), so Play, Stop and a preview answer at once on a machine at rest. A busy
 // machine stops every thread now and then, the sound server's included; when a stop outlasts what the stream
 // holds, the stream runs dry, and the engine opens it again at twice the latency, up to this cap (200 ms held
-// through every stop measured on a loaded machine), and steps it back down after long calm. What the device holds is
+// through every stop measured on a loaded machine), and steps it back down in calm spells. What the device holds is
 // reported with every buffer, so the playhead shows what is heard whatever the latency.
 inline constexpr double kOutputLatencyCap = 0.2;
 // Asked where the device names no usable default.
