@@ -105,6 +105,8 @@ constexpr auto kStoodStill = std::chrono::milliseconds(250);
 constexpr auto kLook = std::chrono::milliseconds(250);
 // Underruns nothing can answer that come less than this apart are one run, told in one line.
 constexpr auto kRunEnds = std::chrono::milliseconds(1000);
+// How often what the stream in force feeds is read (a JACK client opened and closed each time).
+constexpr auto kWiringLook = std::chrono::seconds(2);
 // The longest spell a step down waits for, however often the steps came too early.
 constexpr auto kLongestSpell = std::chrono::hours(1);
 
@@ -230,10 +232,17 @@ void OutputKeeper::run()
             }
             if (auto why = death(now, now - before > limit + kStoodStill)) {
                 give_up(*why, now);
-            } else if (handover_->underruns.load(std::memory_order_acquire) != underruns_handled_.load()) {
-                deal_with_underruns(now);
             } else {
-                step_down(now);
+                // Kept for a stream opened after this one has died, when what it fed can no longer be read.
+                if (now - wiring_read_at_ >= kWiringLook) {
+                    wiring_read_at_ = now;
+                    if (auto fed = stream_->wiring()) wiring_ = std::move(fed);
+                }
+                if (handover_->underruns.load(std::memory_order_acquire) != underruns_handled_.load()) {
+                    deal_with_underruns(now);
+                } else {
+                    step_down(now);
+                }
             }
         }
         if (stream_ && back_unsaid_) announce_back();
@@ -374,6 +383,7 @@ std::optional<std::string> OutputKeeper::take_over(double latency, std::uint64_t
     auto next = std::move(std::get<std::unique_ptr<OutputStream>>(built));
     // The old stream stops here, and what it still held is never heard: the new one goes on from what was.
     if (stream_) {
+        if (auto fed = stream_->wiring()) wiring_ = std::move(fed);
         stream_->abort();
         stream_.reset();
     }
@@ -388,6 +398,7 @@ std::optional<std::string> OutputKeeper::take_over(double latency, std::uint64_t
         handover_->active.store(0, std::memory_order_release);
         return error->message;
     }
+    if (wiring_) next->rewire(*wiring_);
     stream_ = std::move(next);
     started_at_ = Clock::now();
     calm_since_ = clock_->now();

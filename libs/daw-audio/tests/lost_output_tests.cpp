@@ -190,5 +190,51 @@ TEST(LostOutput, TheDeviceIsTriedOnceASecondAndWhatWasAskedMeanwhileIsNotHeard)
     ::testing::internal::GetCapturedStderr();
 }
 
+TEST(LostOutput, EveryStreamOpenedAgainFeedsWhatTheOneBeforeItFed)
+{
+    DrivenRig d;
+    ASSERT_TRUE(d.rig.engine);
+    const auto feeds = [](std::shared_ptr<testing::FakeStreamState> stream, std::optional<Wiring> wiring) {
+        std::lock_guard lock(stream->mutex);
+        stream->wiring = std::move(wiring);
+    };
+    const auto rewired = [](std::shared_ptr<testing::FakeStreamState> stream) {
+        std::lock_guard lock(stream->mutex);
+        return stream->rewired;
+    };
+    const Wiring user = {{"mixer:in_1", "recorder:in_1"}, {"mixer:in_2"}};
+    feeds(d.in_force(), user);
+    ASSERT_TRUE(d.pass(1));
+    ::testing::internal::CaptureStderr();
+    // A raise...
+    ASSERT_TRUE(d.buffer(true));
+    const auto raised = d.in_force();
+    ASSERT_EQ(raised->latency, 0.07);
+    EXPECT_EQ(rewired(raised), user);
+    // ... a step down, the user having changed what the raised stream feeds meanwhile...
+    const Wiring changed = {{"mixer:in_2"}, {"mixer:in_1"}};
+    feeds(raised, changed);
+    ASSERT_TRUE(d.pass(31));
+    const auto lowered = d.in_force();
+    ASSERT_EQ(lowered->latency, 0.035);
+    EXPECT_EQ(rewired(lowered), changed);
+    // ... and a server that went away: what the stream fed can no longer be read when it dies, so the one opened
+    // again feeds what it fed when last looked at.
+    const Wiring last = {{"system:playback_2"}, {"system:playback_1"}};
+    feeds(lowered, last);
+    ASSERT_TRUE(d.pass(3));
+    feeds(lowered, std::nullopt);
+    d.rig.host.streams->set([](FakeStreams& s) { s.down = "Connection refused"; });
+    lowered->callbacks.error("the output stream stopped");
+    ASSERT_TRUE(d.clock->settle());
+    ASSERT_TRUE(d.rig.output().lost);
+    d.rig.host.streams->set([](FakeStreams& s) { s.down.reset(); });
+    ASSERT_TRUE(d.clock->advance(1s));
+    const auto back = d.in_force();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(rewired(back), last);
+    ::testing::internal::GetCapturedStderr();
+}
+
 }  // namespace
 }  // namespace daw

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace daw {
 
@@ -48,6 +49,16 @@ struct StreamCallbacks {
     std::function<void(std::string_view)> error;  // errors of the running stream; may come from any thread
 };
 
+// What each channel of a stream feeds where the device layer plays into a graph of ports (a JACK server): the
+// full names of the ports, one list a channel.
+using Wiring = std::vector<std::vector<std::string>>;
+
+// What the channels of a stream that takes over from another are to feed: what the same channel of the old one fed
+// (`before`), of the ports that are still there (`inputs`); when none of them is, the system's playback ports, one
+// a channel, as a new stream would.
+Wiring wiring_to_restore(const Wiring& before, const std::vector<std::string>& inputs,
+                         const std::vector<std::string>& playback, std::size_t channels);
+
 // A built output stream. Destroying it stops it, waits until no callback runs any more, then releases them.
 class OutputStream {
 public:
@@ -59,6 +70,11 @@ public:
     // Stops at once: what the device still holds is dropped rather than played out. Once it returns no callback
     // runs any more.
     virtual void abort() = 0;
+    // What each channel feeds now, where the stream plays into a graph of ports; none elsewhere, or where the graph
+    // cannot be read (its server gone).
+    virtual std::optional<Wiring> wiring() { return std::nullopt; }
+    // Feeds what wiring_to_restore says for `before`, and nothing else.
+    virtual void rewire(const Wiring& before) { (void)before; }
 };
 
 // The output latency a stream is first opened with is the device's own default for robust output (its "high"

@@ -17,6 +17,7 @@
 //   and its fallback both fail), the keeper gives it up and opens the device again every second at the latency in
 //   force. It logs one line when the sound is lost and one when it is back: once the new stream has called back
 //   for a quarter second (a server that is going away may still take a stream for a moment).
+// Where the streams feed a graph of ports (JACK), each new one feeds what the one before it fed when last looked at.
 // Each new stream's first buffer goes on from the tick heard when the old one stopped (voices are released, as at
 // a seek); the transport, the snapshot and the playhead are untouched.
 
@@ -193,6 +194,8 @@ private:
     Clock::time_point untold_since_;               // the first of them
     Clock::time_point untold_last_;                // the latest
     std::optional<Clock::time_point> told_at_;
+    std::optional<Wiring> wiring_;  // what the stream in force fed when last looked at, where it feeds ports
+    Clock::time_point wiring_read_at_{};
     bool raise_refused_ = false;  // a raised stream could not be opened: the one in force stays for the run
     bool back_unsaid_ = false;    // a stream opened again has not yet shown that it plays
     std::atomic<double> latency_;
