@@ -16,14 +16,8 @@ namespace daw {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::count_of;
 using testing::DrivenRig;
-
-std::size_t count_of(const std::string& text, const std::string& part)
-{
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 // The underruns the lines of `log` tell of, added up.
 int told_in(const std::string& log)

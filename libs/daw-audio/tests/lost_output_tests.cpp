@@ -21,6 +21,7 @@ namespace daw {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::count_of;
 using Clock = std::chrono::steady_clock;
 using testing::DeviceClock;
 using testing::DrivenRig;
@@ -32,13 +33,6 @@ using testing::kTicksPerFrame;
 using testing::state_of;
 
 constexpr std::uint32_t kHeld = 4800;  // the device holds 100 ms ahead of each buffer
-
-std::size_t count_of(const std::string& text, const std::string& part)
-{
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 // Waits (generously) until the keeper says the sound is lost, or not.
 bool found(const KeeperRig& rig, bool lost = true)
