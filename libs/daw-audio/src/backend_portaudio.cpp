@@ -1,12 +1,14 @@
 // The device layer over PortAudio: the default output device, opened in 32-bit float (PortAudio converts to what
 // the hardware takes) with its default rate and at most two channels, at the latency the engine asks for, with
-// real-time scheduling of the callback thread asked for on ALSA.
+// real-time scheduling of the callback thread asked for on ALSA. Through a JACK server, a stream that takes over
+// feeds the ports the one before it fed.
+
+#include "jack_graph.hpp"
 
 #include <daw/audio/backend.hpp>
 
 #include <alsa/asoundlib.h>
 #include <dirent.h>
-#include <dlfcn.h>
 #include <pa_linux_alsa.h>
 #include <portaudio.h>
 #include <sched.h>
@@ -28,14 +30,10 @@ namespace {
 void quiet_alsa_handler(const char*, int, const char*, int, const char*, ...) {}
 void quiet_jack_handler(const char*) {}
 
-// PortAudio links JACK's client library, so its handlers are found in the process as it is, and no dependency is
-// added for them (nothing at all where PortAudio was built without JACK).
 void quiet_jack()
 {
-    using SetHandler = void (*)(void (*)(const char*));
-    for (const char* name : {"jack_set_error_function", "jack_set_info_function"}) {
-        if (void* found = ::dlsym(RTLD_DEFAULT, name)) reinterpret_cast<SetHandler>(found)(quiet_jack_handler);
-    }
+    jack_set_error_function(quiet_jack_handler);
+    jack_set_info_function(quiet_jack_handler);
 }
 
 // One Pa_Initialize / Pa_Terminate pair, alive as long as the host or any stream opened through it.
@@ -54,8 +52,10 @@ public:
     PaSession(const PaSession&) = delete;
     PaSession& operator=(const PaSession&) = delete;
     bool ok() const { return status_ == paNoError; }
+    JackGraph& graph() { return graph_; }
 
 private:
+    JackGraph graph_;  // after PortAudio's own end, which may close the stream's JACK clients
     PaError status_ = paNotInitialized;
 };
 
@@ -109,8 +109,12 @@ void raise_plugin_threads(int priority)
 
 class PaOutputStream final : public OutputStream {
 public:
-    PaOutputStream(std::shared_ptr<PaSession> session, StreamCallbacks callbacks, std::uint16_t channels)
-        : session_(std::move(session)), callbacks_(std::move(callbacks)), channels_(channels)
+    PaOutputStream(std::shared_ptr<PaSession> session, StreamCallbacks callbacks, std::uint16_t channels,
+                   std::vector<std::string> ports_before)
+        : session_(std::move(session)),
+          callbacks_(std::move(callbacks)),
+          channels_(channels),
+          ports_before_(std::move(ports_before))
     {
     }
     ~PaOutputStream() override { abort(); }
@@ -161,7 +165,19 @@ public:
         const PaError started = Pa_StartStream(stream_);
         if (started != paNoError) return DeviceError{pa_error_text(started)};
         if (realtime_) raise_plugin_threads(1);
+        ports_ = session_->graph().ports_since(ports_before_, channels_);
         return std::nullopt;
+    }
+
+    std::optional<Wiring> wiring() override
+    {
+        if (ports_.empty()) return std::nullopt;
+        return session_->graph().wiring(ports_);
+    }
+
+    void rewire(const Wiring& before) override
+    {
+        if (!ports_.empty()) session_->graph().rewire(ports_, before);
     }
 
 private:
@@ -211,6 +227,8 @@ private:
     std::shared_ptr<PaSession> session_;
     StreamCallbacks callbacks_;
     std::uint16_t channels_;
+    std::vector<std::string> ports_before_;  // the JACK server's output ports before this stream was opened
+    std::vector<std::string> ports_;         // its own there, one a channel; none without a JACK server
     PaStream* stream_ = nullptr;
     std::uint32_t buffer_frames_ = 0;
     double rate_ = 0.0;
@@ -259,7 +277,8 @@ public:
         if (api && api->type == paALSA) {
             if (auto refused = alsa_refuses(*info)) return *refused;
         }
-        auto stream = std::make_unique<PaOutputStream>(session_, std::move(callbacks), config.channels);
+        auto stream = std::make_unique<PaOutputStream>(session_, std::move(callbacks), config.channels,
+                                                       session_->graph().output_ports());
         if (auto error = stream->open(index_, *info, static_cast<double>(config.sample_rate), latency)) return *error;
         return std::unique_ptr<OutputStream>(std::move(stream));
     }

@@ -1,5 +1,5 @@
-// The output stream kept for the engine's run: raised after an underrun, lowered after long calm, opened again
-// when it dies.
+// The output stream kept for the engine's run: raised after an underrun, lowered again in calm spells, opened
+// again when it dies.
 
 #include <daw/audio/mapped_buffer.hpp>
 #include <daw/audio/output_keeper.hpp>
@@ -103,6 +103,21 @@ std::string milliseconds(double seconds) { return std::to_string(std::lround(sec
 constexpr auto kStoodStill = std::chrono::milliseconds(250);
 // How often the keeper looks at the stream in force when nothing rings.
 constexpr auto kLook = std::chrono::milliseconds(250);
+// Underruns nothing can answer that come less than this apart are one run, told in one line.
+constexpr auto kRunEnds = std::chrono::milliseconds(1000);
+// How often what the stream in force feeds is read (a JACK client opened and closed each time).
+constexpr auto kWiringLook = std::chrono::seconds(2);
+// The longest spell a step down waits for, however often the steps came too early.
+constexpr auto kLongestSpell = std::chrono::hours(1);
+
+class SteadyKeeperClock final : public KeeperClock {
+public:
+    Clock::time_point now() override { return Clock::now(); }
+    void wait(const Bell& bell, std::uint32_t rung_before, std::chrono::nanoseconds limit) override
+    {
+        bell.wait(rung_before, limit);
+    }
+};
 
 }  // namespace
 
@@ -122,6 +137,8 @@ void Bell::wait(std::uint32_t rung_before, std::chrono::nanoseconds limit) const
     ::syscall(SYS_futex, reinterpret_cast<const std::uint32_t*>(&count_), FUTEX_WAIT_PRIVATE, rung_before, &relative,
               nullptr, 0);
 }
+
+std::shared_ptr<KeeperClock> steady_keeper_clock() { return std::make_shared<SteadyKeeperClock>(); }
 
 std::optional<DataCallback> handover_callback(SampleFormat format, std::shared_ptr<RenderContext> ctx,
                                               std::shared_ptr<StreamHandover> handover, std::uint32_t generation)
@@ -162,11 +179,14 @@ OutputKeeper::OutputKeeper(std::unique_ptr<OutputDevice> device, OutputConfig co
       handover_(std::move(handover)),
       stream_(std::move(first)),
       log_(std::move(log)),
-      times_(times),
+      times_(std::move(times)),
+      clock_(times_.clock ? times_.clock : steady_keeper_clock()),
       floor_(latency),
       paced_(device_->paced()),
       started_at_(Clock::now()),
-      calm_since_(started_at_),
+      calm_since_(clock_->now()),
+      seen_at_(calm_since_),
+      spell_(times_.calm),
       latency_(latency)
 {
     thread_ = std::thread([this] { run(); });
@@ -182,8 +202,14 @@ OutputKeeper::~OutputKeeper()
 
 OutputState OutputKeeper::state() const
 {
-    return {latency_.load(), raises_.load(), underruns_handled_.load(),
-            handover_->underruns.load(std::memory_order_acquire), lost_.load()};
+    return {latency_.load(),
+            raises_.load(),
+            underruns_handled_.load(),
+            handover_->underruns.load(std::memory_order_acquire),
+            lost_.load(),
+            lowerings_.load(),
+            unanswered_.load(),
+            floor_};
 }
 
 void OutputKeeper::run()
@@ -192,23 +218,36 @@ void OutputKeeper::run()
     // The stop is looked at before every wait as well as after it: the destructor's ring may already be counted
     // in `rung`, and a wait on that count would wait out its limit for nothing.
     while (!stopping_.load()) {
-        const Clock::time_point before = Clock::now();
+        const Clock::time_point before = clock_->now();
         const std::chrono::nanoseconds limit = next_look(before);
-        handover_->bell.wait(rung, limit);
+        clock_->wait(handover_->bell, rung, limit);
         rung = handover_->bell.rung();
         if (stopping_.load()) return;
-        const Clock::time_point now = Clock::now();
+        const Clock::time_point now = clock_->now();
         if (stream_) {
+            const Clock::rep last = handover_->last_callback.load(std::memory_order_acquire);
+            if (last != seen_callback_) {
+                seen_callback_ = last;
+                seen_at_ = now;
+            }
             if (auto why = death(now, now - before > limit + kStoodStill)) {
                 give_up(*why, now);
-            } else if (handover_->underruns.load(std::memory_order_acquire) != underruns_handled_.load()) {
-                deal_with_underruns(now);
             } else {
-                step_down(now);
+                // Kept for a stream opened after this one has died, when what it fed can no longer be read.
+                if (now - wiring_read_at_ >= kWiringLook) {
+                    wiring_read_at_ = now;
+                    if (auto fed = stream_->wiring()) wiring_ = std::move(fed);
+                }
+                if (handover_->underruns.load(std::memory_order_acquire) != underruns_handled_.load()) {
+                    deal_with_underruns(now);
+                } else {
+                    step_down(now);
+                }
             }
         }
         if (stream_ && back_unsaid_) announce_back();
         if (!stream_ && now >= next_retry_) reopen(now);
+        tell_unanswered(now);
     }
 }
 
@@ -228,7 +267,7 @@ std::optional<std::string> OutputKeeper::death(Clock::time_point now, bool stood
         const std::string said(handover_->failure.data());
         return said.empty() ? std::string("a saída parou") : said;
     }
-    if (paced_ && !stood_still && now - std::max(started_at_, time_at(handover_->last_callback)) > times_.stall)
+    if (paced_ && !stood_still && now - seen_at_ > times_.stall)
         return "o dispositivo não pede som há " + milliseconds(std::chrono::duration<double>(times_.stall).count());
     return std::nullopt;
 }
@@ -237,6 +276,10 @@ void OutputKeeper::deal_with_underruns(Clock::time_point now)
 {
     calm_since_ = now;
     if (!raise_refused_ && latency_.load() < kOutputLatencyCap) {
+        // A raise this soon after a step down: the step came too early, and the next waits twice as long.
+        if (lowered_at_ && now - *lowered_at_ < times_.relapse)
+            spell_ = std::min<std::chrono::milliseconds>(spell_ * 2, kLongestSpell);
+        lowered_at_.reset();
         const double from = latency_.load();
         const double to = raised_output_latency(from);
         switch (replace(to, handover_->underrun_frame.load(std::memory_order_relaxed))) {
@@ -250,6 +293,16 @@ void OutputKeeper::deal_with_underruns(Clock::time_point now)
         case Swap::Fallback:
         case Swap::Lost: break;
         }
+    } else {
+        // Nothing more can be done about these: they are only told.
+        const std::uint32_t counted = handover_->underruns.load(std::memory_order_acquire);
+        const std::uint32_t fresh = counted - underruns_handled_.load();
+        if (untold_ == 0) untold_since_ = now;
+        untold_ += fresh;
+        untold_last_ = now;
+        unanswered_.fetch_add(fresh);
+        underruns_handled_.store(counted);
+        return;
     }
     // Read again: what the replaced stream reported while it was being replaced belongs to the stall just dealt
     // with, not to a new one.
@@ -258,15 +311,41 @@ void OutputKeeper::deal_with_underruns(Clock::time_point now)
 
 void OutputKeeper::step_down(Clock::time_point now)
 {
+    // A step down that held: the spells are short again.
+    if (lowered_at_ && now - *lowered_at_ >= times_.relapse) {
+        lowered_at_.reset();
+        spell_ = times_.calm;
+    }
     const double from = latency_.load();
-    if (from <= floor_ || now - calm_since_ < times_.calm || now - time_at(handover_->last_sound) < times_.quiet)
-        return;
+    if (from <= floor_ || now - calm_since_ < spell_ || !quiet()) return;
     const double to = lowered_output_latency(from, floor_);
     if (replace(to, kNoFrame) == Swap::Done) {
         log_("[audio] latência de saída reduzida de " + milliseconds(from) + " para " + milliseconds(to));
         latency_.store(to);  // after the line: whoever sees the latency lowered finds it said
+        lowerings_.fetch_add(1);
+        lowered_at_ = now;
     }
     calm_since_ = now;
+}
+
+// The transport is stopped and nothing has sounded for `quiet`, by the stream's own clock: a swap now is not
+// heard.
+bool OutputKeeper::quiet() const
+{
+    const Clock::rep last = handover_->last_callback.load(std::memory_order_acquire);
+    return last != 0 && time_at(handover_->last_callback) - time_at(handover_->last_sound) >= times_.quiet;
+}
+
+// One line for a run of underruns that nothing could answer, with their count, once the run has ended or has
+// gone on for `tell`, and never sooner than `tell` after the line before.
+void OutputKeeper::tell_unanswered(Clock::time_point now)
+{
+    if (untold_ == 0 || (told_at_ && now - *told_at_ < times_.tell)) return;
+    if (now - untold_last_ < kRunEnds && now - untold_since_ < times_.tell) return;
+    log_("[audio] a saída ficou sem som " + std::to_string(untold_) + (untold_ == 1 ? " vez" : " vezes") + " a " +
+         milliseconds(latency_.load()) + ": a latência de saída não sobe mais");
+    untold_ = 0;
+    told_at_ = now;
 }
 
 // Opens a stream at `latency` and hands the render to it. Refused: none could be opened and the old one plays
@@ -285,7 +364,7 @@ OutputKeeper::Swap OutputKeeper::replace(double latency, std::uint64_t unheard_f
         log_("[audio] a saída não reabriu: " + *error);
         return Swap::Fallback;
     }
-    give_up(*error, Clock::now());
+    give_up(*error, clock_->now());
     return Swap::Lost;
 }
 
@@ -304,6 +383,7 @@ std::optional<std::string> OutputKeeper::take_over(double latency, std::uint64_t
     auto next = std::move(std::get<std::unique_ptr<OutputStream>>(built));
     // The old stream stops here, and what it still held is never heard: the new one goes on from what was.
     if (stream_) {
+        if (auto fed = stream_->wiring()) wiring_ = std::move(fed);
         stream_->abort();
         stream_.reset();
     }
@@ -318,9 +398,12 @@ std::optional<std::string> OutputKeeper::take_over(double latency, std::uint64_t
         handover_->active.store(0, std::memory_order_release);
         return error->message;
     }
+    if (wiring_) next->rewire(*wiring_);
     stream_ = std::move(next);
     started_at_ = Clock::now();
-    calm_since_ = started_at_;
+    calm_since_ = clock_->now();
+    seen_callback_ = 0;
+    seen_at_ = calm_since_;
     return std::nullopt;
 }
 

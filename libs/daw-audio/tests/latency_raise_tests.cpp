@@ -1,7 +1,7 @@
 // The output latency raised where the machine needs it: an underrun the stream in force reports after it has
 // settled opens a stream at twice the latency, on the engine's own thread, once per stall, and the song goes on
 // there from the tick that was heard (a Play pressed during the stall from its start); the latency stops at the
-// cap, and steps back down after long calm while nothing sounds.
+// cap, and its steps down retrace the raises.
 
 #include "support/keeper_rig.hpp"
 
@@ -182,36 +182,6 @@ TEST(LatencyRaise, APlayPressedDuringAStallKeepsItsStart)
     float loudest = 0.0f;
     for (float s : out) loudest = std::max(loudest, std::abs(s));
     EXPECT_GT(loudest, 0.1f);
-}
-
-TEST(LatencyRaise, AfterLongCalmItStepsBackDownOneStepWhileNothingSounds)
-{
-    KeeperTimes times;
-    times.calm = 100ms;  // five minutes in the program
-    KeeperRig rig(false, times);
-    ASSERT_TRUE(rig.engine);
-    DeviceClock clock;
-    play(*rig.host.stream, clock, 30);
-    ::testing::internal::CaptureStderr();
-    after_gap(*rig.host.stream, clock, 100ms);
-    ASSERT_TRUE(rig.host.streams->wait_playing(1));
-    // Nothing sounds, and no underrun comes: the latency steps back down to the device's own.
-    const auto lowered = rig.host.streams->wait_playing(2);
-    ASSERT_TRUE(lowered);
-    EXPECT_EQ(lowered->latency, 0.035);
-    const auto until = Clock::now() + 120s;
-    while (rig.output().latency != 0.035 && Clock::now() < until) std::this_thread::sleep_for(1ms);
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("latência de saída reduzida de 70 ms para 35 ms"), std::string::npos) << log;
-
-    // Raised again by a stall in a song that plays, it stays up while the song sounds: the swap would be heard.
-    rig.edit([](Transport& t) { t.playing = true; });
-    play(*lowered, clock, 30);
-    testing::pull_f32(*lowered, kFrames * 2, OutputTiming{kHeld, Clock::now() + 1h, true});  // sounding until then
-    ASSERT_TRUE(rig.host.streams->wait_playing(3));
-    std::this_thread::sleep_for(1s);  // ten times the calm it needs: nothing may happen meanwhile
-    EXPECT_EQ(rig.host.streams->count(), 4u);
-    EXPECT_EQ(rig.output().latency, 0.07);
 }
 
 TEST(LatencyRaise, TheStepsDownRetraceTheRaises)

@@ -3,6 +3,7 @@
 // line when the sound is lost and one when it is back, and the song goes on from what was heard. The main thread
 // goes on meanwhile, even while the device does not answer.
 
+#include "support/driven_clock.hpp"
 #include "support/keeper_rig.hpp"
 #include "support/rig.hpp"
 
@@ -10,16 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <string>
+#include <vector>
 
 namespace daw {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::count_of;
 using Clock = std::chrono::steady_clock;
 using testing::DeviceClock;
+using testing::DrivenRig;
 using testing::FakeSetup;
 using testing::FakeStreams;
 using testing::KeeperRig;
@@ -28,13 +33,6 @@ using testing::kTicksPerFrame;
 using testing::state_of;
 
 constexpr std::uint32_t kHeld = 4800;  // the device holds 100 ms ahead of each buffer
-
-std::size_t count_of(const std::string& text, const std::string& part)
-{
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 // Waits (generously) until the keeper says the sound is lost, or not.
 bool found(const KeeperRig& rig, bool lost = true)
@@ -143,6 +141,93 @@ TEST(LostOutput, ARaiseWhoseStreamAndFallbackBothFailToStartIsMendedTheSameWay)
     EXPECT_NE(log.find("[audio] sem som: device busy"), std::string::npos) << log;
     EXPECT_EQ(rig.output().raises, 0u);
     EXPECT_EQ(rig.output().latency, 0.035);
+}
+
+TEST(LostOutput, TheDeviceIsTriedOnceASecondAndWhatWasAskedMeanwhileIsNotHeard)
+{
+    DrivenRig d;
+    ASSERT_TRUE(d.rig.engine);
+    ASSERT_TRUE(d.pass(1));
+    ::testing::internal::CaptureStderr();
+    d.rig.host.streams->set([](FakeStreams& s) { s.down = "Connection refused"; });
+    d.rig.host.stream->callbacks.error("the output stream stopped");
+    ASSERT_TRUE(d.clock->settle());
+    ASSERT_TRUE(d.rig.output().lost);
+    const auto attempts = [&] {
+        std::lock_guard lock(d.rig.host.streams->mutex);
+        return d.rig.host.streams->attempts;
+    };
+    // Ten seconds of the keeper's clock while the server is down: ten attempts, not a core spinning.
+    const std::size_t before = attempts();
+    for (int look = 0; look < 40; ++look) ASSERT_TRUE(d.clock->advance(testing::kLook)) << "look " << look;
+    EXPECT_GE(attempts() - before, 10u);
+    EXPECT_LE(attempts() - before, 11u);
+
+    // A preview asked for while nothing plays...
+    ASSERT_TRUE(
+        trigger_queue_push(*d.rig.engine->trigger_queue, Trigger{testing::constant(4800, 0.5f, 0.5f), 1.0f, 0.0f}));
+    // ... is not heard when the sound comes back.
+    d.rig.host.streams->set([](FakeStreams& s) { s.down.reset(); });
+    ASSERT_TRUE(d.clock->advance(1s));
+    ASSERT_EQ(d.rig.host.streams->count(), 2u);
+    const auto back = d.in_force();
+    ASSERT_TRUE(back);
+    for (int n = 0; n < 5; ++n) {
+        const std::vector<float> out = testing::pull_f32(*back, kFrames * 2, OutputTiming{4800, d.clock->now()});
+        for (float sample : out) ASSERT_EQ(sample, 0.0f) << "buffer " << n;
+    }
+    // One asked for once it is back is.
+    ASSERT_TRUE(
+        trigger_queue_push(*d.rig.engine->trigger_queue, Trigger{testing::constant(4800, 0.5f, 0.5f), 1.0f, 0.0f}));
+    const std::vector<float> out = testing::pull_f32(*back, kFrames * 2, OutputTiming{4800, d.clock->now()});
+    EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.1f);
+    ::testing::internal::GetCapturedStderr();
+}
+
+TEST(LostOutput, EveryStreamOpenedAgainFeedsWhatTheOneBeforeItFed)
+{
+    DrivenRig d;
+    ASSERT_TRUE(d.rig.engine);
+    const auto feeds = [](std::shared_ptr<testing::FakeStreamState> stream, std::optional<Wiring> wiring) {
+        std::lock_guard lock(stream->mutex);
+        stream->wiring = std::move(wiring);
+    };
+    const auto rewired = [](std::shared_ptr<testing::FakeStreamState> stream) {
+        std::lock_guard lock(stream->mutex);
+        return stream->rewired;
+    };
+    const Wiring user = {{"mixer:in_1", "recorder:in_1"}, {"mixer:in_2"}};
+    feeds(d.in_force(), user);
+    ASSERT_TRUE(d.pass(1));
+    ::testing::internal::CaptureStderr();
+    // A raise...
+    ASSERT_TRUE(d.buffer(true));
+    const auto raised = d.in_force();
+    ASSERT_EQ(raised->latency, 0.07);
+    EXPECT_EQ(rewired(raised), user);
+    // ... a step down, the user having changed what the raised stream feeds meanwhile...
+    const Wiring changed = {{"mixer:in_2"}, {"mixer:in_1"}};
+    feeds(raised, changed);
+    ASSERT_TRUE(d.pass(31));
+    const auto lowered = d.in_force();
+    ASSERT_EQ(lowered->latency, 0.035);
+    EXPECT_EQ(rewired(lowered), changed);
+    // ... and a server that went away: what the stream fed can no longer be read when it dies, so the one opened
+    // again feeds what it fed when last looked at.
+    const Wiring last = {{"system:playback_2"}, {"system:playback_1"}};
+    feeds(lowered, last);
+    ASSERT_TRUE(d.pass(3));
+    feeds(lowered, std::nullopt);
+    d.rig.host.streams->set([](FakeStreams& s) { s.down = "Connection refused"; });
+    lowered->callbacks.error("the output stream stopped");
+    ASSERT_TRUE(d.clock->settle());
+    ASSERT_TRUE(d.rig.output().lost);
+    d.rig.host.streams->set([](FakeStreams& s) { s.down.reset(); });
+    ASSERT_TRUE(d.clock->advance(1s));
+    const auto back = d.in_force();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(rewired(back), last);
+    ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

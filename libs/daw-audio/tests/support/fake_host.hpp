@@ -26,6 +26,8 @@ struct FakeStreamState {
     bool playing = false;
     bool aborted = false;
     bool destroyed = false;
+    std::optional<Wiring> wiring;   // what it feeds, as a stream into a JACK server would say
+    std::optional<Wiring> rewired;  // what it was asked to feed as what the stream before it fed
 };
 
 struct FakeSetup {
@@ -122,6 +124,16 @@ public:
         std::lock_guard lock(state_->mutex);
         state_->playing = false;
         state_->aborted = true;
+    }
+    std::optional<Wiring> wiring() override
+    {
+        std::lock_guard lock(state_->mutex);
+        return state_->wiring;
+    }
+    void rewire(const Wiring& before) override
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->rewired = before;
     }
 
 private:

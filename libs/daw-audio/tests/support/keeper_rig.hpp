@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace daw::testing {
@@ -46,6 +47,14 @@ inline void play(FakeStreamState& stream, DeviceClock& clock, int count, bool un
 inline std::vector<float> after_gap(FakeStreamState& stream, DeviceClock& clock, KeeperClock::duration gap)
 {
     return pull_f32(stream, kFrames * 2, OutputTiming{24000, clock.next(gap), true});
+}
+
+// How often `part` stands in `text` (lines of a log).
+inline std::size_t count_of(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
 }
 
 // Waits (generously) until the keeper has handled `underruns` reports.

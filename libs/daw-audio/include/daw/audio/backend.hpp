@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace daw {
 
@@ -48,6 +49,16 @@ struct StreamCallbacks {
     std::function<void(std::string_view)> error;  // errors of the running stream; may come from any thread
 };
 
+// What each channel of a stream feeds where the device layer plays into a graph of ports (a JACK server): the
+// full names of the ports, one list a channel.
+using Wiring = std::vector<std::vector<std::string>>;
+
+// What the channels of a stream that takes over from another are to feed: what the same channel of the old one fed
+// (`before`), of the ports that are still there (`inputs`); when none of them is, the system's playback ports, one
+// a channel, as a new stream would.
+Wiring wiring_to_restore(const Wiring& before, const std::vector<std::string>& inputs,
+                         const std::vector<std::string>& playback, std::size_t channels);
+
 // A built output stream. Destroying it stops it, waits until no callback runs any more, then releases them.
 class OutputStream {
 public:
@@ -59,13 +70,18 @@ public:
     // Stops at once: what the device still holds is dropped rather than played out. Once it returns no callback
     // runs any more.
     virtual void abort() = 0;
+    // What each channel feeds now, where the stream plays into a graph of ports; none elsewhere, or where the graph
+    // cannot be read (its server gone).
+    virtual std::optional<Wiring> wiring() { return std::nullopt; }
+    // Feeds what wiring_to_restore says for `before`, and nothing else.
+    virtual void rewire(const Wiring& before) { (void)before; }
 };
 
 // The output latency a stream is first opened with is the device's own default for robust output (its "high"
 // latency: 35 ms on ALSA's pulse plugin), so Play, Stop and a preview answer at once on a machine at rest. A busy
 // machine stops every thread now and then, the sound server's included; when a stop outlasts what the stream
 // holds, the stream runs dry, and the engine opens it again at twice the latency, up to this cap (200 ms held
-// through every stop measured on a loaded machine), and steps it back down after long calm. What the device holds is
+// through every stop measured on a loaded machine), and steps it back down in calm spells. What the device holds is
 // reported with every buffer, so the playhead shows what is heard whatever the latency.
 inline constexpr double kOutputLatencyCap = 0.2;
 // Asked where the device names no usable default.

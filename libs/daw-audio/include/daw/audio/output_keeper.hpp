@@ -9,12 +9,15 @@
 // - When the stream in force reports an underrun after its first quarter second, the keeper opens a stream at
 //   twice the latency (up to kOutputLatencyCap), stops the old one at once, hands the render over and starts the
 //   new one.
-// - After five minutes without an underrun it steps the latency back down one step, never below the latency the
-//   first stream opened with, and only while nothing sounds, so the swap is never heard.
+// - While the transport is stopped and nothing sounds (so the swap is never heard), it steps the latency back down
+//   one step after a spell without an underrun, and again after each further spell, to the latency the first
+//   stream opened with. A raise soon after a step down shows the step came too early: the next spell is twice as
+//   long. Underruns at the highest latency, which nothing can answer, are told in one line a run.
 // - When the stream dies (the device layer reports it stopped, its callbacks stop coming for a second, or a raise
 //   and its fallback both fail), the keeper gives it up and opens the device again every second at the latency in
 //   force. It logs one line when the sound is lost and one when it is back: once the new stream has called back
 //   for a quarter second (a server that is going away may still take a stream for a moment).
+// Where the streams feed a graph of ports (JACK), each new one feeds what the one before it fed when last looked at.
 // Each new stream's first buffer goes on from the tick heard when the old one stopped (voices are released, as at
 // a seek); the transport, the snapshot and the playhead are untouched.
 
@@ -90,23 +93,45 @@ std::optional<DataCallback> handover_callback(SampleFormat format, std::shared_p
 std::function<void(std::string_view)> handover_error_callback(std::shared_ptr<StreamHandover> handover,
                                                               std::uint32_t generation);
 
+// The time the keeper goes by, and its way of waiting for the bell: the steady clock and a futex wait in the
+// program; a test or a benchmark may drive one of its own. The streams' own timings stay on the steady clock,
+// and the keeper compares them only with each other.
+class KeeperClock {
+public:
+    virtual ~KeeperClock() = default;
+    virtual std::chrono::steady_clock::time_point now() = 0;
+    // Returns once `bell` has been rung since it answered `rung_before`, or once `limit` has passed on this
+    // clock, or spuriously.
+    virtual void wait(const Bell& bell, std::uint32_t rung_before, std::chrono::nanoseconds limit) = 0;
+};
+
+// The steady clock, waiting on the bell itself.
+std::shared_ptr<KeeperClock> steady_keeper_clock();
+
 // How long the keeper lets things be.
 struct KeeperTimes {
-    std::chrono::milliseconds stall{1000};   // a paced stream without a callback this long has died
-    std::chrono::milliseconds retry{1000};   // between two openings of the device while the sound is lost
-    std::chrono::milliseconds calm{300000};  // without an underrun before the latency steps down
-    std::chrono::milliseconds quiet{1000};   // without sound before a step down may swap the stream
+    std::chrono::milliseconds stall{1000};     // a paced stream without a callback this long has died
+    std::chrono::milliseconds retry{1000};     // between two openings of the device while the sound is lost
+    std::chrono::milliseconds calm{30000};     // without an underrun before the latency steps down a step
+    std::chrono::milliseconds quiet{1000};     // without sound (the transport stopped) before a step down
+    std::chrono::milliseconds relapse{60000};  // a raise this soon after a step down doubles the next spell
+    std::chrono::milliseconds tell{10000};     // between two lines about underruns nothing can answer
+    std::shared_ptr<KeeperClock> clock;        // the steady clock when null
 };
 
 // What the keeper reports: the latency in force (seconds), the raises made, the underruns it has handled and
 // those the streams counted, and whether the sound is lost (no stream in force, or one opened again that has not
-// yet played for a quarter second).
+// yet played for a quarter second); the steps down made, the underruns that came where the latency could not be
+// raised any more, and the latency the first stream opened with (the lowest it steps down to).
 struct OutputState {
     double latency = 0.0;
     std::uint32_t raises = 0;
     std::uint32_t underruns_handled = 0;
     std::uint32_t underruns_counted = 0;
     bool lost = false;
+    std::uint32_t lowerings = 0;
+    std::uint32_t unanswered = 0;
+    double lowest = 0.0;
 };
 
 class OutputKeeper {
@@ -134,6 +159,8 @@ private:
     std::optional<std::string> death(Clock::time_point now, bool stood_still) const;
     void deal_with_underruns(Clock::time_point now);
     void step_down(Clock::time_point now);
+    bool quiet() const;
+    void tell_unanswered(Clock::time_point now);
     Swap replace(double latency, std::uint64_t unheard_from);
     std::optional<std::string> take_over(double latency, std::uint64_t unheard_from, Clock::time_point stopped_at);
     void give_up(std::string_view why, Clock::time_point now);
@@ -148,19 +175,35 @@ private:
     std::unique_ptr<OutputStream> stream_;  // null while the sound is lost; the keeper's thread alone touches it
     Log log_;
     KeeperTimes times_;
+    std::shared_ptr<KeeperClock> clock_;
     double floor_;  // the first stream's latency: never stepped below
     bool paced_;    // the device's callbacks keep time, so a stream whose callbacks stop has died
     std::uint32_t generation_ = 1;
-    Clock::time_point started_at_;  // when the stream in force started
-    Clock::time_point calm_since_;  // the last underrun counted or change of stream
-    Clock::time_point next_retry_;  // while the sound is lost
-    Clock::time_point lost_at_;     // when the lost stream last called back
-    bool raise_refused_ = false;    // a raised stream could not be opened: the one in force stays for the run
-    bool back_unsaid_ = false;      // a stream opened again has not yet shown that it plays
+    // On the steady clock, as the streams' timings: when the stream in force started, and when the lost one last
+    // called back.
+    Clock::time_point started_at_;
+    Clock::time_point lost_at_;
+    // On the keeper's clock.
+    Clock::time_point calm_since_;                 // the last underrun counted or change of stream
+    Clock::time_point next_retry_;                 // while the sound is lost
+    Clock::rep seen_callback_ = 0;                 // the stream in force's last callback as last looked at...
+    Clock::time_point seen_at_;                    // ... and when that look found it new
+    std::chrono::milliseconds spell_;              // without an underrun before the next step down
+    std::optional<Clock::time_point> lowered_at_;  // the last step down, until it has held for `relapse`
+    std::uint32_t untold_ = 0;                     // underruns nothing could answer, not yet told
+    Clock::time_point untold_since_;               // the first of them
+    Clock::time_point untold_last_;                // the latest
+    std::optional<Clock::time_point> told_at_;
+    std::optional<Wiring> wiring_;  // what the stream in force fed when last looked at, where it feeds ports
+    Clock::time_point wiring_read_at_{};
+    bool raise_refused_ = false;  // a raised stream could not be opened: the one in force stays for the run
+    bool back_unsaid_ = false;    // a stream opened again has not yet shown that it plays
     std::atomic<double> latency_;
     std::atomic<std::uint32_t> raises_{0};
     std::atomic<std::uint32_t> underruns_handled_{0};  // of handover_->underruns; written by the keeper's thread
     std::atomic<bool> lost_{false};
+    std::atomic<std::uint32_t> lowerings_{0};
+    std::atomic<std::uint32_t> unanswered_{0};
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
