@@ -36,7 +36,7 @@ struct TurnQueue {
 };
 
 // The metrics' `requestWaveform`, found once per kind of metrics object: finding it by name at each
-// send was most of a send's cost, and a zoom step sends one request per shown clip.
+// send would be most of a send's cost, and a zoom step sends one request per shown clip.
 QMetaMethod request_method(const QObject& metrics)
 {
     static const QMetaObject* known = nullptr;

@@ -331,8 +331,8 @@ std::uint64_t shared_decodes_started()
 
 void keep_large_buffers_in_own_mappings()
 {
-    // A fixed threshold also ends glibc's habit of raising it to the size of the last large block freed,
-    // after which blocks of up to 32 MB came from the heap and stayed there once freed.
+    // A fixed threshold also stops glibc raising it to the size of the last large block freed, after which
+    // large blocks would come from the heap and stay there once freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
@@ -340,7 +340,7 @@ void keep_large_buffers_in_own_mappings()
 void trim_freed_memory()
 {
     // Under a sanitizer the sanitizer's allocator holds every block, and glibc's heap, which malloc_trim
-    // walks, is one nobody set up: walking it crashed a prefetch thread.
+    // walks, is one nobody set up, and threads walking it at once crash.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     malloc_trim(0);
 #endif

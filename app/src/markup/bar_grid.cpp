@@ -251,9 +251,9 @@ QVariantList BarGridItem::shapes() const
 }
 
 // Elsewhere, one rectangle node per shape (drawn without antialiasing, as a Rectangle's are), placed by a
-// transform node for its bar and one for its place in the bar, as the items were. Their parent is a
-// transform node (the identity), not a bare node: the software renderer keeps the position and clip of
-// transform nodes only, and gave the nodes added under a bare one in a later frame neither.
+// transform node for its bar and one for its place in the bar. Their parent is a transform node (the
+// identity), not a bare node: the software renderer keeps the position and clip of transform nodes only,
+// and gives the nodes added under a bare one in a later frame neither.
 QSGNode* BarGridItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (software(window())) {

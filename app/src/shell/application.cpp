@@ -162,7 +162,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     // The song, and what the window shows of it, come before the window: its models, the transport's
     // tempo, ticks per beat and beats per bar, the bar count the song needs, the mixer's lists and levels.
     // They are written while the window is being built, before its views are first made from them:
-    // written after, every track row and lane was built for the markup's placeholders first and then
+    // written after, every track row and lane would be built for the markup's placeholders first and then
     // again for the song.
     project_ = std::make_shared<daw::Project>(daw::project_new());
     views_ = std::make_shared<ViewModels>();

@@ -30,7 +30,7 @@ struct Extremes {
 };
 
 // Every level reads the whole file, so its columns are folded from the extremes of blocks of kBlock samples,
-// with only their ragged ends read sample by sample: an hour's levels took half a second read whole.
+// with only their ragged ends read sample by sample, since reading every sample of a long file is slow.
 constexpr std::size_t kBlock = 64;
 
 std::vector<Extremes> block_extremes(std::span<const float> mono)

@@ -152,7 +152,7 @@ TEST(TimelineOnTheWindow, AltWheelZoomsTheRowsTheSameWayOverTheListAndTheLanes)
 
 // One notch is one zoom step, e^(0.02 × 10), wherever the pointer is over the track list or the lanes: on
 // a row or in the empty space under the last one, on another row at each notch, with nothing kept back
-// between notches. (The list took 1.09² or 1.09³ by a remainder each row kept, and nothing under its rows.)
+// between notches, so a remainder kept by each row cannot make one notch two or three steps.
 TEST(TimelineOnTheWindow, OneAltWheelNotchIsTheSameStepAnywhereOverTheListOrTheLanes)
 {
     OnWindow w;

@@ -92,7 +92,7 @@ TEST(StartUp, AnUnusableSamplesFolderIsReportedAfterTheDevicesAndIgnoresArgument
 }
 
 // Closed as its loop starts, before the start-up's second maximise request (50 ms later), the window
-// stays closed and the program ends: that request used to show it again, and the program went on.
+// stays closed and the program ends: that request must not show it again.
 TEST(StartUp, AWindowClosedAsItOpensStaysClosed)
 {
     test::TempTree home;

@@ -137,8 +137,7 @@ TEST(FloatingPanels, TheMixerFitsItsChannelsAndFollowsAddedTracks)
 
 // No floating window opens or grows past the screen's available area: a mixer of twenty tracks opens as
 // wide as the screen (its strips scroll inside it), tracks added later keep it there, and a grip drag
-// stops at the screen's edges. (The mixer was 2,205 px wide on a 1,920 px screen: its master strip, its
-// close button and its grip were out of reach.)
+// stops at the screen's edges, so the master strip, the close button and the grip stay in reach.
 TEST(FloatingPanels, NoFloatingWindowOpensOrGrowsPastTheScreen)
 {
     Rig rig;

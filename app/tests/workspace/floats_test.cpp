@@ -58,8 +58,8 @@ TEST(ResizeGrip, FirstEventRecordsThenTheSizeFollowsWithinLimits)
     EXPECT_EQ(resize_floating_window(drag, PanelKind::PianoRoll, past, kScreen, -50, -50), (WindowSize{590, 350}));
 }
 
-// No window is larger than the screen's available area, nor stands out of it. (A floating mixer of 20
-// tracks was 2,205 px wide on a 1,920 px screen, its master, its close button and its grip out of reach.)
+// No window is larger than the screen's available area, nor stands out of it, so a wide mixer's master,
+// close button and grip stay in reach.
 TEST(Screen, AWindowIsKeptOnTheScreen)
 {
     const ScreenRect below_panel{0, 40, 1920, 1040};  // a desktop panel along the top

@@ -13,7 +13,7 @@
 namespace daw {
 namespace {
 
-// The whole file, interleaved, as the readers used to hold it.
+// The whole file, interleaved, gathered from the stream.
 class MemorySink final : public AudioSink {
 public:
     void begin(std::uint32_t, std::uint16_t channels, std::uint64_t frames_hint) override

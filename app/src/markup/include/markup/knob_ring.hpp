@@ -3,8 +3,8 @@
 // down-left, dot 47 down-right, dots 23 and 24 either side of the top, on a 270° arc of radius
 // 0.42 × `dialSize` about (width / 2, dialSize / 2); each dot is a disc 0.1 × `dialSize` across (at least
 // 1 px). A dot lights from the start of the arc up to `value`, or, `bipolar`, from the arc's middle (0.5)
-// towards the value, so that a centred value lights nothing. A knob has one ring, a beat row two, so a
-// ring of items would cost the window 48 of them a dial.
+// towards the value, so that a centred value lights nothing. One item draws the ring, so a dial costs the
+// window one item, not one a dot.
 
 #include <QColor>
 #include <QPointF>

@@ -1,8 +1,8 @@
 #pragma once
 // `LevelBars`: a row of level bars drawn by one item, as the explorer's preview card shows a file's
 // levels. Bar i stands at x = 4 + 4i, 2 px wide with 1 px rounded ends, `levels[i]` px high and centred on
-// the item's height; the item is as wide as its bars reach. A strip of a few dozen bars as items cost the
-// window an item and its bindings a bar.
+// the item's height; the item is as wide as its bars reach. One item draws the strip, so the window makes
+// no item and bindings for each bar.
 
 #include <QColor>
 #include <QQuickPaintedItem>

@@ -1,6 +1,6 @@
 // Images whose format the program knows. QImage's own loading, even with the format named, first asks
 // every image plug-in installed whether it reads that format, loading each of them (the JPEG one for a
-// PNG), and at start-up that loading waited for the dynamic loader while the audio device was probed.
+// PNG), and at start-up that loading waits for the dynamic loader while the audio device is probed.
 #pragma once
 
 #include <QByteArray>

@@ -11,11 +11,11 @@
 
 namespace zorvi {
 
-// The markup's script engine turns a function into machine code once it has run this many times. Qt's own
-// threshold, 3, had about 200 functions compiled before the first frame (each of ten track rows runs its
-// delegate's functions once, a handler runs a few times while the window is built), and each compiled
-// function's pages are made executable, a change every thread of the process is stopped to see: the window
-// came about 40 ms later. What runs a hundred times, as a drag's handlers do, is still compiled.
+// The markup's script engine turns a function into machine code once it has run this many times. With Qt's
+// own threshold, 3, the functions that building the window runs a few times are compiled before the first
+// frame, and each compiled function's pages are made executable, a change every thread of the process is
+// stopped to see, so the first frame waits for them. What runs a hundred times, as a drag's handlers do, is
+// still compiled.
 inline constexpr int kScriptCompileThreshold = 100;
 
 // Sets that threshold for every engine made after (QV4_JIT_CALL_THRESHOLD), unless the user set one.
@@ -46,9 +46,9 @@ std::unique_ptr<WindowLoading> begin_window_loading(const char* type);
 // Makes the platform's accessibility bridge now rather than when the window's first accessible item is
 // laid out. The bridge connects to the session bus, and where there is none (an X server with no desktop
 // session, as under Xvfb) libdbus forks a child to start one. After a fork every page the program had
-// written faults once more at its next write: forked in the middle of the window's building, that was some
-// 2,500 pages, 15 to 20 ms of the first frame. Call once the window's markup has begun loading, so that
-// the type loader works while the connection is made.
+// written faults once more at its next write, so the fork belongs before the window's building writes its
+// pages. Call once the window's markup has begun loading, so that the type loader works while the
+// connection is made.
 void open_accessibility_bridge();
 
 // Gives the whole user interface its typeface (Inter, with its medium and bold weights) when the

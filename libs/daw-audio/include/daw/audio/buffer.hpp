@@ -24,8 +24,8 @@ bool large_channels_mapped();
 
 // An allocator whose resize leaves new values unset: an hour's channel is hundreds of megabytes, and zeroing it
 // first would fault every page in on one thread before the threads that compute its values start. Its room comes
-// from allocate_channel: an hour's channels in 4 KiB pages took 0.3-0.5 s to free on a loaded machine, at quit too,
-// and the heap's debugging fill (MALLOC_PERTURB_) wrote every page of a fresh channel before the decode began.
+// from allocate_channel: an hour's channels in 4 KiB pages are slow to free, at quit too, and the heap's
+// debugging fill (MALLOC_PERTURB_) would write every page of a fresh channel before the decode begins.
 template <class T>
 struct LeftUnsetAllocator : std::allocator<T> {
     using value_type = T;
