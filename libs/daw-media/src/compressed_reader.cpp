@@ -24,6 +24,7 @@ extern "C" {
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -185,13 +186,76 @@ std::size_t reserve_estimate(const AVFormatContext& ctx, const AVStream& stream,
     return static_cast<std::size_t>(std::max(0.0, std::min(claimed, bound)));
 }
 
-void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, PartFollow& follow)
+// Whether the packet decoded: false when the decoder refused it and let out nothing (a decoding error reported
+// late counts against the packet that let it out; a packet of which a part decoded, as a cut WAV's last one,
+// counts as decoded).
+bool drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, PartFollow& follow)
 {
-    // Any error here (including a decoding error reported late) just ends this packet's frames.
-    while (avcodec_receive_frame(&codec, &frame) >= 0) {
+    int rc = 0;
+    bool some = false;
+    while ((rc = avcodec_receive_frame(&codec, &frame)) >= 0) {
         follow.append(samples, frame);
         av_frame_unref(&frame);
+        some = true;
     }
+    return some || rc == AVERROR(EAGAIN) || rc == AVERROR_EOF;
+}
+
+// Packets of the track and how many of them the decoder refused.
+struct PacketCount {
+    std::uint64_t sent = 0;
+    std::uint64_t failed = 0;
+};
+
+// Frames the container promises exactly (a FLAC's STREAMINFO count), 0 where it promises none.
+std::uint64_t promised_frames(const AVStream& stream, std::uint32_t rate)
+{
+    if (stream.codecpar->codec_id != AV_CODEC_ID_FLAC || stream.duration <= 0) return 0;
+    if (stream.time_base.num != 1 || stream.time_base.den != static_cast<int>(rate)) return 0;
+    return static_cast<std::uint64_t>(stream.duration);
+}
+
+std::string frames_lost(std::uint64_t lost, std::uint64_t of)
+{
+    return std::to_string(lost) + " of " + std::to_string(of) + " audio frames could not be decoded";
+}
+
+// A decode that lost most of its frames (a stream whose bit depth changes halfway, a header whose block size
+// lies) or gave nothing from a track that says it holds audio has not decoded the file: the caller is told so
+// rather than handed what little came. A few frames lost, at the end or anywhere, leave holes and the rest.
+// The decoder's refusals are counted, and where the container promises a number of frames, the frames missing
+// too: FFmpeg's FLAC reader joins most damaged frames to the one before, and the decoder never sees them.
+std::optional<MediaError> undecoded(const PacketCount& packets, std::uint64_t frames, std::uint64_t track_bytes,
+                                    const AVStream& stream, std::uint32_t rate)
+{
+    const AVCodecParameters& params = *stream.codecpar;
+    const std::uint64_t promised = promised_frames(stream, rate);
+    if (frames == 0 && (stream.duration > 0 || track_bytes > 0)) {
+        if (packets.sent == 0 && params.codec_id == AV_CODEC_ID_FLAC && params.bits_per_raw_sample > 24) {
+            // FFmpeg before 6.0 takes every frame of a FLAC of more than 24 bits for damage and hands none over.
+            return MediaError{MediaErrorKind::Unsupported,
+                              "unsupported feature: " + std::to_string(params.bits_per_raw_sample) +
+                                  "-bit FLAC (this FFmpeg decodes FLAC of up to 24 bits)"};
+        }
+        if (packets.sent == 0) {
+            return MediaError{MediaErrorKind::Decoder, "none of the file's audio frames could be decoded"};
+        }
+        return MediaError{MediaErrorKind::Decoder, frames_lost(packets.sent, packets.sent)};
+    }
+    if (packets.failed > 0 && packets.failed * 2 > packets.sent) {
+        return MediaError{MediaErrorKind::Decoder, frames_lost(packets.failed, packets.sent)};
+    }
+    const std::uint64_t decoded_packets = packets.sent - packets.failed;
+    // Only a stream with damage the decoder saw is measured against the promise: a count that is merely too
+    // large (a header written before the encoder was stopped) leaves a file that decodes whole.
+    if (packets.failed > 0 && promised > frames && decoded_packets > 0 && (promised - frames) * 2 > promised) {
+        // In the stream's own frames, of the size the decoded ones had.
+        const std::uint64_t size = std::max<std::uint64_t>(frames / decoded_packets, 1);
+        const std::uint64_t of = (promised + size - 1) / size;
+        return MediaError{MediaErrorKind::Decoder,
+                          frames_lost(std::min(of, (promised - frames + size / 2) / size), of)};
+    }
+    return std::nullopt;
 }
 
 MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSink& sink)
@@ -272,24 +336,28 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
         values += chunk.size();
         return chunk.empty() || to_sink.write(chunk);
     };
-    // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
+    // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its
+    // packet, and is counted.
     PartFollow follow(rate, params.ch_layout, channels);
     std::uint64_t track_bytes = 0;
+    PacketCount packets;
     while (av_read_frame(container.get(), packet.get()) >= 0) {
         if (packet->stream_index == track) {
             track_bytes += static_cast<std::uint64_t>(std::max(packet->size, 0));
-            if (avcodec_send_packet(decoder.get(), packet.get()) >= 0) drain(*decoder, *frame, chunk, follow);
+            ++packets.sent;
+            const bool decoded =
+                avcodec_send_packet(decoder.get(), packet.get()) >= 0 && drain(*decoder, *frame, chunk, follow);
+            if (!decoded) ++packets.failed;
         }
         av_packet_unref(packet.get());
         if (chunk.size() >= kChunkValues && !flush()) return stopped_error();
     }
     // Decoders may hold frames back; the end of the stream lets them go.
-    if (avcodec_send_packet(decoder.get(), nullptr) >= 0) drain(*decoder, *frame, chunk, follow);
+    if (avcodec_send_packet(decoder.get(), nullptr) >= 0 && !drain(*decoder, *frame, chunk, follow)) ++packets.failed;
     follow.finish(chunk);
     if (!flush() || !to_sink.finish()) return stopped_error();
-    // An empty file is empty audio, but audio data of which nothing decodes (a cut ADPCM block) is a failure.
-    if (values == 0 && track_bytes > 0) {
-        return MediaError{MediaErrorKind::Decoder, "no audio could be decoded from the file's audio data"};
+    if (auto failure = undecoded(packets, channels > 0 ? values / channels : 0, track_bytes, stream, rate)) {
+        return *failure;
     }
 
     return StreamedAudio{rate, static_cast<std::uint16_t>(channels), channels > 0 ? values / channels : 0};
