@@ -27,6 +27,7 @@ extern "C" {
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace daw {
 namespace {
@@ -59,16 +60,54 @@ struct FrameCloser {
     void operator()(AVFrame* f) const { av_frame_free(&f); }
 };
 
-// The file as the framework sees it: its first `size` bytes, which may end before the file does.
+// A FLAC's tags are of no use here, and FFmpeg's reading of them grows with the square of their number (a
+// hundred thousand took minutes, in one call that nothing can stop): a tag block larger than this is shown to
+// the framework as padding, which it skips.
+constexpr std::uint32_t kLargestFlacTags = 64 * 1024;
+
+// The file as the framework sees it: its first `size` bytes, which may end before the file does, with the
+// headers of the FLAC tag blocks at `hidden_tags` marked as padding; every read first asks whether the decode
+// is still wanted.
 struct FileSource {
     int fd;
     std::int64_t size;
+    AudioSink* sink = nullptr;
+    std::vector<std::int64_t> hidden_tags;
     std::int64_t position = 0;
 };
+
+bool read_at(int fd, std::int64_t at, std::uint8_t* buf, std::size_t size)
+{
+    ssize_t got = 0;
+    do {
+        got = ::pread(fd, buf, size, static_cast<off_t>(at));
+    } while (got < 0 && errno == EINTR);
+    return got == static_cast<ssize_t>(size);
+}
+
+// Where the header of each large tag block of a FLAC file lies (none for any other file).
+std::vector<std::int64_t> large_flac_tags(int fd, std::int64_t size)
+{
+    std::vector<std::int64_t> found;
+    std::uint8_t header[4] = {};
+    if (!read_at(fd, 0, header, 4) || std::string_view(reinterpret_cast<const char*>(header), 4) != "fLaC") {
+        return found;
+    }
+    constexpr int kMostBlocks = 1024;
+    std::int64_t at = 4;
+    for (int block = 0; block < kMostBlocks && at + 4 <= size && read_at(fd, at, header, 4); ++block) {
+        const std::uint32_t length = (std::uint32_t{header[1]} << 16) | (std::uint32_t{header[2]} << 8) | header[3];
+        if ((header[0] & 0x7F) == 4 && length > kLargestFlacTags) found.push_back(at);
+        if ((header[0] & 0x80) != 0) break;  // the last metadata block
+        at += 4 + static_cast<std::int64_t>(length);
+    }
+    return found;
+}
 
 int read_source(void* opaque, std::uint8_t* buf, int size)
 {
     auto* src = static_cast<FileSource*>(opaque);
+    if (src->sink != nullptr && src->sink->stop_requested()) return AVERROR_EXIT;
     const std::int64_t left = std::max<std::int64_t>(src->size - src->position, 0);
     const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size, left));
     if (want == 0) return AVERROR_EOF;
@@ -78,9 +117,18 @@ int read_source(void* opaque, std::uint8_t* buf, int size)
     } while (got < 0 && errno == EINTR);
     if (got < 0) return AVERROR(errno);
     if (got == 0) return AVERROR_EOF;
+    for (const std::int64_t header : src->hidden_tags) {
+        if (header >= src->position && header < src->position + got) {
+            std::uint8_t& type = buf[header - src->position];
+            type = static_cast<std::uint8_t>((type & 0x80) | 1);  // PADDING, keeping the last-block flag
+        }
+    }
     src->position += got;
     return static_cast<int>(got);
 }
+
+// The framework's own loops that may run long without reading (the search for stream parameters) ask here.
+int interrupted(void* opaque) { return static_cast<AudioSink*>(opaque)->stop_requested() ? 1 : 0; }
 
 std::int64_t seek_source(void* opaque, std::int64_t offset, int whence)
 {
@@ -261,7 +309,12 @@ std::optional<MediaError> undecoded(const PacketCount& packets, std::uint64_t fr
 MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSink& sink)
 {
     quiet_framework();
-    FileSource source{file.fd, static_cast<std::int64_t>(file.size)};
+    if (sink.stop_requested()) return stopped_error();
+    const auto size = static_cast<std::int64_t>(file.size);
+    FileSource source{file.fd, size, &sink, large_flac_tags(file.fd, size)};
+    // A read refused because the decode is no longer wanted fails whatever step made it; that step's error
+    // then says the decode was stopped.
+    const auto failed = [&](MediaError error) { return sink.stop_requested() ? stopped_error() : std::move(error); };
 
     auto* buffer = static_cast<unsigned char*>(av_malloc(kStreamBuffer));
     if (buffer == nullptr) return MediaError{MediaErrorKind::Io, "out of memory"};
@@ -277,7 +330,7 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     const std::string hint = ext ? "hint." + *ext : std::string();
     const AVInputFormat* format = nullptr;
     int rc = av_probe_input_buffer2(io.get(), &format, ext ? hint.c_str() : nullptr, nullptr, 0, 0);
-    if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
+    if (rc < 0) return failed(MediaError{MediaErrorKind::Probe, framework_text(rc)});
     if (av_match_list(format->name, kAudioContainers, ',') <= 0) {
         return MediaError{MediaErrorKind::Probe, std::string("unsupported container: ") + format->name};
     }
@@ -287,6 +340,7 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     raw->pb = io.get();
     raw->flags |= AVFMT_FLAG_CUSTOM_IO;
     raw->io_open = refuse_nested_open;
+    raw->interrupt_callback = AVIOInterruptCB{interrupted, &sink};
     // The framework's own guards as well: only the file itself may be read (nested opens are refused above), and
     // only by the readers of our formats.
     AVDictionary* guards = nullptr;
@@ -294,12 +348,13 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     av_dict_set(&guards, "format_whitelist", kAudioContainers, 0);
     rc = avformat_open_input(&raw, hint.c_str(), format, &guards);  // frees the context itself on failure
     av_dict_free(&guards);
-    if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
+    if (rc < 0) return failed(MediaError{MediaErrorKind::Probe, framework_text(rc)});
     std::unique_ptr<AVFormatContext, FormatCloser> container(raw);
     take_pcm_codec_from_container(*container, file.pcm);
     // Fills in what headers leave out (an MP3's channel count comes from its first frames); a failure only
     // leaves the parameters as the header gave them.
     avformat_find_stream_info(container.get(), nullptr);
+    if (sink.stop_requested()) return stopped_error();
 
     const int track = av_find_best_stream(container.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (track < 0) return MediaError{MediaErrorKind::NoAudioTrack, "no supported audio track found"};
@@ -342,6 +397,7 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     std::uint64_t track_bytes = 0;
     PacketCount packets;
     while (av_read_frame(container.get(), packet.get()) >= 0) {
+        if (sink.stop_requested()) return stopped_error();
         if (packet->stream_index == track) {
             track_bytes += static_cast<std::uint64_t>(std::max(packet->size, 0));
             ++packets.sent;
@@ -355,7 +411,7 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     // Decoders may hold frames back; the end of the stream lets them go.
     if (avcodec_send_packet(decoder.get(), nullptr) >= 0 && !drain(*decoder, *frame, chunk, follow)) ++packets.failed;
     follow.finish(chunk);
-    if (!flush() || !to_sink.finish()) return stopped_error();
+    if (!flush() || !to_sink.finish() || sink.stop_requested()) return stopped_error();
     if (auto failure = undecoded(packets, channels > 0 ? values / channels : 0, track_bytes, stream, rate)) {
         return *failure;
     }
