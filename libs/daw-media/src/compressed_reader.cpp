@@ -249,19 +249,26 @@ bool drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, P
     return some || rc == AVERROR(EAGAIN) || rc == AVERROR_EOF;
 }
 
-// Packets of the track and how many of them the decoder refused.
+// Packets of the track, how many of them the decoder refused, and how many never reached it: FFmpeg's FLAC
+// parser joins a damaged frame to the one before (8 spoilt frames of 10 reach the decoder as 1 refused packet
+// of 3), which the frame numbers in the packets' timestamps show as a gap.
 struct PacketCount {
     std::uint64_t sent = 0;
     std::uint64_t failed = 0;
-};
+    std::uint64_t missing = 0;
+    std::int64_t next_pts = AV_NOPTS_VALUE;
 
-// Frames the container promises exactly (a FLAC's STREAMINFO count), 0 where it promises none.
-std::uint64_t promised_frames(const AVStream& stream, std::uint32_t rate)
-{
-    if (stream.codecpar->codec_id != AV_CODEC_ID_FLAC || stream.duration <= 0) return 0;
-    if (stream.time_base.num != 1 || stream.time_base.den != static_cast<int>(rate)) return 0;
-    return static_cast<std::uint64_t>(stream.duration);
-}
+    // `numbered`: the stream's timestamps count its frames (FLAC's frame numbers), so a gap is frames lost.
+    void take(const AVPacket& packet, bool numbered)
+    {
+        ++sent;
+        if (!numbered || packet.pts == AV_NOPTS_VALUE || packet.duration <= 0) return;
+        if (next_pts != AV_NOPTS_VALUE && packet.pts > next_pts) {
+            missing += static_cast<std::uint64_t>((packet.pts - next_pts + packet.duration - 1) / packet.duration);
+        }
+        next_pts = packet.pts + packet.duration;
+    }
+};
 
 std::string frames_lost(std::uint64_t lost, std::uint64_t of)
 {
@@ -269,16 +276,14 @@ std::string frames_lost(std::uint64_t lost, std::uint64_t of)
 }
 
 // A decode that lost most of its frames (a stream whose bit depth changes halfway, a header whose block size
-// lies) or gave nothing from a track that says it holds audio has not decoded the file: the caller is told so
-// rather than handed what little came. A few frames lost, at the end or anywhere, leave holes and the rest.
-// The decoder's refusals are counted, and where the container promises a number of frames, the frames missing
-// too: FFmpeg's FLAC reader joins most damaged frames to the one before, and the decoder never sees them.
-std::optional<MediaError> undecoded(const PacketCount& packets, std::uint64_t frames, std::uint64_t track_bytes,
-                                    const AVStream& stream, std::uint32_t rate)
+// lies, frames spoilt) or gave nothing from a track that says it holds audio has not decoded the file: the
+// caller is told so rather than handed what little came. A few frames lost, at the end or anywhere, leave holes
+// and the rest.
+std::optional<MediaError> undecoded(const PacketCount& packets, std::uint64_t values, std::uint64_t track_bytes,
+                                    const AVStream& stream)
 {
     const AVCodecParameters& params = *stream.codecpar;
-    const std::uint64_t promised = promised_frames(stream, rate);
-    if (frames == 0 && (stream.duration > 0 || track_bytes > 0)) {
+    if (values == 0 && (stream.duration > 0 || track_bytes > 0)) {
         if (packets.sent == 0 && params.codec_id == AV_CODEC_ID_FLAC && params.bits_per_raw_sample > 24) {
             // FFmpeg before 6.0 takes every frame of a FLAC of more than 24 bits for damage and hands none over.
             return MediaError{MediaErrorKind::Unsupported,
@@ -288,21 +293,12 @@ std::optional<MediaError> undecoded(const PacketCount& packets, std::uint64_t fr
         if (packets.sent == 0) {
             return MediaError{MediaErrorKind::Decoder, "none of the file's audio frames could be decoded"};
         }
-        return MediaError{MediaErrorKind::Decoder, frames_lost(packets.sent, packets.sent)};
-    }
-    if (packets.failed > 0 && packets.failed * 2 > packets.sent) {
-        return MediaError{MediaErrorKind::Decoder, frames_lost(packets.failed, packets.sent)};
-    }
-    const std::uint64_t decoded_packets = packets.sent - packets.failed;
-    // Only a stream with damage the decoder saw is measured against the promise: a count that is merely too
-    // large (a header written before the encoder was stopped) leaves a file that decodes whole.
-    if (packets.failed > 0 && promised > frames && decoded_packets > 0 && (promised - frames) * 2 > promised) {
-        // In the stream's own frames, of the size the decoded ones had.
-        const std::uint64_t size = std::max<std::uint64_t>(frames / decoded_packets, 1);
-        const std::uint64_t of = (promised + size - 1) / size;
         return MediaError{MediaErrorKind::Decoder,
-                          frames_lost(std::min(of, (promised - frames + size / 2) / size), of)};
+                          frames_lost(packets.sent + packets.missing, packets.sent + packets.missing)};
     }
+    const std::uint64_t lost = packets.failed + packets.missing;
+    const std::uint64_t of = packets.sent + packets.missing;
+    if (lost > 0 && lost * 2 > of) return MediaError{MediaErrorKind::Decoder, frames_lost(lost, of)};
     return std::nullopt;
 }
 
@@ -396,11 +392,13 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     PartFollow follow(rate, params.ch_layout, channels);
     std::uint64_t track_bytes = 0;
     PacketCount packets;
+    const bool numbered = params.codec_id == AV_CODEC_ID_FLAC;
+    if (numbered) packets.next_pts = 0;  // a FLAC's frame numbers count from its first frame
     while (av_read_frame(container.get(), packet.get()) >= 0) {
         if (sink.stop_requested()) return stopped_error();
         if (packet->stream_index == track) {
             track_bytes += static_cast<std::uint64_t>(std::max(packet->size, 0));
-            ++packets.sent;
+            packets.take(*packet, numbered);
             const bool decoded =
                 avcodec_send_packet(decoder.get(), packet.get()) >= 0 && drain(*decoder, *frame, chunk, follow);
             if (!decoded) ++packets.failed;
@@ -412,7 +410,7 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     if (avcodec_send_packet(decoder.get(), nullptr) >= 0 && !drain(*decoder, *frame, chunk, follow)) ++packets.failed;
     follow.finish(chunk);
     if (!flush() || !to_sink.finish() || sink.stop_requested()) return stopped_error();
-    if (auto failure = undecoded(packets, channels > 0 ? values / channels : 0, track_bytes, stream, rate)) {
+    if (auto failure = undecoded(packets, values, track_bytes, stream)) {
         return *failure;
     }
 

@@ -61,6 +61,11 @@ TEST(DamagedFlac, FailsWhenMostFramesAreLostAndKeepsTheRestWhenFewAre)
          0,
          {0, 1, 2, 3, 4, 5, 6, 7}},
         {"eight of ten frames spoilt", sixteen, {1, 1, 1, 0, 1, 1, 0, 1, 1, 1}, 0, {}},
+        {"all but every tenth frame spoilt, the decoder never seeing most of them",
+         std::vector<int>(30, 16),
+         {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         0,
+         {}},
         {"the bit depth changes from 16 to 8 to 24", {16, 16, 16, 8, 8, 8, 24, 24, 24, 24}, {}, 0, {}},
         {"STREAMINFO claims blocks of 64 frames", sixteen, {}, 64, {}},
     };
