@@ -267,7 +267,9 @@ struct PacketCount {
             missing += static_cast<std::uint64_t>((packet.pts - next_pts + packet.duration - 1) / packet.duration);
         }
         next_pts = packet.pts + packet.duration;
+        block = packet.duration;
     }
+    std::int64_t block = 0;  // the last numbered packet's length
 };
 
 std::string frames_lost(std::uint64_t lost, std::uint64_t of)
@@ -296,8 +298,13 @@ std::optional<MediaError> undecoded(const PacketCount& packets, std::uint64_t va
         return MediaError{MediaErrorKind::Decoder,
                           frames_lost(packets.sent + packets.missing, packets.sent + packets.missing)};
     }
-    const std::uint64_t lost = packets.failed + packets.missing;
-    const std::uint64_t of = packets.sent + packets.missing;
+    std::uint64_t lost = packets.failed + packets.missing;
+    // Of a stream already found damaged, the frames its header counts past the last one that came are lost too
+    // (joined to it); a count that is merely too large, in a stream without damage, is not a loss.
+    if (lost > 0 && packets.block > 0 && packets.next_pts != AV_NOPTS_VALUE && stream.duration > packets.next_pts) {
+        lost += static_cast<std::uint64_t>((stream.duration - packets.next_pts + packets.block - 1) / packets.block);
+    }
+    const std::uint64_t of = packets.sent + lost - packets.failed;
     if (lost > 0 && lost * 2 > of) return MediaError{MediaErrorKind::Decoder, frames_lost(lost, of)};
     return std::nullopt;
 }
