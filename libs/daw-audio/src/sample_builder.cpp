@@ -120,8 +120,8 @@ struct SampleBufferBuilder::Crew {
         return !failed;
     }
 
-    // wait(), asking `stopped` every few milliseconds: once it says so, the runs still queued are dropped (those
-    // converting finish, each a millisecond's work) and the answer is false.
+    // wait(), asking `stopped` every few milliseconds: once it says so, the runs still queued are dropped, those
+    // converting are given up at their next slice, and the answer is false.
     template <class Stopped>
     bool wait_unless(const Stopped& stopped, bool& was_stopped)
     {

@@ -60,9 +60,9 @@ struct FrameCloser {
     void operator()(AVFrame* f) const { av_frame_free(&f); }
 };
 
-// A FLAC's tags are of no use here, and FFmpeg's reading of them grows with the square of their number (a
-// hundred thousand took minutes, in one call that nothing can stop): a tag block larger than this is shown to
-// the framework as padding, which it skips.
+// A FLAC's tags are of no use here, and FFmpeg reads them in one call that nothing can stop, at a cost that grows
+// with the square of their number: a tag block larger than this is shown to the framework as padding, which it
+// skips.
 constexpr std::uint32_t kLargestFlacTags = 64 * 1024;
 
 // The file as the framework sees it: its first `size` bytes, which may end before the file does, with the
@@ -250,8 +250,8 @@ bool drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, P
 }
 
 // Packets of the track, how many of them the decoder refused, and how many never reached it: FFmpeg's FLAC
-// parser joins a damaged frame to the one before (8 spoilt frames of 10 reach the decoder as 1 refused packet
-// of 3), which the frame numbers in the packets' timestamps show as a gap.
+// parser joins most damaged frames to the one before, so the decoder never sees them, but the frame numbers in
+// the packets' timestamps show them as a gap.
 struct PacketCount {
     std::uint64_t sent = 0;
     std::uint64_t failed = 0;
