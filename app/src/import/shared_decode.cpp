@@ -131,6 +131,8 @@ public:
         return SampleBufferBuilder::write(interleaved);
     }
 
+    bool stop_requested() override { return !wanted(); }
+
     // Whether any request still waits for the file (and the program is not closing).
     bool wanted()
     {

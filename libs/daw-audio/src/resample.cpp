@@ -42,13 +42,17 @@ std::size_t output_length(std::size_t n, double ratio)
 }
 
 // Part of the input: values[k] is input value first + k; `last` is the index of the whole input's last value,
-// where the edge value repeats.
+// where the edge value repeats. Each value is widened to double where it is read, which is exact, so the sums
+// are those of a widened copy without the copy.
 struct InputWindow {
-    const double* values;
+    const float* values;
     std::int64_t first;
     std::int64_t last;
 
-    double at(std::int64_t j) const { return values[std::clamp<std::int64_t>(j, 0, last) - first]; }
+    double at(std::int64_t j) const
+    {
+        return static_cast<double>(values[std::clamp<std::int64_t>(j, 0, last) - first]);
+    }
 };
 
 // One output value by the direct formula; used near the start, where the cache's exactness argument fails.
@@ -224,14 +228,7 @@ void resample_sinc_window(std::span<const float> window, std::size_t window_firs
                   window.begin() + static_cast<std::ptrdiff_t>(from + out_range.size()), out_range.begin());
         return;
     }
-    // The part of the window the outputs read, widened once: each value is read by several outputs.
-    const InputReach reach = resample_reach(a, b, first, out_range.size());
-    const auto window_last = static_cast<std::int64_t>(window_first + window.size()) - 1;
-    const std::int64_t lo = std::clamp<std::int64_t>(reach.lo, static_cast<std::int64_t>(window_first), window_last);
-    const std::int64_t hi = std::clamp<std::int64_t>(reach.hi, lo, window_last);
-    const auto from = static_cast<std::ptrdiff_t>(lo - static_cast<std::int64_t>(window_first));
-    const std::vector<double> wide(window.begin() + from, window.begin() + from + (hi - lo + 1));
-    const InputWindow x{wide.data(), lo, static_cast<std::int64_t>(n) - 1};
+    const InputWindow x{window.data(), static_cast<std::int64_t>(window_first), static_cast<std::int64_t>(n) - 1};
 
     const double c = static_cast<double>(a) / static_cast<double>(b);
     const double g = std::min(static_cast<double>(b) / static_cast<double>(a), 1.0);
@@ -296,16 +293,16 @@ void resample_sinc_window(std::span<const float> window, std::size_t window_firs
             phase = cache.next(phase);
             continue;
         }
-        const double* s0 = x.values + (lane[0].j_lo - x.first);
-        const double* s1 = x.values + (lane[1].j_lo - x.first);
-        const double* s2 = x.values + (lane[2].j_lo - x.first);
-        const double* s3 = x.values + (lane[3].j_lo - x.first);
+        const float* s0 = x.values + (lane[0].j_lo - x.first);
+        const float* s1 = x.values + (lane[1].j_lo - x.first);
+        const float* s2 = x.values + (lane[2].j_lo - x.first);
+        const float* s3 = x.values + (lane[3].j_lo - x.first);
         double sum0 = 0.0, sum1 = 0.0, sum2 = 0.0, sum3 = 0.0;
         for (std::int64_t k = 0; k < lane[0].taps; ++k) {
-            sum0 += lane[0].w[k] * s0[k];
-            sum1 += lane[1].w[k] * s1[k];
-            sum2 += lane[2].w[k] * s2[k];
-            sum3 += lane[3].w[k] * s3[k];
+            sum0 += lane[0].w[k] * static_cast<double>(s0[k]);
+            sum1 += lane[1].w[k] * static_cast<double>(s1[k]);
+            sum2 += lane[2].w[k] * static_cast<double>(s2[k]);
+            sum3 += lane[3].w[k] * static_cast<double>(s3[k]);
         }
         out[i - first] = normalised(sum0, lane[0].weight_sum);
         out[i - first + 1] = normalised(sum1, lane[1].weight_sum);

@@ -7,6 +7,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -55,7 +56,8 @@ struct SampleBufferBuilder::Crew {
     std::deque<Run> queue;
     std::size_t busy = 0;
     bool ending = false;
-    bool failed = false;  // a run did not fit in memory
+    bool failed = false;                // a run did not fit in memory
+    std::atomic<bool> dropping{false};  // the runs converting now are given up
     std::vector<std::thread> threads;
 
     Crew()
@@ -86,10 +88,15 @@ struct SampleBufferBuilder::Crew {
         for (std::thread& t : threads) t.join();
     }
 
-    static void convert(const Run& run)
+    // In slices of a run's usual length, so that a run made of a large chunk is given up as soon as `dropping`
+    // says so; slices of a conversion are its values, sample for sample.
+    static void convert(const Run& run, const std::atomic<bool>* dropping = nullptr)
     {
-        resample_sinc_window(run.input, run.input_first, run.input_size, run.from, run.to, run.first,
-                             std::span<float>(run.out, run.count));
+        for (std::size_t at = 0; at < run.count; at += kRunOutputs) {
+            if (dropping != nullptr && dropping->load(std::memory_order_relaxed)) return;
+            resample_sinc_window(run.input, run.input_first, run.input_size, run.from, run.to, run.first + at,
+                                 std::span<float>(run.out + at, std::min(kRunOutputs, run.count - at)));
+        }
     }
 
     void send(Run run)
@@ -110,6 +117,25 @@ struct SampleBufferBuilder::Crew {
     {
         std::unique_lock lock(mutex);
         idle.wait(lock, [&] { return queue.empty() && busy == 0; });
+        return !failed;
+    }
+
+    // wait(), asking `stopped` every few milliseconds: once it says so, the runs still queued are dropped, those
+    // converting are given up at their next slice, and the answer is false.
+    template <class Stopped>
+    bool wait_unless(const Stopped& stopped, bool& was_stopped)
+    {
+        std::unique_lock lock(mutex);
+        while (!idle.wait_for(lock, std::chrono::milliseconds(5), [&] { return queue.empty() && busy == 0; })) {
+            if (!stopped()) continue;
+            was_stopped = true;
+            queue.clear();
+            dropping = true;
+            idle.wait(lock, [&] { return busy == 0; });
+            dropping = false;
+            failed = false;
+            return false;
+        }
         return !failed;
     }
 
@@ -136,7 +162,7 @@ struct SampleBufferBuilder::Crew {
             lock.unlock();
             bool fitted = true;
             try {
-                convert(run);
+                convert(run, &dropping);
             } catch (const std::bad_alloc&) {
                 fitted = false;
             }
@@ -164,6 +190,7 @@ void SampleBufferBuilder::begin(std::uint32_t sample_rate, std::uint16_t channel
 
 bool SampleBufferBuilder::write(std::span<const float> interleaved)
 {
+    if (stop_requested()) return false;
     const std::size_t c = std::max<std::size_t>(channels_, 1);
     const std::size_t frames = interleaved.size() / c;
     if (rate_ == 0 || frames == 0) {
@@ -280,7 +307,16 @@ SampleHandle SampleBufferBuilder::finish()
     if (converts()) {
         m = resampled_length(frames_, source_rate_, rate_);
         send_run(m, true);
-        if (crew_ && !crew_->wait()) throw std::bad_alloc();
+        bool stopped = false;
+        if (crew_ && !crew_->wait_unless([this] { return stop_requested(); }, stopped)) {
+            if (!stopped) throw std::bad_alloc();
+            clear();
+            return {};
+        }
+        if (stop_requested()) {  // asked as the last runs ended
+            clear();
+            return {};
+        }
     }
     const bool two = channels_ >= 2;
     out_[0].resize(m);

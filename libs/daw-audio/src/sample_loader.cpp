@@ -20,6 +20,7 @@ public:
         if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return false;
         return SampleBufferBuilder::write(interleaved);
     }
+    bool stop_requested() override { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
 
 private:
     const std::atomic<bool>* stop_;
@@ -32,7 +33,7 @@ SampleHandle load_sample_file(std::string_view path, std::uint32_t rate, const s
     try {
         StoppableBuilder builder(rate, stop);
         if (!stream_audio_file(std::filesystem::path{std::string(path)}, builder)) return {};
-        return builder.finish();
+        return builder.finish();  // empty when stopped while the last runs convert
     } catch (const std::exception&) {
         // A file whose rate conversion would not fit in memory (a header claiming 1 Hz, say) is a failed load.
         return {};

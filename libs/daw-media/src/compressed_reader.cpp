@@ -24,8 +24,10 @@ extern "C" {
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace daw {
 namespace {
@@ -58,16 +60,54 @@ struct FrameCloser {
     void operator()(AVFrame* f) const { av_frame_free(&f); }
 };
 
-// The file as the framework sees it: its first `size` bytes, which may end before the file does.
+// A FLAC's tags are of no use here, and FFmpeg reads them in one call that nothing can stop, at a cost that grows
+// with the square of their number: a tag block larger than this is shown to the framework as padding, which it
+// skips.
+constexpr std::uint32_t kLargestFlacTags = 64 * 1024;
+
+// The file as the framework sees it: its first `size` bytes, which may end before the file does, with the
+// headers of the FLAC tag blocks at `hidden_tags` marked as padding; every read first asks whether the decode
+// is still wanted.
 struct FileSource {
     int fd;
     std::int64_t size;
+    AudioSink* sink = nullptr;
+    std::vector<std::int64_t> hidden_tags;
     std::int64_t position = 0;
 };
+
+bool read_at(int fd, std::int64_t at, std::uint8_t* buf, std::size_t size)
+{
+    ssize_t got = 0;
+    do {
+        got = ::pread(fd, buf, size, static_cast<off_t>(at));
+    } while (got < 0 && errno == EINTR);
+    return got == static_cast<ssize_t>(size);
+}
+
+// Where the header of each large tag block of a FLAC file lies (none for any other file).
+std::vector<std::int64_t> large_flac_tags(int fd, std::int64_t size)
+{
+    std::vector<std::int64_t> found;
+    std::uint8_t header[4] = {};
+    if (!read_at(fd, 0, header, 4) || std::string_view(reinterpret_cast<const char*>(header), 4) != "fLaC") {
+        return found;
+    }
+    constexpr int kMostBlocks = 1024;
+    std::int64_t at = 4;
+    for (int block = 0; block < kMostBlocks && at + 4 <= size && read_at(fd, at, header, 4); ++block) {
+        const std::uint32_t length = (std::uint32_t{header[1]} << 16) | (std::uint32_t{header[2]} << 8) | header[3];
+        if ((header[0] & 0x7F) == 4 && length > kLargestFlacTags) found.push_back(at);
+        if ((header[0] & 0x80) != 0) break;  // the last metadata block
+        at += 4 + static_cast<std::int64_t>(length);
+    }
+    return found;
+}
 
 int read_source(void* opaque, std::uint8_t* buf, int size)
 {
     auto* src = static_cast<FileSource*>(opaque);
+    if (src->sink != nullptr && src->sink->stop_requested()) return AVERROR_EXIT;
     const std::int64_t left = std::max<std::int64_t>(src->size - src->position, 0);
     const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size, left));
     if (want == 0) return AVERROR_EOF;
@@ -77,9 +117,18 @@ int read_source(void* opaque, std::uint8_t* buf, int size)
     } while (got < 0 && errno == EINTR);
     if (got < 0) return AVERROR(errno);
     if (got == 0) return AVERROR_EOF;
+    for (const std::int64_t header : src->hidden_tags) {
+        if (header >= src->position && header < src->position + got) {
+            std::uint8_t& type = buf[header - src->position];
+            type = static_cast<std::uint8_t>((type & 0x80) | 1);  // PADDING, keeping the last-block flag
+        }
+    }
     src->position += got;
     return static_cast<int>(got);
 }
+
+// The framework's own loops that may run long without reading (the search for stream parameters) ask here.
+int interrupted(void* opaque) { return static_cast<AudioSink*>(opaque)->stop_requested() ? 1 : 0; }
 
 std::int64_t seek_source(void* opaque, std::int64_t offset, int whence)
 {
@@ -185,19 +234,90 @@ std::size_t reserve_estimate(const AVFormatContext& ctx, const AVStream& stream,
     return static_cast<std::size_t>(std::max(0.0, std::min(claimed, bound)));
 }
 
-void drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, PartFollow& follow)
+// Whether the packet decoded: false when the decoder refused it and let out nothing (a decoding error reported
+// late counts against the packet that let it out; a packet of which a part decoded, as a cut WAV's last one,
+// counts as decoded).
+bool drain(AVCodecContext& codec, AVFrame& frame, std::vector<float>& samples, PartFollow& follow)
 {
-    // Any error here (including a decoding error reported late) just ends this packet's frames.
-    while (avcodec_receive_frame(&codec, &frame) >= 0) {
+    int rc = 0;
+    bool some = false;
+    while ((rc = avcodec_receive_frame(&codec, &frame)) >= 0) {
         follow.append(samples, frame);
         av_frame_unref(&frame);
+        some = true;
     }
+    return some || rc == AVERROR(EAGAIN) || rc == AVERROR_EOF;
+}
+
+// Packets of the track, how many of them the decoder refused, and how many never reached it: FFmpeg's FLAC
+// parser joins most damaged frames to the one before, so the decoder never sees them, but the frame numbers in
+// the packets' timestamps show them as a gap.
+struct PacketCount {
+    std::uint64_t sent = 0;
+    std::uint64_t failed = 0;
+    std::uint64_t missing = 0;
+    std::int64_t next_pts = AV_NOPTS_VALUE;
+
+    // `numbered`: the stream's timestamps count its frames (FLAC's frame numbers), so a gap is frames lost.
+    void take(const AVPacket& packet, bool numbered)
+    {
+        ++sent;
+        if (!numbered || packet.pts == AV_NOPTS_VALUE || packet.duration <= 0) return;
+        if (next_pts != AV_NOPTS_VALUE && packet.pts > next_pts) {
+            missing += static_cast<std::uint64_t>((packet.pts - next_pts + packet.duration - 1) / packet.duration);
+        }
+        next_pts = packet.pts + packet.duration;
+        block = packet.duration;
+    }
+    std::int64_t block = 0;  // the last numbered packet's length
+};
+
+std::string frames_lost(std::uint64_t lost, std::uint64_t of)
+{
+    return std::to_string(lost) + " of " + std::to_string(of) + " audio frames could not be decoded";
+}
+
+// A decode that lost most of its frames (a stream whose bit depth changes halfway, a header whose block size
+// lies, frames spoilt) or gave nothing from a track that says it holds audio has not decoded the file: the
+// caller is told so rather than handed what little came. A few frames lost, at the end or anywhere, leave holes
+// and the rest.
+std::optional<MediaError> undecoded(const PacketCount& packets, std::uint64_t values, std::uint64_t track_bytes,
+                                    const AVStream& stream)
+{
+    const AVCodecParameters& params = *stream.codecpar;
+    if (values == 0 && (stream.duration > 0 || track_bytes > 0)) {
+        if (packets.sent == 0 && params.codec_id == AV_CODEC_ID_FLAC && params.bits_per_raw_sample > 24) {
+            // FFmpeg before 6.0 takes every frame of a FLAC of more than 24 bits for damage and hands none over.
+            return MediaError{MediaErrorKind::Unsupported,
+                              "unsupported feature: " + std::to_string(params.bits_per_raw_sample) +
+                                  "-bit FLAC (this FFmpeg decodes FLAC of up to 24 bits)"};
+        }
+        if (packets.sent == 0) {
+            return MediaError{MediaErrorKind::Decoder, "none of the file's audio frames could be decoded"};
+        }
+        return MediaError{MediaErrorKind::Decoder,
+                          frames_lost(packets.sent + packets.missing, packets.sent + packets.missing)};
+    }
+    std::uint64_t lost = packets.failed + packets.missing;
+    // Of a stream already found damaged, the frames its header counts past the last one that came are lost too
+    // (joined to it); a count that is merely too large, in a stream without damage, is not a loss.
+    if (lost > 0 && packets.block > 0 && packets.next_pts != AV_NOPTS_VALUE && stream.duration > packets.next_pts) {
+        lost += static_cast<std::uint64_t>((stream.duration - packets.next_pts + packets.block - 1) / packets.block);
+    }
+    const std::uint64_t of = packets.sent + lost - packets.failed;
+    if (lost > 0 && lost * 2 > of) return MediaError{MediaErrorKind::Decoder, frames_lost(lost, of)};
+    return std::nullopt;
 }
 
 MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSink& sink)
 {
     quiet_framework();
-    FileSource source{file.fd, static_cast<std::int64_t>(file.size)};
+    if (sink.stop_requested()) return stopped_error();
+    const auto size = static_cast<std::int64_t>(file.size);
+    FileSource source{file.fd, size, &sink, large_flac_tags(file.fd, size)};
+    // A read refused because the decode is no longer wanted fails whatever step made it; that step's error
+    // then says the decode was stopped.
+    const auto failed = [&](MediaError error) { return sink.stop_requested() ? stopped_error() : std::move(error); };
 
     auto* buffer = static_cast<unsigned char*>(av_malloc(kStreamBuffer));
     if (buffer == nullptr) return MediaError{MediaErrorKind::Io, "out of memory"};
@@ -213,7 +333,7 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     const std::string hint = ext ? "hint." + *ext : std::string();
     const AVInputFormat* format = nullptr;
     int rc = av_probe_input_buffer2(io.get(), &format, ext ? hint.c_str() : nullptr, nullptr, 0, 0);
-    if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
+    if (rc < 0) return failed(MediaError{MediaErrorKind::Probe, framework_text(rc)});
     if (av_match_list(format->name, kAudioContainers, ',') <= 0) {
         return MediaError{MediaErrorKind::Probe, std::string("unsupported container: ") + format->name};
     }
@@ -223,6 +343,7 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     raw->pb = io.get();
     raw->flags |= AVFMT_FLAG_CUSTOM_IO;
     raw->io_open = refuse_nested_open;
+    raw->interrupt_callback = AVIOInterruptCB{interrupted, &sink};
     // The framework's own guards as well: only the file itself may be read (nested opens are refused above), and
     // only by the readers of our formats.
     AVDictionary* guards = nullptr;
@@ -230,12 +351,13 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
     av_dict_set(&guards, "format_whitelist", kAudioContainers, 0);
     rc = avformat_open_input(&raw, hint.c_str(), format, &guards);  // frees the context itself on failure
     av_dict_free(&guards);
-    if (rc < 0) return MediaError{MediaErrorKind::Probe, framework_text(rc)};
+    if (rc < 0) return failed(MediaError{MediaErrorKind::Probe, framework_text(rc)});
     std::unique_ptr<AVFormatContext, FormatCloser> container(raw);
     take_pcm_codec_from_container(*container, file.pcm);
     // Fills in what headers leave out (an MP3's channel count comes from its first frames); a failure only
     // leaves the parameters as the header gave them.
     avformat_find_stream_info(container.get(), nullptr);
+    if (sink.stop_requested()) return stopped_error();
 
     const int track = av_find_best_stream(container.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (track < 0) return MediaError{MediaErrorKind::NoAudioTrack, "no supported audio track found"};
@@ -272,24 +394,31 @@ MediaResult<StreamedAudio> read_compressed(const FrameworkSource& file, AudioSin
         values += chunk.size();
         return chunk.empty() || to_sink.write(chunk);
     };
-    // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its packet.
+    // A read error, end of stream included, ends the loop with what was decoded; a decoding error skips its
+    // packet, and is counted.
     PartFollow follow(rate, params.ch_layout, channels);
     std::uint64_t track_bytes = 0;
+    PacketCount packets;
+    const bool numbered = params.codec_id == AV_CODEC_ID_FLAC;
+    if (numbered) packets.next_pts = 0;  // a FLAC's frame numbers count from its first frame
     while (av_read_frame(container.get(), packet.get()) >= 0) {
+        if (sink.stop_requested()) return stopped_error();
         if (packet->stream_index == track) {
             track_bytes += static_cast<std::uint64_t>(std::max(packet->size, 0));
-            if (avcodec_send_packet(decoder.get(), packet.get()) >= 0) drain(*decoder, *frame, chunk, follow);
+            packets.take(*packet, numbered);
+            const bool decoded =
+                avcodec_send_packet(decoder.get(), packet.get()) >= 0 && drain(*decoder, *frame, chunk, follow);
+            if (!decoded) ++packets.failed;
         }
         av_packet_unref(packet.get());
         if (chunk.size() >= kChunkValues && !flush()) return stopped_error();
     }
     // Decoders may hold frames back; the end of the stream lets them go.
-    if (avcodec_send_packet(decoder.get(), nullptr) >= 0) drain(*decoder, *frame, chunk, follow);
+    if (avcodec_send_packet(decoder.get(), nullptr) >= 0 && !drain(*decoder, *frame, chunk, follow)) ++packets.failed;
     follow.finish(chunk);
-    if (!flush() || !to_sink.finish()) return stopped_error();
-    // An empty file is empty audio, but audio data of which nothing decodes (a cut ADPCM block) is a failure.
-    if (values == 0 && track_bytes > 0) {
-        return MediaError{MediaErrorKind::Decoder, "no audio could be decoded from the file's audio data"};
+    if (!flush() || !to_sink.finish() || sink.stop_requested()) return stopped_error();
+    if (auto failure = undecoded(packets, values, track_bytes, stream)) {
+        return *failure;
     }
 
     return StreamedAudio{rate, static_cast<std::uint16_t>(channels), channels > 0 ? values / channels : 0};

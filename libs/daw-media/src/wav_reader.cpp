@@ -104,7 +104,8 @@ MediaResult<StreamedAudio> read_wav(const std::filesystem::path& path, AudioSink
             }
         }
         if (got <= 0) return reader_error("data ends before the header says");
-        if (!sink.write(std::span<const float>(out.data(), static_cast<std::size_t>(got) * channels)))
+        if (!sink.write(std::span<const float>(out.data(), static_cast<std::size_t>(got) * channels)) ||
+            sink.stop_requested())
             return stopped_error();
         done += static_cast<std::uint64_t>(got);
     }

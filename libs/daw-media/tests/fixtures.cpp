@@ -136,6 +136,126 @@ std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+namespace {
+
+void put_be(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::uint8_t flac_crc8(const std::uint8_t* data, std::size_t size)
+{
+    std::uint8_t crc = 0;  // polynomial 0x07, as the frame header's check
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = static_cast<std::uint8_t>((crc & 0x80) != 0 ? (crc << 1) ^ 0x07 : crc << 1);
+    }
+    return crc;
+}
+
+std::uint16_t flac_crc16(const std::uint8_t* data, std::size_t size)
+{
+    std::uint16_t crc = 0;  // polynomial 0x8005, as the frame's closing check
+    for (std::size_t i = 0; i < size; ++i) {
+        crc = static_cast<std::uint16_t>(crc ^ (data[i] << 8));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = static_cast<std::uint16_t>((crc & 0x8000) != 0 ? (crc << 1) ^ 0x8005 : crc << 1);
+    }
+    return crc;
+}
+
+int flac_size_code(int bits)
+{
+    switch (bits) {
+    case 8: return 1;
+    case 16: return 4;
+    case 24: return 6;
+    case 32: return 7;
+    default: throw std::invalid_argument("FLAC fixture: no sample size code for this bit depth");
+    }
+}
+
+// The frame number as FLAC writes it, in the UTF-8 scheme (numbers below 2048 here).
+void put_frame_number(std::vector<std::uint8_t>& out, std::size_t n)
+{
+    if (n < 0x80) {
+        out.push_back(static_cast<std::uint8_t>(n));
+    } else {
+        out.push_back(static_cast<std::uint8_t>(0xC0 | (n >> 6)));
+        out.push_back(static_cast<std::uint8_t>(0x80 | (n & 0x3F)));
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> flac_file_bytes(const FlacBytes& flac)
+{
+    const auto channels = static_cast<std::size_t>(flac.channels);
+    std::size_t largest = 1;
+    std::uint64_t total = 0;
+    for (const auto& frame : flac.frames) {
+        largest = std::max(largest, frame.samples.size() / channels);
+        total += frame.samples.size() / channels;
+    }
+    const std::size_t block = flac.block_size > 0 ? static_cast<std::size_t>(flac.block_size) : largest;
+
+    std::vector<std::uint8_t> out{'f', 'L', 'a', 'C'};
+    const bool tags = flac.tag_count > 0;
+    out.push_back(tags ? 0x00 : 0x80);  // STREAMINFO, the last block unless tags follow
+    put_be(out, 34, 3);
+    put_be(out, block, 2);
+    put_be(out, block, 2);
+    put_be(out, 0, 3);  // frame sizes unknown
+    put_be(out, 0, 3);
+    const std::uint64_t packed = (static_cast<std::uint64_t>(flac.sample_rate) << 44) |
+                                 (static_cast<std::uint64_t>(flac.channels - 1) << 41) |
+                                 (static_cast<std::uint64_t>(flac.bits - 1) << 36) | total;
+    put_be(out, packed, 8);
+    out.insert(out.end(), 16, 0);  // no MD5 signature
+    if (tags) {
+        std::vector<std::uint8_t> body;
+        const std::string vendor = "fixture";
+        put_le(body, vendor.size(), 4);
+        body.insert(body.end(), vendor.begin(), vendor.end());
+        put_le(body, flac.tag_count, 4);
+        for (std::size_t i = 0; i < flac.tag_count; ++i) {
+            const std::string tag = "COMMENT=note " + std::to_string(i);
+            put_le(body, tag.size(), 4);
+            body.insert(body.end(), tag.begin(), tag.end());
+        }
+        out.push_back(0x80 | 4);  // VORBIS_COMMENT, the last block
+        put_be(out, body.size(), 3);
+        out.insert(out.end(), body.begin(), body.end());
+    }
+
+    for (std::size_t n = 0; n < flac.frames.size(); ++n) {
+        const FlacFrameBytes& frame = flac.frames[n];
+        const std::size_t frames = frame.samples.size() / channels;
+        const std::size_t start = out.size();
+        out.push_back(0xFF);
+        out.push_back(0xF8);  // fixed block size
+        // The block size in 16 bits below; the rate coded in the header where it has a code (readers that find
+        // frames by their headers want it there), else taken from STREAMINFO.
+        out.push_back(static_cast<std::uint8_t>((0x7 << 4) | (flac.sample_rate == 44'100 ? 0x9 : 0x0)));
+        out.push_back(static_cast<std::uint8_t>(((channels - 1) << 4) | (flac_size_code(frame.bits) << 1)));
+        put_frame_number(out, n);
+        put_be(out, frames - 1, 2);
+        out.push_back(flac_crc8(out.data() + start, out.size() - start));
+        for (std::size_t k = 0; k < channels; ++k) {
+            // Verbatim subframe; a set padding bit is a header no decoder takes.
+            out.push_back(frame.spoilt && k == 0 ? 0x80 : 0x02);
+            for (std::size_t f = 0; f < frames; ++f) {
+                const std::int32_t v = frame.samples[f * channels + k];
+                put_be(out, static_cast<std::uint32_t>(v) & (frame.bits == 32 ? 0xFFFFFFFFu : (1u << frame.bits) - 1),
+                       frame.bits / 8);
+            }
+        }
+        put_be(out, flac_crc16(out.data() + start, out.size() - start), 2);
+    }
+    return out;
+}
+
 std::vector<std::uint8_t> ogg_page(std::uint8_t flags, std::uint32_t sequence, std::uint64_t granule,
                                    const std::vector<std::uint8_t>& packet)
 {

@@ -60,6 +60,24 @@ void put_le(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes);
 std::vector<std::uint8_t> ogg_page(std::uint8_t flags, std::uint32_t sequence, std::uint64_t granule,
                                    const std::vector<std::uint8_t>& packet);
 
+// A FLAC stream built byte by byte, for streams no encoder writes: every frame holds verbatim samples of its own
+// bit depth (8, 16, 24 or 32), so a stream can change depth halfway, claim another block size in its header, or
+// have frames spoilt on purpose.
+struct FlacFrameBytes {
+    int bits = 16;
+    std::vector<std::int32_t> samples;  // interleaved, within the frame's bit depth
+    bool spoilt = false;                // its first subframe's header is one no decoder takes
+};
+struct FlacBytes {
+    int channels = 1;
+    int sample_rate = 44'100;
+    int bits = 16;              // STREAMINFO's bit depth
+    int block_size = 0;         // STREAMINFO's block size (minimum and maximum); 0 for the frames' own
+    std::size_t tag_count = 0;  // entries of a Vorbis comment block after STREAMINFO
+    std::vector<FlacFrameBytes> frames;
+};
+std::vector<std::uint8_t> flac_file_bytes(const FlacBytes& flac);
+
 // Files that the framework's probe takes for a container other than an audio file's, whatever their extension:
 // an SDP description (its reader binds UDP ports and waits for RTP packets), playlists that name addresses to
 // open, an image, subtitles.

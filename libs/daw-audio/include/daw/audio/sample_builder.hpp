@@ -34,8 +34,8 @@ public:
     std::uint16_t channels() const { return channels_; }
     std::size_t frames() const { return frames_; }  // received so far, at the file's rate
 
-    // The engine's buffer (empty for a rate of 0); the builder is empty afterwards. Throws std::bad_alloc when
-    // the buffer does not fit in memory.
+    // The engine's buffer (empty for a rate of 0, and when stop_requested() turns true while the last runs
+    // convert); the builder is empty afterwards. Throws std::bad_alloc when the buffer does not fit in memory.
     SampleHandle finish();
     // Lets go of what was built; runs still converting are waited for, those queued are dropped.
     void clear();

@@ -51,6 +51,10 @@ public:
     virtual ~AudioSink() = default;
     virtual void begin(std::uint32_t sample_rate, std::uint16_t channels, std::uint64_t frames_hint) = 0;
     virtual bool write(std::span<const float> interleaved) = 0;
+    // Asked on the decoding thread wherever the decode may spend time (each read of the file while it is opened
+    // and its header read, each packet, the conversion's waits): true stops the decode, which then fails with
+    // MediaErrorKind::Stopped. May be asked while `write` runs on another thread, and before `begin`.
+    virtual bool stop_requested() { return false; }
 };
 
 // What a streaming decode delivered in all.
