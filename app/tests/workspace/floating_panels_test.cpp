@@ -212,11 +212,13 @@ TEST(FloatingPanels, AFloatingWindowsShortcutsAreTheMainWindows)
         int key;
         Qt::KeyboardModifiers modifiers;
         const char* text;  // as Linux delivers Control+letter
+        bool repeat = false;
     };
     const Key keys[] = {{Qt::Key_Z, Qt::ControlModifier, "\x1a"},
                         {Qt::Key_Y, Qt::ControlModifier, "\x19"},
                         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"},
                         {Qt::Key_Space, Qt::NoModifier, " "},
+                        {Qt::Key_Space, Qt::NoModifier, " ", true},  // a held Space's repeat does nothing
                         {Qt::Key_Space, Qt::NoModifier, " "},
                         {Qt::Key_Delete, Qt::NoModifier, "\x7f"},
                         {Qt::Key_F, Qt::NoModifier, "f"},
@@ -230,7 +232,7 @@ TEST(FloatingPanels, AFloatingWindowsShortcutsAreTheMainWindows)
         ASSERT_TRUE(scope);
         ASSERT_TRUE(test::wait_until([scope] { return scope->hasActiveFocus(); })) << "the keys have the focus at once";
         for (const Key& k : keys) {
-            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text));
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text), k.repeat);
             QCoreApplication::sendEvent(&floating, &press);
         }
         std::vector<std::string> expected{"undo", "redo", "redo", "play", "stop", "delete", "fit"};
