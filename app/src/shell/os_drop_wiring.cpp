@@ -28,27 +28,33 @@ BeatZone beat_zone(const QObject& m)
 
 }  // namespace
 
-void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QString& path, float x, float y)
+void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QStringList& paths, float x, float y)
 {
-    const std::string bytes = path_bytes(path);
-    if (!is_supported_audio_file(bytes)) return;
     const SharedGlobals& globals = window.globals();
     const DropRoute route = route_drop(x, y, sampler_zone(globals.sampler_metrics()), beat_zone(globals.beat_metrics()),
                                        window.timeline_shown_at(x, y));
-    const QString name = dropped_file_name(path);
-    write_play_log(route.log_line);  // how the drop was routed, when ZORVI_LOG asks for it
-    switch (route.target) {
-    case DropTarget::BeatRow: window.beat_sample_dropped.raise(name, route.row, path); break;
-    case DropTarget::Sampler: window.sampler_sample_dropped.raise(name, path); break;
-    case DropTarget::Timeline: {
-        const TrackBeat at = window.timeline_position_at(x, y);
-        ImportContext context = new_import_context(targets.make_timer);
-        import_audio_file(bytes, at.track, at.beat, static_cast<float>(window.bpm.get()), targets.import, context);
-        break;
+    // The files of one drop share one import context, whose replies are placed in the order asked: the
+    // clips land in the dropped order, track by track, however their decodes end.
+    ImportContext context = new_import_context(targets.make_timer);
+    bool routed = false;
+    for (const QString& path : paths) {
+        const std::string bytes = path_bytes(path);
+        if (!is_supported_audio_file(bytes)) continue;
+        routed = true;
+        const QString name = dropped_file_name(path);
+        write_play_log(route.log_line);  // how the drop was routed, when ZORVI_LOG asks for it
+        switch (route.target) {
+        case DropTarget::BeatRow: window.beat_sample_dropped.raise(name, route.row, path); break;
+        case DropTarget::Sampler: window.sampler_sample_dropped.raise(name, path); break;
+        case DropTarget::Timeline: {
+            const TrackBeat at = window.timeline_position_at(x, y);
+            import_audio_file(bytes, at.track, at.beat, static_cast<float>(window.bpm.get()), targets.import, context);
+            break;
+        }
+        case DropTarget::Nothing: break;  // a panel that takes no files
+        }
     }
-    case DropTarget::Nothing: break;  // a panel that takes no files
-    }
-    window.drag_ended.raise();
+    if (routed) window.drag_ended.raise();
 }
 
 void install_os_drop_hook(MainWindow& window, OsDropTargets targets)
@@ -57,9 +63,10 @@ void install_os_drop_hook(MainWindow& window, OsDropTargets targets)
     const auto live = weak_window(window);
     WindowEventHandlers handlers;
     const std::shared_ptr<ClipCache> cache = targets.import.clip_cache;
+    handlers.takes = [](const QString& path) { return is_supported_audio_file(path_bytes(path)); };
     handlers.file_hovered = [live, cache](const QString& path) {
         MainWindow* main = live();
-        if (!main || !is_supported_audio_file(path_bytes(path))) return;
+        if (!main) return;
         invoke_begin_drag(main->window(), path);
         clip_cache_prefetch(*cache, path_bytes(path));
     };
@@ -70,9 +77,9 @@ void install_os_drop_hook(MainWindow& window, OsDropTargets targets)
         if (MainWindow* main = live()) main->drag_ended.raise();
     };
     const std::shared_ptr<MainTimer> drag_over = targets.make_timer();
-    handlers.file_dropped = [live, targets, drag_over, cache](const QString& path, QPointF position) {
+    handlers.files_dropped = [live, targets, drag_over, cache](const QStringList& paths, QPointF position) {
         if (MainWindow* main = live())
-            route_os_drop(*main, targets, path, static_cast<float>(position.x()), static_cast<float>(position.y()));
+            route_os_drop(*main, targets, paths, static_cast<float>(position.x()), static_cast<float>(position.y()));
         if (!drag_over->active())
             drag_over->start(std::chrono::milliseconds(0), false, [cache] { clip_cache_release_spares(*cache); });
     };

@@ -146,15 +146,14 @@ void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind)
         const auto held = weak.lock();
         if (held && held->window(kind)) held->window(kind)->file_drag_over.set(over);
     };
-    drops.file_hovered = [flag](const QString& path) {
-        if (is_supported_audio_file(path_bytes(path))) flag(true);
-    };
+    drops.takes = [](const QString& path) { return is_supported_audio_file(path_bytes(path)); };
+    drops.file_hovered = [flag](const QString&) { flag(true); };
     drops.hover_cancelled = [flag] { flag(false); };
-    drops.file_dropped = [weak, flag](const QString& path, QPointF) {
+    drops.files_dropped = [weak, flag](const QStringList& paths, QPointF) {
         flag(false);
         const auto held = weak.lock();
-        if (!held || !held->main() || !is_supported_audio_file(path_bytes(path))) return;
-        invoke_sampler_sample_dropped(held->main()->window(), path);
+        if (!held || !held->main()) return;
+        for (const QString& path : paths) invoke_sampler_sample_dropped(held->main()->window(), path);
     };
     install_window_event_hook(window.window(), std::move(drops));
 }

@@ -149,6 +149,42 @@ protected:
     std::unique_ptr<Application> app;
 };
 
+// Ten files dropped together land in the dropped order, track by track, though the first ones (the
+// longest, a FLAC) end their decodes last; one of them has a name that is not valid UTF-8, and it opens
+// all the same, as the system's bytes.
+TEST_F(DroppedFile, FilesDroppedTogetherLandInTheDroppedOrderTrackByTrack)
+{
+    MainWindow& window = app->window();
+    std::vector<std::string> paths;
+    QList<QUrl> urls;
+    for (int i = 0; i < 10; ++i) {
+        const bool long_one = i < 2;
+        const std::string name =
+            i == 4 ? "t4 bad\xff\xfename.wav" : "t" + std::to_string(i) + (long_one ? ".flac" : ".wav");
+        const double seconds = long_one ? 40.0 - 10 * i : 0.5;
+        paths.push_back(test::write_audio(files.path(name), test::tone_with_silence(0, seconds, 0, 2, 44100), 2, 44100,
+                                          long_one ? test::AudioFormat::Flac : test::AudioFormat::WavFloat));
+        urls.append(QUrl::fromEncoded("file://" + QByteArray::fromStdString(paths.back()).toPercentEncoding("/")));
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF at = point_over(window, 0, 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window.window(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window.window(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(test::wait_until([&] { return app->project().clips.size() == paths.size(); }))
+        << app->project().clips.size() << " of " << paths.size() << " placed";
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto clip = std::find_if(app->project().clips.begin(), app->project().clips.end(),
+                                       [&](const daw::Clip& c) { return c.source_path == paths[i]; });
+        ASSERT_NE(clip, app->project().clips.end()) << paths[i];
+        EXPECT_EQ(clip->track_id, static_cast<daw::TrackId>(i)) << paths[i];
+        EXPECT_NEAR(clip->start, 2, 0.03) << paths[i];
+    }
+}
+
 TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformAndIsUndone)
 {
     MainWindow& window = app->window();
