@@ -46,6 +46,7 @@ QtObject {
         routing.dragPath = path
         workspace.dragCaption = caption
         workspace.dragDetail = detail
+        workspace.dragLength = 0
         workspace.dragColor = color
         workspace.dragFromPool = fromPool
         workspace.dragActive = true

@@ -70,9 +70,33 @@ void install_os_drop_hook(MainWindow& window, OsDropTargets targets)
         invoke_begin_drag(main->window(), path);
         clip_cache_prefetch(*cache, path_bytes(path));
     };
+    // A file dragged in the window (from the explorer) or over it is decoded ahead; once its clip's length
+    // is known, the drag card is drawn that long. The poll ends with the drag.
+    const std::shared_ptr<MainTimer> length_poll = targets.make_timer();
+    const std::weak_ptr<MainTimer> poll = length_poll;
+    window.begin_drag.on([live, cache, poll](QString, QString path, QString, QString, QColor, bool) {
+        const std::shared_ptr<MainTimer> timer = poll.lock();
+        const std::string bytes = path_bytes(path);
+        if (!timer || path.isEmpty() || !is_supported_audio_file(bytes)) return;
+        clip_cache_prefetch(*cache, bytes);
+        timer->start(std::chrono::milliseconds(16), true, [live, cache, poll, bytes] {
+            MainWindow* main = live();
+            const std::shared_ptr<MainTimer> held = poll.lock();
+            if (!main || !held || !main->drag_active.get()) {
+                if (held) held->stop();
+                return;
+            }
+            const ClipCacheEntry* entry = clip_cache_find(*cache, bytes);
+            if (!entry) return;
+            held->stop();
+            if (entry->span)
+                main->drag_length.set(kept_span_at(*entry->span, static_cast<float>(main->bpm.get())).length);
+        });
+    });
     // The drag is over: the files decoded ahead for it and not placed go (a drop may carry several files,
     // each handled on its own, so after a drop that waits for the event loop's next turn).
-    handlers.hover_cancelled = [live, cache] {
+    handlers.hover_cancelled = [live, cache, length_poll] {  // the hook owns the poll
+        length_poll->stop();
         clip_cache_release_spares(*cache);
         if (MainWindow* main = live()) main->drag_ended.raise();
     };

@@ -110,6 +110,14 @@ std::vector<float> swell()
     return out;
 }
 
+// The swell of `seconds` seconds, stereo at 44.1 kHz.
+std::vector<float> swell_of(double seconds)
+{
+    std::vector<float> all = swell();
+    all.resize(static_cast<std::size_t>(2 * 44100 * seconds));
+    return all;
+}
+
 struct DropCase {
     const char* file;
     test::AudioFormat format;
@@ -148,6 +156,26 @@ protected:
     test::TempTree files;
     std::unique_ptr<Application> app;
 };
+
+// A file dragged from the explorer draws its card as long as the clip it will make, at the zoom of the
+// moment: a one-second file is two beats at 120 beats a minute, 80 px at zoom 1 and 160 px at zoom 2.
+TEST_F(DroppedFile, TheDragCardIsAsLongAsTheClipAtTheCurrentZoom)
+{
+    MainWindow& window = app->window();
+    const std::string path = test::write_audio(files.path("one second.wav"), swell_of(1.0), 2, 44100);
+    QQuickItem* card = test::find_item(window, "dragCard");
+    ASSERT_NE(card, nullptr);
+    for (const float zoom : {1.0f, 2.0f}) {
+        window.zoom_x.set(zoom);
+        window.begin_drag.raise("one second", QString::fromStdString(path), "", "", QColor(0x00, 0xC8, 0x53), false);
+        window.drag_moved.raise(900, 500);
+        ASSERT_TRUE(test::wait_until([&] { return window.drag_length.get() > 0; }))
+            << "the length comes with the decode";
+        EXPECT_NEAR(window.drag_length.get(), 2, 0.01);
+        EXPECT_NEAR(card->width(), 80 * zoom, 0.5) << zoom;
+        window.drag_ended.raise();
+    }
+}
 
 // Ten files dropped together land in the dropped order, track by track, though the first ones (the
 // longest, a FLAC) end their decodes last; one of them has a name that is not valid UTF-8, and it opens
