@@ -167,8 +167,15 @@ void FloatingPanels::place(FloatingToolWindow& window, const MainWindow& main)
     if (window.kind.get() == static_cast<int>(PanelKind::Mixer))
         size = zorvi::fit_floating_mixer(parts_.project->tracks.size(), window.content_height.get());
     const ScreenRect left{origin.x() + panel.x(), origin.y() + panel.y(), panel.width(), panel.height()};
-    set_geometry(window.window(),
-                 place_floating_window(size, left, origin.y() + main.body_top.get(), available_area(host)));
+    const ScreenRect available = available_area(host);
+    std::vector<ScreenRect> open;
+    for (const auto& slot : slots_) {
+        if (!slot || slot.get() == &window || !slot->window().isVisible()) continue;
+        const QRect g = slot->window().geometry();
+        open.push_back({double(g.x()), double(g.y()), double(g.width()), double(g.height())});
+    }
+    const ScreenRect placed = place_floating_window(size, left, origin.y() + main.body_top.get(), available);
+    set_geometry(window.window(), clear_of_open_windows(placed, open, available));
 }
 
 void FloatingPanels::follow_main_window(FloatingToolWindow& window)

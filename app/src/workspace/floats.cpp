@@ -49,6 +49,35 @@ ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear
             width, height};
 }
 
+ScreenRect clear_of_open_windows(ScreenRect placed, const std::vector<ScreenRect>& open, ScreenRect available)
+{
+    const auto overlaps = [](const ScreenRect& a, const ScreenRect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    };
+    const auto free = [&](const ScreenRect& r) {
+        const bool inside = r.x >= available.x && r.y >= available.y && r.right() <= available.right() &&
+                            r.bottom() <= available.bottom();
+        return inside && std::none_of(open.begin(), open.end(), [&](const ScreenRect& o) { return overlaps(r, o); });
+    };
+    if (free(placed)) return placed;
+    constexpr double gap = 8;
+    for (const ScreenRect& o : open) {
+        const ScreenRect beside[] = {{o.right() + gap, placed.y, placed.width, placed.height},
+                                     {o.x - gap - placed.width, placed.y, placed.width, placed.height},
+                                     {placed.x, o.bottom() + gap, placed.width, placed.height}};
+        for (const ScreenRect& r : beside)
+            if (free(r)) return r;
+    }
+    ScreenRect stepped = placed;
+    for (const ScreenRect& o : open) {
+        if (o.x == stepped.x && o.y == stepped.y) {
+            stepped.x += 32;
+            stepped.y += 32;
+        }
+    }
+    return keep_on_screen(stepped, available);
+}
+
 std::optional<WindowSize> resize_floating_window(ResizeDrag& drag, PanelKind kind, ScreenRect window,
                                                  ScreenRect available, double x, double y)
 {
