@@ -199,6 +199,23 @@ void FloatingPanels::follow_main_window(FloatingToolWindow& window)
     new PropertyWatch(root, "themeIndex", show_theme, owner);
     for (const char* text : {"samplerSampleName", "samplerSamplePath", "samplerSampleDetail", "samplerHasSample"})
         new PropertyWatch(root, text, show_sampler, owner);
+
+    // The sampler's controls are one value in both windows: the floating window starts with the main
+    // window's, and a change on either side is copied to the other (a value it holds already is not, so
+    // nothing travels back).
+    QObject* const main_info = &m->globals().sampler_info();
+    for (const QString& name : main_info->property("controlNames").toStringList()) {
+        const QByteArray key = name.toLatin1();
+        const auto copy = [key](QObject* from, QObject* to) {
+            const QVariant value = from->property(key.constData());
+            if (to->property(key.constData()) != value) to->setProperty(key.constData(), value);
+        };
+        copy(main_info, info);
+        new PropertyWatch(
+            *main_info, key.constData(), [=] { copy(main_info, info); }, owner);
+        new PropertyWatch(
+            *info, key.constData(), [=] { copy(info, main_info); }, owner);
+    }
 }
 
 void FloatingPanels::publish_detached_panels()

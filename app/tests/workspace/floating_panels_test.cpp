@@ -261,8 +261,9 @@ TEST(FloatingPanels, ThemeAndSamplerTextsFollowTheMainWindow)
     EXPECT_EQ(g.sampler_info().property("sampleDetail").toString(), "WAV · 1.50s");
 }
 
-// The floating sampler is a panel of its own in its own engine: it shows its window's SamplerInfo, keeps
-// its own sound settings, and its CLEAR resets that window's texts only.
+// The floating sampler is a panel of its own in its own engine: it shows its window's SamplerInfo, shares
+// every control with the docked one (each side's edit shows on the other), and its CLEAR resets that
+// window's texts only. The dock shows the sampler's header over an empty page meanwhile.
 TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts)
 {
     Rig rig;
@@ -280,8 +281,28 @@ TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts)
     ASSERT_TRUE(name_line && own_panel && main_panel);
     EXPECT_EQ(name_line->property("text").toString(), "kick");
 
-    own_panel->setProperty("volume", 0.2);
-    EXPECT_DOUBLE_EQ(main_panel->property("volume").toDouble(), 0.75);
+    const struct {
+        QQuickItem* edited;
+        QQuickItem* other;
+        const char* control;
+        QVariant value;
+    } edits[] = {
+        {own_panel, main_panel, "volume", 0.2},
+        {main_panel, own_panel, "pitchTune", 0.5 + 14.0 / 48},
+        {own_panel, main_panel, "filterType", "HP"},
+        {main_panel, own_panel, "lfoOn", true},
+    };
+    for (const auto& e : edits) {
+        e.edited->setProperty(e.control, e.value);
+        EXPECT_EQ(e.other->property(e.control), e.value) << e.control;
+    }
+    QQuickItem* tune = item_named(floating.window().contentItem(), "tuneKnob");
+    ASSERT_TRUE(tune);
+    EXPECT_EQ(tune->property("valueText").toString(), "+14 st");
+    QQuickItem* cover = item_named(rig.main->window().contentItem(), "samplerFloatingCover");
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->isVisible()) << "the docked sampler is covered while it floats";
+    EXPECT_DOUBLE_EQ(cover->y(), main_panel->parentItem()->y() + 26);
 
     QMetaObject::invokeMethod(own_panel, "clearSample");
     const SharedGlobals& g = floating.globals();
