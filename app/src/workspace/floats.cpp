@@ -51,31 +51,40 @@ ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear
 
 ScreenRect clear_of_open_windows(ScreenRect placed, const std::vector<ScreenRect>& open, ScreenRect available)
 {
-    const auto overlaps = [](const ScreenRect& a, const ScreenRect& b) {
-        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    const auto overlap = [](const ScreenRect& a, const ScreenRect& b) {
+        const double w = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+        const double h = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+        return w > 0 && h > 0 ? w * h : 0.0;
     };
-    const auto free = [&](const ScreenRect& r) {
-        const bool inside = r.x >= available.x && r.y >= available.y && r.right() <= available.right() &&
-                            r.bottom() <= available.bottom();
-        return inside && std::none_of(open.begin(), open.end(), [&](const ScreenRect& o) { return overlaps(r, o); });
+    const auto covered = [&](const ScreenRect& r) {
+        double area = 0;
+        for (const ScreenRect& o : open) area += overlap(r, o);
+        return area;
     };
-    if (free(placed)) return placed;
+    // Where it was placed, then beside each open window: right, left, below, above, each kept on screen.
+    std::vector<ScreenRect> candidates{keep_on_screen(placed, available)};
     constexpr double gap = 8;
     for (const ScreenRect& o : open) {
-        const ScreenRect beside[] = {{o.right() + gap, placed.y, placed.width, placed.height},
-                                     {o.x - gap - placed.width, placed.y, placed.width, placed.height},
-                                     {placed.x, o.bottom() + gap, placed.width, placed.height}};
-        for (const ScreenRect& r : beside)
-            if (free(r)) return r;
+        for (const ScreenRect& r : {ScreenRect{o.right() + gap, placed.y, placed.width, placed.height},
+                                    ScreenRect{o.x - gap - placed.width, placed.y, placed.width, placed.height},
+                                    ScreenRect{placed.x, o.bottom() + gap, placed.width, placed.height},
+                                    ScreenRect{placed.x, o.y - gap - placed.height, placed.width, placed.height}})
+            candidates.push_back(keep_on_screen(r, available));
     }
-    ScreenRect stepped = placed;
+    // The first that covers nothing, else the one that covers least; and never one open window's very
+    // place, which would hide it whole.
+    ScreenRect best = candidates.front();
+    for (const ScreenRect& r : candidates) {
+        if (covered(r) < covered(best)) best = r;
+        if (covered(best) == 0) break;
+    }
     for (const ScreenRect& o : open) {
-        if (o.x == stepped.x && o.y == stepped.y) {
-            stepped.x += 32;
-            stepped.y += 32;
+        if (o.x == best.x && o.y == best.y) {
+            best.x += 32;
+            best.y += 32;
         }
     }
-    return keep_on_screen(stepped, available);
+    return keep_on_screen(best, available);
 }
 
 std::optional<WindowSize> resize_floating_window(ResizeDrag& drag, PanelKind kind, ScreenRect window,

@@ -115,10 +115,14 @@ TEST(FloatingPlacement, ANewWindowCoversNoOpenOne)
         {"one at the same place: to its right", {placed}, {878, 458, 640, 400}},
         {"one up to the right edge: to its left", {{700, 300, 1200, 600}}, {52, 458, 640, 400}},
         {"two filling the width: below the first", {{0, 100, 960, 500}, {960, 100, 960, 500}}, {230, 608, 640, 400}},
+        {"a small one under it: to its right", {{230, 658, 400, 400}}, {638, 458, 640, 400}},
         {"no room anywhere", {{0, 0, 1920, 1080}}, placed},
-        {"no room, and one at the same place: stepped off it", {{0, 0, 1920, 1080}, placed}, {262, 490, 640, 400}},
+        {"no room, and one at the same place: off it", {{0, 0, 1920, 1080}, placed}, {1280, 458, 640, 400}},
     };
     for (const auto& c : cases) EXPECT_EQ(clear_of_open_windows(placed, c.open, kScreen), c.expected) << c.what;
+    // A mixer opened after the sampler: too wide for either side of it, it opens above it.
+    EXPECT_EQ(clear_of_open_windows({230, 519, 1155, 539}, {{230, 658, 640, 400}}, kScreen),
+              (ScreenRect{230, 111, 1155, 539}));
 }
 
 }  // namespace

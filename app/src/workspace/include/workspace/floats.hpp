@@ -56,10 +56,10 @@ ScreenRect keep_on_screen(ScreenRect window, ScreenRect available);
 ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear_top, ScreenRect available);
 
 // Where a new floating window placed at `placed` goes so as to cover none of the floating windows
-// already open: where it was placed when it covers none, else beside one of them (to its right, then
-// its left, then below it) inside the screen's available area; where no such place is free, where it
-// was placed, stepped 32 px right and down off each open window whose top-left corner it would share,
-// so that no window hides another whole.
+// already open: where it was placed when it covers none, else beside one of them (to its right, its
+// left, below or above it), kept inside the screen's available area; where every such place covers
+// some, the one that covers least, stepped 32 px right and down off an open window whose top-left
+// corner it would share, so that no window hides another whole.
 ScreenRect clear_of_open_windows(ScreenRect placed, const std::vector<ScreenRect>& open, ScreenRect available);
 
 // A drag of the resize grip; cleared when the grip is pressed and when it is released.
