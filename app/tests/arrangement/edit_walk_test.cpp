@@ -53,19 +53,47 @@ TEST(EditWalk, EveryViewShowsTheSongAndNothingIsLost)
 
     for (int step = 0; step < 200; ++step) {
         const std::vector<daw::Clip>& clips = song.project().clips;
-        const int id = clips.empty() ? -1 : static_cast<int>(clips[static_cast<std::size_t>(pick(int(clips.size())))].id);
+        const int id =
+            clips.empty() ? -1 : static_cast<int>(clips[static_cast<std::size_t>(pick(int(clips.size())))].id);
         const float beat = static_cast<float>(pick(64)) * 0.5f;
         std::string what;
         switch (pick(id < 0 ? 2 : 9)) {
-        case 0: what = "add"; handle_add_midi_clip(song.context, beat, pick(10), 1.0f + pick(8)); break;
-        case 1: what = "count"; set_beat_step_count(song.project(), 1 + pick(64)); break;
-        case 2: what = "move"; handle_clip_moved(song.context, id, pick(10), beat); break;
-        case 3: what = "right edge"; handle_clip_resized(song.context, id, 1, 0.5f + pick(16) * 0.5f, 0); break;
-        case 4: what = "left edge"; handle_clip_resized(song.context, id, -1, 0.5f + pick(8) * 0.5f, beat); break;
-        case 5: what = "split"; handle_split_clip(song.context, id, 0.5f + pick(6) * 0.5f); break;
-        case 6: what = "delete"; handle_delete_clip(song.context, id); break;
-        case 7: what = "undo"; handle_undo(song.context); break;
-        default: what = "redo"; handle_redo(song.context); break;
+        case 0:
+            what = "add";
+            handle_add_midi_clip(song.context, beat, pick(10), 1.0f + pick(8));
+            break;
+        case 1:
+            what = "count";
+            set_beat_step_count(song.project(), 1 + pick(64));
+            break;
+        case 2:
+            what = "move";
+            handle_clip_moved(song.context, id, pick(10), beat);
+            break;
+        case 3:
+            what = "right edge";
+            handle_clip_resized(song.context, id, 1, 0.5f + pick(16) * 0.5f, 0);
+            break;
+        case 4:
+            what = "left edge";
+            handle_clip_resized(song.context, id, -1, 0.5f + pick(8) * 0.5f, beat);
+            break;
+        case 5:
+            what = "split";
+            handle_split_clip(song.context, id, 0.5f + pick(6) * 0.5f);
+            break;
+        case 6:
+            what = "delete";
+            handle_delete_clip(song.context, id);
+            break;
+        case 7:
+            what = "undo";
+            handle_undo(song.context);
+            break;
+        default:
+            what = "redo";
+            handle_redo(song.context);
+            break;
         }
         SCOPED_TRACE("step " + std::to_string(step) + ": " + what);
         song.expect_rows_match_project();
