@@ -1,8 +1,8 @@
 // A seeded walk of edits over a song: moves, both edges, splits, deletes, added clips, beat step counts,
 // undos and redos in a random order. After every step the lanes' clip rows are the song's clips, and the
-// beat grid's steps the pattern's, also while every edit is undone and redone; undoing every edit gives
-// the first song back, and the steps set before any change of count are all there once the count is
-// back. A failure
+// beat grid's steps the pattern's, also while every edit is undone and then redone; each undo and redo
+// gives back the song as it stood with that many edits, and the steps set before any change of count are
+// all there once the count is back. A failure
 // names the seed: ZORVI_SEED=<seed> replays the walk.
 #include "beatsequencer/beat_edits.hpp"
 #include "beatsequencer/beat_model.hpp"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 
@@ -49,7 +50,9 @@ TEST(EditWalk, EveryViewShowsTheSongAndNothingIsLost)
     for (std::size_t row = 0; row < pattern.steps.size(); ++row) pattern.steps[row][(row * 5 + 3) % 16] = 1;
     const std::vector<std::vector<std::uint8_t>> set_steps = pattern.steps;
     song.project().undo_list.clear();  // the walk's first song: its clips are no edit to undo
-    const std::vector<daw::Clip> first = by_id(song.project().clips);
+    // The song after the latest step that left `n` edits on the undo list: what undoing or redoing to
+    // that many edits must give back.
+    std::map<std::size_t, std::vector<daw::Clip>> at_depth{{0, by_id(song.project().clips)}};
 
     for (int step = 0; step < 200; ++step) {
         const std::vector<daw::Clip>& clips = song.project().clips;
@@ -104,16 +107,18 @@ TEST(EditWalk, EveryViewShowsTheSongAndNothingIsLost)
             ASSERT_EQ(shown_row(song.project(), row), expected) << "beat row " << row << " at " << count << " steps";
         }
         if (HasFatalFailure() || HasNonfatalFailure()) return;
+        at_depth[song.project().undo_list.size()] = by_id(song.project().clips);
     }
 
-    while (!song.project().undo_list.empty()) {
-        handle_undo(song.context);
-        song.expect_rows_match_project();
-    }
-    EXPECT_TRUE(by_id(song.project().clips) == first) << "every edit undone gives the first song back";
-    while (!song.project().redo_list.empty()) {
-        handle_redo(song.context);
-        song.expect_rows_match_project();
+    // Every edit undone and then redone, one by one: each step gives back the song that had as many edits.
+    for (const bool undoing : {true, false}) {
+        while (!(undoing ? song.project().undo_list.empty() : song.project().redo_list.empty())) {
+            undoing ? handle_undo(song.context) : handle_redo(song.context);
+            song.expect_rows_match_project();
+            const std::size_t depth = song.project().undo_list.size();
+            ASSERT_TRUE(by_id(song.project().clips) == at_depth[depth])
+                << (undoing ? "undone" : "redone") << " to " << depth << " edits: not the song it was";
+        }
     }
     ASSERT_TRUE(set_beat_step_count(song.project(), 16));
     for (std::size_t row = 0; row < set_steps.size(); ++row)
