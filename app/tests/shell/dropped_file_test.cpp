@@ -157,8 +157,9 @@ protected:
     std::unique_ptr<Application> app;
 };
 
-// A file dragged from the explorer draws its card as long as the clip it will make, at the zoom of the
-// moment: a one-second file is two beats at 120 beats a minute, 80 px at zoom 1 and 160 px at zoom 2.
+// A file dragged from the explorer draws its card, and the lanes their preview of the drop, as long as
+// the clip it will make, at the zoom of the moment: a one-second file is two beats at 120 beats a minute,
+// 80 px at zoom 1 and 160 px at zoom 2.
 TEST_F(DroppedFile, TheDragCardIsAsLongAsTheClipAtTheCurrentZoom)
 {
     MainWindow& window = app->window();
@@ -173,6 +174,9 @@ TEST_F(DroppedFile, TheDragCardIsAsLongAsTheClipAtTheCurrentZoom)
             << "the length comes with the decode";
         EXPECT_NEAR(window.drag_length.get(), 2, 0.01);
         EXPECT_NEAR(card->width(), 80 * zoom, 0.5) << zoom;
+        QQuickItem* preview = test::find_item(window, "dropPreview");
+        ASSERT_NE(preview, nullptr);
+        EXPECT_NEAR(preview->width(), 80 * zoom, 0.5) << "the lanes' preview of the drop, at " << zoom;
         window.drag_ended.raise();
     }
 }
