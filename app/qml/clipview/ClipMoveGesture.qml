@@ -36,11 +36,13 @@ QtObject {
             d.dragging = true
     }
 
-    // The landing place { track, start } when the press became a move, else null.
+    // The landing place { track, start } when the press became a move released over the lanes on
+    // screen, else null: a clip let go over another panel stays where it was, not under that panel.
     function finish(): var {
         movePending = false
         const d = ArrangementDrag
-        const landing = d.dragging ? { track: d.targetTrack, start: d.targetBeatSnapped } : null
+        const landing = d.dragging && TimelineMetrics.contains(d.pointerX, d.pointerY)
+                ? { track: d.targetTrack, start: d.targetBeatSnapped } : null
         d.resetDrag()
         return landing
     }

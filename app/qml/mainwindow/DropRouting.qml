@@ -46,6 +46,7 @@ QtObject {
         routing.dragPath = path
         workspace.dragCaption = caption
         workspace.dragDetail = detail
+        workspace.dragLength = 0
         workspace.dragColor = color
         workspace.dragFromPool = fromPool
         workspace.dragActive = true
@@ -121,8 +122,7 @@ QtObject {
     // Only the lanes on screen count as the timeline: not the dock below them, nor what the open beat
     // pop-up covers. A drop elsewhere makes no clip.
     function overTimeline(x: real, y: real): bool {
-        const tm = TimelineMetrics
-        return DragMath.inside(x, y, tm.x, tm.y, tm.w, tm.h) && !underBeatPopup(x, y)
+        return TimelineMetrics.contains(x, y) && !underBeatPopup(x, y)
     }
 
     function underBeatPopup(x: real, y: real): bool {

@@ -104,6 +104,7 @@ MainWindowCallbacks {
     property alias dragName: workspace.dragName
     property alias dragCaption: workspace.dragCaption
     property alias dragDetail: workspace.dragDetail
+    property alias dragLength: workspace.dragLength
     property alias dragColor: workspace.dragColor
     property alias dragX: workspace.dragX
     property alias dragY: workspace.dragY

@@ -19,7 +19,9 @@ FocusScope {
 
     activeFocusOnTab: true
     // A key that is no shortcut goes on (Tab then moves the focus as usual).
-    Keys.onPressed: (event) => { event.accepted = run(ShortcutKeys.actionFor(event.key, event.modifiers)) }
+    Keys.onPressed: (event) => {
+        event.accepted = ShortcutKeys.heldRepeat(event) || run(ShortcutKeys.actionFor(event.key, event.modifiers))
+    }
 
     // Raises the shortcut's callback; false (nothing to copy or duplicate, no shortcut) rejects the key.
     function run(action: string): bool {

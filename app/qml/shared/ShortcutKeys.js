@@ -1,8 +1,8 @@
 .pragma library
 
 // The windows' keyboard shortcuts by key code and modifiers, never by the text a key produces: on
-// Linux Control+C arrives as the control character U+0003. Alt, Meta and auto-repeat are never looked
-// at. The first rule that matches decides; "" is no shortcut.
+// Linux Control+C arrives as the control character U+0003. Alt and Meta are never looked at. The first
+// rule that matches decides; "" is no shortcut.
 function actionFor(key, modifiers) {
     const control = (modifiers & Qt.ControlModifier) !== 0
     const shift = (modifiers & Qt.ShiftModifier) !== 0
@@ -21,4 +21,10 @@ function actionFor(key, modifiers) {
     if (key === Qt.Key_F)
         return "fit"
     return ""
+}
+
+// Whether a press is the key repeat of a held shortcut key: taken, so that it goes nowhere else, and
+// never acted on, so that a held Space does not play and stop at the repeat rate.
+function heldRepeat(event) {
+    return event.isAutoRepeat && actionFor(event.key, event.modifiers) !== ""
 }

@@ -17,6 +17,11 @@ QtObject {
     property real w: 0              // visible width of the track area
     property real h: 0              // visible height of the track area, down from y
 
+    // Whether a window point is over the lanes on screen, the one place where a drag may land a clip.
+    function contains(px: real, py: real): bool {
+        return px >= x && px <= x + w && py >= y && py <= y + h
+    }
+
     // Raised by the clip views; the waveform renderer's handler draws the image. The two spare
     // values are sent as 0 and not read.
     signal requestWaveform(int clipId, real width, real spareA, real spareB, real height,

@@ -5,7 +5,8 @@ import "WorkspaceRouting.js" as Routing
 // the active panel is its number: the mixer, the sampler, the piano roll, and the assistant's empty
 // page. Any other number shows none. A panel is built the first time its page is shown (the dock
 // starts closed), from a file of its own (Dock*Page.qml), and its actions are connected then. Each of the three panels learns from row 0, 1 or
-// 2 of the detached flags whether it is out in a floating window (a missing row: not).
+// 2 of the detached flags whether it is out in a floating window (a missing row: not); a panel that is
+// out shows its header over an empty page.
 Item {
     id: dock
 
@@ -43,6 +44,25 @@ Item {
         onLoaded: Routing.connect(dock.ws, "pianoRoll", item)
         part: "DockPianoRollPage.qml"
         partProperties: ({ ws: dock.ws })
+    }
+
+    DockFloatingCover {
+        objectName: "mixerFloatingCover"
+        panel: dock.mixer
+        detached: (dock.mixer as DockMixerPage)?.detached ?? false
+        headerHeight: (dock.mixer as DockMixerPage)?.headerHeight ?? 0
+    }
+    DockFloatingCover {
+        objectName: "samplerFloatingCover"
+        panel: dock.sampler
+        detached: (dock.sampler as DockSamplerPage)?.detached ?? false
+        headerHeight: (dock.sampler as DockSamplerPage)?.headerHeight ?? 0
+    }
+    DockFloatingCover {
+        objectName: "pianoRollFloatingCover"
+        panel: dock.pianoRoll
+        detached: (dock.pianoRoll as DockPianoRollPage)?.detached ?? false
+        headerHeight: (dock.pianoRoll as DockPianoRollPage)?.headerHeight ?? 0
     }
 
     Rectangle {

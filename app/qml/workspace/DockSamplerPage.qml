@@ -28,4 +28,11 @@ SamplerContainer {
         property alias samplerSamplePath: sampler.samplePath
         property alias samplerSampleDetail: sampler.sampleDetail
     }
+    // The controls are this window's SamplerInfo's, which the application keeps one with every other
+    // window's.
+    PropertyLink {
+        source: SamplerInfo
+        target: sampler.panel
+        names: SamplerInfo.controlNames
+    }
 }

@@ -21,6 +21,8 @@ FocusScope {
         }
         const action = ShortcutKeys.actionFor(event.key, event.modifiers)
         event.accepted = action !== ""
+        if (ShortcutKeys.heldRepeat(event))
+            return
         if (action === "delete" && scope.window.kind === 2)
             PianoRollActions.deleteSelectedNotes()
         else if (event.accepted)

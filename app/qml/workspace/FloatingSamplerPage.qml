@@ -17,4 +17,11 @@ SamplerContainer {
         target: sampler
         names: ["sampleName", "hasSample", "samplePath", "sampleDetail"]
     }
+    // The controls are this window's SamplerInfo's, which the application keeps one with every other
+    // window's.
+    PropertyLink {
+        source: SamplerInfo
+        target: sampler.panel
+        names: SamplerInfo.controlNames
+    }
 }

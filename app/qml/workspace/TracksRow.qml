@@ -72,7 +72,8 @@ Item {
         dropPreviewVisible: row.ws.dragActive && row.ws.dragInited && row.ws.dragOverTimeline
         dropTrack: row.ws.dragTrack
         dropX: Num.f32(row.ws.zoomX * 40 * row.ws.dragBeat)
-        dropLength: 4
+        // The clip the drop would make, once its length is known.
+        dropLength: row.ws.dragLength > 0 ? row.ws.dragLength : 4
         clipAtHandler: row.ws.clipAtHandler
     }
     // The playhead is written at every frame while the song plays, and only from here: one way. It takes

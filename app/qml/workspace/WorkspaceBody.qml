@@ -82,7 +82,7 @@ Item {
         visible: body.ws.dragCardVisible
         x: body.ws.dragCardX
         y: body.ws.dragCardY
-        width: body.ws.poolWidth - 16
+        width: body.ws.dragCardWidth
         height: 38
         rotation: body.ws.dragShownTilt
         title: body.ws.dragName

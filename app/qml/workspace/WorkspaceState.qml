@@ -103,6 +103,7 @@ WorkspaceCallbacks {
     property int dragTrack: 0
     property real dragBeat: 0
     property int dragClipId: -1             // the clip a pool drag carries; −1 for anything else
+    property real dragLength: 0             // beats of the clip the drag would make; 0 until known
 
     // clip-at: (track, x, scroll, pxPerBeat) → the clip under a point of a lane, or -1. The main window
     // installs the answer; the arrangement canvas asks it.
@@ -127,8 +128,10 @@ WorkspaceCallbacks {
     readonly property point canvasOrigin: Qt.point(bodyOrigin.x + mainX + tracksWidth + 5, bodyOrigin.y)
     // The drag card: on the beat under the pointer over the timeline, else centred on the pointer.
     readonly property bool dragCardVisible: dragActive && dragInited
+    // The card is as long as the clip it would make at the current zoom, once that length is known.
+    readonly property real dragCardWidth: dragLength > 0 ? Num.f32(dragLength * zoomX * 40) : poolWidth - 16
     readonly property real dragCardX: Num.f32(dragOverTimeline ? zoomX * 40 * dragBeat + (canvasOrigin.x - bodyOrigin.x - scrollX)
-                                                               : dragX - bodyOrigin.x - (poolWidth - 16) / 2)
+                                                               : dragX - bodyOrigin.x - dragCardWidth / 2)
     readonly property real dragCardY: Num.f32(dragY - bodyOrigin.y - 19)
 
     implicitHeight: 88

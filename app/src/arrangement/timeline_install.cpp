@@ -5,8 +5,7 @@
 #include "mainwindow/main_window.hpp"
 #include "waveform/waveform_image_provider.hpp"
 #include "window/callbacks.hpp"
-
-#include <QFile>
+#include "window/window_text.hpp"
 
 #include <utility>
 
@@ -15,7 +14,7 @@ namespace {
 
 std::string text_of(const QString& text) { return text.toStdString(); }
 // Paths in the system's own encoding, as the files are opened.
-std::string path_of(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string path_of(const QString& path) { return path_bytes(path); }
 
 // The redraw's image-ready step: the providers get the clip's new image, and its row shows it.
 void show_drawn_waveform(ClipListModel& clips, std::uint64_t clip_id)

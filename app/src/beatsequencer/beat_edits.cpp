@@ -15,11 +15,13 @@ float clamped(float value, float low, float high)
     return std::clamp(value, low, high);
 }
 
-// Every step list of the pattern exactly `count` long, new steps silent.
+// Every step list of the pattern at least `count` long, new steps silent; none is cut, so that a count
+// made smaller and then larger again gives back the steps it hid.
 void fit_rows(daw::BeatPattern& pattern, std::size_t count)
 {
     pattern.steps.resize(pattern.rows.size());
-    for (auto& steps : pattern.steps) steps.resize(count, 0);
+    for (auto& steps : pattern.steps)
+        if (steps.size() < count) steps.resize(count, 0);
 }
 
 std::optional<std::size_t> row_index(const daw::BeatPattern& pattern, std::int64_t row)
@@ -139,9 +141,12 @@ void insert_beat_steps(daw::Project& project, std::int64_t count)
     if (!pattern || count <= 0) return;
     const auto k = static_cast<std::size_t>(std::min<std::int64_t>(count, pattern->step_count));
     for (auto& steps : pattern->steps) {
-        const std::size_t shift = std::min(k, steps.size());
-        std::rotate(steps.rbegin(), steps.rbegin() + static_cast<std::ptrdiff_t>(shift), steps.rend());
-        std::fill(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(shift), 0);
+        const auto shown =
+            steps.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(pattern->step_count, steps.size()));
+        const auto shift =
+            static_cast<std::ptrdiff_t>(std::min<std::size_t>(k, static_cast<std::size_t>(shown - steps.begin())));
+        std::rotate(steps.begin(), shown - shift, shown);
+        std::fill(steps.begin(), steps.begin() + shift, 0);
     }
 }
 

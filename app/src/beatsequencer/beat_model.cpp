@@ -9,8 +9,9 @@ BeatModel beat_model_of(const daw::Project& project)
     BeatModel model;
     for (const daw::BeatPattern& pattern : project.patterns) {
         std::vector<bool> flat;
+        // Only the steps within the count: the grid's flat index is row × step count + step.
         for (const auto& steps : pattern.steps)
-            for (const std::uint8_t step : steps) flat.push_back(step == 1);
+            for (std::size_t c = 0; c < pattern.step_count; ++c) flat.push_back(c < steps.size() && steps[c] == 1);
         model.pattern_steps.push_back(std::move(flat));
         model.pattern_names.push_back(pattern.name);
         model.pattern_lengths.push_back(static_cast<float>(static_cast<double>(pattern.step_count) * 0.25));

@@ -50,7 +50,7 @@ public:
         const std::string detail =
             info->format.empty() ? info->duration_text : info->format + " · " + info->duration_text;
         window_->sampler_sample_name.set(display_text(info->name));
-        window_->sampler_sample_path.set(display_text(path));
+        window_->sampler_sample_path.set(path_text(path));
         window_->sampler_sample_detail.set(QString::fromStdString(detail));
         window_->sampler_has_sample.set(true);
     }

@@ -22,7 +22,7 @@ QVariant value_of(const ExplorerEntry& entry, int role)
     case Kind: return QString::fromStdString(entry.kind);
     case Ext: return display_text(entry.ext);
     case Modified: return QString::fromStdString(entry.modified);
-    case Path: return display_text(entry.path);
+    case Path: return path_text(entry.path);
     case Size: return QVariant::fromValue<qint64>(static_cast<qint64>(entry.size));
     case IsDir: return entry.is_dir;
     default: return {};

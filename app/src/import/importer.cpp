@@ -54,9 +54,11 @@ bool place_cached(const ImportTargets& targets, const std::string& path, const C
 void import_audio_file(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,
                        ImportContext& context)
 {
-    // One look into the cache: a miss, or an entry without tiles, takes the worker road.
+    // One look into the cache: a miss, or an entry without tiles, takes the worker road. So does a file
+    // asked for behind outstanding requests of its context (the other files of its drop), so that it is
+    // placed after them; the finished decode the cache holds answers it at once.
     const ClipCacheEntry* found = clip_cache_find(*targets.clip_cache, path);
-    if (!found || !found->tiles) {
+    if (!found || !found->tiles || !context.queue->empty()) {
         request_decode(path, track, beat, tempo, targets, context);
         return;
     }

@@ -54,7 +54,7 @@ std::string MainExplorerView::path() const
 
 void MainExplorerView::set_path(const std::string& path)
 {
-    if (MainWindow* w = live()) w->explorer_path.set(display_text(path));
+    if (MainWindow* w = live()) w->explorer_path.set(path_text(path));
 }
 
 void MainExplorerView::set_entries(ExplorerRows rows) { entries_.assign(std::move(rows)); }
@@ -74,7 +74,7 @@ std::vector<std::string> MainExplorerView::history() const
 void MainExplorerView::set_history(std::vector<std::string> history)
 {
     QVariantList values;
-    for (const std::string& path : history) values.append(display_text(path));
+    for (const std::string& path : history) values.append(path_text(path));
     history_.assign_values(values);
 }
 

@@ -1,5 +1,7 @@
 #include "window/window_events.hpp"
 
+#include "window/window_text.hpp"
+
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -13,12 +15,16 @@ namespace {
 
 constexpr auto hook_name = "zorvi-window-event-hook";
 
+// The drag's local files, each path kept as the system's bytes (the uri-list percent-encodes them), so
+// a name that is not valid text still opens.
 QStringList local_files(const QMimeData* data)
 {
     QStringList files;
     if (data == nullptr || !data->hasUrls()) return files;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files.append(url.toLocalFile());
+        if (url.isLocalFile())
+            files.append(
+                path_text(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString()));
     return files;
 }
 
@@ -36,7 +42,13 @@ public:
         switch (event->type()) {
         case QEvent::DragEnter: {
             auto* enter = static_cast<QDragEnterEvent*>(event);
-            hovering_ = local_files(enter->mimeData());
+            const QStringList files = local_files(enter->mimeData());
+            hovering_ = taken(files);
+            refused_ = !files.isEmpty() && hovering_.isEmpty();
+            if (refused_) {
+                enter->ignore();  // the pointer shows that nothing here takes the drag
+                return true;
+            }
             if (hovering_.isEmpty()) return false;
             enter->acceptProposedAction();
             if (handlers_.file_hovered)
@@ -44,22 +56,30 @@ public:
             return true;
         }
         case QEvent::DragMove:
+            if (refused_) {
+                static_cast<QDragMoveEvent*>(event)->ignore();
+                return true;
+            }
             if (hovering_.isEmpty()) return false;
             static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
             return true;
         case QEvent::DragLeave:
+            if (std::exchange(refused_, false)) return true;
             if (hovering_.isEmpty()) return false;
             hovering_.clear();
             if (handlers_.hover_cancelled) handlers_.hover_cancelled();
             return true;
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            const QStringList files = local_files(drop->mimeData());
+            const QStringList files = taken(local_files(drop->mimeData()));
             hovering_.clear();
+            if (std::exchange(refused_, false)) {
+                drop->ignore();
+                return true;
+            }
             if (files.isEmpty()) return false;
             drop->acceptProposedAction();
-            if (handlers_.file_dropped)
-                for (const QString& file : files) handlers_.file_dropped(file, drop->position());
+            if (handlers_.files_dropped) handlers_.files_dropped(files, drop->position());
             forget_hover(watched);
             return true;
         }
@@ -80,8 +100,18 @@ private:
         QCoreApplication::sendEvent(window, &leave);
     }
 
+    QStringList taken(const QStringList& files) const
+    {
+        if (!handlers_.takes) return files;
+        QStringList kept;
+        for (const QString& file : files)
+            if (handlers_.takes(file)) kept.append(file);
+        return kept;
+    }
+
     WindowEventHandlers handlers_;
-    QStringList hovering_;  // files of the drag over the window, empty when none
+    QStringList hovering_;  // files of the drag over the window that it takes, empty when none
+    bool refused_ = false;  // the drag carries local files, none of which the window takes
 };
 
 }  // namespace

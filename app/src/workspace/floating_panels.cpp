@@ -146,15 +146,14 @@ void FloatingPanels::wire(FloatingToolWindow& window, PanelKind kind)
         const auto held = weak.lock();
         if (held && held->window(kind)) held->window(kind)->file_drag_over.set(over);
     };
-    drops.file_hovered = [flag](const QString& path) {
-        if (is_supported_audio_file(path_bytes(path))) flag(true);
-    };
+    drops.takes = [](const QString& path) { return is_supported_audio_file(path_bytes(path)); };
+    drops.file_hovered = [flag](const QString&) { flag(true); };
     drops.hover_cancelled = [flag] { flag(false); };
-    drops.file_dropped = [weak, flag](const QString& path, QPointF) {
+    drops.files_dropped = [weak, flag](const QStringList& paths, QPointF) {
         flag(false);
         const auto held = weak.lock();
-        if (!held || !held->main() || !is_supported_audio_file(path_bytes(path))) return;
-        invoke_sampler_sample_dropped(held->main()->window(), path);
+        if (!held || !held->main()) return;
+        for (const QString& path : paths) invoke_sampler_sample_dropped(held->main()->window(), path);
     };
     install_window_event_hook(window.window(), std::move(drops));
 }
@@ -168,8 +167,15 @@ void FloatingPanels::place(FloatingToolWindow& window, const MainWindow& main)
     if (window.kind.get() == static_cast<int>(PanelKind::Mixer))
         size = zorvi::fit_floating_mixer(parts_.project->tracks.size(), window.content_height.get());
     const ScreenRect left{origin.x() + panel.x(), origin.y() + panel.y(), panel.width(), panel.height()};
-    set_geometry(window.window(),
-                 place_floating_window(size, left, origin.y() + main.body_top.get(), available_area(host)));
+    const ScreenRect available = available_area(host);
+    std::vector<ScreenRect> open;
+    for (const auto& slot : slots_) {
+        if (!slot || slot.get() == &window || !slot->window().isVisible()) continue;
+        const QRect g = slot->window().geometry();
+        open.push_back({double(g.x()), double(g.y()), double(g.width()), double(g.height())});
+    }
+    const ScreenRect placed = place_floating_window(size, left, origin.y() + main.body_top.get(), available);
+    set_geometry(window.window(), clear_of_open_windows(placed, open, available));
 }
 
 void FloatingPanels::follow_main_window(FloatingToolWindow& window)
@@ -193,6 +199,23 @@ void FloatingPanels::follow_main_window(FloatingToolWindow& window)
     new PropertyWatch(root, "themeIndex", show_theme, owner);
     for (const char* text : {"samplerSampleName", "samplerSamplePath", "samplerSampleDetail", "samplerHasSample"})
         new PropertyWatch(root, text, show_sampler, owner);
+
+    // The sampler's controls are one value in both windows: the floating window starts with the main
+    // window's, and a change on either side is copied to the other (a value it holds already is not, so
+    // nothing travels back).
+    QObject* const main_info = &m->globals().sampler_info();
+    for (const QString& name : main_info->property("controlNames").toStringList()) {
+        const QByteArray key = name.toLatin1();
+        const auto copy = [key](QObject* from, QObject* to) {
+            const QVariant value = from->property(key.constData());
+            if (to->property(key.constData()) != value) to->setProperty(key.constData(), value);
+        };
+        copy(main_info, info);
+        new PropertyWatch(
+            *main_info, key.constData(), [=] { copy(main_info, info); }, owner);
+        new PropertyWatch(
+            *info, key.constData(), [=] { copy(info, main_info); }, owner);
+    }
 }
 
 void FloatingPanels::publish_detached_panels()

@@ -49,6 +49,44 @@ ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear
             width, height};
 }
 
+ScreenRect clear_of_open_windows(ScreenRect placed, const std::vector<ScreenRect>& open, ScreenRect available)
+{
+    const auto overlap = [](const ScreenRect& a, const ScreenRect& b) {
+        const double w = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+        const double h = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+        return w > 0 && h > 0 ? w * h : 0.0;
+    };
+    const auto covered = [&](const ScreenRect& r) {
+        double area = 0;
+        for (const ScreenRect& o : open) area += overlap(r, o);
+        return area;
+    };
+    // Where it was placed, then beside each open window: right, left, below, above, each kept on screen.
+    std::vector<ScreenRect> candidates{keep_on_screen(placed, available)};
+    constexpr double gap = 8;
+    for (const ScreenRect& o : open) {
+        for (const ScreenRect& r : {ScreenRect{o.right() + gap, placed.y, placed.width, placed.height},
+                                    ScreenRect{o.x - gap - placed.width, placed.y, placed.width, placed.height},
+                                    ScreenRect{placed.x, o.bottom() + gap, placed.width, placed.height},
+                                    ScreenRect{placed.x, o.y - gap - placed.height, placed.width, placed.height}})
+            candidates.push_back(keep_on_screen(r, available));
+    }
+    // The first that covers nothing, else the one that covers least; and never one open window's very
+    // place, which would hide it whole.
+    ScreenRect best = candidates.front();
+    for (const ScreenRect& r : candidates) {
+        if (covered(r) < covered(best)) best = r;
+        if (covered(best) == 0) break;
+    }
+    for (const ScreenRect& o : open) {
+        if (o.x == best.x && o.y == best.y) {
+            best.x += 32;
+            best.y += 32;
+        }
+    }
+    return keep_on_screen(best, available);
+}
+
 std::optional<WindowSize> resize_floating_window(ResizeDrag& drag, PanelKind kind, ScreenRect window,
                                                  ScreenRect available, double x, double y)
 {

@@ -39,6 +39,10 @@ Window {
         Binding { target: TimelineMetrics; property: "scrollY"; value: canvas.scrollY }
         Binding { target: TimelineMetrics; property: "x"; value: 0 }
         Binding { target: TimelineMetrics; property: "canvasY"; value: 0 }
+        // The lanes on screen, where a dragged clip may land: the canvas under its 25 px ruler.
+        Binding { target: TimelineMetrics; property: "y"; value: 25 }
+        Binding { target: TimelineMetrics; property: "w"; value: 1200 }
+        Binding { target: TimelineMetrics; property: "h"; value: 775 }
     }
 }
 )";

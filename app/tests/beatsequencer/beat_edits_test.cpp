@@ -102,23 +102,59 @@ TEST(BeatInsertSteps, ShiftsEveryRowAndDropsTheTail)
     for (const auto& row : steps) EXPECT_EQ(row, std::vector<std::uint8_t>(16, 0));
 }
 
-TEST(BeatStepCount, ResizesEveryRowWithinOneTo256)
+// A count made smaller hides the steps past it and a count made larger again gives them back: nothing
+// the user set is lost to a change of count, and the model shows (and the grid indexes) only the count.
+TEST(BeatStepCount, KeepsTheStepsPastAShorterCount)
 {
     daw::Project project = daw::project_new();
     project.patterns[0].steps[3][7] = 1;
-    project.patterns[0].steps[3][9] = 1;
-    ASSERT_TRUE(set_beat_step_count(project, 8));
-    EXPECT_EQ(on_steps(project.patterns[0], 3), std::vector<std::uint8_t>{7});
-    ASSERT_TRUE(set_beat_step_count(project, 32));
-    for (const auto& row : project.patterns[0].steps) EXPECT_EQ(row.size(), 32u);
-    EXPECT_EQ(on_steps(project.patterns[0], 3), std::vector<std::uint8_t>{7});
+    project.patterns[0].steps[3][12] = 1;
+    project.patterns[0].steps[3][14] = 1;
+    const std::vector<std::uint8_t> set{7, 12, 14};
+    struct Case {
+        std::int64_t count;
+        std::vector<bool> shown;  // row 3 as the model shows it
+    };
+    const auto shown = [](std::size_t count, std::vector<std::size_t> on) {
+        std::vector<bool> row(count, false);
+        for (const std::size_t c : on) row[c] = true;
+        return row;
+    };
+    const Case cases[] = {
+        {8, shown(8, {7})},
+        {16, shown(16, {7, 12, 14})},
+        {4, shown(4, {})},
+        {13, shown(13, {7, 12})},
+        {32, shown(32, {7, 12, 14})},
+        {1, shown(1, {})},
+        {256, shown(256, {7, 12, 14})},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(set_beat_step_count(project, c.count)) << c.count;
+        EXPECT_EQ(project.patterns[0].step_count, static_cast<std::uint32_t>(c.count));
+        EXPECT_EQ(on_steps(project.patterns[0], 3), set) << "after " << c.count << " steps";
+        for (const auto& row : project.patterns[0].steps) EXPECT_GE(row.size(), static_cast<std::size_t>(c.count));
+        const BeatModel model = beat_model_of(project);
+        const std::vector<bool>& flat = model.pattern_steps[0];
+        ASSERT_EQ(flat.size(), 8 * static_cast<std::size_t>(c.count)) << c.count;
+        const auto begin = flat.begin() + 3 * c.count;
+        EXPECT_EQ(std::vector<bool>(begin, begin + c.count), c.shown) << "shown at " << c.count;
+    }
     for (const std::int64_t refused : {0LL, -1LL, 257LL, 1LL << 40}) {
         EXPECT_FALSE(set_beat_step_count(project, refused)) << refused;
-        EXPECT_EQ(project.patterns[0].step_count, 32u);
+        EXPECT_EQ(project.patterns[0].step_count, 256u);
     }
-    EXPECT_TRUE(set_beat_step_count(project, 1));
-    EXPECT_TRUE(set_beat_step_count(project, 256));
-    EXPECT_EQ(project.patterns[0].steps[7].size(), 256u);
+}
+
+// Steps inserted at a shorter count shift only what is shown; the hidden steps stay where they were.
+TEST(BeatInsertSteps, LeavesTheStepsPastTheCount)
+{
+    daw::Project project = daw::project_new();
+    auto& steps = project.patterns[0].steps;
+    steps[0] = {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0};
+    ASSERT_TRUE(set_beat_step_count(project, 8));
+    insert_beat_steps(project, 2);
+    EXPECT_EQ(steps[0], (std::vector<std::uint8_t>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
 }
 
 TEST(BeatRowParam, StoresClampedValuesByExactKey)

@@ -183,10 +183,26 @@ TEST_F(Shortcuts, SpaceFlipsThePlayStateFirst)
     EXPECT_EQ(raised, (std::vector<std::string>{"play true", "play false"}));
 }
 
-TEST_F(Shortcuts, AHeldKeyActsOnEveryRepeat)
+// A held key acts once: its repeats are taken, so that they go nowhere else, and do nothing.
+TEST_F(Shortcuts, AHeldShortcutKeyActsOnce)
 {
-    for (int i = 0; i < 3; ++i) press(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"), i > 0);
-    EXPECT_EQ(raised, (std::vector<std::string>{"delete", "delete", "delete"}));
+    main->selected_clip.set(7);
+    const std::vector<KeyCase> cases = {
+        {"Ctrl+Z", Qt::Key_Z, control, "\x1a", 7, true, {"undo"}},
+        {"Ctrl+Y", Qt::Key_Y, control, "\x19", 7, true, {"redo"}},
+        {"Ctrl+C", Qt::Key_C, control, "\x03", 7, true, {"copy 7"}},
+        {"Ctrl+D", Qt::Key_D, control, "\x04", 7, true, {"duplicate 7"}},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", 7, true, {"delete"}},
+        {"Space", Qt::Key_Space, Qt::NoModifier, " ", 7, true, {"play true"}},
+        {"F", Qt::Key_F, Qt::NoModifier, "f", 7, true, {"fit 7 1.000000 0.000000 0.000000 635.000000"}},
+        {"X", Qt::Key_X, Qt::NoModifier, "x", 7, false, {}},
+    };
+    for (const KeyCase& c : cases) {
+        raised.clear();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(press(c.key, c.modifiers, QString::fromLatin1(c.text), i > 0), c.accepted) << c.what << " " << i;
+        EXPECT_EQ(raised, c.raised) << c.what;
+    }
 }
 
 TEST_F(Shortcuts, AKeyWithoutAHandlerIsStillAccepted)

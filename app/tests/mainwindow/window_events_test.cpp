@@ -1,6 +1,7 @@
 #include "window/window_events.hpp"
 #include "mainwindow/window_controls.hpp"
 #include "support/window_test_support.hpp"
+#include "window/window_text.hpp"
 
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -33,8 +34,12 @@ struct Seen {
 
 zorvi::WindowEventHandlers recording(Seen& seen)
 {
-    return {[&seen](const QString& path) { seen.hovered.push_back(path); }, [&seen] { ++seen.cancelled; },
-            [&seen](const QString& path, QPointF at) { seen.dropped.emplace_back(path, at); },
+    return {{},
+            [&seen](const QString& path) { seen.hovered.push_back(path); },
+            [&seen] { ++seen.cancelled; },
+            [&seen](const QStringList& paths, QPointF at) {
+                for (const QString& path : paths) seen.dropped.emplace_back(path, at);
+            },
             [&seen] { ++seen.focused; }};
 }
 
@@ -70,6 +75,89 @@ TEST(WindowEvents, FilesFromOtherProgramsAreReportedOneByOne)
     EXPECT_EQ(seen.dropped[0], std::make_pair(QStringLiteral("/s/kick.wav"), QPointF(210.5, 160)));
     EXPECT_EQ(seen.dropped[1].first, QStringLiteral("/s/snare.flac"));
     EXPECT_EQ(seen.cancelled, 0);
+}
+
+// A drag whose files the window takes none of is refused at its entry, so the file manager shows that
+// it cannot drop here, and nothing is reported; one that carries a file it takes drops just that one.
+TEST(WindowEvents, ADragOfFilesTheWindowDoesNotTakeIsRefused)
+{
+    const auto main = make_main_window();
+    ASSERT_TRUE(main);
+    struct Case {
+        const char* what;
+        QStringList files;
+        bool accepted;
+        QStringList dropped;
+    };
+    const Case cases[] = {
+        {"a folder", {"/s/loops"}, false, {}},
+        {"an aiff", {"/s/pad.aiff"}, false, {}},
+        {"a folder and an aiff", {"/s/loops", "/s/pad.aiff"}, false, {}},
+        {"an aiff and a wav", {"/s/pad.aiff", "/s/kick.wav"}, true, {"/s/kick.wav"}},
+    };
+    for (const Case& c : cases) {
+        Seen seen;
+        zorvi::WindowEventHandlers handlers = recording(seen);
+        handlers.takes = [](const QString& path) { return path.endsWith(QStringLiteral(".wav")); };
+        zorvi::install_window_event_hook(main->window(), std::move(handlers));
+        QList<QUrl> urls;
+        for (const QString& file : c.files) urls.append(QUrl::fromLocalFile(file));
+        const std::unique_ptr<QMimeData> data(files(urls));
+        QDragEnterEvent enter(QPoint(100, 50), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&main->window(), &enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted) << c.what;
+        QDragMoveEvent move(QPoint(200, 150), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&main->window(), &move);
+        EXPECT_EQ(move.isAccepted(), c.accepted) << c.what;
+        QDropEvent drop(QPointF(200, 150), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&main->window(), &drop);
+        EXPECT_EQ(drop.isAccepted(), c.accepted) << c.what;
+        QStringList dropped;
+        for (const auto& [path, at] : seen.dropped) dropped.append(path);
+        EXPECT_EQ(dropped, c.dropped) << c.what;
+        EXPECT_EQ(seen.cancelled, 0) << c.what;
+    }
+}
+
+// A name that is not valid UTF-8 comes through the drag's percent-encoded uri-list as the system's bytes.
+TEST(WindowEvents, ADroppedPathKeepsTheSystemsBytes)
+{
+    const auto main = make_main_window();
+    ASSERT_TRUE(main);
+    Seen seen;
+    zorvi::install_window_event_hook(main->window(), recording(seen));
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/uri-list"), "file:///s/bad%FF%FEname.wav\r\nfile:///s/caf%C3%A9.wav\r\n");
+    const std::unique_ptr<QMimeData> owned(data);
+    QDragEnterEvent enter(QPoint(100, 50), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main->window(), &enter);
+    QDropEvent drop(QPointF(200, 150), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main->window(), &drop);
+    ASSERT_EQ(seen.dropped.size(), 2u);
+    EXPECT_EQ(zorvi::path_bytes(seen.dropped[0].first), "/s/bad\xff\xfename.wav");
+    EXPECT_EQ(zorvi::path_bytes(seen.dropped[1].first), "/s/caf\xc3\xa9.wav");
+    EXPECT_EQ(seen.dropped[1].first, QString::fromUtf8("/s/caf\xc3\xa9.wav")) << "valid text stays as it is";
+}
+
+// Every byte string comes back from the window's text as it was, valid UTF-8 or not.
+TEST(WindowText, APathRoundTripsByteForByte)
+{
+    const std::string cases[] = {
+        "/s/kick.wav",
+        "/s/bad\xff\xfename.wav",
+        "/s/caf\xc3\xa9.wav",
+        "/s/\xc3",
+        "/s/\xe2\x82",
+        "/s/\xed\xa0\x80",
+        "/s/\xc0\xaf",
+        "/s/\xf0\x9f\x8e\xb5.wav",
+        "/s/\xf4\x90\x80\x80",
+        "\x80\x80\xbf",
+        "",
+    };
+    for (const std::string& bytes : cases) EXPECT_EQ(zorvi::path_bytes(zorvi::path_text(bytes)), bytes) << bytes;
+    EXPECT_EQ(zorvi::path_text("/s/caf\xc3\xa9.wav"), QString::fromUtf8("/s/caf\xc3\xa9.wav"));
+    EXPECT_EQ(zorvi::path_text("\xf0\x9f\x8e\xb5"), QString::fromUtf8("\xf0\x9f\x8e\xb5"));
 }
 
 TEST(WindowEvents, AfterADropFromAnotherProgramNothingStaysHovered)

@@ -110,6 +110,14 @@ std::vector<float> swell()
     return out;
 }
 
+// The swell of `seconds` seconds, stereo at 44.1 kHz.
+std::vector<float> swell_of(double seconds)
+{
+    std::vector<float> all = swell();
+    all.resize(static_cast<std::size_t>(2 * 44100 * seconds));
+    return all;
+}
+
 struct DropCase {
     const char* file;
     test::AudioFormat format;
@@ -148,6 +156,66 @@ protected:
     test::TempTree files;
     std::unique_ptr<Application> app;
 };
+
+// A file dragged from the explorer draws its card, and the lanes their preview of the drop, as long as
+// the clip it will make, at the zoom of the moment: a one-second file is two beats at 120 beats a minute,
+// 80 px at zoom 1 and 160 px at zoom 2.
+TEST_F(DroppedFile, TheDragCardIsAsLongAsTheClipAtTheCurrentZoom)
+{
+    MainWindow& window = app->window();
+    const std::string path = test::write_audio(files.path("one second.wav"), swell_of(1.0), 2, 44100);
+    QQuickItem* card = test::find_item(window, "dragCard");
+    ASSERT_NE(card, nullptr);
+    for (const float zoom : {1.0f, 2.0f}) {
+        window.zoom_x.set(zoom);
+        window.begin_drag.raise("one second", QString::fromStdString(path), "", "", QColor(0x00, 0xC8, 0x53), false);
+        window.drag_moved.raise(900, 500);
+        ASSERT_TRUE(test::wait_until([&] { return window.drag_length.get() > 0; }))
+            << "the length comes with the decode";
+        EXPECT_NEAR(window.drag_length.get(), 2, 0.01);
+        EXPECT_NEAR(card->width(), 80 * zoom, 0.5) << zoom;
+        QQuickItem* preview = test::find_item(window, "dropPreview");
+        ASSERT_NE(preview, nullptr);
+        EXPECT_NEAR(preview->width(), 80 * zoom, 0.5) << "the lanes' preview of the drop, at " << zoom;
+        window.drag_ended.raise();
+    }
+}
+
+// Ten files dropped together land in the dropped order, track by track, though the first ones (the
+// longest, a FLAC) end their decodes last; one of them has a name that is not valid UTF-8, and it opens
+// all the same, as the system's bytes.
+TEST_F(DroppedFile, FilesDroppedTogetherLandInTheDroppedOrderTrackByTrack)
+{
+    MainWindow& window = app->window();
+    std::vector<std::string> paths;
+    QList<QUrl> urls;
+    for (int i = 0; i < 10; ++i) {
+        const bool long_one = i < 2;
+        const std::string name =
+            i == 4 ? "t4 bad\xff\xfename.wav" : "t" + std::to_string(i) + (long_one ? ".flac" : ".wav");
+        const double seconds = long_one ? 40.0 - 10 * i : 0.5;
+        paths.push_back(test::write_audio(files.path(name), test::tone_with_silence(0, seconds, 0, 2, 44100), 2, 44100,
+                                          long_one ? test::AudioFormat::Flac : test::AudioFormat::WavFloat));
+        urls.append(QUrl::fromEncoded("file://" + QByteArray::fromStdString(paths.back()).toPercentEncoding("/")));
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF at = point_over(window, 0, 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window.window(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window.window(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(test::wait_until([&] { return app->project().clips.size() == paths.size(); }))
+        << app->project().clips.size() << " of " << paths.size() << " placed";
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto clip = std::find_if(app->project().clips.begin(), app->project().clips.end(),
+                                       [&](const daw::Clip& c) { return c.source_path == paths[i]; });
+        ASSERT_NE(clip, app->project().clips.end()) << paths[i];
+        EXPECT_EQ(clip->track_id, static_cast<daw::TrackId>(i)) << paths[i];
+        EXPECT_NEAR(clip->start, 2, 0.03) << paths[i];
+    }
+}
 
 TEST_F(DroppedFile, BecomesAClipOnTheTrackAndBeatUnderThePointerWithItsWaveformAndIsUndone)
 {

@@ -157,12 +157,12 @@ TEST(OsDropWiring, RoutesByThePublishedRectanglesAndEndsTheDrag)
     test::TimerBank timers;
     OsDropTargets targets = drop_targets(timers);
 
-    route_os_drop(*window, targets, "/samples/Kick.WAV", 150, 455);
-    route_os_drop(*window, targets, "/samples/notes.txt", 150, 455);  // not audio: nothing at all
+    route_os_drop(*window, targets, {"/samples/Kick.WAV"}, 150, 455);
+    route_os_drop(*window, targets, {"/samples/notes.txt"}, 150, 455);  // not audio: nothing at all
     EXPECT_EQ(calls, std::vector<std::string>{"beat Kick 1"});
     EXPECT_EQ(ended, 1);
 
-    route_os_drop(*window, targets, "/samples/missing.flac", 150, 700);
+    route_os_drop(*window, targets, {"/samples/missing.flac"}, 150, 700);
     EXPECT_EQ(ended, 2);
 }
 
@@ -189,12 +189,12 @@ TEST(DebugLines, ANormalRunWritesNoneOfThem)
              window->begin_drag.raise("kick", "/s/kick.wav", "", "", QColor(0x00, 0xC8, 0x53), false);
              window->drag_ended.raise();
          }},
-        {"[drop] OS: fell to TIMELINE", [&] { route_os_drop(*window, targets, "/samples/missing.flac", 150, 700); }},
+        {"[drop] OS: fell to TIMELINE", [&] { route_os_drop(*window, targets, {"/samples/missing.flac"}, 150, 700); }},
         {"[drop] OS: over SAMPLER",
          [&] {
              QObject& zone = window->globals().sampler_metrics();
              zone.setProperty("w", 300), zone.setProperty("h", 300), zone.setProperty("visible", true);
-             route_os_drop(*window, targets, "/samples/Kick.wav", 10, 10);
+             route_os_drop(*window, targets, {"/samples/Kick.wav"}, 10, 10);
              zone.setProperty("visible", false);
          }},
         {"[RECOLOR]", [&] { handle_recolor_track(timeline, 2, 5); }},

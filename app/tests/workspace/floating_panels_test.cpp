@@ -211,11 +211,13 @@ TEST(FloatingPanels, AFloatingWindowsShortcutsAreTheMainWindows)
         int key;
         Qt::KeyboardModifiers modifiers;
         const char* text;  // as Linux delivers Control+letter
+        bool repeat = false;
     };
     const Key keys[] = {{Qt::Key_Z, Qt::ControlModifier, "\x1a"},
                         {Qt::Key_Y, Qt::ControlModifier, "\x19"},
                         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"},
                         {Qt::Key_Space, Qt::NoModifier, " "},
+                        {Qt::Key_Space, Qt::NoModifier, " ", true},  // a held Space's repeat does nothing
                         {Qt::Key_Space, Qt::NoModifier, " "},
                         {Qt::Key_Delete, Qt::NoModifier, "\x7f"},
                         {Qt::Key_F, Qt::NoModifier, "f"},
@@ -229,7 +231,7 @@ TEST(FloatingPanels, AFloatingWindowsShortcutsAreTheMainWindows)
         ASSERT_TRUE(scope);
         ASSERT_TRUE(test::wait_until([scope] { return scope->hasActiveFocus(); })) << "the keys have the focus at once";
         for (const Key& k : keys) {
-            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text));
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text), k.repeat);
             QCoreApplication::sendEvent(&floating, &press);
         }
         std::vector<std::string> expected{"undo", "redo", "redo", "play", "stop", "delete", "fit"};
@@ -258,8 +260,9 @@ TEST(FloatingPanels, ThemeAndSamplerTextsFollowTheMainWindow)
     EXPECT_EQ(g.sampler_info().property("sampleDetail").toString(), "WAV · 1.50s");
 }
 
-// The floating sampler is a panel of its own in its own engine: it shows its window's SamplerInfo, keeps
-// its own sound settings, and its CLEAR resets that window's texts only.
+// The floating sampler is a panel of its own in its own engine: it shows its window's SamplerInfo, shares
+// every control with the docked one (each side's edit shows on the other), and its CLEAR resets that
+// window's texts only. The dock shows the sampler's header over an empty page meanwhile.
 TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts)
 {
     Rig rig;
@@ -277,8 +280,28 @@ TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts)
     ASSERT_TRUE(name_line && own_panel && main_panel);
     EXPECT_EQ(name_line->property("text").toString(), "kick");
 
-    own_panel->setProperty("volume", 0.2);
-    EXPECT_DOUBLE_EQ(main_panel->property("volume").toDouble(), 0.75);
+    const struct {
+        QQuickItem* edited;
+        QQuickItem* other;
+        const char* control;
+        QVariant value;
+    } edits[] = {
+        {own_panel, main_panel, "volume", 0.2},
+        {main_panel, own_panel, "pitchTune", 0.5 + 14.0 / 48},
+        {own_panel, main_panel, "filterType", "HP"},
+        {main_panel, own_panel, "lfoOn", true},
+    };
+    for (const auto& e : edits) {
+        e.edited->setProperty(e.control, e.value);
+        EXPECT_EQ(e.other->property(e.control), e.value) << e.control;
+    }
+    QQuickItem* tune = item_named(floating.window().contentItem(), "tuneKnob");
+    ASSERT_TRUE(tune);
+    EXPECT_EQ(tune->property("valueText").toString(), "+14 st");
+    QQuickItem* cover = item_named(rig.main->window().contentItem(), "samplerFloatingCover");
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->isVisible()) << "the docked sampler is covered while it floats";
+    EXPECT_DOUBLE_EQ(cover->y(), main_panel->parentItem()->y() + 26);
 
     QMetaObject::invokeMethod(own_panel, "clearSample");
     const SharedGlobals& g = floating.globals();

@@ -100,5 +100,30 @@ TEST(Screen, ANewFloatingWindowOpensOverThePanelItLeft)
         EXPECT_EQ(place_floating_window(c.size, c.panel, c.clear_top, c.available), c.expected) << c.what;
 }
 
+// A second floating window opens beside the first, not over it; where the screen has no room beside
+// every open one, it opens stepped off the one it would hide.
+TEST(FloatingPlacement, ANewWindowCoversNoOpenOne)
+{
+    const ScreenRect placed{230, 458, 640, 400};
+    const struct {
+        const char* what;
+        std::vector<ScreenRect> open;
+        ScreenRect expected;
+    } cases[] = {
+        {"none open", {}, placed},
+        {"one elsewhere", {{1200, 100, 400, 300}}, placed},
+        {"one at the same place: to its right", {placed}, {878, 458, 640, 400}},
+        {"one up to the right edge: to its left", {{700, 300, 1200, 600}}, {52, 458, 640, 400}},
+        {"two filling the width: below the first", {{0, 100, 960, 500}, {960, 100, 960, 500}}, {230, 608, 640, 400}},
+        {"a small one under it: to its right", {{230, 658, 400, 400}}, {638, 458, 640, 400}},
+        {"no room anywhere", {{0, 0, 1920, 1080}}, placed},
+        {"no room, and one at the same place: off it", {{0, 0, 1920, 1080}, placed}, {1280, 458, 640, 400}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(clear_of_open_windows(placed, c.open, kScreen), c.expected) << c.what;
+    // A mixer opened after the sampler: too wide for either side of it, it opens above it.
+    EXPECT_EQ(clear_of_open_windows({230, 519, 1155, 539}, {{230, 658, 640, 400}}, kScreen),
+              (ScreenRect{230, 111, 1155, 539}));
+}
+
 }  // namespace
 }  // namespace zorvi

@@ -122,6 +122,12 @@ Item {
         }
 
         function test_a_clip_drag_shows_the_ghost_and_lands_where_it_shows() {
+            // The lanes on screen, where a move may land, as the workspace publishes them: the canvas.
+            const lanes = canvas.mapToItem(null, 0, 25)
+            TimelineMetrics.x = lanes.x
+            TimelineMetrics.y = lanes.y
+            TimelineMetrics.w = canvas.width
+            TimelineMetrics.h = canvas.height - 25
             const x = 3 * 40
             const y = 25 + 64 + 40
             mousePress(canvas, x, y)

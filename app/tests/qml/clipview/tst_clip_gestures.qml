@@ -87,8 +87,40 @@ Item {
             ClipMenuState.clipId = -1
             TimelineMetrics.scrollX = 0
             TimelineMetrics.scrollY = 0
-            TimelineMetrics.x = 0
             TimelineMetrics.canvasY = 0
+            // Lanes wider and taller than every drag below, unless a test narrows them.
+            TimelineMetrics.x = -2000
+            TimelineMetrics.y = -2000
+            TimelineMetrics.w = 5000
+            TimelineMetrics.h = 5000
+        }
+
+        // The lanes on screen are x 0…600, y 60…300 here; the clip's press point is (140, 140).
+        function test_a_release_outside_the_lanes_leaves_the_clip_data() {
+            return [
+                { tag: "inside", x: 300, y: 200, moved: true },
+                { tag: "on the lanes' right edge", x: 600, y: 200, moved: true },
+                { tag: "right of the lanes (the explorer)", x: 700, y: 200, moved: false },
+                { tag: "below the lanes (the dock)", x: 300, y: 420, moved: false },
+                { tag: "over the ruler", x: 300, y: 40, moved: false },
+                { tag: "left of the lanes (the track list)", x: -40, y: 200, moved: false },
+            ]
+        }
+
+        function test_a_release_outside_the_lanes_leaves_the_clip(data) {
+            makeClip()
+            TimelineMetrics.x = 0
+            TimelineMetrics.y = 60
+            TimelineMetrics.w = 600
+            TimelineMetrics.h = 240
+            const p = at(60, 40)
+            mousePress(scene, p.x, p.y)
+            mouseMove(scene, data.x, data.y, -1, Qt.LeftButton)
+            compare(ArrangementDrag.dragging, true)
+            mouseRelease(scene, data.x, data.y)
+            compare(moves.count, data.moved ? 1 : 0)
+            compare(ArrangementDrag.dragging, false, "the ghost is gone either way")
+            compare(ArrangementDrag.dragClipId, -1)
         }
 
         function test_move_data() {

@@ -1,7 +1,8 @@
 // The beat sequencer's edits of the song's current pattern, as its handlers apply them: plain functions
 // over the project, none of them undoable (the caller marks the song dirty). A row or pattern index
-// that names nothing is ignored silently. Every pattern keeps one step list per row, each of exactly
-// `step_count` bytes, 0 or 1; the project always keeps at least one pattern and every pattern a row.
+// that names nothing is ignored silently. Every pattern keeps one step list per row, each of at least
+// `step_count` bytes, 0 or 1: the steps past the count are kept, unseen and unheard, for when the count
+// grows again. The project always keeps at least one pattern and every pattern a row.
 #pragma once
 
 #include <daw/core/project.hpp>
@@ -57,11 +58,12 @@ void duplicate_current_beat_row(daw::Project& project, std::int64_t row);
 bool delete_current_beat_pattern(daw::Project& project);
 bool select_beat_pattern(daw::Project& project, std::int64_t index);
 
-// Every row cut or extended with silent steps to `steps`; a count outside 1 … 256 is refused.
+// The pattern shows and plays `steps` steps: a shorter row is extended with silent steps, a longer one
+// keeps its steps past the count. A count outside 1 … 256 is refused.
 bool set_beat_step_count(daw::Project& project, std::int64_t steps);
 
-// Every row of the current pattern shifted later by k = min(count, step count) steps: k silent steps
-// at the start, the last k dropped. Nothing for a count of 0 or less.
+// Every row's shown steps shifted later by k = min(count, step count) steps: k silent steps at the
+// start, the last k shown dropped; the steps past the count stay. Nothing for a count of 0 or less.
 void insert_beat_steps(daw::Project& project, std::int64_t count);
 
 // Stored clamped to 0 … 1 (a value that is not a number stores 0).

@@ -45,7 +45,8 @@ struct ClipPlacement {
 // dot is its first character, has none.
 bool is_supported_audio_file(std::string_view path);
 
-// A dropped file (from another program) on row `track` at `beat`, at `tempo` beats per minute.
+// A dropped file (from another program) on row `track` at `beat`, at `tempo` beats per minute. The files
+// imported through one context are placed in the order asked, also those the cache holds.
 void import_audio_file(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,
                        ImportContext& context);
 

@@ -156,6 +156,9 @@ public:
     WindowCallback<void()> drag_ended{root_, "dragEnded"};
     // The clip a drag from the clip pool carries, −1 for any other drag; read while timeline-drop runs.
     WindowReadOnlyProperty<int> drag_clip_id{root_, "dragClipId"};
+    // Beats of the clip a dragged file would make, 0 until its decode tells: the drag card is that long.
+    WindowProperty<float> drag_length{root_, "dragLength"};
+    WindowReadOnlyProperty<bool> drag_active{root_, "dragActive"};
     WindowCallback<void(QString name, int track, float beat, bool from_pool, QString path)> timeline_drop{
         root_, "timelineDrop"};
     WindowCallback<void(QString name, QString path)> sampler_sample_dropped{root_, "samplerSampleDropped"};

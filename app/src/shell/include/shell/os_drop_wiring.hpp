@@ -19,8 +19,9 @@ struct OsDropTargets {
 // Installs the hook on the main window, replacing any earlier one; it lives as long as the window.
 void install_os_drop_hook(MainWindow& window, OsDropTargets targets);
 
-// The handling of one dropped file at (x, y), logical pixels of the window: routed, logged, handed on,
-// and the drag feedback ended.
-void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QString& path, float x, float y);
+// The handling of the files of one drop at (x, y), logical pixels of the window: routed, logged, handed
+// on in the dropped order (clips are placed in it, whichever decodes first), and the drag feedback ended.
+// A file that is not audio the program reads is passed over.
+void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QStringList& paths, float x, float y);
 
 }  // namespace zorvi

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace zorvi {
 
@@ -53,6 +54,13 @@ ScreenRect keep_on_screen(ScreenRect window, ScreenRect available);
 // screen's available area and clear of what lies above `clear_top` (the main window's header and
 // transport), as far as the screen has room below it.
 ScreenRect place_floating_window(WindowSize size, ScreenRect panel, double clear_top, ScreenRect available);
+
+// Where a new floating window placed at `placed` goes so as to cover none of the floating windows
+// already open: where it was placed when it covers none, else beside one of them (to its right, its
+// left, below or above it), kept inside the screen's available area; where every such place covers
+// some, the one that covers least, stepped 32 px right and down off an open window whose top-left
+// corner it would share, so that no window hides another whole.
+ScreenRect clear_of_open_windows(ScreenRect placed, const std::vector<ScreenRect>& open, ScreenRect available);
 
 // A drag of the resize grip; cleared when the grip is pressed and when it is released.
 struct ResizeDrag {
