@@ -42,7 +42,8 @@ void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QStri
     case DropTarget::Sampler: window.sampler_sample_dropped.raise(name, path); break;
     case DropTarget::Timeline: {
         const TrackBeat at = window.timeline_position_at(x, y);
-        ImportContext context = new_import_context(targets.make_timer);
+        if (!targets.import.clip_cache || !targets.import.clip_cache->store) break;
+        ImportContext context = new_import_context(targets.make_timer, *targets.import.clip_cache->store);
         import_audio_file(bytes, at.track, at.beat, static_cast<float>(window.bpm.get()), targets.import, context);
         break;
     }

@@ -1,4 +1,5 @@
 #include "import/decode_worker.hpp"
+#include "import/decode_store.hpp"
 #include "import/shared_decode.hpp"
 #include "support/audio_fixtures.hpp"
 #include "support/manual_timers.hpp"
@@ -36,6 +37,7 @@ std::vector<float> frames_of(std::size_t lead, float quiet, std::size_t loud, st
 // builds no engine buffer), at 44.1 kHz, where 50 ms is 2205 frames and the margin 2 ms is 88.
 TEST(TrimSilence, KeptRangesOfTheSharedDecode)
 {
+    DecodeStore store;
     struct Case {
         const char* what;
         std::vector<float> samples;
@@ -65,7 +67,7 @@ TEST(TrimSilence, KeptRangesOfTheSharedDecode)
     for (const Case& c : cases) {
         const std::string path =
             test::write_audio(folder.path("trim" + std::to_string(n++) + ".wav"), c.samples, c.channels, 44100);
-        const SharedDecode file = decode_file_shared(path, 0);
+        const SharedDecode file = decode_file_shared(store, path, 0);
         ASSERT_TRUE(file.ok()) << c.what;
         ASSERT_TRUE((*file)->span) << c.what;
         const FrameRange r = (*file)->span->frames;
@@ -75,7 +77,7 @@ TEST(TrimSilence, KeptRangesOfTheSharedDecode)
     }
     // No complete frame: nothing to place.
     const std::string empty = test::write_audio(folder.path("empty.wav"), {}, 2, 44100);
-    const SharedDecode none = decode_file_shared(empty, 0);
+    const SharedDecode none = decode_file_shared(store, empty, 0);
     ASSERT_TRUE(none.ok());
     EXPECT_FALSE((*none)->span);
     EXPECT_FALSE(clip_result_from_file(empty, **none, 120));
@@ -83,6 +85,7 @@ TEST(TrimSilence, KeptRangesOfTheSharedDecode)
 
 TEST(ClipNames, StemOrAudioClip)
 {
+    DecodeStore store;
     struct Case {
         std::string path, name, extension;
     };
@@ -111,10 +114,11 @@ TEST(ClipNames, StemOrAudioClip)
 
 TEST(ClipResult, BeatsFromTheKeptAudio)
 {
+    DecodeStore store;
     TempTree folder;
     const std::string voice =
         test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0.0, 2, 44100), 2, 44100);
-    const SharedDecode file = decode_file_shared(voice, 0);
+    const SharedDecode file = decode_file_shared(store, voice, 0);
     ASSERT_TRUE(file.ok());
     const auto r = clip_result_from_file(voice, **file, 120);
     ASSERT_TRUE(r);
@@ -126,12 +130,12 @@ TEST(ClipResult, BeatsFromTheKeptAudio)
 
     // Tempo 0 counts as 120; a file too short for 0.01 beats gets 0.01.
     const std::string flat = test::write_audio(folder.path("flat.wav"), std::vector<float>(4410, 0.3f), 1, 44100);
-    const auto whole = clip_result_from_file(flat, **decode_file_shared(flat, 0), 0);
+    const auto whole = clip_result_from_file(flat, **decode_file_shared(store, flat, 0), 0);
     ASSERT_TRUE(whole);
     EXPECT_NEAR(whole->length, 0.2, 1e-6);
     EXPECT_EQ(whole->source_offset, 0.0f);
     const std::string two = test::write_audio(folder.path("two.wav"), {0.3f, 0.3f}, 1, 44100);
-    EXPECT_EQ(clip_result_from_file(two, **decode_file_shared(two, 0), 120)->length, 0.01f);
+    EXPECT_EQ(clip_result_from_file(two, **decode_file_shared(store, two, 0), 120)->length, 0.01f);
 }
 
 DecodeResult named(std::string name)
@@ -145,8 +149,9 @@ DecodeResult named(std::string name)
 // arrives first, and the timer stops once nothing is outstanding.
 TEST(DecodeDrain, CallbacksRunInRequestOrder)
 {
+    DecodeStore store;
     ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), store);
     std::vector<std::string> ran;
     auto [tx1, rx1] = make_channel<ClipDecodeReply>();
     auto [tx2, rx2] = make_channel<ClipDecodeReply>();
@@ -177,8 +182,9 @@ TEST(DecodeDrain, CallbacksRunInRequestOrder)
 
 TEST(DecodeDrain, ClosedReplyIsDroppedWithoutItsCallback)
 {
+    DecodeStore store;
     ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), store);
     int calls = 0;
     {
         auto [tx, rx] = make_channel<ClipDecodeReply>();
@@ -216,6 +222,7 @@ bool thread_named(const std::string& name)
 
 TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker)
 {
+    DecodeStore store;
     TempTree folder;
     const std::string voice =
         test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 2, 44100), 2, 44100);
@@ -225,7 +232,7 @@ TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker)
     std::ofstream(broken) << "not audio";
 
     ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), store);
     std::vector<ClipDecodeReply> clips;
     request_clip_decode(context, voice, 0, 48000, [&](auto r) { clips.push_back(std::move(r)); });
     EXPECT_TRUE(thread_named("zorvi-decode"));

@@ -1,6 +1,6 @@
 // The clip cache: decoded files ready to become clips at once. A file that hovers over the window is
-// decoded ahead of time on a short-lived thread of its own (which the main thread joins); the finished entry
-// waits in a process-wide inbox until the main thread next looks into the cache and takes it in. A file placed as a
+// decoded ahead of time on a short-lived thread of the store's (which the main thread joins); the finished entry
+// waits in the store's inbox until the main thread next looks into the cache and takes it in. A file placed as a
 // clip keeps its entry while something can still use it, so it is placed at once again and never decoded twice.
 //
 // Memory follows use: an entry holds the file's audio only as the engine plays it (shared with the
@@ -9,6 +9,7 @@
 // drag ends; placed entries go once no clip or undo step names their file (clip_cache_release_unused).
 #pragma once
 
+#include "import/decode_store.hpp"
 #include "import/decode_worker.hpp"
 #include "waveform/waveform.hpp"
 
@@ -54,6 +55,9 @@ struct ClipCache {
     // when it already had the file). Empty without an engine.
     std::function<daw::SampleHandle(const std::string& path, daw::SampleHandle sample)> hand_to_engine;
     std::uint64_t arrivals = 0;
+    // Where files are decoded: the application's store, which outlives the cache's requests. Without one
+    // nothing is prefetched.
+    DecodeStore* store = nullptr;
 };
 
 // Decodes convert to the engine's rate, and a placed file's audio goes to the engine's sample cache.
@@ -89,11 +93,11 @@ std::size_t clip_cache_release_unused(ClipCache& cache, const std::function<bool
 // sample cache holds too, is counted there.
 std::size_t clip_cache_bytes(const ClipCache& cache);
 
-// At quit: every prefetch is given up and its thread joined (threads that finished are joined as new
-// prefetches start). Main thread.
-void clip_cache_stop_prefetches();
+// The store's close: every prefetch is given up and its thread joined (threads that finished are joined as
+// new prefetches start). Main thread.
+void clip_cache_stop_prefetches(DecodeStore& store);
 
 // Files whose prefetch thread is still decoding.
-std::size_t clip_cache_prefetches_in_flight();
+std::size_t clip_cache_prefetches_in_flight(const DecodeStore& store);
 
 }  // namespace zorvi

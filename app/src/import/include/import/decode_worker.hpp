@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace zorvi {
 
@@ -101,16 +102,23 @@ struct PendingDecode {
     std::variant<Clip, Sample> pending;
 };
 
+class DecodeStore;
+
 // The requester's side: shared by every holder and by the drain timer's callback, which keeps it alive
-// while replies are outstanding. Main thread only.
+// while replies are outstanding. Its requests go to `store`, which must outlive the requests made (not the
+// context: a reply the store could no longer send is dropped by the drain). Main thread only.
 struct ImportContext {
     std::shared_ptr<std::deque<PendingDecode>> queue;
     std::shared_ptr<std::unique_ptr<MainTimer>> timer;  // the drain timer's slot
     std::shared_ptr<bool> running;
+    // Timers whose drain has finished: a timer cannot be released inside its own tick, so it waits here until
+    // the next drain starts or ticks (the house's dead-wood list).
+    std::shared_ptr<std::vector<std::unique_ptr<MainTimer>>> finished;
     MainTimerFactory make_timer;
+    DecodeStore* store = nullptr;
 };
 
-ImportContext new_import_context(MainTimerFactory make_timer);
+ImportContext new_import_context(MainTimerFactory make_timer, DecodeStore& store);
 
 inline constexpr std::chrono::milliseconds kDecodeDrainInterval{16};
 
@@ -141,13 +149,14 @@ bool tell_imports_settled();
 // Clip requests sent and not yet answered, in every context. Main thread only.
 std::size_t& outstanding_clip_requests();
 
-// Starts the worker thread on first use; returns the job channel's sending end.
-const Sender<DecodeJob>& decode_worker_init();
-// At quit, once every decode was told to stop (stop_every_decode): closes the job channel and joins the
-// worker. A request made afterwards starts a new worker.
-void decode_worker_stop();
+// Starts the store's worker thread on first use; returns the job channel's sending end, or null once the store
+// has closed (a job not sent leaves its reply channel closed, which the drain drops without a word).
+const Sender<DecodeJob>* decode_worker_init(DecodeStore& store);
+// The store's close, once every decode was told to stop (stop_every_decode): closes the job channel and joins
+// the worker, which answers the jobs still queued Stopped on its way out.
+void decode_worker_stop(DecodeStore& store);
 // The worker's handling of one job (runs on the worker thread).
-void process_decode_job(DecodeJob job);
+void process_decode_job(DecodeStore& store, DecodeJob job);
 
 // Where a decoded file's clip lies once its silence is trimmed: the kept frames, and the clip's length and
 // source offset in beats at `tempo`. Both import roads place a file by it.

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     virtual ~AudioSink() = default;
     virtual void begin(std::uint32_t sample_rate, std::uint16_t channels, std::uint64_t frames_hint) = 0;
     virtual bool write(std::span<const float> interleaved) = 0;
+    // Whether the caller has given the decode up: looked at wherever the decode spends time before or between
+    // writes (opening the file, reading its metadata), which then stops with MediaErrorKind::Stopped as a
+    // refused `write` does. Any thread.
+    virtual bool stop_requested() const { return false; }
 };
 
 // What a streaming decode delivered in all.
@@ -59,6 +64,14 @@ struct StreamedAudio {
     std::uint16_t channels = 0;
     std::uint64_t frames = 0;
 };
+
+// The decoding framework's module, loaded while somebody holds it: by the first holder, on its thread. A program
+// that decodes on threads of its own holds it for as long as they may decode and lets go once they are joined,
+// so nothing of it is left to the exit handlers while a decode runs; a call made while nobody holds it holds it
+// for the call (loading the module again costs the dynamic loader a look-up: its mapping is never undone, as
+// FFmpeg's libraries are not made to be unloaded).
+struct DecodingModule;
+std::shared_ptr<const DecodingModule> hold_decoding_module();
 
 MediaResult<DecodedAudio> decode_audio_file(const std::filesystem::path& path);
 MediaResult<StreamedAudio> stream_audio_file(const std::filesystem::path& path, AudioSink& sink);
