@@ -7,9 +7,12 @@ namespace zorvi {
 DecodeStore::DecodeStore()
     : decodes_(std::make_unique<StoreDecodes>()),
       prefetches_(std::make_unique<StorePrefetches>()),
-      worker_(std::make_unique<StoreWorker>())
+      worker_(std::make_unique<StoreWorker>()),
+      tally_(std::make_shared<ImportTally>())
 {
 }
+
+void DecodeStore::on_imports_settled(std::function<void()> settled) { tally_->settled = std::move(settled); }
 
 DecodeStore::~DecodeStore() { close(); }
 

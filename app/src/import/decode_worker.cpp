@@ -53,7 +53,8 @@ ImportContext new_import_context(MainTimerFactory make_timer, DecodeStore& store
             std::make_shared<bool>(false),
             std::make_shared<std::vector<std::unique_ptr<MainTimer>>>(),
             std::move(make_timer),
-            &store};
+            &store,
+            store.tally()};
 }
 
 const Sender<DecodeJob>* decode_worker_init(DecodeStore& store)
@@ -100,20 +101,8 @@ void request_clip_decode(ImportContext& context, std::string path, float tempo, 
     DecodeClaim claim = claim_running_decode(store, path, engine_rate);
     if (const Sender<DecodeJob>* jobs = decode_worker_init(store))
         jobs->send(DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo, engine_rate, std::move(claim)}});
-    ++outstanding_clip_requests();
+    ++context.tally->outstanding;
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Clip{std::move(rx), std::move(callback)}});
-}
-
-bool tell_imports_settled()
-{
-    static const bool tell = std::getenv("ZORVI_TEST_IMPORTS_SETTLED") != nullptr;
-    return tell;
-}
-
-std::size_t& outstanding_clip_requests()
-{
-    static std::size_t count = 0;
-    return count;
 }
 
 void request_decode_for_beat(ImportContext& context, const std::string& path,
@@ -145,8 +134,9 @@ void start_decode_drain_timer(ImportContext& context)
     // outstanding, whoever else lets go of it.
     (*context.timer)
         ->start(kDecodeDrainInterval, true,
-                [queue = context.queue, slot = context.timer, running = context.running, finished = context.finished] {
-                    ImportContext self{queue, slot, running, finished, {}, nullptr};
+                [queue = context.queue, slot = context.timer, running = context.running, finished = context.finished,
+                 tally = context.tally] {
+                    ImportContext self{queue, slot, running, finished, {}, nullptr, tally};
                     drain_decode_results(self);
                 });
 }
@@ -165,10 +155,10 @@ void drain_decode_results(ImportContext& context)
             return;
         }
         // Received: its callback has run. Closed: the worker can no longer answer; dropped without a word.
-        if (std::holds_alternative<PendingDecode::Clip>(entry.pending)) --outstanding_clip_requests();
+        if (std::holds_alternative<PendingDecode::Clip>(entry.pending) && context.tally) --context.tally->outstanding;
     }
     *context.running = false;
-    if (tell_imports_settled() && outstanding_clip_requests() == 0) std::fputs("[import] settled\n", stderr);
+    if (context.tally && context.tally->outstanding == 0 && context.tally->settled) context.tally->settled();
     if (*context.timer) {
         (*context.timer)->stop();
         context.finished->push_back(std::move(*context.timer));

@@ -64,7 +64,8 @@ void import_audio_file(const std::string& path, int track, float beat, float tem
     if (!place_cached(targets, path, entry, track, beat, tempo)) return;
     entry.sample = hand_to_engine(targets, path, std::move(entry.sample));
     clip_cache_keep_placed(*targets.clip_cache, path, std::move(entry));
-    if (tell_imports_settled()) start_decode_drain_timer(context);
+    // Whoever watches the store's imports settle is told by a drain, as after a worker's reply.
+    if (context.tally && context.tally->settled) start_decode_drain_timer(context);
 }
 
 void request_decode(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,

@@ -146,6 +146,32 @@ DecodeResult named(std::string name)
 }
 
 // Two hand-made requests on one context: callbacks run in request order even when the second's reply
+// Whoever watches a store's imports is told once every clip request of all its contexts has been answered, and
+// not while one is still outstanding in another context.
+TEST(DecodeDrain, TheStoreTellsWhenEveryClipRequestIsAnswered)
+{
+    DecodeStore store;
+    int settled = 0;
+    store.on_imports_settled([&] { ++settled; });
+    TempTree folder;
+    const std::string first =
+        test::write_audio(folder.path("first.wav"), test::tone_with_silence(0, 0.2, 0, 1, 44100), 1, 44100);
+    const std::string second =
+        test::write_audio(folder.path("second.wav"), test::tone_with_silence(0, 0.2, 0, 1, 44100), 1, 44100);
+    ManualClock one;
+    ManualClock other;
+    ImportContext a = new_import_context(one.factory(), store);
+    ImportContext b = new_import_context(other.factory(), store);
+    bool answered = false;
+    request_clip_decode(a, first, 120, 48000, [&](ClipDecodeReply) { answered = true; });
+    request_clip_decode(b, second, 120, 48000, [](ClipDecodeReply) {});
+    ASSERT_TRUE(one.tick_until([&] { return !*a.running; }));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(settled, 0);  // the other context's request is still outstanding
+    ASSERT_TRUE(other.tick_until([&] { return !*b.running; }));
+    EXPECT_EQ(settled, 1);
+}
+
 // arrives first, and the timer stops once nothing is outstanding.
 TEST(DecodeDrain, CallbacksRunInRequestOrder)
 {

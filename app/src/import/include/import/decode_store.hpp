@@ -10,6 +10,7 @@
 // from the decoding threads it started, which end before it does.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace zorvi {
@@ -18,6 +19,7 @@ namespace zorvi {
 struct StoreDecodes;     // shared_decode.cpp: the decodes running and the records somebody holds
 struct StorePrefetches;  // clip_cache.cpp: the hover prefetches' threads and what they finished
 struct StoreWorker;      // decode_worker.cpp: the decode worker's thread and its job channel
+struct ImportTally;      // decode_worker.hpp: the clip requests not answered yet
 
 class DecodeStore {
 public:
@@ -32,11 +34,17 @@ public:
     StoreDecodes& decodes() const { return *decodes_; }
     StorePrefetches& prefetches() const { return *prefetches_; }
     StoreWorker& worker() const { return *worker_; }
+    const std::shared_ptr<ImportTally>& tally() const { return tally_; }
+
+    // Told on the main thread whenever a drain of the store's requests ends with no clip request outstanding
+    // (a drop placed at once from the clip cache runs one drain too).
+    void on_imports_settled(std::function<void()> settled);
 
 private:
     std::unique_ptr<StoreDecodes> decodes_;
     std::unique_ptr<StorePrefetches> prefetches_;
     std::unique_ptr<StoreWorker> worker_;
+    std::shared_ptr<ImportTally> tally_;
 };
 
 }  // namespace zorvi

@@ -104,6 +104,13 @@ struct PendingDecode {
 
 class DecodeStore;
 
+// The clip requests sent through the contexts of one store and not answered yet; when a drain ends with none
+// outstanding, `settled` (when set) is told. Shared by the store and its contexts. Main thread only.
+struct ImportTally {
+    std::size_t outstanding = 0;
+    std::function<void()> settled;
+};
+
 // The requester's side: shared by every holder and by the drain timer's callback, which keeps it alive
 // while replies are outstanding. Its requests go to `store`, which must outlive the requests made (not the
 // context: a reply the store could no longer send is dropped by the drain). Main thread only.
@@ -116,6 +123,7 @@ struct ImportContext {
     std::shared_ptr<std::vector<std::unique_ptr<MainTimer>>> finished;
     MainTimerFactory make_timer;
     DecodeStore* store = nullptr;
+    std::shared_ptr<ImportTally> tally;  // the store's
 };
 
 ImportContext new_import_context(MainTimerFactory make_timer, DecodeStore& store);
@@ -140,14 +148,6 @@ void start_decode_drain_timer(ImportContext& context);
 // One tick: runs the callbacks of the replies that have arrived, in request order, stopping at the first
 // that has not; stops the timer when nothing is outstanding.
 void drain_decode_results(ImportContext& context);
-
-// Benchmarks only: with ZORVI_TEST_IMPORTS_SETTLED set, a drain that ends with no clip request outstanding in
-// any context writes "[import] settled", so that a measurement of the idle program can wait for its imports to
-// be placed. A drop placed at once from the clip cache lets a drain tick run too, after the event that carried
-// the drop (and its other files) is done.
-bool tell_imports_settled();
-// Clip requests sent and not yet answered, in every context. Main thread only.
-std::size_t& outstanding_clip_requests();
 
 // Starts the store's worker thread on first use; returns the job channel's sending end, or null once the store
 // has closed (a job not sent leaves its reply channel closed, which the drain drops without a word).
