@@ -26,16 +26,6 @@ std::string long_file(test::TempTree& folder, const std::string& name)
     return test::write_audio(folder.path(name), test::tone_with_silence(0.5, 300, 0.5, 2, 44100), 2, 44100);
 }
 
-bool wait_for(const std::function<bool()>& done)
-{
-    const auto limit = std::chrono::steady_clock::now() + test::kGenerousWait;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer)
 {
     DecodeStore store;
@@ -43,7 +33,7 @@ TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer)
     const std::string path = long_file(folder, "long.wav");
     const std::uint64_t started = shared_decodes_started(store);
     auto first = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000); });
-    ASSERT_TRUE(wait_for([&] { return shared_decodes_in_flight(store) == 1; }));
+    ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1; }));
     DecodeClaim claim = claim_running_decode(store, path, 48000);
     ASSERT_TRUE(claim.running);  // the five minutes are still decoding
     auto beat =
@@ -72,7 +62,7 @@ TEST(SharedDecode, ADecodeEveryRequestGaveUpStopsAndKeepsNothing)
     const std::string path = long_file(folder, "given-up.wav");
     const DecodeStop stop = new_decode_stop();
     auto load = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000, stop); });
-    ASSERT_TRUE(wait_for([&] { return shared_decodes_in_flight(store) == 1; }));
+    ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1; }));
     stop->store(true);
     const SharedDecode outcome = load.get();
     ASSERT_FALSE(outcome.ok());
@@ -90,7 +80,7 @@ TEST(SharedDecode, AJoinedRequestGivenUpReturnsAtOnce)
     test::TempTree folder;
     const std::string path = long_file(folder, "joined.wav");
     auto owner = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000); });
-    ASSERT_TRUE(wait_for([&] { return shared_decodes_in_flight(store) == 1; }));
+    ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1; }));
     const DecodeStop stop = new_decode_stop();
     auto joined = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000, stop); });
     give_up_decode_request(store, stop);
@@ -108,7 +98,7 @@ TEST(SharedDecode, StoppingEveryDecodeEndsTheRunningOnesAndRefusesNewOnes)
     test::TempTree folder;
     const std::string path = long_file(folder, "quit.wav");
     auto owner = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000); });
-    ASSERT_TRUE(wait_for([&] { return shared_decodes_in_flight(store) == 1; }));
+    ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1; }));
     auto joined = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 0); });
     stop_every_decode(store);
     EXPECT_EQ(owner.get().error().kind, daw::MediaErrorKind::Stopped);
@@ -134,7 +124,7 @@ TEST(SharedDecode, AQuickDropWaitsForTheHoversDecode)
     targets.clip_cache->store = &store;
     const std::uint64_t started = shared_decodes_started(store);
     clip_cache_prefetch(*targets.clip_cache, path);
-    ASSERT_TRUE(wait_for([&] { return shared_decodes_in_flight(store) == 1; }));
+    ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1; }));
     test::ManualClock clock;
     ImportContext context = new_import_context(clock.factory(), store);
     import_audio_file(path, 0, 0, 120, targets, context);

@@ -34,16 +34,6 @@ int decodes_opening()
     return count;
 }
 
-bool wait_for(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + test::kGenerousWait;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 TEST(SlowOpen, TheStoresCloseStopsADecodeWhileItsFileOpensOnEveryRoad)
 {
     // What a stop promises, whatever the decode is doing.
@@ -73,7 +63,7 @@ TEST(SlowOpen, TheStoresCloseStopsADecodeWhileItsFileOpensOnEveryRoad)
         test::ManualClock clock;
         ImportContext context = new_import_context(clock.factory(), store);
         road.start(store, cache, context);
-        ASSERT_TRUE(wait_for([&] { return decodes_opening() > opened; }));
+        ASSERT_TRUE(test::poll_until([&] { return decodes_opening() > opened; }));
         const auto began = std::chrono::steady_clock::now();
         store.close();  // joins the thread that is opening the file
         const auto took = std::chrono::steady_clock::now() - began;
