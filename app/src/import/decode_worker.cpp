@@ -134,9 +134,13 @@ void start_decode_drain_timer(ImportContext& context)
     // outstanding, whoever else lets go of it.
     (*context.timer)
         ->start(kDecodeDrainInterval, true,
-                [queue = context.queue, slot = context.timer, running = context.running, finished = context.finished,
-                 tally = context.tally] {
-                    ImportContext self{queue, slot, running, finished, {}, nullptr, tally};
+                [queue = context.queue, slot = context.timer, running = context.running,
+                 finished = std::weak_ptr(context.finished), tally = context.tally] {
+                    // The finished list holds this timer once its drain is over: held weakly here, or the two
+                    // would keep each other.
+                    auto held = finished.lock();
+                    if (!held) held = std::make_shared<std::vector<std::unique_ptr<MainTimer>>>();
+                    ImportContext self{queue, slot, running, held, {}, nullptr, tally};
                     drain_decode_results(self);
                 });
 }

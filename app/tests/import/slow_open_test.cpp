@@ -69,6 +69,8 @@ TEST(SlowOpen, TheStoresCloseStopsADecodeWhileItsFileOpensOnEveryRoad)
         const auto took = std::chrono::steady_clock::now() - began;
         EXPECT_LT(took, kPromise) << std::chrono::duration<double, std::milli>(took).count() << " ms";
         EXPECT_EQ(shared_decodes_in_flight(store), 0u);
+        // The worker's answer (Stopped) is taken, so the drain lets the context go.
+        EXPECT_TRUE(clock.tick_until([&] { return !*context.running; }));
     }
 }
 
