@@ -39,13 +39,12 @@ bool place_cached(const ImportTargets& targets, const std::string& path, const C
     placement.source_path = path;
     placement.track = track;
     placement.beat = beat;
-    // The clip's tiles are the kept span of the tiles the cache already holds: no pass over the samples on
-    // the main thread.
+    // The clip's tiles are the kept span of the whole file's tiles the cache already holds: no pass over the
+    // samples on the main thread.
     const float bpm = tempo_or_default(tempo);
     const auto rate = static_cast<float>(entry.span->sample_rate);
-    const float origin = entry.tiles_from == 0 ? 0.0f : static_cast<float>(entry.tiles_from) / rate * bpm / 60.0f;
     const float span = std::max(static_cast<float>(entry.tiles->sample_count) / rate * bpm / 60.0f, 0.01f);
-    placement.source = WaveformSource{entry.tiles, origin, span};
+    placement.source = WaveformSource{entry.tiles, 0.0f, span};
     return place_clip(targets, std::move(placement)).has_value();
 }
 
@@ -89,7 +88,6 @@ void place_decoded_clip(const ImportTargets& targets, const std::string& name, c
     ClipCacheEntry entry;
     entry.name = reply->name;
     entry.tiles = std::move(reply->tiles);
-    entry.tiles_from = reply->tiles_from;
     entry.span = reply->span;
     entry.duration = reply->duration;
     if (!entry.tiles || !place_cached(targets, path, entry, track, beat, tempo)) return;

@@ -31,11 +31,9 @@ namespace zorvi {
 
 struct ClipCacheEntry {
     std::string name;  // clip name of the path
-    // The file's mono samples from frame `tiles_from` on (all of them for a prefetched file, the kept ones
-    // for a file the worker decoded). Like the audio, shared by every copy of the entry and read by every
-    // clip placed from it: a drop copies neither.
+    // Of the whole file's mono mix, as its one decode made them. Like the audio, shared by every copy of the
+    // entry and read by every clip placed from it: a drop copies neither.
     std::shared_ptr<const WaveformTiles> tiles;
-    std::size_t tiles_from = 0;
     std::optional<FileSpan> span;  // none: the file has no complete frame or no rate
     daw::SampleHandle sample;      // the whole file at the engine's rate; empty without an engine
     float duration = 0;            // seconds

@@ -35,15 +35,14 @@ struct FileSpan {
     std::uint32_t sample_rate = 0;
 };
 
-// What a clip job answers: the kept audio's tiles, its length and where it starts in the file, in beats,
+// What a clip job answers: the file's tiles, the kept audio's length and where it starts in the file, in beats,
 // and the whole file's audio converted for the engine, so that nothing decodes it again.
 struct DecodeResult {
     std::string name;
-    std::shared_ptr<const WaveformTiles> tiles;  // of the mono samples from frame `tiles_from` on, with their count
-    std::size_t tiles_from = 0;
-    float length = 0.01f;        // beats, at least 0.01
-    float source_offset = 0.0f;  // beats, at least 0
-    daw::SampleHandle sample;    // at the engine's rate; empty without an engine or when it does not fit
+    std::shared_ptr<const WaveformTiles> tiles;  // of the whole file's mono mix, with its count
+    float length = 0.01f;                        // beats, at least 0.01
+    float source_offset = 0.0f;                  // beats, at least 0
+    daw::SampleHandle sample;  // at the engine's rate; empty without an engine or when it does not fit
     FileSpan span;
     float duration = 0;  // seconds, the whole file's
 };
