@@ -34,13 +34,7 @@ std::optional<ClipCacheEntry> build_clip_cache_entry(DecodeStore& store, const s
 {
     const SharedDecode file = decode_file_shared(store, path, engine_rate, std::move(stop));
     if (!file) return std::nullopt;
-    ClipCacheEntry entry;
-    entry.name = clip_name_of_path(path);
-    entry.tiles = (*file)->tiles;
-    entry.span = (*file)->span;
-    if (entry.span) entry.sample = (*file)->sample;
-    entry.duration = (*file)->duration;
-    return entry;
+    return clip_cache_entry_of(path, **file);
 }
 
 void prefetch_thread(DecodeStore& store, std::string path, std::string key, std::uint32_t engine_rate, DecodeStop stop)
@@ -100,6 +94,17 @@ void clip_cache_connect_engine(ClipCache& cache, daw::Engine& engine)
 }
 
 std::string clip_cache_key(const std::string& path) { return path; }
+
+ClipCacheEntry clip_cache_entry_of(const std::string& path, const DecodedFile& file)
+{
+    ClipCacheEntry entry;
+    entry.name = clip_name_of_path(path);
+    entry.tiles = file.tiles;
+    entry.span = file.span;
+    if (entry.span) entry.sample = file.sample;
+    entry.duration = file.duration;
+    return entry;
+}
 
 void clip_cache_drain_inbox(ClipCache& cache)
 {

@@ -177,7 +177,7 @@ void process_decode_job(DecodeStore& store, DecodeJob job)
             clip->reply.send(file.error());  // a requester that left drops it
             return;
         }
-        clip->reply.send(clip_result_from_file(clip->path, **file, clip->tempo));
+        clip->reply.send(clip_result_from_file(clip->path, *file, clip->tempo));
         return;
     }
     auto& sample = std::get<DecodeJob::Sample>(job.job);
@@ -188,19 +188,11 @@ void process_decode_job(DecodeStore& store, DecodeJob job)
     sample.reply.send(std::move(result));
 }
 
-ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile& file, float tempo)
+ClipDecodeReply clip_result_from_file(const std::string& path, std::shared_ptr<const DecodedFile> file, float tempo)
 {
-    if (std::optional<daw::MediaError> refused = nothing_to_play(file)) return std::move(*refused);
-    const KeptSpan kept = kept_span_at(*file.span, tempo);
-    DecodeResult result;
-    result.name = clip_name_of_path(path);
-    result.tiles = file.tiles;
-    result.length = kept.length;
-    result.source_offset = kept.source_offset;
-    result.sample = file.sample;
-    result.span = *file.span;
-    result.duration = file.duration;
-    return result;
+    if (std::optional<daw::MediaError> refused = nothing_to_play(*file)) return std::move(*refused);
+    const KeptSpan kept = kept_span_at(*file->span, tempo);
+    return DecodeResult{clip_name_of_path(path), kept.length, kept.source_offset, std::move(file)};
 }
 
 SampleDecodeResult describe_decoded_sample(const std::string& path, float duration)

@@ -1,4 +1,5 @@
 #include "import/importer.hpp"
+#include "import/shared_decode.hpp"
 
 #include <daw/core/edits.hpp>
 #include <daw/media/file_extension.hpp>
@@ -85,15 +86,11 @@ void place_decoded_clip(const ImportTargets& targets, const std::string& name, c
         log_not_decoded(name, reply.error().message);
         return;
     }
-    ClipCacheEntry entry;
-    entry.name = reply->name;
-    entry.tiles = std::move(reply->tiles);
-    entry.span = reply->span;
-    entry.duration = reply->duration;
+    ClipCacheEntry entry = clip_cache_entry_of(path, *reply->file);
     if (!entry.tiles || !place_cached(targets, path, entry, track, beat, tempo)) return;
     // The file is kept like a prefetched one that was dropped: a second drop of it, or a copy of its clip,
     // finds it and decodes nothing.
-    entry.sample = hand_to_engine(targets, path, std::move(reply->sample));
+    entry.sample = hand_to_engine(targets, path, std::move(entry.sample));
     if (targets.clip_cache) clip_cache_keep_placed(*targets.clip_cache, path, std::move(entry));
 }
 

@@ -80,7 +80,7 @@ TEST(TrimSilence, KeptRangesOfTheSharedDecode)
     const SharedDecode none = decode_file_shared(store, empty, 0);
     ASSERT_TRUE(none.ok());
     EXPECT_FALSE((*none)->span);
-    EXPECT_FALSE(clip_result_from_file(empty, **none, 120));
+    EXPECT_FALSE(clip_result_from_file(empty, *none, 120));
 }
 
 TEST(ClipNames, StemOrAudioClip)
@@ -120,22 +120,22 @@ TEST(ClipResult, BeatsFromTheKeptAudio)
         test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0.0, 2, 44100), 2, 44100);
     const SharedDecode file = decode_file_shared(store, voice, 0);
     ASSERT_TRUE(file.ok());
-    const auto r = clip_result_from_file(voice, **file, 120);
+    const auto r = clip_result_from_file(voice, *file, 120);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->name, "voice");
     EXPECT_NEAR(r->source_offset, 21962.0 / 44100 * 2, 1e-5);
     EXPECT_NEAR(r->length, (132300.0 - 21962) / 44100 * 2, 1e-4);
-    EXPECT_EQ(r->tiles->sample_count, 132300u);  // the whole file's, shared by every clip of it
-    EXPECT_FALSE(r->sample);                     // no engine rate: no audio for an engine
+    EXPECT_EQ(r->file->tiles->sample_count, 132300u);  // the whole file's, shared by every clip of it
+    EXPECT_FALSE(r->file->sample);                     // no engine rate: no audio for an engine
 
     // Tempo 0 counts as 120; a file too short for 0.01 beats gets 0.01.
     const std::string flat = test::write_audio(folder.path("flat.wav"), std::vector<float>(4410, 0.3f), 1, 44100);
-    const auto whole = clip_result_from_file(flat, **decode_file_shared(store, flat, 0), 0);
+    const auto whole = clip_result_from_file(flat, *decode_file_shared(store, flat, 0), 0);
     ASSERT_TRUE(whole);
     EXPECT_NEAR(whole->length, 0.2, 1e-6);
     EXPECT_EQ(whole->source_offset, 0.0f);
     const std::string two = test::write_audio(folder.path("two.wav"), {0.3f, 0.3f}, 1, 44100);
-    EXPECT_EQ(clip_result_from_file(two, **decode_file_shared(store, two, 0), 120)->length, 0.01f);
+    EXPECT_EQ(clip_result_from_file(two, *decode_file_shared(store, two, 0), 120)->length, 0.01f);
 }
 
 DecodeResult named(std::string name)
@@ -276,11 +276,11 @@ TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker)
     // The whole file as the engine's own loader makes it at 48 kHz, value for value: the engine plays this
     // buffer instead of decoding the file again.
     const daw::SampleHandle loaded = daw::load_sample_file(voice, 48000);
-    ASSERT_TRUE(clips[0]->sample);
+    ASSERT_TRUE(clips[0]->file->sample);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(clips[0]->sample->sample_rate, 48000u);
-    EXPECT_EQ(clips[0]->sample->left, loaded->left);
-    EXPECT_EQ(clips[0]->sample->right, loaded->right);
+    EXPECT_EQ(clips[0]->file->sample->sample_rate, 48000u);
+    EXPECT_EQ(clips[0]->file->sample->left, loaded->left);
+    EXPECT_EQ(clips[0]->file->sample->right, loaded->right);
     EXPECT_FALSE(clips[1]);
 
     ASSERT_EQ(shown.size(), 1u);  // the broken file shows nothing

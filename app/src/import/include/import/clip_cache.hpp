@@ -41,6 +41,11 @@ struct ClipCacheEntry {
     std::uint64_t arrival = 0;     // order of arrival, for the spares' bound
 };
 
+struct DecodedFile;
+// The entry of a file's one decode: its name by the clip-name rule, the decode's tiles, span, duration and, when
+// the file has a complete frame, its engine buffer, all shared.
+ClipCacheEntry clip_cache_entry_of(const std::string& path, const DecodedFile& file);
+
 // Spare entries kept at the most (the newest): a drag of many files prefetches each, and holds the last few.
 inline constexpr std::size_t kSparePrefetches = 3;
 

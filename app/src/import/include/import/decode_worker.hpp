@@ -35,16 +35,15 @@ struct FileSpan {
     std::uint32_t sample_rate = 0;
 };
 
-// What a clip job answers: the file's tiles, the kept audio's length and where it starts in the file, in beats,
-// and the whole file's audio converted for the engine, so that nothing decodes it again.
+struct DecodedFile;
+
+// What a clip job answers: the kept audio's length and where it starts in the file, in beats, and the file's one
+// decode (its tiles, its span and its audio converted for the engine), shared, so that nothing decodes it again.
 struct DecodeResult {
     std::string name;
-    std::shared_ptr<const WaveformTiles> tiles;  // of the whole file's mono mix, with its count
-    float length = 0.01f;                        // beats, at least 0.01
-    float source_offset = 0.0f;                  // beats, at least 0
-    daw::SampleHandle sample;  // at the engine's rate; empty without an engine or when it does not fit
-    FileSpan span;
-    float duration = 0;  // seconds, the whole file's
+    float length = 0.01f;        // beats, at least 0.01
+    float source_offset = 0.0f;  // beats, at least 0
+    std::shared_ptr<const DecodedFile> file;
 };
 
 struct SampleDecodeResult {
@@ -167,10 +166,9 @@ struct KeptSpan {
 
 KeptSpan kept_span_at(const FileSpan& span, float tempo);
 
-struct DecodedFile;
 // The clip job's answer for a file decoded once for all who asked (shared_decode.hpp): its whole-file tiles
 // and engine buffer, shared, not copied.
-ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile& file, float tempo);
+ClipDecodeReply clip_result_from_file(const std::string& path, std::shared_ptr<const DecodedFile> file, float tempo);
 
 // Leading and trailing silence (shared_decode.cpp says which frames are silence) is cut, keeping 2 ms around
 // the sound, when either end has at least 50 ms of it; otherwise the whole file is kept. `first` is the first
