@@ -91,8 +91,10 @@ struct BeatRig {
         session->view = sampler;
         session->loader = std::make_shared<SampleLoaderState>();
         session->loader->make_timer = [tick = load_tick] { return std::make_unique<PolledTimer>(tick); };
-        session->describe = worker_sample_describer(
-            [tick = describe_tick] { return std::make_unique<PolledTimer>(tick); }, session->sound.rate);
+        session->loader->store = &engine_rig.store();
+        session->describe =
+            worker_sample_describer([tick = describe_tick] { return std::make_unique<PolledTimer>(tick); },
+                                    session->sound.rate, engine_rig.store());
     }
     // Ticks both timers every 5 ms until the loads are answered and the sampler shows `name`.
     void settle(const std::string& name)
@@ -119,7 +121,7 @@ std::optional<std::array<double, 2>> timeline_drop(const std::string& path)
 {
     test::EngineImportRig rig;
     auto tick = std::make_shared<std::function<void()>>();
-    ImportContext context = new_import_context([tick] { return std::make_unique<PolledTimer>(tick); });
+    ImportContext context = new_import_context([tick] { return std::make_unique<PolledTimer>(tick); }, rig.store());
     trim_freed_memory();
     const double before = rss_bytes();
     reset_peak_rss();

@@ -128,10 +128,11 @@ bool bench_decode(const daw::test::TempDir& dir)
         }
         std::size_t frames = 0;
         bool ffmpeg_ok = true;
+        zorvi::DecodeStore store;
         const auto [ours, theirs] = best_in_turns(
             kRuns,
             [&] {
-                const zorvi::SharedDecode result = zorvi::decode_file_shared(path.string(), kEngineRate);
+                const zorvi::SharedDecode result = zorvi::decode_file_shared(store, path.string(), kEngineRate);
                 frames = result.ok() && (*result)->sample ? (*result)->sample->frames() : 0;
             },
             [&] { ffmpeg_ok = ffmpeg_ok && run_ffmpeg(path); });

@@ -34,14 +34,14 @@ double place_into(const std::string& path, int clips)
 {
     test::EngineImportRig rig;
     clip_cache_prefetch(*rig.clip_cache, path);
-    while (clip_cache_prefetches_in_flight() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    while (clip_cache_prefetches_in_flight(rig.store()) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     daw::Project& song = *rig.project;
     for (int i = 0; i < clips; ++i) {
         const daw::TrackId track = song.tracks[static_cast<std::size_t>(i % 8)].id;
         (void)daw::add_clip(song, track, daw::ClipKind::Audio, "old", static_cast<float>(i / 8) * 4.0f, 2.0f, 0.0f,
                             path);
     }
-    ImportContext context = new_import_context([] { return nullptr; });
+    ImportContext context = new_import_context([] { return nullptr; }, rig.store());
     const double t0 = thread_cpu_ms();
     // One drop of 56 files at the song's start, as a file manager's drop brings them: each goes to the next free
     // track, and once none is free, after whatever is on the dropped one.

@@ -3,6 +3,7 @@
 #include "bench_audio_file.hpp"
 #include "bench_clock.hpp"
 #include "import/importer.hpp"
+#include "support/prefetch_wait.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -29,9 +30,10 @@ bool bench_import_hovered()
 
     ImportTargets targets;
     targets.tiles = std::make_shared<WaveformTileCache>(256);
-    targets.clip_cache = std::make_shared<ClipCache>();
+    targets.clip_cache = std::make_shared<test::CacheWithStore>();
     clip_cache_prefetch(*targets.clip_cache, path);
-    while (clip_cache_prefetches_in_flight() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (clip_cache_prefetches_in_flight(*targets.clip_cache->store) != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (!clip_cache_lookup(*targets.clip_cache, path)) {
         std::printf("bench import-hovered failed=prefetch-failed\n");
         return false;
@@ -39,7 +41,7 @@ bool bench_import_hovered()
 
     std::size_t placed = 0;
     targets.clip_placed = [&](daw::ClipId) { ++placed; };
-    ImportContext context = new_import_context(no_timer);
+    ImportContext context = new_import_context(no_timer, *targets.clip_cache->store);
     const double drop = median_ms(21, [&] {
         targets.project = std::make_shared<daw::Project>(daw::project_new());
         import_audio_file(path, 2, 4.0f, 120.0f, targets, context);

@@ -66,7 +66,7 @@ bool bench_long_import(const std::filesystem::path& folder, const std::string& w
 
     test::EngineImportRig rig;
     auto tick = std::make_shared<std::function<void()>>();
-    ImportContext context = new_import_context([tick] { return std::make_unique<PolledTimer>(tick); });
+    ImportContext context = new_import_context([tick] { return std::make_unique<PolledTimer>(tick); }, rig.store());
     trim_freed_memory();
     const double before = rss_bytes();
     reset_peak_rss();
@@ -99,7 +99,9 @@ bool bench_long_import(const std::filesystem::path& folder, const std::string& w
 // the process has grown by that many bytes. The sample, or none.
 daw::SampleHandle beat_load(const std::string& path, double give_up_at, double before)
 {
+    DecodeStore store;
     auto loader = std::make_shared<SampleLoaderState>();
+    loader->store = &store;
     auto tick = std::make_shared<std::function<void()>>();
     loader->make_timer = [tick] { return std::make_unique<PolledTimer>(tick); };
     daw::SampleHandle got;
@@ -112,7 +114,7 @@ daw::SampleHandle beat_load(const std::string& path, double give_up_at, double b
         });
     tick_until_stopped(tick);
     // Let the loader's thread finish letting go before anything is counted.
-    while (shared_decodes_in_flight() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (shared_decodes_in_flight(store) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return got;
 }
 

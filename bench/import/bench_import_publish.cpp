@@ -34,7 +34,7 @@ struct Session : test::EngineImportRig {
     {
         const std::size_t clips = project->clips.size();
         auto tick = std::make_shared<std::function<void()>>();
-        ImportContext context = new_import_context([tick] { return std::make_unique<PolledTimer>(tick); });
+        ImportContext context = new_import_context([tick] { return std::make_unique<PolledTimer>(tick); }, store());
         request_decode(path, 0, 0, 120, targets, context);
         tick_until_stopped(tick);
         return project->clips.size() == clips + 1;
@@ -81,14 +81,15 @@ bool bench_hovered_memory(const std::filesystem::path& folder)
         const std::filesystem::path link = folder / ("hovered-" + std::to_string(i) + ".wav");
         std::filesystem::create_hard_link(hovered, link);
         clip_cache_prefetch(cache, link.string());
-        while (!clip_cache_lookup(cache, link.string()) && clip_cache_prefetches_in_flight() != 0)
+        while (!clip_cache_lookup(cache, link.string()) && clip_cache_prefetches_in_flight(session.store()) != 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         most = std::max(most, session.cached_mb());
         clip_cache_release_spares(cache);
         session.publish_ms();
     }
     const double after = session.cached_mb();
-    while (clip_cache_prefetches_in_flight() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (clip_cache_prefetches_in_flight(session.store()) != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const double rss_after = rss_bytes();
     std::printf(
         "bench memory-release ratio=%.3f rss-ratio=%.3f (caches: %.1f MB before, %.1f MB after 20 files "

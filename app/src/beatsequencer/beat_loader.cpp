@@ -42,9 +42,9 @@ void join_finished(SampleLoaderState& loader)
 
 SampleLoaderState::~SampleLoaderState() { stop_sample_loads(*this); }
 
-SampleLoadMessage load_sample_message(const std::string& path, std::uint32_t rate, DecodeStop stop)
+SampleLoadMessage load_sample_message(DecodeStore& store, const std::string& path, std::uint32_t rate, DecodeStop stop)
 {
-    const SharedDecode file = decode_file_shared(path, rate, std::move(stop));
+    const SharedDecode file = decode_file_shared(store, path, rate, std::move(stop));
     if (!file) return file.error();
     if (std::optional<daw::MediaError> refused = nothing_to_play(**file)) return std::move(*refused);
     return LoadedSample{(*file)->sample, (*file)->duration};
@@ -55,8 +55,9 @@ bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::st
 {
     auto [sender, receiver] = make_channel<SampleLoadMessage>();
     DecodeStop stop = new_decode_stop();
-    std::function<void()> body = [sender = std::move(sender), path, rate, stop] {
-        sender.send(load_sample_message(path, rate, stop));
+    if (!loader->store) return false;
+    std::function<void()> body = [store = loader->store, sender = std::move(sender), path, rate, stop] {
+        sender.send(load_sample_message(*store, path, rate, stop));
     };
     const bool started =
         loader->start_thread ? loader->start_thread(std::move(body)) : start_own_thread(*loader, std::move(body));
@@ -78,7 +79,7 @@ bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::st
 void poll_sample_loads(SampleLoaderState& loader)
 {
     for (const PendingSampleLoad& entry : loader.queue) {
-        if (entry.wanted && !entry.stop->load() && !entry.wanted()) give_up_decode_request(entry.stop);
+        if (entry.wanted && !entry.stop->load() && !entry.wanted()) give_up_decode_request(*loader.store, entry.stop);
     }
     // Only the entries queued when the tick began: a completion may start a load of its own.
     for (std::size_t left = loader.queue.size(); left > 0 && !loader.queue.empty(); --left) {
@@ -108,7 +109,8 @@ void poll_sample_loads(SampleLoaderState& loader)
 
 void stop_sample_loads(SampleLoaderState& loader)
 {
-    for (const PendingSampleLoad& entry : loader.queue) give_up_decode_request(entry.stop);
+    if (loader.store)
+        for (const PendingSampleLoad& entry : loader.queue) give_up_decode_request(*loader.store, entry.stop);
     for (LoaderThread& t : loader.threads) t.thread.join();
     loader.threads.clear();
 }

@@ -127,9 +127,9 @@ void load_into_row(const std::shared_ptr<BeatSession>& session, std::optional<st
 
 }  // namespace
 
-SampleDescriber worker_sample_describer(MainTimerFactory make_timer, std::uint32_t rate)
+SampleDescriber worker_sample_describer(MainTimerFactory make_timer, std::uint32_t rate, DecodeStore& store)
 {
-    return [context = new_import_context(std::move(make_timer)), rate](
+    return [context = new_import_context(std::move(make_timer), store), rate](
                const std::string& path, std::function<void(const SampleInfo&)> shown) mutable {
         request_decode_for_beat(context, path, std::move(shown), rate);
     };

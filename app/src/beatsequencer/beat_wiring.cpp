@@ -114,7 +114,8 @@ std::shared_ptr<BeatSession> beat_setup(MainWindow& window, const BeatSetup& set
     session->view = main_window_beat_view(window);
     session->loader = std::make_shared<SampleLoaderState>();
     session->loader->make_timer = setup.make_timer;
-    session->describe = worker_sample_describer(setup.make_timer, session->sound.rate);
+    session->loader->store = setup.store;
+    if (setup.store) session->describe = worker_sample_describer(setup.make_timer, session->sound.rate, *setup.store);
 
     // The handlers hold the session weakly: the window's callbacks may outlive the application's parts.
     const std::weak_ptr<BeatSession> weak = session;

@@ -1,6 +1,8 @@
 #include "import/clip_cache.hpp"
 #include "import/shared_decode.hpp"
 
+#include "store_parts.hpp"
+
 #include <daw/audio/engine.hpp>
 
 #include <algorithm>
@@ -15,30 +17,8 @@
 namespace zorvi {
 namespace {
 
-struct PrefetchThread {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> finished;
-};
-
-// Finished prefetches, the keys still being decoded and those of them whose drag has ended, behind one
-// mutex, and the prefetch threads, which the main thread alone starts and joins. Process-wide, never
-// destroyed (a thread still ending at exit must not find it gone); never held while another lock is taken.
-struct Inbox {
-    std::mutex mutex;
-    std::unordered_map<std::string, ClipCacheEntry> ready;
-    std::unordered_map<std::string, DecodeStop> in_flight;  // each with its prefetch's own stop flag
-    std::unordered_set<std::string> abandoned;              // in flight, and nobody wants them any more
-    std::vector<PrefetchThread> threads;                    // main thread only
-};
-
-Inbox& inbox()
-{
-    static Inbox* const box = new Inbox;
-    return *box;
-}
-
 // Main thread: joins the prefetch threads that have finished.
-void join_finished_prefetches(Inbox& box)
+void join_finished_prefetches(StorePrefetches& box)
 {
     std::erase_if(box.threads, [](PrefetchThread& t) {
         if (!t.finished->load(std::memory_order_acquire)) return false;
@@ -49,24 +29,18 @@ void join_finished_prefetches(Inbox& box)
 
 // The entry a prefetch thread builds: nothing when decoding fails or was given up. It shares what the one
 // decode of the file made (shared_decode.hpp): the file's audio converted for the engine, and its tiles.
-std::optional<ClipCacheEntry> build_clip_cache_entry(const std::string& path, std::uint32_t engine_rate,
-                                                     DecodeStop stop)
+std::optional<ClipCacheEntry> build_clip_cache_entry(DecodeStore& store, const std::string& path,
+                                                     std::uint32_t engine_rate, DecodeStop stop)
 {
-    const SharedDecode file = decode_file_shared(path, engine_rate, std::move(stop));
+    const SharedDecode file = decode_file_shared(store, path, engine_rate, std::move(stop));
     if (!file) return std::nullopt;
-    ClipCacheEntry entry;
-    entry.name = clip_name_of_path(path);
-    entry.tiles = (*file)->tiles;
-    entry.span = (*file)->span;
-    if (entry.span) entry.sample = (*file)->sample;
-    entry.duration = (*file)->duration;
-    return entry;
+    return clip_cache_entry_of(path, **file);
 }
 
-void prefetch_thread(std::string path, std::string key, std::uint32_t engine_rate, DecodeStop stop)
+void prefetch_thread(DecodeStore& store, std::string path, std::string key, std::uint32_t engine_rate, DecodeStop stop)
 {
-    std::optional<ClipCacheEntry> entry = build_clip_cache_entry(path, engine_rate, stop);
-    Inbox& box = inbox();
+    std::optional<ClipCacheEntry> entry = build_clip_cache_entry(store, path, engine_rate, stop);
+    StorePrefetches& box = store.prefetches();
     std::unique_lock lock(box.mutex);
     const auto mine = box.in_flight.find(key);
     if (mine == box.in_flight.end() || mine->second != stop) {
@@ -121,11 +95,23 @@ void clip_cache_connect_engine(ClipCache& cache, daw::Engine& engine)
 
 std::string clip_cache_key(const std::string& path) { return path; }
 
+ClipCacheEntry clip_cache_entry_of(const std::string& path, const DecodedFile& file)
+{
+    ClipCacheEntry entry;
+    entry.name = clip_name_of_path(path);
+    entry.tiles = file.tiles;
+    entry.span = file.span;
+    if (entry.span) entry.sample = file.sample;
+    entry.duration = file.duration;
+    return entry;
+}
+
 void clip_cache_drain_inbox(ClipCache& cache)
 {
+    if (!cache.store) return;
     std::unordered_map<std::string, ClipCacheEntry> ready;
     {
-        Inbox& box = inbox();
+        StorePrefetches& box = cache.store->prefetches();
         std::lock_guard lock(box.mutex);
         if (box.ready.empty()) return;
         ready.swap(box.ready);
@@ -158,8 +144,9 @@ ClipCacheEntry* clip_cache_find(ClipCache& cache, const std::string& path)
 void clip_cache_prefetch(ClipCache& cache, const std::string& path)
 {
     std::string key = clip_cache_key(path);
-    if (cache.entries.contains(key)) return;
-    Inbox& box = inbox();
+    if (cache.entries.contains(key) || !cache.store) return;
+    DecodeStore& store = *cache.store;
+    StorePrefetches& box = store.prefetches();
     DecodeStop stop = new_decode_stop();
     {
         std::lock_guard lock(box.mutex);
@@ -176,8 +163,8 @@ void clip_cache_prefetch(ClipCache& cache, const std::string& path)
     try {
         box.threads.reserve(box.threads.size() + 1);  // a failed growth leaves no thread unowned
         auto finished = std::make_shared<std::atomic<bool>>(false);
-        std::thread thread([path, key, rate = cache.engine_rate, stop, finished] {
-            prefetch_thread(path, key, rate, stop);
+        std::thread thread([&store, path, key, rate = cache.engine_rate, stop, finished] {
+            prefetch_thread(store, path, key, rate, stop);
             finished->store(true, std::memory_order_release);
         });
         box.threads.push_back(PrefetchThread{std::move(thread), std::move(finished)});
@@ -188,9 +175,9 @@ void clip_cache_prefetch(ClipCache& cache, const std::string& path)
     }
 }
 
-void clip_cache_stop_prefetches()
+void clip_cache_stop_prefetches(DecodeStore& store)
 {
-    Inbox& box = inbox();
+    StorePrefetches& box = store.prefetches();
     std::vector<DecodeStop> stopping;
     {
         std::lock_guard lock(box.mutex);
@@ -199,7 +186,7 @@ void clip_cache_stop_prefetches()
             stopping.push_back(stop);
         }
     }
-    for (const DecodeStop& stop : stopping) give_up_decode_request(stop);
+    for (const DecodeStop& stop : stopping) give_up_decode_request(store, stop);
     for (PrefetchThread& t : box.threads) t.thread.join();
     box.threads.clear();
 }
@@ -219,8 +206,9 @@ void clip_cache_release_spares(ClipCache& cache)
     std::erase_if(cache.entries, [](const auto& item) { return !item.second.placed; });
     std::unordered_map<std::string, ClipCacheEntry> ready;
     std::vector<DecodeStop> stopping;
+    if (!cache.store) return;
     {
-        Inbox& box = inbox();
+        StorePrefetches& box = cache.store->prefetches();
         std::lock_guard lock(box.mutex);
         ready.swap(box.ready);
         for (const auto& [key, stop] : box.in_flight) {
@@ -229,7 +217,7 @@ void clip_cache_release_spares(ClipCache& cache)
         }
     }
     // The decodes stop unless a drop or a beat row still waits for them.
-    for (const DecodeStop& stop : stopping) give_up_decode_request(stop);
+    for (const DecodeStop& stop : stopping) give_up_decode_request(*cache.store, stop);
     // `ready` goes here, outside the lock.
 }
 
@@ -246,15 +234,16 @@ std::size_t clip_cache_bytes(const ClipCache& cache)
         if (entry.tiles) bytes += tiles_bytes(*entry.tiles);
     };
     for (const auto& [key, entry] : cache.entries) add(entry);
-    Inbox& box = inbox();
+    if (!cache.store) return bytes;
+    StorePrefetches& box = cache.store->prefetches();
     std::lock_guard lock(box.mutex);
     for (const auto& [key, entry] : box.ready) add(entry);
     return bytes;
 }
 
-std::size_t clip_cache_prefetches_in_flight()
+std::size_t clip_cache_prefetches_in_flight(const DecodeStore& store)
 {
-    Inbox& box = inbox();
+    StorePrefetches& box = store.prefetches();
     std::lock_guard lock(box.mutex);
     return box.in_flight.size();
 }

@@ -1,6 +1,8 @@
 #include "import/decode_worker.hpp"
 #include "import/shared_decode.hpp"
 
+#include "store_parts.hpp"
+
 #include <daw/media/file_extension.hpp>
 
 #include <pthread.h>
@@ -17,17 +19,9 @@
 namespace zorvi {
 namespace {
 
-// Timers whose drain has finished: a timer cannot be released inside its own tick, so it waits here until
-// the next drain starts or ticks (the house's dead-wood list). Main thread only.
-std::vector<std::unique_ptr<MainTimer>>& finished_timers()
+void worker_loop(DecodeStore& store, Receiver<DecodeJob> jobs)
 {
-    static std::vector<std::unique_ptr<MainTimer>> timers;
-    return timers;
-}
-
-void worker_loop(Receiver<DecodeJob> jobs)
-{
-    while (std::optional<DecodeJob> job = jobs.receive()) process_decode_job(std::move(*job));
+    while (std::optional<DecodeJob> job = jobs.receive()) process_decode_job(store, std::move(*job));
 }
 
 struct SampleInfoCache {
@@ -52,38 +46,26 @@ TryReceive try_deliver(Receiver<Reply>& reply, Callback& callback)
 
 }  // namespace
 
-ImportContext new_import_context(MainTimerFactory make_timer)
+ImportContext new_import_context(MainTimerFactory make_timer, DecodeStore& store)
 {
-    return {std::make_shared<std::deque<PendingDecode>>(), std::make_shared<std::unique_ptr<MainTimer>>(),
-            std::make_shared<bool>(false), std::move(make_timer)};
+    return {std::make_shared<std::deque<PendingDecode>>(),
+            std::make_shared<std::unique_ptr<MainTimer>>(),
+            std::make_shared<bool>(false),
+            std::make_shared<std::vector<std::unique_ptr<MainTimer>>>(),
+            std::move(make_timer),
+            &store,
+            store.tally()};
 }
 
-namespace {
-
-// The worker's thread and its job channel's sending end; never destroyed, so that a request made while the
-// exit handlers run finds a closed channel rather than a destroyed one.
-struct DecodeWorker {
-    std::mutex mutex;
-    std::optional<Sender<DecodeJob>> jobs;
-    std::thread thread;
-};
-
-DecodeWorker& decode_worker()
+const Sender<DecodeJob>* decode_worker_init(DecodeStore& store)
 {
-    static DecodeWorker* const worker = new DecodeWorker;
-    return *worker;
-}
-
-}  // namespace
-
-const Sender<DecodeJob>& decode_worker_init()
-{
-    DecodeWorker& worker = decode_worker();
+    StoreWorker& worker = store.worker();
     std::lock_guard lock(worker.mutex);
+    if (worker.closed) return nullptr;
     if (!worker.jobs) {
         auto [tx, rx] = make_channel<DecodeJob>();
         try {
-            worker.thread = std::thread(worker_loop, std::move(rx));
+            worker.thread = std::thread(worker_loop, std::ref(store), std::move(rx));
             pthread_setname_np(worker.thread.native_handle(), "zorvi-decode");  // named before anyone can look
         } catch (const std::system_error&) {
             std::fputs("falha ao criar worker de decode\n", stderr);
@@ -91,16 +73,17 @@ const Sender<DecodeJob>& decode_worker_init()
         }
         worker.jobs.emplace(std::move(tx));
     }
-    return *worker.jobs;
+    return &*worker.jobs;
 }
 
-void decode_worker_stop()
+void decode_worker_stop(DecodeStore& store)
 {
-    DecodeWorker& worker = decode_worker();
+    StoreWorker& worker = store.worker();
     std::thread thread;
     {
         std::lock_guard lock(worker.mutex);
-        worker.jobs.reset();  // the worker ends once it has taken the jobs already sent
+        worker.closed = true;
+        worker.jobs.reset();  // the worker ends once it has answered the jobs already sent (Stopped, at once)
         thread = std::move(worker.thread);
     }
     if (thread.joinable()) thread.join();
@@ -109,34 +92,26 @@ void decode_worker_stop()
 void request_clip_decode(ImportContext& context, std::string path, float tempo, std::uint32_t engine_rate,
                          ClipDecodeCallback callback)
 {
+    if (!context.store) return;
     auto [tx, rx] = make_channel<ClipDecodeReply>();
     // A job the worker cannot take leaves the reply channel closed: the drain drops it without a word.
     // A decode of the file already running (a hover's prefetch) is claimed now: the drag's end, right after
     // the drop, gives the prefetch up, and that must not stop the decode the drop is about to wait for.
-    DecodeClaim claim = claim_running_decode(path, engine_rate);
-    decode_worker_init().send(
-        DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo, engine_rate, std::move(claim)}});
-    ++outstanding_clip_requests();
+    DecodeStore& store = *context.store;
+    DecodeClaim claim = claim_running_decode(store, path, engine_rate);
+    if (const Sender<DecodeJob>* jobs = decode_worker_init(store))
+        jobs->send(DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo, engine_rate, std::move(claim)}});
+    ++context.tally->outstanding;
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Clip{std::move(rx), std::move(callback)}});
-}
-
-bool tell_imports_settled()
-{
-    static const bool tell = std::getenv("ZORVI_TEST_IMPORTS_SETTLED") != nullptr;
-    return tell;
-}
-
-std::size_t& outstanding_clip_requests()
-{
-    static std::size_t count = 0;
-    return count;
 }
 
 void request_decode_for_beat(ImportContext& context, const std::string& path,
                              std::function<void(const SampleInfo&)> show, std::uint32_t engine_rate)
 {
+    if (!context.store) return;
     auto [tx, rx] = make_channel<std::optional<SampleDecodeResult>>();
-    decode_worker_init().send(DecodeJob{DecodeJob::Sample{std::move(tx), path, engine_rate}});
+    if (const Sender<DecodeJob>* jobs = decode_worker_init(*context.store))
+        jobs->send(DecodeJob{DecodeJob::Sample{std::move(tx), path, engine_rate}});
     SampleDecodeCallback callback = [path, show = std::move(show)](std::optional<SampleDecodeResult> reply) {
         store_sample_info(path, show, std::move(reply));
     };
@@ -153,20 +128,26 @@ void start_decode_drain_timer(ImportContext& context)
 {
     if (*context.running) return;
     *context.running = true;
-    finished_timers().clear();
+    context.finished->clear();
     *context.timer = context.make_timer();
     // The tick holds the context (not its timer factory) and so keeps it alive while replies are
     // outstanding, whoever else lets go of it.
     (*context.timer)
-        ->start(kDecodeDrainInterval, true, [queue = context.queue, slot = context.timer, running = context.running] {
-            ImportContext self{queue, slot, running, {}};
-            drain_decode_results(self);
-        });
+        ->start(kDecodeDrainInterval, true,
+                [queue = context.queue, slot = context.timer, running = context.running,
+                 finished = std::weak_ptr(context.finished), tally = context.tally] {
+                    // The finished list holds this timer once its drain is over: held weakly here, or the two
+                    // would keep each other.
+                    auto held = finished.lock();
+                    if (!held) held = std::make_shared<std::vector<std::unique_ptr<MainTimer>>>();
+                    ImportContext self{queue, slot, running, held, {}, nullptr, tally};
+                    drain_decode_results(self);
+                });
 }
 
 void drain_decode_results(ImportContext& context)
 {
-    finished_timers().clear();
+    context.finished->clear();
     std::deque<PendingDecode>& queue = *context.queue;
     while (!queue.empty()) {
         PendingDecode entry = std::move(queue.front());
@@ -178,48 +159,40 @@ void drain_decode_results(ImportContext& context)
             return;
         }
         // Received: its callback has run. Closed: the worker can no longer answer; dropped without a word.
-        if (std::holds_alternative<PendingDecode::Clip>(entry.pending)) --outstanding_clip_requests();
+        if (std::holds_alternative<PendingDecode::Clip>(entry.pending) && context.tally) --context.tally->outstanding;
     }
     *context.running = false;
-    if (tell_imports_settled() && outstanding_clip_requests() == 0) std::fputs("[import] settled\n", stderr);
+    if (context.tally && context.tally->outstanding == 0 && context.tally->settled) context.tally->settled();
     if (*context.timer) {
         (*context.timer)->stop();
-        finished_timers().push_back(std::move(*context.timer));
+        context.finished->push_back(std::move(*context.timer));
     }
 }
 
-void process_decode_job(DecodeJob job)
+void process_decode_job(DecodeStore& store, DecodeJob job)
 {
     if (auto* clip = std::get_if<DecodeJob::Clip>(&job.job)) {
-        const SharedDecode file = decode_file_shared(clip->path, clip->engine_rate, {}, std::move(clip->claim));
+        const SharedDecode file = decode_file_shared(store, clip->path, clip->engine_rate, {}, std::move(clip->claim));
         if (!file) {
             clip->reply.send(file.error());  // a requester that left drops it
             return;
         }
-        clip->reply.send(clip_result_from_file(clip->path, **file, clip->tempo));
+        clip->reply.send(clip_result_from_file(clip->path, *file, clip->tempo));
         return;
     }
     auto& sample = std::get<DecodeJob::Sample>(job.job);
     std::optional<SampleDecodeResult> result;
-    if (const SharedDecode file = decode_file_shared(sample.path, sample.engine_rate)) {
+    if (const SharedDecode file = decode_file_shared(store, sample.path, sample.engine_rate)) {
         result = describe_decoded_sample(sample.path, (*file)->duration);
     }
     sample.reply.send(std::move(result));
 }
 
-ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile& file, float tempo)
+ClipDecodeReply clip_result_from_file(const std::string& path, std::shared_ptr<const DecodedFile> file, float tempo)
 {
-    if (std::optional<daw::MediaError> refused = nothing_to_play(file)) return std::move(*refused);
-    const KeptSpan kept = kept_span_at(*file.span, tempo);
-    DecodeResult result;
-    result.name = clip_name_of_path(path);
-    result.tiles = file.tiles;
-    result.length = kept.length;
-    result.source_offset = kept.source_offset;
-    result.sample = file.sample;
-    result.span = *file.span;
-    result.duration = file.duration;
-    return result;
+    if (std::optional<daw::MediaError> refused = nothing_to_play(*file)) return std::move(*refused);
+    const KeptSpan kept = kept_span_at(*file->span, tempo);
+    return DecodeResult{clip_name_of_path(path), kept.length, kept.source_offset, std::move(file)};
 }
 
 SampleDecodeResult describe_decoded_sample(const std::string& path, float duration)

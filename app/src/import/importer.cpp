@@ -1,4 +1,5 @@
 #include "import/importer.hpp"
+#include "import/shared_decode.hpp"
 
 #include <daw/core/edits.hpp>
 #include <daw/media/file_extension.hpp>
@@ -39,13 +40,12 @@ bool place_cached(const ImportTargets& targets, const std::string& path, const C
     placement.source_path = path;
     placement.track = track;
     placement.beat = beat;
-    // The clip's tiles are the kept span of the tiles the cache already holds: no pass over the samples on
-    // the main thread.
+    // The clip's tiles are the kept span of the whole file's tiles the cache already holds: no pass over the
+    // samples on the main thread.
     const float bpm = tempo_or_default(tempo);
     const auto rate = static_cast<float>(entry.span->sample_rate);
-    const float origin = entry.tiles_from == 0 ? 0.0f : static_cast<float>(entry.tiles_from) / rate * bpm / 60.0f;
     const float span = std::max(static_cast<float>(entry.tiles->sample_count) / rate * bpm / 60.0f, 0.01f);
-    placement.source = WaveformSource{entry.tiles, origin, span};
+    placement.source = WaveformSource{entry.tiles, 0.0f, span};
     return place_clip(targets, std::move(placement)).has_value();
 }
 
@@ -66,7 +66,8 @@ void import_audio_file(const std::string& path, int track, float beat, float tem
     if (!place_cached(targets, path, entry, track, beat, tempo)) return;
     entry.sample = hand_to_engine(targets, path, std::move(entry.sample));
     clip_cache_keep_placed(*targets.clip_cache, path, std::move(entry));
-    if (tell_imports_settled()) start_decode_drain_timer(context);
+    // Whoever watches the store's imports settle is told by a drain, as after a worker's reply.
+    if (context.tally && context.tally->settled) start_decode_drain_timer(context);
 }
 
 void request_decode(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,
@@ -87,16 +88,11 @@ void place_decoded_clip(const ImportTargets& targets, const std::string& name, c
         log_not_decoded(name, reply.error().message);
         return;
     }
-    ClipCacheEntry entry;
-    entry.name = reply->name;
-    entry.tiles = std::move(reply->tiles);
-    entry.tiles_from = reply->tiles_from;
-    entry.span = reply->span;
-    entry.duration = reply->duration;
+    ClipCacheEntry entry = clip_cache_entry_of(path, *reply->file);
     if (!entry.tiles || !place_cached(targets, path, entry, track, beat, tempo)) return;
     // The file is kept like a prefetched one that was dropped: a second drop of it, or a copy of its clip,
     // finds it and decodes nothing.
-    entry.sample = hand_to_engine(targets, path, std::move(reply->sample));
+    entry.sample = hand_to_engine(targets, path, std::move(entry.sample));
     if (targets.clip_cache) clip_cache_keep_placed(*targets.clip_cache, path, std::move(entry));
 }
 

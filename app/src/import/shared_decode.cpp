@@ -1,6 +1,9 @@
 #include "import/shared_decode.hpp"
 
+#include "store_parts.hpp"
+
 #include <daw/audio/sample_builder.hpp>
+#include <daw/core/sanitizer.hpp>
 #include <daw/media/decode.hpp>
 
 #include <malloc.h>
@@ -17,51 +20,11 @@
 namespace zorvi {
 namespace {
 
-// One file being decoded at one engine rate: the requests that wait for it, each with its own stop flag, and
-// once it has ended, what it gave.
-struct RunningDecode {
-    std::vector<DecodeStop> requests;  // null entries are never given up
-    std::optional<SharedDecode> outcome;
-    bool given_up = false;
-};
-
-using DecodeKey = std::pair<std::string, std::uint32_t>;
-
-// What a finished decode leaves behind for the holders of its engine buffer. The buffer every request is given
-// is an alias of this record, so the tiles and the file's span live exactly as long as somebody holds the
-// buffer (the engine's cache, a row, a snapshot, a clip-cache entry), and a later request of any road finds
-// the whole outcome while they do: a file a beat row holds is not decoded again for the timeline, which also
-// wants the tiles.
-struct HeldFile {
-    daw::SampleHandle buffer;
-    std::shared_ptr<const WaveformTiles> tiles;
-    std::optional<FileSpan> span;
-    float duration = 0;
-};
-
-// The decodes running now. Never destroyed: a decode's thread may still be ending while the exit handlers run
-// (the program joins its own threads first, but a test program need not), and a registry destroyed under it
-// is a crash at quit.
-struct Registry {
-    std::mutex mutex;
-    std::condition_variable changed;  // an outcome arrived, a request was given up, or the program is closing
-    std::map<DecodeKey, std::shared_ptr<RunningDecode>> running;
-    std::map<DecodeKey, std::weak_ptr<const HeldFile>> finished;  // weak: what nobody holds is given back
-    std::uint64_t started = 0;
-    bool closing = false;  // every decode stops and no new one starts
-};
-
-Registry& registry()
-{
-    static Registry* const r = new Registry;
-    return *r;
-}
-
 bool given_up(const DecodeStop& stop) { return stop && stop->load(std::memory_order_relaxed); }
 
-// Under the registry's lock: whether every request of the decode was given up (or the program is closing);
-// such a decode leaves the registry at once, so that a later request decodes anew.
-bool all_given_up(Registry& r, const DecodeKey& key, RunningDecode& decode)
+// Under the store's lock: whether every request of the decode was given up (or the store is closing); such a
+// decode leaves the store at once, so that a later request decodes anew.
+bool all_given_up(StoreDecodes& r, const DecodeKey& key, RunningDecode& decode)
 {
     if (decode.given_up) return true;
     const bool wanted =
@@ -91,8 +54,8 @@ bool frame_is_silent(const float* frame, std::size_t channels)
 // file.
 class FileSink final : public daw::SampleBufferBuilder {
 public:
-    FileSink(DecodeKey key, RunningDecode& decode)
-        : SampleBufferBuilder(key.second), key_(std::move(key)), decode_(decode)
+    FileSink(StoreDecodes& store, DecodeKey key, RunningDecode& decode)
+        : SampleBufferBuilder(key.second), store_(store), key_(std::move(key)), decode_(decode)
     {
     }
 
@@ -131,15 +94,14 @@ public:
         return SampleBufferBuilder::write(interleaved);
     }
 
-    bool stop_requested() override { return !wanted(); }
-
-    // Whether any request still waits for the file (and the program is not closing).
-    bool wanted()
+    // Whether any request still waits for the file (and the store is not closing).
+    bool wanted() const
     {
-        Registry& r = registry();
-        std::lock_guard lock(r.mutex);
-        return !all_given_up(r, key_, decode_);
+        std::lock_guard lock(store_.mutex);
+        return !all_given_up(store_, key_, decode_);
     }
+
+    bool stop_requested() const override { return !wanted(); }
 
     std::size_t first_loud() const { return first_loud_.value_or(frames_); }
     std::size_t end_loud() const { return end_loud_; }
@@ -147,6 +109,7 @@ public:
     daw::SampleChannel take_mono() { return std::move(mono_); }
 
 private:
+    StoreDecodes& store_;
     DecodeKey key_;
     RunningDecode& decode_;
     std::size_t frames_ = 0;
@@ -167,6 +130,13 @@ daw::SampleHandle hold_with_file(daw::SampleHandle buffer, const DecodedFile& fi
     auto held = std::make_shared<const HeldFile>(HeldFile{std::move(buffer), file.tiles, file.span, file.duration});
     kept = held;
     return daw::SampleHandle(held, held->buffer.get());
+}
+
+// The decoding module, held by the store from its first decode until its threads are joined.
+void hold_module(StoreDecodes& r)
+{
+    std::lock_guard lock(r.module_mutex);
+    if (!r.module) r.module = daw::hold_decoding_module();
 }
 
 SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink,
@@ -195,8 +165,8 @@ SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, File
     }
 }
 
-// Under the registry's lock: the decode running for the file at this rate (at any rate, for 0), or none.
-std::shared_ptr<RunningDecode> running_decode(Registry& r, const std::string& path, std::uint32_t engine_rate)
+// Under the store's lock: the decode running for the file at this rate (at any rate, for 0), or none.
+std::shared_ptr<RunningDecode> running_decode(StoreDecodes& r, const std::string& path, std::uint32_t engine_rate)
 {
     auto joined = r.running.find({path, engine_rate});
     if (joined == r.running.end() && engine_rate == 0) {
@@ -206,9 +176,9 @@ std::shared_ptr<RunningDecode> running_decode(Registry& r, const std::string& pa
     return joined == r.running.end() ? nullptr : joined->second;
 }
 
-// Under the registry's lock: the outcome of a finished decode of the file at this rate (at any rate, for 0)
+// Under the store's lock: the outcome of a finished decode of the file at this rate (at any rate, for 0)
 // whose buffer somebody still holds, or none. Records nobody holds any more are forgotten on the way.
-std::shared_ptr<const DecodedFile> finished_decode(Registry& r, const std::string& path, std::uint32_t engine_rate)
+std::shared_ptr<const DecodedFile> finished_decode(StoreDecodes& r, const std::string& path, std::uint32_t engine_rate)
 {
     for (auto it = r.finished.lower_bound({path, engine_rate}); it != r.finished.end() && it->first.first == path;) {
         if (engine_rate != 0 && it->first.second != engine_rate) break;
@@ -235,18 +205,19 @@ std::optional<daw::MediaError> nothing_to_play(const DecodedFile& file)
     return daw::MediaError{daw::MediaErrorKind::InvalidHeader, "no complete frame of audio"};
 }
 
-DecodeClaim claim_running_decode(const std::string& path, std::uint32_t engine_rate)
+DecodeClaim claim_running_decode(DecodeStore& store, const std::string& path, std::uint32_t engine_rate)
 {
-    Registry& r = registry();
+    StoreDecodes& r = store.decodes();
     std::lock_guard lock(r.mutex);
     std::shared_ptr<RunningDecode> decode = running_decode(r, path, engine_rate);
     if (decode) decode->requests.push_back(nullptr);
     return DecodeClaim{std::move(decode)};
 }
 
-SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_rate, DecodeStop stop, DecodeClaim claim)
+SharedDecode decode_file_shared(DecodeStore& store, const std::string& path, std::uint32_t engine_rate, DecodeStop stop,
+                                DecodeClaim claim)
 {
-    Registry& r = registry();
+    StoreDecodes& r = store.decodes();
     std::unique_lock lock(r.mutex);
     if (r.closing) return stopped();
     std::shared_ptr<RunningDecode> decode = std::static_pointer_cast<RunningDecode>(claim.running);
@@ -268,10 +239,11 @@ SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_ra
     r.running.emplace(key, decode);
     ++r.started;
     lock.unlock();
+    hold_module(r);
 
     std::weak_ptr<const HeldFile> kept;
     SharedDecode outcome = [&] {
-        FileSink sink(key, *decode);
+        FileSink sink(r, key, *decode);
         return run_decode(path, engine_rate, sink, kept);
     }();  // the sink's buffers are gone before anyone is told
 
@@ -289,10 +261,10 @@ SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_ra
     return outcome;
 }
 
-void give_up_decode_request(const DecodeStop& stop)
+void give_up_decode_request(DecodeStore& store, const DecodeStop& stop)
 {
     if (!stop) return;
-    Registry& r = registry();
+    StoreDecodes& r = store.decodes();
     {
         std::lock_guard lock(r.mutex);  // a waiter between its look and its sleep cannot miss the change
         stop->store(true);
@@ -300,9 +272,9 @@ void give_up_decode_request(const DecodeStop& stop)
     r.changed.notify_all();
 }
 
-void stop_every_decode()
+void stop_every_decode(DecodeStore& store)
 {
-    Registry& r = registry();
+    StoreDecodes& r = store.decodes();
     {
         std::lock_guard lock(r.mutex);
         r.closing = true;
@@ -310,23 +282,16 @@ void stop_every_decode()
     r.changed.notify_all();
 }
 
-void allow_decodes_again()
+std::size_t shared_decodes_in_flight(const DecodeStore& store)
 {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    r.closing = false;
-}
-
-std::size_t shared_decodes_in_flight()
-{
-    Registry& r = registry();
+    StoreDecodes& r = store.decodes();
     std::lock_guard lock(r.mutex);
     return r.running.size();
 }
 
-std::uint64_t shared_decodes_started()
+std::uint64_t shared_decodes_started(const DecodeStore& store)
 {
-    Registry& r = registry();
+    StoreDecodes& r = store.decodes();
     std::lock_guard lock(r.mutex);
     return r.started;
 }
@@ -343,9 +308,7 @@ void trim_freed_memory()
 {
     // Under a sanitizer the sanitizer's allocator holds every block, and glibc's heap, which malloc_trim
     // walks, is one nobody set up, and threads walking it at once crash.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    malloc_trim(0);
-#endif
+    if constexpr (!daw::kUnderSanitizer) malloc_trim(0);
 }
 
 }  // namespace zorvi

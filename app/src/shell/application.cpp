@@ -5,8 +5,8 @@
 #include "arrangement/cursors.hpp"
 #include "arrangement/timeline_install.hpp"
 #include "base/qt_main_timer.hpp"
+#include "import/decode_store.hpp"
 #include "import/decode_worker.hpp"
-#include "import/shared_decode.hpp"
 #include "mainwindow/window_controls.hpp"
 #include "shell/os_drop_wiring.hpp"
 #include "shell/shell_wiring.hpp"
@@ -234,7 +234,9 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     dirty_ = std::make_shared<DirtyFlag>(true);
     editing_ = std::make_shared<ProjectEditing>();
     daw::subscribe(*project_, [dirty = dirty_](const daw::ChangeRecord&, bool) { mark_project_dirty(*dirty); });
+    store_ = std::make_unique<DecodeStore>();
     clip_cache_ = std::make_shared<ClipCache>();
+    clip_cache_->store = store_.get();
     if (engine_parts) clip_cache_connect_engine(*clip_cache_, *engine_parts);
     clipboard_ = std::make_shared<ClipClipboard>();
     audio_release_ = std::make_shared<AudioRelease>(AudioReleaseParts{
@@ -314,7 +316,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     // The beat rows' and the sampler's samples, then the floating panels, which share the mixer's models
     // and the piano roll's session; then the arrangement's handlers, which refresh the floating mixers;
     // the wheel; the waveform requests, held until the renderer exists; the explorer's handlers.
-    beat_ = install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_, wake_meters});
+    beat_ = install_sample_handlers(window, {project_, dirty_, engine_parts, make_timer_, wake_meters, store_.get()});
     floating_ = FloatingPanels::setup(window, {project_, mixer_, levels_, dirty_, piano_roll_, nullptr,
                                                std::shared_ptr<ListModel>(views_, &views_->track_names)});
     const std::function<void()> refresh_mixers = [panels = std::weak_ptr(floating_)] {
@@ -329,7 +331,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     timeline_->tiles = tiles_;
     timeline_->clip_cache = clip_cache_;
     timeline_->clipboard = clipboard_;
-    timeline_->import_context = std::make_shared<ImportContext>(new_import_context(make_timer_));
+    timeline_->import_context = std::make_shared<ImportContext>(new_import_context(make_timer_, *store_));
     timeline_->transport = transport_;
     timeline_->window = port_;
     timeline_->editing = editing_;
@@ -395,20 +397,17 @@ int Application::run()
     return window_->run();
 }
 
-// The song stops; every decode is told to stop and every thread that runs one (the beat loads', the
-// hover prefetches', the decode worker) is joined, so none outlives what it uses, the process-wide
-// registries included; the beat loads (whose completions reach the engine) and then the audio stream go,
-// so no callback runs into what is being released; the window goes before the models it shows; the
-// members then go in the reverse order of their making.
+// The song stops; the decode store closes (every decode stops in whatever phase it is, and the store's
+// threads, the hover prefetches' and the decode worker's, are joined), so the beat loads waiting for it end
+// at once and are joined too: no thread outlives what it uses. The beat loads (whose completions reach the
+// engine) and then the audio stream go, so no callback runs into what is being released; the window goes
+// before the models it shows; the members then go in the reverse order of their making, the store among them.
 Application::~Application()
 {
     if (playback_) playback_->set_playing(false, false);
-    stop_every_decode();
+    if (store_) store_->close();
     if (beat_) stop_sample_loads(*beat_->loader);
-    clip_cache_stop_prefetches();
-    decode_worker_stop();
-    allow_decodes_again();  // for a program that makes another (the start-up tests)
-    beat_.reset();          // its loads' completions reach the engine
+    beat_.reset();  // its loads' completions reach the engine
     engine_.reset();
     floating_.reset();
     port_.reset();

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace zorvi {
 namespace {
@@ -35,7 +36,8 @@ void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QStri
                                        window.timeline_shown_at(x, y));
     // The files of one drop share one import context, whose replies are placed in the order asked: the
     // clips land in the dropped order, track by track, however their decodes end.
-    ImportContext context = new_import_context(targets.make_timer);
+    DecodeStore* store = targets.import.clip_cache != nullptr ? targets.import.clip_cache->store : nullptr;
+    std::optional<ImportContext> context;
     bool routed = false;
     for (const QString& path : paths) {
         const std::string bytes = path_bytes(path);
@@ -47,8 +49,10 @@ void route_os_drop(MainWindow& window, const OsDropTargets& targets, const QStri
         case DropTarget::BeatRow: window.beat_sample_dropped.raise(name, route.row, path); break;
         case DropTarget::Sampler: window.sampler_sample_dropped.raise(name, path); break;
         case DropTarget::Timeline: {
+            if (store == nullptr) break;
+            if (!context) context = new_import_context(targets.make_timer, *store);
             const TrackBeat at = window.timeline_position_at(x, y);
-            import_audio_file(bytes, at.track, at.beat, static_cast<float>(window.bpm.get()), targets.import, context);
+            import_audio_file(bytes, at.track, at.beat, static_cast<float>(window.bpm.get()), targets.import, *context);
             break;
         }
         case DropTarget::Nothing: break;  // a panel that takes no files

@@ -53,7 +53,7 @@ void install_explorer_handlers(MainWindow& window, const std::shared_ptr<Explore
 std::shared_ptr<BeatSession> install_sample_handlers(MainWindow& window, const SampleHandlers& samples)
 {
     const std::shared_ptr<BeatSession> session =
-        beat_setup(window, {samples.project, samples.dirty, samples.engine, samples.make_timer});
+        beat_setup(window, {samples.project, samples.dirty, samples.engine, samples.make_timer, samples.store});
     if (session->sound.trigger && samples.sounded) {
         session->sound.trigger = [trigger = session->sound.trigger, sounded = samples.sounded](const std::string& path,
                                                                                                float gain, float pan) {

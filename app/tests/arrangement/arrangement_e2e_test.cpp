@@ -61,7 +61,8 @@ struct Arrangement {
         QQmlProperty::write(window.get(), QStringLiteral("answer"), QVariant::fromValue<QObject*>(&answer));
         QQmlProperty::write(canvas, QStringLiteral("clips"), QVariant::fromValue<QObject*>(&song.clips()));
         QQmlProperty::write(canvas, QStringLiteral("trackNames"), QVariant::fromValue<QObject*>(&song.names()));
-        song.context.import_context = std::make_shared<ImportContext>(new_import_context(clock.factory()));
+        song.context.import_context =
+            std::make_shared<ImportContext>(new_import_context(clock.factory(), *song.context.clip_cache->store));
         handle("clipMoved",
                [this](const QVariantList& a) { handle_clip_moved(c(), a[0].toInt(), a[1].toInt(), a[2].toFloat()); });
         handle("clipResized", [this](const QVariantList& a) {

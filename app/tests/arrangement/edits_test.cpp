@@ -376,7 +376,8 @@ TEST(TimelineDrop, AnAudioFileGoesToTheImportAndLandsOnItsTrack)
         test::write_audio(folder.path("kick.wav"), test::tone_with_silence(0, 1.0, 0, 1, 44100), 1, 44100);
     Song song;
     test::ManualClock clock;
-    song.context.import_context = std::make_shared<ImportContext>(new_import_context(clock.factory()));
+    song.context.import_context =
+        std::make_shared<ImportContext>(new_import_context(clock.factory(), *song.context.clip_cache->store));
     song.window->bpm_ = 60;
     handle_timeline_drop(song.context, "kick", 4, 2, false, path);
     ASSERT_TRUE(clock.tick_until([&] { return !song.project().clips.empty(); }));
@@ -398,7 +399,8 @@ TEST(TimelineDrop, AFileDroppedAgainSharesItsDecodeAndPyramid)
         test::write_audio(folder.path("kick.wav"), test::tone_with_silence(0, 1.0, 0, 1, 44100), 1, 44100);
     Song song;
     test::ManualClock clock;
-    song.context.import_context = std::make_shared<ImportContext>(new_import_context(clock.factory()));
+    song.context.import_context =
+        std::make_shared<ImportContext>(new_import_context(clock.factory(), *song.context.clip_cache->store));
     handle_timeline_drop(song.context, "kick", 1, 0, false, path);
     ASSERT_TRUE(clock.tick_until([&] { return !song.project().clips.empty(); }));
     for (const float beat : {4.0f, 8.0f, 12.0f}) handle_timeline_drop(song.context, "kick", 1, beat, false, path);

@@ -5,6 +5,7 @@
 #include "arrangement/models.hpp"
 #include "arrangement/timeline.hpp"
 #include "arrangement/timeline_window.hpp"
+#include "support/prefetch_wait.hpp"
 #include "support/qt_app.hpp"
 #include "waveform/waveform_follow.hpp"
 
@@ -62,7 +63,7 @@ struct Song {
         context.project = std::make_shared<daw::Project>(daw::project_new());
         context.models = models;
         context.tiles = std::make_shared<WaveformTileCache>(256);
-        context.clip_cache = std::make_shared<ClipCache>();
+        context.clip_cache = std::make_shared<test::CacheWithStore>();
         context.transport = daw::make_shared_transport();
         context.window = shown;
         context.log = &log;

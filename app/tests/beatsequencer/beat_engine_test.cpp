@@ -56,9 +56,11 @@ struct BeatEngineRig : Clocks, test::EngineImportRig {
         session->loader = std::make_shared<SampleLoaderState>();
         session->loader->make_timer = loads.factory();
         session->loader->log = &log;
+        session->loader->store = &store();
         session->log = &log;
-        session->describe = worker_sample_describer(descriptions.factory(), session->sound.rate);
+        session->describe = worker_sample_describer(descriptions.factory(), session->sound.rate, store());
     }
+    DecodeStore& store() const { return *clip_cache->store; }
     // Ticks the loads' and the descriptions' timers until `done` holds.
     bool tick_until(const std::function<bool()>& done)
     {
@@ -116,7 +118,7 @@ TEST(BeatEngine, EveryRoadThatGivesARowASampleDecodesItOnce)
         SCOPED_TRACE(road.road);
         BeatEngineRig rig;
         const std::string path = tone(tree, std::string("loop") + std::to_string(road.row) + ".wav", 2.0);
-        const std::uint64_t before = shared_decodes_started();
+        const std::uint64_t before = shared_decodes_started(rig.store());
         road.give(rig, path);
         ASSERT_TRUE(rig.shows(clip_name_of_path(path)));
         EXPECT_EQ(rig.row_path(road.row), path);
@@ -125,7 +127,7 @@ TEST(BeatEngine, EveryRoadThatGivesARowASampleDecodesItOnce)
         preview_beat_row(rig.session, static_cast<std::int64_t>(road.row));
         on_beat_sample_dropped(rig.session, 5, path);
         ASSERT_TRUE(rig.tick_until([&] { return rig.row_path(5) == path; }));
-        EXPECT_EQ(shared_decodes_started(), before + 1);
+        EXPECT_EQ(shared_decodes_started(rig.store()), before + 1);
         EXPECT_TRUE(rig.log.str().find("não decodificou") == std::string::npos) << rig.log.str();
     }
 }
@@ -136,15 +138,15 @@ TEST(BeatEngine, AFileOnTheTimelineIsNotDecodedAgainForARow)
     BeatEngineRig rig;
     const std::string path = tone(tree, "placed.wav", 2.0);
     test::ManualClock import_clock;
-    ImportContext context = new_import_context(import_clock.factory());
+    ImportContext context = new_import_context(import_clock.factory(), rig.store());
     request_decode(path, 0, 0, 120, rig.targets, context);
     ASSERT_TRUE(import_clock.tick_until([&] { return !*context.running; }));
     ASSERT_EQ(rig.project->clips.size(), 1u);
-    const std::uint64_t before = shared_decodes_started();
+    const std::uint64_t before = shared_decodes_started(rig.store());
     on_beat_sample_dropped(rig.session, 0, path);
     ASSERT_TRUE(rig.shows("placed"));
     EXPECT_EQ(rig.row_path(0), path);
-    EXPECT_EQ(shared_decodes_started(), before);
+    EXPECT_EQ(shared_decodes_started(rig.store()), before);
 }
 
 // The other way round: a file a row holds, dropped on the timeline (straight away, or after its hover's
@@ -161,7 +163,7 @@ TEST(BeatEngine, AFileOnARowIsNotDecodedAgainForTheTimeline)
         {"hovered, then dropped",
          [](BeatEngineRig& rig, const std::string& p, ImportContext& context) {
              clip_cache_prefetch(*rig.clip_cache, p);
-             ASSERT_TRUE(rig.tick_until([] { return clip_cache_prefetches_in_flight() == 0; }));
+             ASSERT_TRUE(rig.tick_until([&] { return clip_cache_prefetches_in_flight(rig.store()) == 0; }));
              import_audio_file(p, 0, 0, 120, rig.targets, context);
              clip_cache_release_spares(*rig.clip_cache);
          }},
@@ -175,13 +177,13 @@ TEST(BeatEngine, AFileOnARowIsNotDecodedAgainForTheTimeline)
         ASSERT_TRUE(rig.tick_until([&] { return rig.row_path(0) == path; }));
         const daw::SampleHandle row_buffer = daw::find_sample(rig.engine, path);
         ASSERT_TRUE(row_buffer);
-        const std::uint64_t before = shared_decodes_started();
+        const std::uint64_t before = shared_decodes_started(rig.store());
         test::ManualClock import_clock;
-        ImportContext context = new_import_context(import_clock.factory());
+        ImportContext context = new_import_context(import_clock.factory(), rig.store());
         road.drop(rig, path, context);
         ASSERT_TRUE(import_clock.tick_until([&] { return !*context.running; }));
         ASSERT_EQ(rig.project->clips.size(), 1u);
-        EXPECT_EQ(shared_decodes_started(), before);
+        EXPECT_EQ(shared_decodes_started(rig.store()), before);
         EXPECT_EQ(daw::find_sample(rig.engine, path), row_buffer);
         const ClipCacheEntry* placed = clip_cache_find(*rig.clip_cache, path);
         ASSERT_TRUE(placed && placed->tiles);
@@ -245,8 +247,9 @@ TEST(BeatEngine, ARowsLongSampleReplacedByASmallOneIsFreed)
 // What the timeline's worker road answers for the file: the reason it logs after "não decodificou: ".
 std::string timeline_reason(const std::string& path)
 {
+    DecodeStore store;
     auto [tx, rx] = make_channel<ClipDecodeReply>();
-    process_decode_job(DecodeJob{DecodeJob::Clip{std::move(tx), path, 120, 48000, {}}});
+    process_decode_job(store, DecodeJob{DecodeJob::Clip{std::move(tx), path, 120, 48000, {}}});
     std::optional<ClipDecodeReply> reply;
     if (rx.try_receive(reply) != TryReceive::Received || reply->ok()) return "(decoded)";
     return reply->error().message;

@@ -20,6 +20,7 @@ using namespace std::chrono_literals;
 struct LoaderRig {
     test::TempTree tree;
     test::ManualClock clock;
+    DecodeStore store;  // outlives the loader, which joins its threads
     std::shared_ptr<SampleLoaderState> loader = std::make_shared<SampleLoaderState>();
     std::ostringstream log;
     std::vector<std::pair<std::string, std::size_t>> done;  // path, frames (0 without a buffer)
@@ -28,6 +29,7 @@ struct LoaderRig {
 
     LoaderRig()
     {
+        loader->store = &store;
         loader->make_timer = clock.factory();
         loader->log = &log;
     }
@@ -85,7 +87,8 @@ TEST(BeatLoader, EveryFailureEndsTheLoadLoggedAndStopsTheTimer)
     };
     // A decode's failure is told in the decoder's words, after the file's name.
     const auto not_decoded = [](const std::string& path) {
-        return "[sampler] x não decodificou: " + decode_file_shared(path, 0).error().message + "\n";
+        DecodeStore store;
+        return "[sampler] x não decodificou: " + decode_file_shared(store, path, 0).error().message + "\n";
     };
     const Case cases[] = {
         {"not audio", [](LoaderRig& rig) { std::ofstream(rig.tree.path("x.wav")) << "not audio"; }, true, not_decoded},
@@ -130,7 +133,8 @@ TEST(BeatLoader, ALoadNoLongerWantedIsGivenUpSilently)
     wanted = false;
     rig.clock.state->tick();
     EXPECT_TRUE(rig.loader->queue.front().stop->load());
-    EXPECT_FALSE(load_sample_message(path, 48000, rig.loader->queue.front().stop));  // the decode itself stops
+    EXPECT_FALSE(
+        load_sample_message(rig.store, path, 48000, rig.loader->queue.front().stop));  // the decode itself stops
     rig.held[0]();
     ASSERT_TRUE(rig.settle());
     EXPECT_TRUE(rig.done.empty());

@@ -46,6 +46,7 @@ struct Played {
 struct SessionRig {
     test::TempTree tree;
     test::ManualClock clock;
+    DecodeStore store;  // outlives the session's loader, which joins its threads
     std::shared_ptr<FakeView> view = std::make_shared<FakeView>();
     std::shared_ptr<BeatSession> session = std::make_shared<BeatSession>();
     std::map<std::string, bool> cache;  // the fake engine's
@@ -61,6 +62,7 @@ struct SessionRig {
         session->loader = std::make_shared<SampleLoaderState>();
         session->loader->make_timer = clock.factory();
         session->loader->log = &log;
+        session->loader->store = &store;
         session->log = &log;
         session->describe = [this](const std::string& path, std::function<void(const SampleInfo&)> shown) {
             described.emplace_back(path, std::move(shown));

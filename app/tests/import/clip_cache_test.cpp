@@ -27,10 +27,10 @@ TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox)
     TempTree folder;
     const std::string path =
         test::write_audio(folder.path("Loop.wav"), test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
-    ClipCache cache;
+    test::CacheWithStore cache;
     cache.engine_rate = 48000;
     clip_cache_prefetch(cache, path);
-    ASSERT_TRUE(prefetches_settle());
+    ASSERT_TRUE(prefetches_settle(*cache.store));
     EXPECT_TRUE(cache.entries.empty());  // still in the inbox: only a look into the cache takes it in
     ASSERT_TRUE(clip_cache_lookup(cache, path));
     const auto entry = clip_cache_get(cache, path);
@@ -59,14 +59,14 @@ TEST(ClipCache, SparesLastOnlyWhileTheirDragAndPlacedFilesWhileInUse)
         const std::string name = "hover" + std::to_string(i) + ".wav";
         paths.push_back(test::write_audio(folder.path(name), std::vector<float>(4410, 0.5f), 1, 44100));
     }
-    ClipCache cache;
+    test::CacheWithStore cache;
     cache.engine_rate = 48000;
     ClipCacheEntry placed;
     placed.tiles = std::make_shared<const WaveformTiles>();
     clip_cache_keep_placed(cache, folder.path("placed.wav"), placed);
     for (const std::string& path : paths) {
         clip_cache_prefetch(cache, path);
-        ASSERT_TRUE(prefetches_settle());
+        ASSERT_TRUE(prefetches_settle(*cache.store));
         clip_cache_drain_inbox(cache);
     }
     EXPECT_EQ(cache.entries.size(), 1 + kSparePrefetches);  // the placed file and the newest spares
@@ -79,10 +79,10 @@ TEST(ClipCache, SparesLastOnlyWhileTheirDragAndPlacedFilesWhileInUse)
     const std::string decoding =
         test::write_audio(folder.path("decoding.wav"), test::tone_with_silence(0, 20.0, 0, 2, 44100), 2, 44100);
     clip_cache_prefetch(cache, waiting);
-    ASSERT_TRUE(prefetches_settle());
+    ASSERT_TRUE(prefetches_settle(*cache.store));
     clip_cache_prefetch(cache, decoding);
     clip_cache_release_spares(cache);
-    ASSERT_TRUE(prefetches_settle());
+    ASSERT_TRUE(prefetches_settle(*cache.store));
     EXPECT_FALSE(clip_cache_lookup(cache, waiting));
     EXPECT_FALSE(clip_cache_lookup(cache, decoding));
     EXPECT_EQ(cache.entries.size(), 1u);
@@ -92,7 +92,7 @@ TEST(ClipCache, SparesLastOnlyWhileTheirDragAndPlacedFilesWhileInUse)
     clip_cache_prefetch(cache, decoding);
     clip_cache_release_spares(cache);
     clip_cache_prefetch(cache, decoding);
-    ASSERT_TRUE(prefetches_settle());
+    ASSERT_TRUE(prefetches_settle(*cache.store));
     EXPECT_TRUE(clip_cache_lookup(cache, decoding));
 
     EXPECT_EQ(clip_cache_release_unused(cache, [&](const std::string& p) { return p == folder.path("placed.wav"); }),
@@ -108,10 +108,10 @@ TEST(ClipCache, KeysAreTheExactPath)
     TempTree folder;
     const std::string lower = test::write_audio(folder.path("hat.wav"), std::vector<float>(441, 0.5f), 1, 44100);
     const std::string upper = test::write_audio(folder.path("HAT.wav"), std::vector<float>(882, 0.5f), 1, 44100);
-    ClipCache cache;
+    test::CacheWithStore cache;
     clip_cache_prefetch(cache, lower);
     clip_cache_prefetch(cache, upper);
-    ASSERT_TRUE(prefetches_settle());
+    ASSERT_TRUE(prefetches_settle(*cache.store));
     ASSERT_TRUE(clip_cache_lookup(cache, lower));
     ASSERT_TRUE(clip_cache_lookup(cache, upper));
     EXPECT_EQ(clip_cache_get(cache, lower)->tiles->sample_count, 441u);  // two files, two entries
@@ -128,21 +128,21 @@ TEST(ClipCache, ManyHoversDecodeOnceAndFailuresLeaveNothing)
         test::write_audio(folder.path("long.wav"), test::tone_with_silence(0, 20.0, 0, 2, 44100), 2, 44100);
     const std::string broken = folder.path("broken.wav");
     std::ofstream(broken) << "not audio";
-    ClipCache cache;
+    test::CacheWithStore cache;
     const std::size_t threads_before = thread_count();
     for (int i = 0; i < 50; ++i) clip_cache_prefetch(cache, path);
     // One decode for all of them: one thread more than before at the most (none once it has finished),
     // and one more that a thread sanitizer starts beside the first thread a test makes; a decode per
     // hover would make fifty.
     EXPECT_LE(thread_count(), threads_before + 2);
-    EXPECT_LE(clip_cache_prefetches_in_flight(), 1u);
+    EXPECT_LE(clip_cache_prefetches_in_flight(*cache.store), 1u);
     clip_cache_prefetch(cache, broken);
-    ASSERT_TRUE(prefetches_settle());
+    ASSERT_TRUE(prefetches_settle(*cache.store));
     EXPECT_TRUE(clip_cache_lookup(cache, path));
     EXPECT_FALSE(clip_cache_lookup(cache, broken));
     // Once cached, a hover starts nothing.
     clip_cache_prefetch(cache, path);
-    EXPECT_EQ(clip_cache_prefetches_in_flight(), 0u);
+    EXPECT_EQ(clip_cache_prefetches_in_flight(*cache.store), 0u);
 }
 
 }  // namespace

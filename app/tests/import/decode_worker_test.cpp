@@ -1,4 +1,5 @@
 #include "import/decode_worker.hpp"
+#include "import/decode_store.hpp"
 #include "import/shared_decode.hpp"
 #include "support/audio_fixtures.hpp"
 #include "support/manual_timers.hpp"
@@ -36,6 +37,7 @@ std::vector<float> frames_of(std::size_t lead, float quiet, std::size_t loud, st
 // builds no engine buffer), at 44.1 kHz, where 50 ms is 2205 frames and the margin 2 ms is 88.
 TEST(TrimSilence, KeptRangesOfTheSharedDecode)
 {
+    DecodeStore store;
     struct Case {
         const char* what;
         std::vector<float> samples;
@@ -65,7 +67,7 @@ TEST(TrimSilence, KeptRangesOfTheSharedDecode)
     for (const Case& c : cases) {
         const std::string path =
             test::write_audio(folder.path("trim" + std::to_string(n++) + ".wav"), c.samples, c.channels, 44100);
-        const SharedDecode file = decode_file_shared(path, 0);
+        const SharedDecode file = decode_file_shared(store, path, 0);
         ASSERT_TRUE(file.ok()) << c.what;
         ASSERT_TRUE((*file)->span) << c.what;
         const FrameRange r = (*file)->span->frames;
@@ -75,14 +77,15 @@ TEST(TrimSilence, KeptRangesOfTheSharedDecode)
     }
     // No complete frame: nothing to place.
     const std::string empty = test::write_audio(folder.path("empty.wav"), {}, 2, 44100);
-    const SharedDecode none = decode_file_shared(empty, 0);
+    const SharedDecode none = decode_file_shared(store, empty, 0);
     ASSERT_TRUE(none.ok());
     EXPECT_FALSE((*none)->span);
-    EXPECT_FALSE(clip_result_from_file(empty, **none, 120));
+    EXPECT_FALSE(clip_result_from_file(empty, *none, 120));
 }
 
 TEST(ClipNames, StemOrAudioClip)
 {
+    DecodeStore store;
     struct Case {
         std::string path, name, extension;
     };
@@ -111,27 +114,28 @@ TEST(ClipNames, StemOrAudioClip)
 
 TEST(ClipResult, BeatsFromTheKeptAudio)
 {
+    DecodeStore store;
     TempTree folder;
     const std::string voice =
         test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0.0, 2, 44100), 2, 44100);
-    const SharedDecode file = decode_file_shared(voice, 0);
+    const SharedDecode file = decode_file_shared(store, voice, 0);
     ASSERT_TRUE(file.ok());
-    const auto r = clip_result_from_file(voice, **file, 120);
+    const auto r = clip_result_from_file(voice, *file, 120);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->name, "voice");
     EXPECT_NEAR(r->source_offset, 21962.0 / 44100 * 2, 1e-5);
     EXPECT_NEAR(r->length, (132300.0 - 21962) / 44100 * 2, 1e-4);
-    EXPECT_EQ(r->tiles->sample_count, 132300u);  // the whole file's, shared by every clip of it
-    EXPECT_FALSE(r->sample);                     // no engine rate: no audio for an engine
+    EXPECT_EQ(r->file->tiles->sample_count, 132300u);  // the whole file's, shared by every clip of it
+    EXPECT_FALSE(r->file->sample);                     // no engine rate: no audio for an engine
 
     // Tempo 0 counts as 120; a file too short for 0.01 beats gets 0.01.
     const std::string flat = test::write_audio(folder.path("flat.wav"), std::vector<float>(4410, 0.3f), 1, 44100);
-    const auto whole = clip_result_from_file(flat, **decode_file_shared(flat, 0), 0);
+    const auto whole = clip_result_from_file(flat, *decode_file_shared(store, flat, 0), 0);
     ASSERT_TRUE(whole);
     EXPECT_NEAR(whole->length, 0.2, 1e-6);
     EXPECT_EQ(whole->source_offset, 0.0f);
     const std::string two = test::write_audio(folder.path("two.wav"), {0.3f, 0.3f}, 1, 44100);
-    EXPECT_EQ(clip_result_from_file(two, **decode_file_shared(two, 0), 120)->length, 0.01f);
+    EXPECT_EQ(clip_result_from_file(two, *decode_file_shared(store, two, 0), 120)->length, 0.01f);
 }
 
 DecodeResult named(std::string name)
@@ -142,11 +146,38 @@ DecodeResult named(std::string name)
 }
 
 // Two hand-made requests on one context: callbacks run in request order even when the second's reply
+// Whoever watches a store's imports is told once every clip request of all its contexts has been answered, and
+// not while one is still outstanding in another context.
+TEST(DecodeDrain, TheStoreTellsWhenEveryClipRequestIsAnswered)
+{
+    DecodeStore store;
+    int settled = 0;
+    store.on_imports_settled([&] { ++settled; });
+    TempTree folder;
+    const std::string first =
+        test::write_audio(folder.path("first.wav"), test::tone_with_silence(0, 0.2, 0, 1, 44100), 1, 44100);
+    const std::string second =
+        test::write_audio(folder.path("second.wav"), test::tone_with_silence(0, 0.2, 0, 1, 44100), 1, 44100);
+    ManualClock one;
+    ManualClock other;
+    ImportContext a = new_import_context(one.factory(), store);
+    ImportContext b = new_import_context(other.factory(), store);
+    bool answered = false;
+    request_clip_decode(a, first, 120, 48000, [&](ClipDecodeReply) { answered = true; });
+    request_clip_decode(b, second, 120, 48000, [](ClipDecodeReply) {});
+    ASSERT_TRUE(one.tick_until([&] { return !*a.running; }));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(settled, 0);  // the other context's request is still outstanding
+    ASSERT_TRUE(other.tick_until([&] { return !*b.running; }));
+    EXPECT_EQ(settled, 1);
+}
+
 // arrives first, and the timer stops once nothing is outstanding.
 TEST(DecodeDrain, CallbacksRunInRequestOrder)
 {
+    DecodeStore store;
     ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), store);
     std::vector<std::string> ran;
     auto [tx1, rx1] = make_channel<ClipDecodeReply>();
     auto [tx2, rx2] = make_channel<ClipDecodeReply>();
@@ -177,8 +208,9 @@ TEST(DecodeDrain, CallbacksRunInRequestOrder)
 
 TEST(DecodeDrain, ClosedReplyIsDroppedWithoutItsCallback)
 {
+    DecodeStore store;
     ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), store);
     int calls = 0;
     {
         auto [tx, rx] = make_channel<ClipDecodeReply>();
@@ -216,6 +248,7 @@ bool thread_named(const std::string& name)
 
 TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker)
 {
+    DecodeStore store;
     TempTree folder;
     const std::string voice =
         test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.5, 2.5, 0, 2, 44100), 2, 44100);
@@ -225,7 +258,7 @@ TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker)
     std::ofstream(broken) << "not audio";
 
     ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), store);
     std::vector<ClipDecodeReply> clips;
     request_clip_decode(context, voice, 0, 48000, [&](auto r) { clips.push_back(std::move(r)); });
     EXPECT_TRUE(thread_named("zorvi-decode"));
@@ -243,11 +276,11 @@ TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker)
     // The whole file as the engine's own loader makes it at 48 kHz, value for value: the engine plays this
     // buffer instead of decoding the file again.
     const daw::SampleHandle loaded = daw::load_sample_file(voice, 48000);
-    ASSERT_TRUE(clips[0]->sample);
+    ASSERT_TRUE(clips[0]->file->sample);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(clips[0]->sample->sample_rate, 48000u);
-    EXPECT_EQ(clips[0]->sample->left, loaded->left);
-    EXPECT_EQ(clips[0]->sample->right, loaded->right);
+    EXPECT_EQ(clips[0]->file->sample->sample_rate, 48000u);
+    EXPECT_EQ(clips[0]->file->sample->left, loaded->left);
+    EXPECT_EQ(clips[0]->file->sample->right, loaded->right);
     EXPECT_FALSE(clips[1]);
 
     ASSERT_EQ(shown.size(), 1u);  // the broken file shows nothing

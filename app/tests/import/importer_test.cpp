@@ -26,7 +26,7 @@ struct Fixture {
     {
         targets.project = std::make_shared<daw::Project>(daw::project_new());
         targets.tiles = std::make_shared<WaveformTileCache>(256);
-        targets.clip_cache = std::make_shared<ClipCache>();
+        targets.clip_cache = std::make_shared<test::CacheWithStore>();
         targets.track_colour_changed = [this](std::size_t row, std::uint8_t colour) {
             colours.emplace_back(row, colour);
         };
@@ -59,7 +59,7 @@ struct Fixture {
     // Waits for the prefetch threads, then takes their entries into the cache.
     bool settle()
     {
-        if (!test::prefetches_settle()) return false;
+        if (!test::prefetches_settle(*targets.clip_cache->store)) return false;
         clip_cache_drain_inbox(*targets.clip_cache);
         return true;
     }
@@ -164,7 +164,7 @@ TEST(ImportAudioFile, PrefetchedFilesArePlacedAtOnce)
         clip_cache_prefetch(*f.targets.clip_cache, path);
         ASSERT_TRUE(f.settle());
         ManualClock clock;
-        ImportContext context = new_import_context(clock.factory());
+        ImportContext context = new_import_context(clock.factory(), *f.targets.clip_cache->store);
         import_audio_file(path, 2, 4.0f, c.tempo, f.targets, context);
         EXPECT_EQ(clock.state->starts, 0) << c.file << ": no trip through the worker";
         ASSERT_EQ(f.placed.size(), 1u) << c.file;
@@ -195,7 +195,7 @@ TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure)
     const std::string damaged = folder.path("damaged.flac");
     std::ofstream(damaged) << "fLaC and then nothing a FLAC stream would hold";
     ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), *f.targets.clip_cache->store);
 
     testing::internal::CaptureStderr();
     import_audio_file(voice, 2, 4.0f, 120, f.targets, context);
@@ -244,7 +244,7 @@ TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip)
     const std::string dragged =
         test::write_audio(folder.path("dragged.wav"), test::tone_with_silence(0.5, 1.0, 0, 1, 44100), 1, 44100);
     ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), *f.targets.clip_cache->store);
 
     clip_cache_prefetch(cache, hovered);
     ASSERT_TRUE(f.settle());
@@ -294,7 +294,7 @@ TEST(ImportAudioFile, CachedFileWithoutAudioIsRefused)
     ASSERT_TRUE(f.settle());
     ASSERT_TRUE(clip_cache_lookup(*f.targets.clip_cache, empty));
     ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), *f.targets.clip_cache->store);
     testing::internal::CaptureStderr();
     import_audio_file(empty, 0, 0, 120, f.targets, context);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[import] silence não decodificou: no complete frame of audio\n");

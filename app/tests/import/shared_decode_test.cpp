@@ -1,6 +1,7 @@
 // One decode per file at a time: requests that meet share one decode and one buffer; a decode every request
 // of which was given up stops and keeps nothing; a drop right after a hover waits for the hover's decode.
 #include "import/shared_decode.hpp"
+#include "import/decode_store.hpp"
 #include "import/importer.hpp"
 
 #include "support/audio_fixtures.hpp"
@@ -25,27 +26,19 @@ std::string long_file(test::TempTree& folder, const std::string& name)
     return test::write_audio(folder.path(name), test::tone_with_silence(0.5, 300, 0.5, 2, 44100), 2, 44100);
 }
 
-bool wait_for(const std::function<bool()>& done)
-{
-    const auto limit = std::chrono::steady_clock::now() + test::kGenerousWait;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer)
 {
+    DecodeStore store;
     test::TempTree folder;
     const std::string path = long_file(folder, "long.wav");
-    const std::uint64_t started = shared_decodes_started();
-    auto first = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000); });
-    ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
-    DecodeClaim claim = claim_running_decode(path, 48000);
+    const std::uint64_t started = shared_decodes_started(store);
+    auto first = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000); });
+    ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1; }));
+    DecodeClaim claim = claim_running_decode(store, path, 48000);
     ASSERT_TRUE(claim.running);  // the five minutes are still decoding
-    auto beat = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000, new_decode_stop()); });
-    const SharedDecode joined = decode_file_shared(path, 48000, {}, std::move(claim));
+    auto beat =
+        std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000, new_decode_stop()); });
+    const SharedDecode joined = decode_file_shared(store, path, 48000, {}, std::move(claim));
     const SharedDecode a = first.get();
     const SharedDecode b = beat.get();
     ASSERT_TRUE(a.ok() && b.ok() && joined.ok());
@@ -53,42 +46,44 @@ TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer)
     EXPECT_EQ((*a)->sample.get(), (*joined)->sample.get());
     EXPECT_EQ((*b)->sample.get(), (*a)->sample.get());  // joined, or answered by the finished decode
     EXPECT_EQ((*b)->tiles, (*a)->tiles);
-    EXPECT_EQ(shared_decodes_started(), started + 1);
+    EXPECT_EQ(shared_decodes_started(store), started + 1);
     ASSERT_TRUE((*a)->sample);
     EXPECT_EQ((*a)->sample->sample_rate, 48000u);
     ASSERT_TRUE((*a)->span);
     EXPECT_TRUE((*a)->span->frames.trimmed);
     EXPECT_EQ((*a)->tiles->sample_count, 44100u * 301);
-    EXPECT_EQ(shared_decodes_in_flight(), 0u);
+    EXPECT_EQ(shared_decodes_in_flight(store), 0u);
 }
 
 TEST(SharedDecode, ADecodeEveryRequestGaveUpStopsAndKeepsNothing)
 {
+    DecodeStore store;
     test::TempTree folder;
     const std::string path = long_file(folder, "given-up.wav");
     const DecodeStop stop = new_decode_stop();
-    auto load = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000, stop); });
-    ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
+    auto load = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000, stop); });
+    ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1; }));
     stop->store(true);
     const SharedDecode outcome = load.get();
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.error().kind, daw::MediaErrorKind::Stopped);
-    EXPECT_EQ(shared_decodes_in_flight(), 0u);
+    EXPECT_EQ(shared_decodes_in_flight(store), 0u);
     // A later request decodes the file anew.
-    EXPECT_TRUE(decode_file_shared(path, 0).ok());
+    EXPECT_TRUE(decode_file_shared(store, path, 0).ok());
 }
 
 // A beat load that joined someone else's decode and is then given up returns at once, Stopped, while the
 // decode goes on for the one who started it.
 TEST(SharedDecode, AJoinedRequestGivenUpReturnsAtOnce)
 {
+    DecodeStore store;
     test::TempTree folder;
     const std::string path = long_file(folder, "joined.wav");
-    auto owner = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000); });
-    ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
+    auto owner = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000); });
+    ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1; }));
     const DecodeStop stop = new_decode_stop();
-    auto joined = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000, stop); });
-    give_up_decode_request(stop);
+    auto joined = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000, stop); });
+    give_up_decode_request(store, stop);
     const SharedDecode left = joined.get();
     ASSERT_FALSE(left.ok());
     EXPECT_EQ(left.error().kind, daw::MediaErrorKind::Stopped);
@@ -96,30 +91,29 @@ TEST(SharedDecode, AJoinedRequestGivenUpReturnsAtOnce)
     EXPECT_TRUE(decoded.ok());
 }
 
-// At quit every decode stops, whoever waits for it returns, and nothing new starts until decodes are allowed
-// again.
+// A store that closes stops every decode, whoever waits for one returns, and nothing new starts.
 TEST(SharedDecode, StoppingEveryDecodeEndsTheRunningOnesAndRefusesNewOnes)
 {
+    DecodeStore store;
     test::TempTree folder;
     const std::string path = long_file(folder, "quit.wav");
-    auto owner = std::async(std::launch::async, [&] { return decode_file_shared(path, 48000); });
-    ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
-    auto joined = std::async(std::launch::async, [&] { return decode_file_shared(path, 0); });
-    stop_every_decode();
+    auto owner = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 48000); });
+    ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1; }));
+    auto joined = std::async(std::launch::async, [&] { return decode_file_shared(store, path, 0); });
+    stop_every_decode(store);
     EXPECT_EQ(owner.get().error().kind, daw::MediaErrorKind::Stopped);
     EXPECT_EQ(joined.get().error().kind, daw::MediaErrorKind::Stopped);
-    EXPECT_EQ(shared_decodes_in_flight(), 0u);
-    const std::uint64_t started = shared_decodes_started();
-    EXPECT_EQ(decode_file_shared(path, 48000).error().kind, daw::MediaErrorKind::Stopped);
-    EXPECT_EQ(shared_decodes_started(), started);
-    allow_decodes_again();
-    EXPECT_TRUE(decode_file_shared(path, 0).ok());
+    EXPECT_EQ(shared_decodes_in_flight(store), 0u);
+    const std::uint64_t started = shared_decodes_started(store);
+    EXPECT_EQ(decode_file_shared(store, path, 48000).error().kind, daw::MediaErrorKind::Stopped);
+    EXPECT_EQ(shared_decodes_started(store), started);
 }
 
 // A drop a moment after the hover began, with the drag's end giving the hover's prefetch up right after it:
 // the drop waits for the prefetch's decode, which goes on for it, and the file is decoded once.
 TEST(SharedDecode, AQuickDropWaitsForTheHoversDecode)
 {
+    DecodeStore store;
     test::TempTree folder;
     const std::string path = long_file(folder, "dropped.wav");
     ImportTargets targets;
@@ -127,16 +121,17 @@ TEST(SharedDecode, AQuickDropWaitsForTheHoversDecode)
     targets.tiles = std::make_shared<WaveformTileCache>(256);
     targets.clip_cache = std::make_shared<ClipCache>();
     targets.clip_cache->engine_rate = 48000;
-    const std::uint64_t started = shared_decodes_started();
+    targets.clip_cache->store = &store;
+    const std::uint64_t started = shared_decodes_started(store);
     clip_cache_prefetch(*targets.clip_cache, path);
-    ASSERT_TRUE(wait_for([] { return shared_decodes_in_flight() == 1; }));
+    ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1; }));
     test::ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), store);
     import_audio_file(path, 0, 0, 120, targets, context);
     clip_cache_release_spares(*targets.clip_cache);
     ASSERT_TRUE(clock.tick_until([&] { return !*context.running; }));
     EXPECT_EQ(targets.project->clips.size(), 1u);
-    EXPECT_EQ(shared_decodes_started(), started + 1);
+    EXPECT_EQ(shared_decodes_started(store), started + 1);
 }
 
 // Decodes end on their threads, several at once, each handing freed pages back as it ends; the first
@@ -144,6 +139,7 @@ TEST(SharedDecode, AQuickDropWaitsForTheHoversDecode)
 // where glibc's heap is never set up, the hand-back raced to set it up and ended the process.
 TEST(SharedDecode, DecodesEndingTogetherHandMemoryBackWithoutCrashing)
 {
+    DecodeStore store;
     constexpr int kThreads = 8;
     std::atomic<int> waiting{kThreads};
     std::vector<std::thread> threads;

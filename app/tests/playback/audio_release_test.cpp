@@ -69,10 +69,10 @@ TEST(AudioRelease, AnUndoneImportLeavesNothingOnceNoRedoCanBringItBack)
                                                    test::tone_with_silence(0, 1.0, 0, 2, 44100), 2, 44100);
         const std::size_t before = rig.bytes();
         ManualClock clock;
-        ImportContext context = new_import_context(clock.factory());
+        ImportContext context = new_import_context(clock.factory(), *rig.clip_cache->store);
         if (hovered) {
             clip_cache_prefetch(*rig.targets.clip_cache, path);
-            ASSERT_TRUE(prefetches_settle());
+            ASSERT_TRUE(prefetches_settle(*rig.clip_cache->store));
             import_audio_file(path, 0, 0, 120, rig.targets, context);
             clip_cache_release_spares(*rig.targets.clip_cache);  // the drag is over
         } else {
@@ -112,7 +112,7 @@ TEST(AudioRelease, TheClipboardAndABeatRowKeepAFileAndTheRenderLetsGoFirst)
     const std::string path =
         test::write_audio(folder.path("kick.wav"), test::tone_with_silence(0, 0.5, 0, 1, 44100), 1, 44100);
     ManualClock clock;
-    ImportContext context = new_import_context(clock.factory());
+    ImportContext context = new_import_context(clock.factory(), *rig.clip_cache->store);
     request_decode(path, 0, 0, 120, rig.targets, context);
     ASSERT_TRUE(clock.tick_until([&] { return !*context.running; }));
     ASSERT_EQ(rig.project->clips.size(), 1u);

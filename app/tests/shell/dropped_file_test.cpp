@@ -9,6 +9,7 @@
 // ZORVI_TEST_SCREENSHOT=<file.png> saves the window after the drops, for a look at it under a real
 // display (xvfb-run with QT_QPA_PLATFORM=xcb).
 #include "base/qt_main_timer.hpp"
+#include "import/decode_store.hpp"
 #include "import/shared_decode.hpp"
 #include "shell/application.hpp"
 #include "support/temp_tree.hpp"
@@ -16,6 +17,8 @@
 #include "support/audio_fixtures.hpp"
 #include "support/qt_app.hpp"
 #include "support/window_test_support.hpp"
+
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -28,8 +31,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace zorvi {
 namespace {
@@ -347,30 +353,113 @@ TEST_F(DroppedFile, HoveredAndTakenAwayKeepsNothingDecoded)
 }
 
 // The window closed while every road decodes a long file (a hover's prefetch, a drop on a beat row, a drop
-// on the sampler, the timeline's worker): each decode stops and each thread is joined before the program's
-// parts go, so none of them outlives what it uses (the process-wide registries among them).
+// on the sampler, the timeline's worker): each decode stops where it is and each thread is joined before the
+// program's parts go, so the close takes a small part of what one of those decodes takes on this machine now,
+// and nothing of the store's is left running.
 TEST_F(DroppedFile, ClosedDuringLongDecodesStopsThemAndJoinsTheirThreads)
 {
     std::vector<std::string> paths;
     for (const char* name : {"hovered.wav", "row.wav", "sampler.wav", "timeline.wav"})
-        paths.push_back(test::write_audio(files.path(name), test::tone_with_silence(0, 300, 0, 1, 44100), 1, 44100));
-    const std::uint64_t began = shared_decodes_started();
+        paths.push_back(test::write_audio(files.path(name), test::tone_with_silence(0, 600, 0, 1, 44100), 1, 44100));
+    // What one decode of such a file takes here, now: the close is measured against it.
+    const auto decode_began = std::chrono::steady_clock::now();
+    {
+        DecodeStore alone;
+        ASSERT_TRUE(decode_file_shared(alone, paths[0], 48000).ok());
+    }
+    const auto one_decode = std::chrono::steady_clock::now() - decode_began;
+
+    DecodeStore& store = app->decode_store();
+    const std::uint64_t began = shared_decodes_started(store);
     clip_cache_prefetch(app->clip_cache(), paths[0]);
     app->window().beat_sample_dropped.raise(QString(), 1, QString::fromStdString(paths[1]));
     app->window().sampler_sample_dropped.raise(QString(), QString::fromStdString(paths[2]));
-    ImportContext context = new_import_context(qt_main_timer_factory());
+    ImportContext context = new_import_context(qt_main_timer_factory(), store);
     request_clip_decode(context, paths[3], 120, 48000, [](ClipDecodeReply) {});
     // As a rule all four run at once; on a loaded machine one may end before the last begins, and the close then
     // meets the others: every road has begun its decode, and at least one still runs.
-    ASSERT_TRUE(test::wait_until([began] {
-        const std::size_t now = shared_decodes_in_flight();
-        return now == 4 || (shared_decodes_started() - began >= 4 && now > 0);
+    ASSERT_TRUE(test::wait_until([&] {
+        const std::size_t now = shared_decodes_in_flight(store);
+        return now == 4 || (shared_decodes_started(store) - began >= 4 && now > 0);
     }));
+    const auto close_began = std::chrono::steady_clock::now();
     app.reset();
-    EXPECT_EQ(shared_decodes_in_flight(), 0u);
-    EXPECT_EQ(clip_cache_prefetches_in_flight(), 0u);
-    // Decodes are allowed again once the program's threads are joined.
-    EXPECT_TRUE(decode_file_shared(paths[0], 0).ok());
+    const auto close = std::chrono::steady_clock::now() - close_began;
+    EXPECT_LT(close, one_decode / 3) << "the close took " << std::chrono::duration<double>(close).count()
+                                     << " s, one decode " << std::chrono::duration<double>(one_decode).count() << " s";
+}
+
+// The names of this process's threads other than the calling one, read from /proc.
+std::vector<std::string> other_threads()
+{
+    std::vector<std::string> names;
+    const std::string self = std::to_string(::gettid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self) continue;
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+// The threads the program starts for itself: unnamed ones carry the name of the thread that started them (the
+// test program's), and the decode worker is named "zorvi-decode". Qt's own are named after their class.
+std::vector<std::string> program_threads()
+{
+    std::ifstream comm("/proc/self/comm");
+    std::string program;
+    std::getline(comm, program);
+    std::vector<std::string> ours;
+    for (const std::string& name : other_threads())
+        if (name == program || name == "zorvi-decode") ours.push_back(name);
+    return ours;
+}
+
+// Two applications made and destroyed in turn, each closed while every road decodes: nothing either of them
+// started is left, no thread and no decoded buffer, so the second starts as the first did.
+TEST(ApplicationLifetime, TwoApplicationsInTurnLeaveNoThreadAndNoBufferBehind)
+{
+    test::qt_app();
+    test::TempTree home;
+    test::TempTree files;
+    qputenv("HOME", QByteArray::fromStdString(home.path("")));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path(".config")));
+    const std::string hovered = test::write_audio(files.path("hovered.wav"), swell(), 2, 44100);
+    const std::string long_one =
+        test::write_audio(files.path("long.wav"), test::tone_with_silence(0, 300, 0, 1, 44100), 1, 44100);
+    const std::vector<std::string> before = program_threads();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("application " + std::to_string(round + 1));
+        QString error;
+        std::unique_ptr<Application> app = Application::create(&error);
+        ASSERT_TRUE(app) << error.toStdString();
+        app->window().window().show();
+        ASSERT_TRUE(test::wait_until([&] { return app->started(); }));
+        ClipCache& cache = app->clip_cache();
+        clip_cache_prefetch(cache, hovered);
+        ASSERT_TRUE(test::wait_until([&] { return clip_cache_lookup(cache, hovered); }));
+        std::weak_ptr<const WaveformTiles> tiles;
+        std::weak_ptr<const daw::SampleBuffer> sample;  // none without an output device
+        {
+            const std::optional<ClipCacheEntry> entry = clip_cache_get(cache, hovered);
+            ASSERT_TRUE(entry);
+            tiles = entry->tiles;
+            sample = entry->sample;
+        }
+
+        DecodeStore& store = app->decode_store();
+        clip_cache_prefetch(cache, long_one);
+        app->window().beat_sample_dropped.raise(QString(), 1, QString::fromStdString(long_one));
+        ImportContext context = new_import_context(qt_main_timer_factory(), store);
+        request_clip_decode(context, long_one, 120, 48000, [](ClipDecodeReply) {});
+        ASSERT_TRUE(test::wait_until([&] { return shared_decodes_in_flight(store) > 0; }));
+        app.reset();
+        EXPECT_EQ(program_threads(), before);
+        EXPECT_TRUE(tiles.expired());
+        EXPECT_TRUE(sample.expired());
+    }
 }
 
 }  // namespace

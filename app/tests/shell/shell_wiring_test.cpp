@@ -9,6 +9,7 @@
 #include "shell/main_window_views.hpp"
 #include "shell/os_drop_wiring.hpp"
 #include "support/manual_timers.hpp"
+#include "support/prefetch_wait.hpp"
 #include "support/temp_tree.hpp"
 #include "window/window_engine.hpp"
 
@@ -62,7 +63,7 @@ OsDropTargets drop_targets(test::TimerBank& timers)
     OsDropTargets targets;
     targets.import.project = std::make_shared<daw::Project>(daw::project_new());
     targets.import.tiles = std::make_shared<WaveformTileCache>();
-    targets.import.clip_cache = std::make_shared<ClipCache>();
+    targets.import.clip_cache = std::make_shared<test::CacheWithStore>();
     targets.make_timer = timers.factory();
     return targets;
 }

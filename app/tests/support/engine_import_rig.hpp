@@ -6,6 +6,7 @@
 #include "import/clip_cache.hpp"
 #include "import/importer.hpp"
 #include "playback/audio_release.hpp"
+#include "support/prefetch_wait.hpp"
 
 #include "support/fake_host.hpp"
 
@@ -43,9 +44,11 @@ struct EngineImportRig {
     daw::Engine& engine = std::get<daw::Engine>(started);
     std::shared_ptr<daw::Project> project = std::make_shared<daw::Project>(daw::project_new());
     std::shared_ptr<std::optional<daw::Clip>> clipboard = std::make_shared<std::optional<daw::Clip>>();
-    std::shared_ptr<ClipCache> clip_cache = std::make_shared<ClipCache>();
+    std::shared_ptr<ClipCache> clip_cache = std::make_shared<test::CacheWithStore>();
     ImportTargets targets;
     AudioRelease release;
+
+    DecodeStore& store() const { return *clip_cache->store; }
 };
 
 }  // namespace zorvi::test

@@ -2,6 +2,7 @@
 // two channels.
 
 #include <daw/audio/buffer.hpp>
+#include <daw/core/sanitizer.hpp>
 
 #include <sys/mman.h>
 
@@ -16,16 +17,7 @@ constexpr std::size_t kPage = 4096;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // From this size on a channel gets a mapping of its own (the size the heap is told to map on its own from, too).
 // Under AddressSanitizer every channel comes from the heap, whose blocks it watches.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DAW_CHANNELS_FROM_HEAP 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(DAW_CHANNELS_FROM_HEAP)
-constexpr std::size_t kOwnMapping = static_cast<std::size_t>(-1);
-#else
-constexpr std::size_t kOwnMapping = std::size_t{1} << 20;
-#endif
+constexpr std::size_t kOwnMapping = kAddressSanitizer ? static_cast<std::size_t>(-1) : std::size_t{1} << 20;
 
 std::size_t mapped_size(std::size_t bytes) { return (bytes + kPage - 1) & ~(kPage - 1); }
 

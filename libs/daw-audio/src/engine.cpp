@@ -139,11 +139,7 @@ void publish_arrangement(Engine& engine, const Project& project)
 
 bool trigger_sample(Engine& engine, std::string_view path, float gain, float pan)
 {
-    SampleHandle sample;
-    {
-        std::lock_guard lock(engine.sample_cache->mutex);
-        sample = sample_cache_get_or_load(engine.sample_cache->cache, path);
-    }
+    SampleHandle sample = find_sample(engine, path);
     if (!sample) return false;
     return trigger_queue_push(*engine.trigger_queue, Trigger{std::move(sample), gain, pan});
 }
@@ -155,8 +151,29 @@ bool silence_all_voices(Engine& engine)
 
 bool preload_sample(Engine& engine, std::string_view path)
 {
+    {
+        std::lock_guard lock(engine.sample_cache->mutex);
+        const auto& entries = engine.sample_cache->cache.entries;
+        if (const auto found = entries.find(std::string(path)); found != entries.end()) return found->second != nullptr;
+    }
+    // Decoded with the lock free: the publish and every other lookup go on meanwhile. A failure is remembered as
+    // a lookup's is, and a buffer another caller brought in first wins over this one.
+    std::uint32_t rate = 0;
+    {
+        std::lock_guard lock(engine.sample_cache->mutex);
+        rate = engine.sample_cache->cache.engine_rate;
+    }
+    SampleHandle loaded = load_sample_file(path, rate);
     std::lock_guard lock(engine.sample_cache->mutex);
-    return static_cast<bool>(sample_cache_get_or_load(engine.sample_cache->cache, path));
+    SampleCache& cache = engine.sample_cache->cache;
+    if (!loaded) {
+        if (cache.entries.emplace(std::string(path), nullptr).second) {
+            const std::string line = "audio: falha ao carregar " + std::string(path) + "\n";
+            std::fputs(line.c_str(), stderr);
+        }
+        return static_cast<bool>(sample_cache_find(cache, path));
+    }
+    return static_cast<bool>(sample_cache_share(cache, path, std::move(loaded)));
 }
 
 std::optional<bool> cached_sample_state(Engine& engine, std::string_view path)

@@ -20,7 +20,7 @@ public:
         if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return false;
         return SampleBufferBuilder::write(interleaved);
     }
-    bool stop_requested() override { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
+    bool stop_requested() const override { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
 
 private:
     const std::atomic<bool>* stop_;

@@ -23,7 +23,7 @@ TEST(SampleBufferBuilder, AStopAskedWhileTheLastRunsConvertIsSeenAtOnce)
     class Stoppable final : public SampleBufferBuilder {
     public:
         Stoppable() : SampleBufferBuilder(44100) {}
-        bool stop_requested() override { return stop.load(); }
+        bool stop_requested() const override { return stop.load(); }
         std::atomic<bool> stop{false};
     };
     using Clock = std::chrono::steady_clock;

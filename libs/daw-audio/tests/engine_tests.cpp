@@ -36,10 +36,15 @@ TEST(TriggerSample, AnswersWhetherItWasQueued)
     write_float_wav(dir / "hit.wav", 1, 48000, std::vector<float>(100, 0.5f));
     Started s;
     ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(preload_sample(s.engine, dir / "none.wav"));
     EXPECT_FALSE(trigger_sample(s.engine, dir / "none.wav", 1.0f, 0.0f));
-    EXPECT_FALSE(trigger_sample(s.engine, dir / "none.wav", 1.0f, 0.0f));
+    EXPECT_FALSE(preload_sample(s.engine, dir / "none.wav"));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "audio: falha ao carregar " + (dir / "none.wav") + "\n");
 
+    // A file not loaded yet is not decoded on the caller's thread: it is not played, and stays unloaded.
+    EXPECT_FALSE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, 0.0f));
+    EXPECT_FALSE(cached_sample_state(s.engine, dir / "hit.wav").has_value());
+    ASSERT_TRUE(preload_sample(s.engine, dir / "hit.wav"));
     for (std::size_t i = 0; i < kTriggerCapacity; ++i)
         ASSERT_TRUE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, 0.0f));
     EXPECT_FALSE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, 0.0f));  // the 65th is dropped
@@ -52,6 +57,7 @@ TEST(TriggerSample, SoundsOnceWhileStopped)
     ScratchFolder dir;
     write_float_wav(dir / "hit.wav", 1, 48000, std::vector<float>(1000, 0.5f));
     Started s;
+    ASSERT_TRUE(preload_sample(s.engine, dir / "hit.wav"));
     ASSERT_TRUE(trigger_sample(s.engine, dir / "hit.wav", 1.0f, -1.0f));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(testing::pull_f32(*s.host.stream, 400)[0], 0.5f) << "buffer " << i;
     EXPECT_EQ(testing::pull_f32(*s.host.stream, 400)[0], 0.0f);  // ended after its 1000 frames
@@ -68,6 +74,7 @@ TEST(SilenceAllVoices, AStopEndsAPreviewAfterItsFade)
             s.transport->state.playing = true;
         }
         testing::pull_f32(*s.host.stream, 400);
+        ASSERT_TRUE(preload_sample(s.engine, dir / "long.wav"));
         ASSERT_TRUE(trigger_sample(s.engine, dir / "long.wav", 1.0f, -1.0f));  // a preview, left only
         EXPECT_EQ(testing::pull_f32(*s.host.stream, 400)[0], 0.5f) << "playing " << playing;
         {

@@ -40,6 +40,7 @@ TEST(ReleasedSamples, TheRenderNeverFreesOneAndTheMainThreadFreesEachOnceNothing
         std::lock_guard lock(transport->mutex);
         transport->state.playing = true;
     }
+    ASSERT_TRUE(preload_sample(engine, hit));
     ASSERT_TRUE(trigger_sample(engine, hit, 1.0f, 0.0f));
     testing::pull_f32(*host.stream, 2 * 480);  // the render takes the snapshot and starts the voice
     std::weak_ptr<const SampleBuffer> hit_buffer;
@@ -89,6 +90,7 @@ TEST(ReleasedSamples, AVoiceOfASampleNothingUsesEndsAndLetsItGo)
     FakeHost host;
     auto started = engine_start(make_shared_transport(), host);
     Engine& engine = std::get<Engine>(started);
+    ASSERT_TRUE(preload_sample(engine, long_one));
     ASSERT_TRUE(trigger_sample(engine, long_one, 1.0f, 0.0f));
     std::vector<float> out(2 * 480);
     testing::pull_f32(*host.stream, out.size());  // the voice sounds

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -135,15 +137,44 @@ LoadedFramework load_first_media_framework(const std::vector<std::filesystem::pa
     return unavailable(("module not found (looked in " + looked + ")").c_str());
 }
 
-const LoadedFramework& media_framework()
+namespace {
+
+// Who holds the module now: plain values under a plain mutex, so that nothing of it is destroyed at exit.
+std::mutex module_mutex;
+DecodingModule* module_held = nullptr;
+std::size_t module_holders = 0;
+
+void let_go_of_module(const DecodingModule* module)
 {
-    static const LoadedFramework framework = [] {
-        std::error_code error;
-        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-        return load_first_media_framework(
-            media_framework_places(error ? std::filesystem::path() : program.parent_path()));
-    }();
-    return framework;
+    std::unique_lock lock(module_mutex);
+    if (--module_holders != 0) return;
+    module_held = nullptr;
+    lock.unlock();
+    delete module;
+}
+
+}  // namespace
+
+std::shared_ptr<const DecodingModule> hold_decoding_module()
+{
+    {
+        std::lock_guard lock(module_mutex);
+        if (module_held) {
+            ++module_holders;
+            return std::shared_ptr<const DecodingModule>(module_held, let_go_of_module);
+        }
+    }
+    // Loaded outside the lock (the dynamic loader takes a while); two first holders at once each load, and the
+    // one that comes second is kept only for its own call.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    auto loaded = std::make_unique<DecodingModule>(DecodingModule{
+        load_first_media_framework(media_framework_places(error ? std::filesystem::path() : program.parent_path()))});
+    std::lock_guard lock(module_mutex);
+    if (module_held) return std::shared_ptr<const DecodingModule>(std::move(loaded));
+    module_held = loaded.release();
+    ++module_holders;
+    return std::shared_ptr<const DecodingModule>(module_held, let_go_of_module);
 }
 
 MediaResult<StreamedAudio> stream_with_framework(const LoadedFramework& framework, const std::filesystem::path& path,
@@ -170,12 +201,14 @@ MediaResult<DecodedAudio> decode_with_framework(const LoadedFramework& framework
 
 MediaResult<StreamedAudio> stream_compressed(const std::filesystem::path& path, AudioSink& sink)
 {
-    return stream_with_framework(media_framework(), path, sink);
+    const std::shared_ptr<const DecodingModule> module = hold_decoding_module();
+    return stream_with_framework(module->framework, path, sink);
 }
 
 MediaResult<DecodedAudio> decode_compressed(const std::filesystem::path& path)
 {
-    return decode_with_framework(media_framework(), path);
+    const std::shared_ptr<const DecodingModule> module = hold_decoding_module();
+    return decode_with_framework(module->framework, path);
 }
 
 }  // namespace daw

@@ -41,9 +41,10 @@ std::vector<std::filesystem::path> media_framework_places(const std::filesystem:
 // The first of `places` that exists, loaded; or FrameworkUnavailable naming every place looked in.
 LoadedFramework load_first_media_framework(const std::vector<std::filesystem::path>& places);
 
-// The program's module, loaded by the first call, on whichever thread makes it (never the main thread at start:
-// only decoding asks); every later call, on any thread, answers the same without loading again.
-const LoadedFramework& media_framework();
+// What a holder of the module keeps (hold_decoding_module in decode.hpp).
+struct DecodingModule {
+    LoadedFramework framework;
+};
 
 // decode_compressed through `framework`: the file is opened and its chunk list scanned first, so a file that
 // cannot be read fails alike with or without the framework; a framework that could not be loaded fails with its

@@ -19,7 +19,7 @@ class StoppableSink final : public AudioSink {
 public:
     void begin(std::uint32_t, std::uint16_t, std::uint64_t) override {}
     bool write(std::span<const float>) override { return true; }
-    bool stop_requested() override { return stop.load(); }
+    bool stop_requested() const override { return stop.load(); }
     std::atomic<bool> stop{false};
 };
 

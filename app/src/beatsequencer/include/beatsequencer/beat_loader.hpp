@@ -86,12 +86,16 @@ struct SampleLoaderState {
     SampleThreadStarter start_thread;
     std::vector<LoaderThread> threads;  // the loader's own, running or finished and not joined yet
     std::ostream* log = nullptr;        // the error stream when null
+    // Where the loads decode: the application's store, which outlives the loader (its close, which comes first,
+    // answers every load still decoding at once). Without one no load starts.
+    DecodeStore* store = nullptr;
 };
 
 // The load's thread body: the file decoded (at `rate`, or only checked when `rate` is 0), in the one decode
 // of it that every request shares (shared_decode.hpp); Stopped once `stop` is given up. A file without one
 // complete frame is refused with the reason the timeline gives for it.
-SampleLoadMessage load_sample_message(const std::string& path, std::uint32_t rate, DecodeStop stop = {});
+SampleLoadMessage load_sample_message(DecodeStore& store, const std::string& path, std::uint32_t rate,
+                                      DecodeStop stop = {});
 
 // Starts a load and returns at once; `done` runs on the main thread, from the poll timer, once the file
 // has decoded. False (logged under `tag`, nothing queued) when its thread could not be started. A load that

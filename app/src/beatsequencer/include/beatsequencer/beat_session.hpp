@@ -58,7 +58,7 @@ public:
 using SampleDescriber = std::function<void(const std::string& path, std::function<void(const SampleInfo&)> shown)>;
 // The decode worker's describer, its replies handed over by timers from `make_timer`; at `rate`, the beat
 // loads' rate, so that a description asked for while the row's own load decodes the file shares that decode.
-SampleDescriber worker_sample_describer(MainTimerFactory make_timer, std::uint32_t rate);
+SampleDescriber worker_sample_describer(MainTimerFactory make_timer, std::uint32_t rate, DecodeStore& store);
 
 struct BeatSession {
     std::shared_ptr<daw::Project> project;

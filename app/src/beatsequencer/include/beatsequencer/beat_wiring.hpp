@@ -16,6 +16,7 @@ struct BeatSetup {
     std::shared_ptr<DirtyFlag> dirty;
     daw::Engine* engine = nullptr;  // null without an output device; must outlive the window's handlers
     MainTimerFactory make_timer;
+    DecodeStore* store = nullptr;  // the application's, where the rows' and the sampler's files decode
 };
 
 // The window's side of the session: the window's globals and sampler texts, skipped once it is gone.

@@ -1,6 +1,6 @@
 // The clip cache: decoded files ready to become clips at once. A file that hovers over the window is
-// decoded ahead of time on a short-lived thread of its own (which the main thread joins); the finished entry
-// waits in a process-wide inbox until the main thread next looks into the cache and takes it in. A file placed as a
+// decoded ahead of time on a short-lived thread of the store's (which the main thread joins); the finished entry
+// waits in the store's inbox until the main thread next looks into the cache and takes it in. A file placed as a
 // clip keeps its entry while something can still use it, so it is placed at once again and never decoded twice.
 //
 // Memory follows use: an entry holds the file's audio only as the engine plays it (shared with the
@@ -9,6 +9,7 @@
 // drag ends; placed entries go once no clip or undo step names their file (clip_cache_release_unused).
 #pragma once
 
+#include "import/decode_store.hpp"
 #include "import/decode_worker.hpp"
 #include "waveform/waveform.hpp"
 
@@ -30,17 +31,20 @@ namespace zorvi {
 
 struct ClipCacheEntry {
     std::string name;  // clip name of the path
-    // The file's mono samples from frame `tiles_from` on (all of them for a prefetched file, the kept ones
-    // for a file the worker decoded). Like the audio, shared by every copy of the entry and read by every
-    // clip placed from it: a drop copies neither.
+    // Of the whole file's mono mix, as its one decode made them. Like the audio, shared by every copy of the
+    // entry and read by every clip placed from it: a drop copies neither.
     std::shared_ptr<const WaveformTiles> tiles;
-    std::size_t tiles_from = 0;
     std::optional<FileSpan> span;  // none: the file has no complete frame or no rate
     daw::SampleHandle sample;      // the whole file at the engine's rate; empty without an engine
     float duration = 0;            // seconds
     bool placed = false;           // a clip was placed from it
     std::uint64_t arrival = 0;     // order of arrival, for the spares' bound
 };
+
+struct DecodedFile;
+// The entry of a file's one decode: its name by the clip-name rule, the decode's tiles, span, duration and, when
+// the file has a complete frame, its engine buffer, all shared.
+ClipCacheEntry clip_cache_entry_of(const std::string& path, const DecodedFile& file);
 
 // Spare entries kept at the most (the newest): a drag of many files prefetches each, and holds the last few.
 inline constexpr std::size_t kSparePrefetches = 3;
@@ -54,6 +58,9 @@ struct ClipCache {
     // when it already had the file). Empty without an engine.
     std::function<daw::SampleHandle(const std::string& path, daw::SampleHandle sample)> hand_to_engine;
     std::uint64_t arrivals = 0;
+    // Where files are decoded: the application's store, which outlives the cache's requests. Without one
+    // nothing is prefetched.
+    DecodeStore* store = nullptr;
 };
 
 // Decodes convert to the engine's rate, and a placed file's audio goes to the engine's sample cache.
@@ -89,11 +96,11 @@ std::size_t clip_cache_release_unused(ClipCache& cache, const std::function<bool
 // sample cache holds too, is counted there.
 std::size_t clip_cache_bytes(const ClipCache& cache);
 
-// At quit: every prefetch is given up and its thread joined (threads that finished are joined as new
-// prefetches start). Main thread.
-void clip_cache_stop_prefetches();
+// The store's close: every prefetch is given up and its thread joined (threads that finished are joined as
+// new prefetches start). Main thread.
+void clip_cache_stop_prefetches(DecodeStore& store);
 
 // Files whose prefetch thread is still decoding.
-std::size_t clip_cache_prefetches_in_flight();
+std::size_t clip_cache_prefetches_in_flight(const DecodeStore& store);
 
 }  // namespace zorvi

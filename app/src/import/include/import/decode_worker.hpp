@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace zorvi {
 
@@ -34,17 +35,15 @@ struct FileSpan {
     std::uint32_t sample_rate = 0;
 };
 
-// What a clip job answers: the kept audio's tiles, its length and where it starts in the file, in beats,
-// and the whole file's audio converted for the engine, so that nothing decodes it again.
+struct DecodedFile;
+
+// What a clip job answers: the kept audio's length and where it starts in the file, in beats, and the file's one
+// decode (its tiles, its span and its audio converted for the engine), shared, so that nothing decodes it again.
 struct DecodeResult {
     std::string name;
-    std::shared_ptr<const WaveformTiles> tiles;  // of the mono samples from frame `tiles_from` on, with their count
-    std::size_t tiles_from = 0;
     float length = 0.01f;        // beats, at least 0.01
     float source_offset = 0.0f;  // beats, at least 0
-    daw::SampleHandle sample;    // at the engine's rate; empty without an engine or when it does not fit
-    FileSpan span;
-    float duration = 0;  // seconds, the whole file's
+    std::shared_ptr<const DecodedFile> file;
 };
 
 struct SampleDecodeResult {
@@ -101,16 +100,31 @@ struct PendingDecode {
     std::variant<Clip, Sample> pending;
 };
 
+class DecodeStore;
+
+// The clip requests sent through the contexts of one store and not answered yet; when a drain ends with none
+// outstanding, `settled` (when set) is told. Shared by the store and its contexts. Main thread only.
+struct ImportTally {
+    std::size_t outstanding = 0;
+    std::function<void()> settled;
+};
+
 // The requester's side: shared by every holder and by the drain timer's callback, which keeps it alive
-// while replies are outstanding. Main thread only.
+// while replies are outstanding. Its requests go to `store`, which must outlive the requests made (not the
+// context: a reply the store could no longer send is dropped by the drain). Main thread only.
 struct ImportContext {
     std::shared_ptr<std::deque<PendingDecode>> queue;
     std::shared_ptr<std::unique_ptr<MainTimer>> timer;  // the drain timer's slot
     std::shared_ptr<bool> running;
+    // Timers whose drain has finished: a timer cannot be released inside its own tick, so it waits here until
+    // the next drain starts or ticks (the house's dead-wood list).
+    std::shared_ptr<std::vector<std::unique_ptr<MainTimer>>> finished;
     MainTimerFactory make_timer;
+    DecodeStore* store = nullptr;
+    std::shared_ptr<ImportTally> tally;  // the store's
 };
 
-ImportContext new_import_context(MainTimerFactory make_timer);
+ImportContext new_import_context(MainTimerFactory make_timer, DecodeStore& store);
 
 inline constexpr std::chrono::milliseconds kDecodeDrainInterval{16};
 
@@ -133,21 +147,14 @@ void start_decode_drain_timer(ImportContext& context);
 // that has not; stops the timer when nothing is outstanding.
 void drain_decode_results(ImportContext& context);
 
-// Benchmarks only: with ZORVI_TEST_IMPORTS_SETTLED set, a drain that ends with no clip request outstanding in
-// any context writes "[import] settled", so that a measurement of the idle program can wait for its imports to
-// be placed. A drop placed at once from the clip cache lets a drain tick run too, after the event that carried
-// the drop (and its other files) is done.
-bool tell_imports_settled();
-// Clip requests sent and not yet answered, in every context. Main thread only.
-std::size_t& outstanding_clip_requests();
-
-// Starts the worker thread on first use; returns the job channel's sending end.
-const Sender<DecodeJob>& decode_worker_init();
-// At quit, once every decode was told to stop (stop_every_decode): closes the job channel and joins the
-// worker. A request made afterwards starts a new worker.
-void decode_worker_stop();
+// Starts the store's worker thread on first use; returns the job channel's sending end, or null once the store
+// has closed (a job not sent leaves its reply channel closed, which the drain drops without a word).
+const Sender<DecodeJob>* decode_worker_init(DecodeStore& store);
+// The store's close, once every decode was told to stop (stop_every_decode): closes the job channel and joins
+// the worker, which answers the jobs still queued Stopped on its way out.
+void decode_worker_stop(DecodeStore& store);
 // The worker's handling of one job (runs on the worker thread).
-void process_decode_job(DecodeJob job);
+void process_decode_job(DecodeStore& store, DecodeJob job);
 
 // Where a decoded file's clip lies once its silence is trimmed: the kept frames, and the clip's length and
 // source offset in beats at `tempo`. Both import roads place a file by it.
@@ -159,10 +166,9 @@ struct KeptSpan {
 
 KeptSpan kept_span_at(const FileSpan& span, float tempo);
 
-struct DecodedFile;
 // The clip job's answer for a file decoded once for all who asked (shared_decode.hpp): its whole-file tiles
 // and engine buffer, shared, not copied.
-ClipDecodeReply clip_result_from_file(const std::string& path, const DecodedFile& file, float tempo);
+ClipDecodeReply clip_result_from_file(const std::string& path, std::shared_ptr<const DecodedFile> file, float tempo);
 
 // Leading and trailing silence (shared_decode.cpp says which frames are silence) is cut, keeping 2 ms around
 // the sound, when either end has at least 50 ms of it; otherwise the whole file is kept. `first` is the first

@@ -1,7 +1,7 @@
-// One decode per file at a time. Every part of the program that needs a file's audio (a drop, a hover's
-// prefetch, a beat row, the sampler's texts) asks here; a request for a file that is already being decoded
-// waits for that decode and shares its outcome, the engine's buffer included, so a file is neither decoded
-// twice at once nor held twice. A decode that has ended answers every later request as long as somebody holds
+// One decode per file at a time, in the application's DecodeStore. Every part of the program that needs a file's
+// audio (a drop, a hover's prefetch, a beat row, the sampler's texts) asks here; a request for a file that is already
+// being decoded waits for that decode and shares its outcome, the engine's buffer included, so a file is neither
+// decoded twice at once nor held twice. A decode that has ended answers every later request as long as somebody holds
 // its engine buffer (the buffer keeps the decode's tiles with it), so a file is decoded once per engine rate
 // while it is in use, whichever road asked first. The decode goes straight into the engine's two channels, with no
 // interleaved copy of the whole file beside them; a request given up leaves at once, and the decode stops, keeping
@@ -9,6 +9,7 @@
 // the decode freed.
 #pragma once
 
+#include "import/decode_store.hpp"
 #include "import/decode_worker.hpp"
 #include "waveform/waveform.hpp"
 
@@ -45,7 +46,7 @@ inline DecodeStop new_decode_stop() { return std::make_shared<std::atomic<bool>>
 // A request's place in a decode already running, taken where the request is made (the main thread, at a drop)
 // so that the decode cannot be given up in the moment before the request's own thread asks for it. Empty when
 // no decode of the file is running. DecodeClaim is declared in decode_worker.hpp, whose jobs carry it.
-DecodeClaim claim_running_decode(const std::string& path, std::uint32_t engine_rate);
+DecodeClaim claim_running_decode(DecodeStore& store, const std::string& path, std::uint32_t engine_rate);
 
 // The file decoded, by this call, by the one already decoding it at the same engine rate, or by an earlier one
 // whose buffer somebody still holds (a request at rate 0, which needs no engine buffer, takes one at any rate);
@@ -53,23 +54,21 @@ DecodeClaim claim_running_decode(const std::string& path, std::uint32_t engine_r
 // joined a running decode returns with MediaErrorKind::Stopped as soon as it is given up, and the decode goes
 // on for the others; a decode every one of whose requests was given up stops at its next chunk, keeping
 // nothing, and a request that comes after that starts a decode of its own. A null `stop` is never given up.
-SharedDecode decode_file_shared(const std::string& path, std::uint32_t engine_rate, DecodeStop stop = {},
-                                DecodeClaim claim = {});
+// Once the store is closed, Stopped at once.
+SharedDecode decode_file_shared(DecodeStore& store, const std::string& path, std::uint32_t engine_rate,
+                                DecodeStop stop = {}, DecodeClaim claim = {});
 
 // Gives a request up: its flag is set and a request waiting in decode_file_shared returns at once.
-void give_up_decode_request(const DecodeStop& stop);
+void give_up_decode_request(DecodeStore& store, const DecodeStop& stop);
 
-// At quit: every decode stops at its next chunk, every waiting request returns Stopped, and every request
-// made from now on returns Stopped without decoding, until allow_decodes_again.
-void stop_every_decode();
-// Requests decode again; once the threads that make requests are joined (a test program makes a second
-// application after the first has gone).
-void allow_decodes_again();
+// The store's close begins here: every decode stops in whatever phase it is, every waiting request returns
+// Stopped, and every request made from now on returns Stopped without decoding.
+void stop_every_decode(DecodeStore& store);
 
 // The decodes running now.
-std::size_t shared_decodes_in_flight();
-// The decodes started since the process began.
-std::uint64_t shared_decodes_started();
+std::size_t shared_decodes_in_flight(const DecodeStore& store);
+// The decodes the store has started.
+std::uint64_t shared_decodes_started(const DecodeStore& store);
 
 // Gives large buffers mappings of their own, so that freeing one gives its memory back at once, and tells the
 // allocator to return what freed small blocks leave. Call once at start.

@@ -57,6 +57,7 @@ public:
     const daw::Project& project() const { return *project_; }
     const ViewModels& views() const { return *views_; }
     ClipCache& clip_cache() const { return *clip_cache_; }
+    DecodeStore& decode_store() const { return *store_; }
     // Whether what waits for the first frame (the waveform renderer, the first listing) has run.
     bool started() const { return started_; }
 
@@ -76,6 +77,8 @@ private:
     std::shared_ptr<RepublishTimer> republish_;
     std::shared_ptr<WaveformTileCache> tiles_;
     std::shared_ptr<const WaveformGpuRenderer> renderer_;  // none without a graphics device
+    // Where every file decodes; made before, and released after, everything that asks it.
+    std::unique_ptr<DecodeStore> store_;
     std::shared_ptr<ClipCache> clip_cache_;
     std::shared_ptr<ClipClipboard> clipboard_;
     std::shared_ptr<AudioRelease> audio_release_;

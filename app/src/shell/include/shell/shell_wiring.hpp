@@ -38,6 +38,7 @@ struct SampleHandlers {
     daw::Engine* engine = nullptr;  // none without an output device
     MainTimerFactory make_timer;
     std::function<void()> sounded;  // after each one-shot asked of the engine (the meters wake for it)
+    DecodeStore* store = nullptr;   // where the samples decode
 };
 
 // The beat sequencer's handlers with its two sample drops (on a beat row, on the sampler), the sampler's

@@ -84,8 +84,9 @@ OutputState engine_output_state(const Engine& engine);
 // the snapshot the render let go of since the last publish.
 void publish_arrangement(Engine& engine, const Project& project);
 
-// Queues a sample to be played once from the next buffer on. False when it cannot be loaded, and when 64
-// triggers are already pending and this one was dropped.
+// Queues a sample the cache holds to be played once from the next buffer on. Never loads: a file not loaded yet
+// (preload_sample, or a buffer handed over with adopt_sample) is not played and answers false, as does a
+// remembered failure, and a trigger dropped because 64 are already pending.
 bool trigger_sample(Engine& engine, std::string_view path, float gain, float pan);
 
 // Ends every voice, one-shots and previews included, with a fade of kVoiceFadeFrames from the render's next buffer
@@ -93,7 +94,8 @@ bool trigger_sample(Engine& engine, std::string_view path, float gain, float pan
 // already pending and this one was dropped.
 bool silence_all_voices(Engine& engine);
 
-// Loads a sample ahead of use; true when it is usable.
+// Loads a sample ahead of use, on the calling thread but with the cache's lock free while it decodes; true when
+// it is usable. A path already looked up answers at once.
 bool preload_sample(Engine& engine, std::string_view path);
 
 // What the sample cache holds for a path: nothing yet, a usable sample (true) or a failed load (false). Never

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
     // Asked on the decoding thread wherever the decode may spend time (each read of the file while it is opened
     // and its header read, each packet, the conversion's waits): true stops the decode, which then fails with
     // MediaErrorKind::Stopped. May be asked while `write` runs on another thread, and before `begin`.
-    virtual bool stop_requested() { return false; }
+    virtual bool stop_requested() const { return false; }
 };
 
 // What a streaming decode delivered in all.
@@ -63,6 +64,14 @@ struct StreamedAudio {
     std::uint16_t channels = 0;
     std::uint64_t frames = 0;
 };
+
+// The decoding framework's module, loaded while somebody holds it: by the first holder, on its thread. A program
+// that decodes on threads of its own holds it for as long as they may decode and lets go once they are joined,
+// so nothing of it is left to the exit handlers while a decode runs; a call made while nobody holds it holds it
+// for the call (loading the module again costs the dynamic loader a look-up: its mapping is never undone, as
+// FFmpeg's libraries are not made to be unloaded).
+struct DecodingModule;
+std::shared_ptr<const DecodingModule> hold_decoding_module();
 
 MediaResult<DecodedAudio> decode_audio_file(const std::filesystem::path& path);
 MediaResult<StreamedAudio> stream_audio_file(const std::filesystem::path& path, AudioSink& sink);
