@@ -1,4 +1,5 @@
 import QtQuick
+import "Contrast.js" as Contrast
 
 // The bottom row of the body: the program's name and, 16 px after it, the panel switcher at the left;
 // pushed to the right end, the song's tempo, what the engine says of the sound (the device's rate and
@@ -52,6 +53,7 @@ Item {
             visible: text !== ""
             text: statusBar.soundDepth
         }
-        StatusText { objectName: "phaseText"; y: (statusBar.height - height) / 2; text: "FASE 1 - UI"; color: Theme.accent }
+        StatusText { objectName: "phaseText"; y: (statusBar.height - height) / 2; text: "FASE 1 - UI"
+                     color: Contrast.readable(Theme.accent, Theme.background, Theme.text, 4.5) }
     }
 }

@@ -47,8 +47,8 @@ Item {
             compare(stripe(0).x, 0)
             compare(stripe(0).color, Theme.gridLineSoft, "even")
             Theme.themeIndex = 6
-            compare(stripe(3).color, Qt.color("#919191"))
-            compare(stripe(0).color, Qt.color("#7A7A7A"))
+            compare(stripe(3).color, Qt.color("#A8A8A8"))
+            compare(stripe(0).color, Qt.color("#ABABAB"))
         }
 
         function test_no_bars_for_a_count_of_zero_or_less() {
@@ -131,8 +131,8 @@ Item {
             compare([beat.y, beat.width, beat.height], [25, 1, 500 - 25])
             Theme.themeIndex = 6
             const paper = lines(0, "beat")[0]
-            compare(Qt.rgba(paper.color.r, paper.color.g, paper.color.b, 1), Qt.color("#646464"), "Paper: the background")
-            compare(barLine(1).color, Qt.color("#646464"))
+            compare(Qt.rgba(paper.color.r, paper.color.g, paper.color.b, 1), Qt.color("#B8B8B8"), "Paper: the background")
+            compare(barLine(1).color, Qt.color("#B8B8B8"))
         }
 
         function test_a_canvas_lower_than_the_ruler_draws_no_line() {

@@ -225,7 +225,7 @@ Item {
             compare(rule.height, 1)
             compare(rule.color, Theme.gridLine)
             Theme.themeIndex = 6
-            compare(rule.color, Qt.color("#646464"))
+            compare(rule.color, Qt.color("#B8B8B8"))
         }
 
         function test_height_follows_ruler_height_unless_set() {
