@@ -66,7 +66,9 @@ Item {
     readonly property bool followRunning: playing && followPlayhead
     readonly property real dropY: Num.f32(dropTrack * rowHeight + 25)
     readonly property real dropWidth: Num.f32(dropLength * pxPerBeat)
-    readonly property int barRepeat: Math.max(barCount, 0)
+    // Every bar the timeline holds is drawn (lanes and ruler), the song's and the empty ones after it
+    // where a drop still lands.
+    readonly property int barRepeat: Math.max(barCount, 200)
 
     // --- Gesture state
     property int selectedClip: -1
@@ -243,7 +245,7 @@ Item {
             loopEnd: canvas.loopEnd
             barWidth: canvas.pxPerBar
             scrollX: canvas.scrollX
-            barCount: canvas.barCount
+            barCount: canvas.barRepeat
             viewWidth: canvas.viewWidth - canvas.lanesLeft
             onSeek: (beat) => canvas.seek(beat)
             // The drag moves the loop that plays, not only the band.

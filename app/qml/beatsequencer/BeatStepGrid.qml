@@ -33,6 +33,9 @@ Rectangle {
     signal stepToggled(int flatIndex, bool on)
     signal scrollRequested(real y)
 
+    // The lanes follow the playhead: a step that plays out of sight brings its page into view.
+    onPlayingStepChanged: scrollTo(BeatSteps.followScroll(flick.contentX, width, lanesX, playingStep, lanesWidth - width))
+
     width: contentWidth
     radius: 6
     color: Theme.inset

@@ -12,6 +12,17 @@ function lanesX(contentWidth, stepCount) {
     return Math.max((contentWidth - laneWidth(stepCount)) / 2, 0)
 }
 
+// The lanes' scroll that shows the playing step: unchanged while its cell is in sight, else the step at
+// the view's left edge (a page on), within 0 … `maxScroll`. No step playing moves nothing.
+function followScroll(scrollX, viewWidth, lanesLeft, step, maxScroll) {
+    if (step < 0)
+        return scrollX
+    const left = lanesLeft + 30 * step
+    if (left >= scrollX && left + 28 <= scrollX + viewWidth)
+        return scrollX
+    return Math.min(Math.max(left, 0), Math.max(maxScroll, 0))
+}
+
 // The cell under (x, y) of the lanes' area: { valid, row, column, flat }. The stride is the number of
 // steps a row holds in the flat list, so a press never reaches into another row.
 function cellAt(x, y, lanesLeft, rowCount, stepCount, stride) {

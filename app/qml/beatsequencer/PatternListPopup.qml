@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 
-// The drop-down under the header's menu button: "PATTERNS", one row per pattern (the current one
-// lit), then the four actions on the current pattern. Every click reports and closes the list. The
+// The drop-down under the header's menu button: "PATTERNS", one row per pattern by its name (the
+// current one lit), then the four actions on the current pattern. Every click reports and closes the list. The
 // list ends above `roomBottom` (the window's lower edge, in the parent's coordinates): the pattern rows
 // that do not fit scroll between the caption and the actions, by the wheel anywhere over the list and
 // by their bar, and the actions stay in sight.
@@ -49,7 +49,8 @@ BeatDropDown {
         }
         delegate: BeatPopupEntry {
             required property int index
-            text: "Pattern " + (index + 1)
+            // The pattern's name, as the clip pool names it.
+            text: popup.patternNames[index]
             highlighted: Math.abs(index - popup.currentPattern) < 0.000001
             textColor: highlighted ? Theme.text : Theme.textMuted
             onClicked: popup.act(() => popup.patternRowClicked(index))

@@ -1,4 +1,5 @@
 import QtQuick
+import "Contrast.js" as Contrast
 import Zorvi.markup
 
 // A tab of the explorer's tab bar: a 15 px icon and a one-line label, centred as a pair between 7 px
@@ -43,7 +44,7 @@ Rectangle {
         y: (26 - implicitHeight) / 2
         text: tab.text
         font.pixelSize: 11
-        color: tab.active ? Theme.text : Theme.textMuted
+        color: tab.active ? Theme.text : Contrast.readable(Theme.textMuted, Theme.border, Theme.text, 4.5)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

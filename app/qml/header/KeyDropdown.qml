@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import "Contrast.js" as Contrast
 import Zorvi.markup
 
 // The musical key box: the caption "Key" and the chosen key. A click opens its list of 24 keys; a choice
@@ -46,7 +47,7 @@ Rectangle {
         text: box.currentValue
         font.pixelSize: 15
         font.weight: Font.Bold
-        color: Theme.themeIndex === 6 ? Theme.text : Theme.accent
+        color: Theme.themeIndex === 6 ? Theme.text : Contrast.readable(Theme.accent, Theme.border, Theme.text, 4.5)
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

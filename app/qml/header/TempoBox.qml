@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import "Contrast.js" as Contrast
 import Zorvi.markup
 
 // The tempo in beats per minute. It asks for a tempo and never stores one: the wheel steps one beat
@@ -57,7 +58,7 @@ Rectangle {
         text: NumberText.whole(box.bpm)
         font.pixelSize: 12
         font.weight: Font.Bold
-        color: Theme.themeIndex === 6 ? Theme.text : Theme.accent
+        color: Theme.themeIndex === 6 ? Theme.text : Contrast.readable(Theme.accent, Theme.border, Theme.text, 4.5)
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         cursorDelegate: Rectangle { width: 1; color: field.color; visible: field.cursorVisible }
         selectionColor: palette.highlight

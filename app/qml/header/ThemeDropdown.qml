@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import "Contrast.js" as Contrast
 
 // The colour theme box: the current theme's name. A choice in its list switches the theme at once (every
 // themed colour follows it) and then reports the index.
@@ -27,7 +28,7 @@ Rectangle {
         elide: Text.ElideRight
         text: box.currentIndex < 0 ? "" : box.model[box.currentIndex]
         font.pixelSize: 11
-        color: Theme.themeIndex === 6 ? Theme.text : Theme.accent
+        color: Theme.themeIndex === 6 ? Theme.text : Contrast.readable(Theme.accent, Theme.border, Theme.text, 4.5)
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

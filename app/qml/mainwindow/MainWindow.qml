@@ -28,6 +28,8 @@ MainWindowCallbacks {
     property alias playheadSeconds: workspace.playheadSeconds
     property alias barCount: workspace.barCount
     property alias snapEnabled: workspace.snapEnabled
+    property alias soundRate: workspace.soundRate
+    property alias soundDepth: workspace.soundDepth
     // --- Arrangement view (logical pixels)
     property alias zoomX: workspace.zoomX
     property alias zoomY: workspace.zoomY

@@ -17,8 +17,8 @@ Item {
     // Where the fader is drawn: follows `volume`, and moves ahead of it while the user drags or types.
     property real faderPosition: volume
     readonly property bool dragging: touch.dragging
-    readonly property string volumeText:
-        NumberText.fixedEven(VolumeLaw.positionToDb(volume), 1, Qt.locale().decimalPoint) + " dB"
+    readonly property string levelText: NumberText.fixedEven(VolumeLaw.positionToDb(volume), 1, Qt.locale().decimalPoint)
+    readonly property string volumeText: levelText + " dB"
 
     signal volumeEdited(real position)
     signal focusReleased()              // the dB field let go of the keyboard
@@ -46,6 +46,7 @@ Item {
             id: entry
             objectName: "volumeEntryBox"
             x: 3
+            levelText: column.levelText
             onEntered: (position) => column.report(position)
             onFocusReleased: column.focusReleased()
         }

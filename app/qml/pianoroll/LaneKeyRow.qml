@@ -2,7 +2,9 @@ import QtQuick
 import Zorvi.pianoroll
 
 // One key row of the note lanes: black-key rows darker, a top line (stronger every twelfth row from
-// the top), the whole row dimmed when highlighting is on and the key is outside the scale.
+// the top), and while highlighting is on, the rows of the scale's keys tinted with the accent. A tint,
+// not a dimmed row: the lanes under a dimmed row are nearly its own colour, so a dimmed white-key row
+// looked unchanged and a dimmed black-key one came out lighter, like a white key.
 Item {
     id: row
 
@@ -19,12 +21,14 @@ Item {
 
     y: (PianoRollState.highestNote - pitch) * keyHeight
     height: keyHeight
-    opacity: highlightScale && !PianoRollRules.inScale(scaleTonic, scaleName, pitch) ? 0.42 : 1.0
+    readonly property bool marked: highlightScale && PianoRollRules.inScale(scaleTonic, scaleName, pitch)
+    readonly property color keyColor: blackKey ? Theme.inset : Theme.background
 
     Rectangle {
         objectName: "fill"
         anchors.fill: parent
-        color: row.blackKey ? Theme.inset : Theme.background
+        color: row.marked ? Qt.tint(row.keyColor, Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25))
+                          : row.keyColor
     }
     Rectangle {
         objectName: "topLine"

@@ -5,7 +5,7 @@ import Zorvi.pianoroll
 
 // The note grid's background: one row per key shaded like the keyboard, a line on every row top (the
 // octave lines stronger), one line per sixteenth step (beats and bars stronger), and while scale
-// highlighting is on, the rows of keys outside the scale dimmed.
+// highlighting is on, the rows of the scale's keys tinted.
 Rectangle {
     id: noteLanes
 

@@ -1,4 +1,5 @@
 import QtQuick
+import "Contrast.js" as Contrast
 import "Models.js" as Models
 import Zorvi.pianoroll
 
@@ -78,7 +79,7 @@ Rectangle {
             text: "Velocidade"
             font.pixelSize: 9
             font.weight: 700
-            color: Theme.textMuted
+            color: Contrast.readable(Theme.textMuted, Theme.border, Theme.text, 4.5)
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -5,8 +5,8 @@ import QtQuick
 Item {
     id: zone
 
-    // `textMuted` at 65 % of its opacity; the hint is that darkened by 25 % (HSV value ÷ 1.25).
-    readonly property color titleColor: Qt.rgba(Theme.textMuted.r, Theme.textMuted.g, Theme.textMuted.b, 166 / 255)
+    // `textMuted`, and the hint too: faded or darkened they could not be read on the dark themes.
+    readonly property color titleColor: Theme.textMuted
     readonly property real columnHeight: 40 + 4 + title.implicitHeight + 4 + hint.implicitHeight
 
     TintedIcon {
@@ -42,7 +42,7 @@ Item {
         text: "or use LOAD in the header"
         font.pixelSize: 8
         horizontalAlignment: Text.AlignHCenter
-        color: Qt.darker(zone.titleColor, 1.25)
+        color: zone.titleColor
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -15,8 +15,8 @@ Rectangle {
     signal loadClicked()
     signal clearClicked()
 
-    // Muted text is `textMuted` at 65 % of its opacity (alpha 166 of 255).
-    readonly property color mutedText: Qt.rgba(Theme.textMuted.r, Theme.textMuted.g, Theme.textMuted.b, 166 / 255)
+    // Muted text is `textMuted` itself: faded further it could not be read on the dark themes.
+    readonly property color mutedText: Theme.textMuted
 
     function textCell(item, extra) {
         const w = Math.ceil(item.implicitWidth) + extra

@@ -14,6 +14,8 @@ Item {
     signal clicked()
 
     height: 14
+    // A disabled action is drawn faded and is marked disabled, as nothing to be read.
+    enabled: actionEnabled
     opacity: actionState === 1 ? 0.4 : 1
 
     Rectangle {
@@ -33,7 +35,7 @@ Item {
         font.pixelSize: 8
         font.weight: 600
         font.letterSpacing: 0.4
-        color: Qt.rgba(Theme.textMuted.r, Theme.textMuted.g, Theme.textMuted.b, 166 / 255)
+        color: Theme.textMuted
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

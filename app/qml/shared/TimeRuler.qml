@@ -123,6 +123,7 @@ Item {
                 firstVisibleBar: ruler.firstVisibleBar
                 barCount: ruler.barCount
                 barWidth: ruler.barWidth
+                beatsPerBar: ruler.beatsPerBar
                 scrollX: ruler.scrollX
                 rulerWidth: ruler.width
             }

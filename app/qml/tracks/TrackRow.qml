@@ -1,4 +1,5 @@
 import QtQuick
+import "Contrast.js" as Contrast
 import "Num.js" as Num
 import "TrackKinds.js" as TrackKinds
 import Zorvi.markup
@@ -45,6 +46,11 @@ Item {
             return Palettes.colorAt(Num.toInt(c))
         return index === 2 ? Theme.highlight : Theme.green
     }
+    // What the row is drawn on (the list's panel), under its highlight, and under the badge: the row's
+    // texts in the track's colour are moved toward the text colour where that colour cannot be read there.
+    property color backdrop: Theme.border
+    readonly property color rowBack: Qt.tint(backdrop, highlight.color)
+    readonly property color badgeBack: Qt.tint(rowBack, badge.color)
     property real stripWidth: selected ? 8 : 5
     Behavior on stripWidth { NumberAnimation { duration: 100 } }
 
@@ -148,6 +154,7 @@ Item {
         Behavior on color { ColorAnimation { duration: 100 } }
     }
     Rectangle {
+        id: highlight
         objectName: "highlight"
         width: row.contentWidth
         height: row.rowHeight
@@ -186,6 +193,7 @@ Item {
 
     // The content row starts 10 px in; its cells stand straight in the row.
     Rectangle {
+        id: badge
         objectName: "badge"
         x: 10 + row.cells[0].pos
         y: (row.rowHeight - 28) / 2
@@ -201,7 +209,7 @@ Item {
             text: TrackKinds.letter(row.trackKind)
             font.pixelSize: 11
             font.weight: Font.ExtraBold
-            color: row.trackColor
+            color: Contrast.readable(row.trackColor, row.badgeBack, Theme.text, 4.5)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
@@ -219,7 +227,7 @@ Item {
         text: row.trackName
         font.pixelSize: 12
         font.weight: Font.DemiBold
-        color: Theme.text
+        color: Contrast.readable(Theme.text, row.rowBack, Theme.white, 4.5)
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         Accessible.role: Accessible.StaticText
@@ -234,7 +242,7 @@ Item {
         text: TrackKinds.label(row.trackKind)
         font.pixelSize: 8
         font.weight: Font.DemiBold
-        color: row.selected ? row.trackColor : Theme.textMuted
+        color: Contrast.readable(row.selected ? row.trackColor : Theme.textMuted, row.rowBack, Theme.text, 4.5)
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         Accessible.role: Accessible.StaticText

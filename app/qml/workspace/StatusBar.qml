@@ -1,13 +1,17 @@
 import QtQuick
+import "Contrast.js" as Contrast
 
 // The bottom row of the body: the program's name and, 16 px after it, the panel switcher at the left;
-// pushed to the right end, four fixed texts, 16 px apart and 8 px from the edges. The texts are constants:
-// "120 BPM" does not follow the tempo, nor "44.1 kHz" and "24-bit" the device. Each child is centred
-// in the 22 px, so the 26 px switcher stands 2 px beyond the bar on both sides.
+// pushed to the right end, the song's tempo, what the engine says of the sound (the device's rate and
+// sample format, or that there is none and why) and the phase, 16 px apart and 8 px from the edges. Each
+// child is centred in the 22 px, so the 26 px switcher stands 2 px beyond the bar on both sides.
 Item {
     id: statusBar
 
     property alias switcher: switcher
+    property int bpm: 120
+    property string soundRate: ""
+    property string soundDepth: ""
 
     implicitHeight: 22
 
@@ -35,9 +39,21 @@ Item {
         height: statusBar.height
         spacing: 16
 
-        StatusText { objectName: "tempoText"; y: (statusBar.height - height) / 2; text: "120 BPM" }
-        StatusText { objectName: "rateText"; y: (statusBar.height - height) / 2; text: "44.1 kHz" }
-        StatusText { objectName: "depthText"; y: (statusBar.height - height) / 2; text: "24-bit" }
-        StatusText { objectName: "phaseText"; y: (statusBar.height - height) / 2; text: "FASE 1 - UI"; color: Theme.accent }
+        StatusText { objectName: "tempoText"; y: (statusBar.height - height) / 2; text: statusBar.bpm + " BPM" }
+        StatusText {
+            objectName: "rateText"
+            y: (statusBar.height - height) / 2
+            text: statusBar.soundRate
+            // No sound is said in the primary text colour, so that it is seen.
+            color: statusBar.soundDepth === "" ? Theme.text : Theme.textMuted
+        }
+        StatusText {
+            objectName: "depthText"
+            y: (statusBar.height - height) / 2
+            visible: text !== ""
+            text: statusBar.soundDepth
+        }
+        StatusText { objectName: "phaseText"; y: (statusBar.height - height) / 2; text: "FASE 1 - UI"
+                     color: Contrast.readable(Theme.accent, Theme.background, Theme.text, 4.5) }
     }
 }

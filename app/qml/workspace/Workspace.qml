@@ -71,6 +71,9 @@ WorkspaceState {
         y: 66 + workspace.bodyHeight
         width: workspace.width
         height: 22
+        bpm: workspace.bpm
+        soundRate: workspace.soundRate
+        soundDepth: workspace.soundDepth
     }
     PropertyLink {
         source: workspace

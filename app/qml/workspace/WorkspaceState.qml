@@ -20,6 +20,9 @@ WorkspaceCallbacks {
     property real metronomeVolume: 0.7
     property bool windowFullScreen: false   // one flag with the window's full-screen state
     property int currentTool: 0             // the tool palette's: 0 select … 5 erase
+    // --- Status bar: what the engine says of the sound (the rate, or "Sem som: " and why; the format)
+    property string soundRate: ""
+    property string soundDepth: ""
 
     // --- Arrangement (zoom 1 is 40 px per beat and 64 px per track row)
     property real playheadSeconds: 0

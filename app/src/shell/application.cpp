@@ -8,6 +8,7 @@
 #include "import/decode_store.hpp"
 #include "import/decode_worker.hpp"
 #include "mainwindow/window_controls.hpp"
+#include "playback/sound_status.hpp"
 #include "shell/os_drop_wiring.hpp"
 #include "shell/shell_wiring.hpp"
 #include "shell/theme_cfg.hpp"
@@ -122,16 +123,19 @@ public:
     }
 };
 
-// The engine on the default output device, and its line; none without a device.
-std::optional<daw::Engine> start_engine(std::shared_ptr<daw::SharedTransport> transport)
+// The engine on the default output device, and its line; none without a device, and then why. The line keeps
+// the device layer's own words apart from ours, as it gave them.
+std::optional<daw::Engine> start_engine(std::shared_ptr<daw::SharedTransport> transport, daw::EngineError& failed)
 {
     std::variant<daw::Engine, daw::EngineError> started = daw::engine_start(std::move(transport));
     if (auto* running = std::get_if<daw::Engine>(&started)) {
         std::cerr << "[audio] " << running->sample_rate << " Hz, " << running->channels << " canais" << std::endl;
         return std::move(*running);
     }
-    std::cerr << "[audio] dispositivo indisponível: " << daw::engine_error_text(std::get<daw::EngineError>(started))
-              << " — seguindo em silêncio" << std::endl;
+    failed = std::get<daw::EngineError>(std::move(started));
+    std::cerr << "[audio] sem som: " << sound_off_reason(failed) << " — seguindo em silêncio";
+    if (!failed.detail.empty()) std::cerr << " (o dispositivo disse: \"" << failed.detail << "\")";
+    std::cerr << std::endl;
     return std::nullopt;
 }
 
@@ -222,7 +226,8 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     // encoder's with FFmpeg and the hundred libraries under it), holding the dynamic loader's lock and the
     // address space's; beside the window's types or objects being made, it held them back. Everything
     // below edits the song or hands work to the engine.
-    engine_ = start_engine(transport_);
+    daw::EngineError engine_failed;
+    engine_ = start_engine(transport_, engine_failed);
     daw::Engine* engine_parts = engine_ ? &*engine_ : nullptr;
 
     // The dirty flag and its observer come first of the observers, so that every change record marks the
@@ -248,6 +253,13 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
             release->run();
         };
     republish_ = start_republish_timer({project_, dirty_, editing_, publish_}, make_timer_);
+    sound_status_ = std::make_unique<SoundStatusWatch>(
+        engine_parts, std::move(engine_failed),
+        [&window](const SoundStatus& status) {
+            window.sound_rate.set(QString::fromStdString(status.rate));
+            window.sound_depth.set(QString::fromStdString(status.depth));
+        },
+        make_timer_);
 
     // The waveform tiles the window's models and the arrangement's handlers share. The graphics card's
     // renderer that fills them starts after the first frame (the last block).

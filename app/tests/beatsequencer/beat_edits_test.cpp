@@ -225,14 +225,13 @@ TEST(BeatPatterns, DeleteKeepsTheNextOrTheNewLastCurrent)
     EXPECT_EQ(single.patterns.size(), 1u);
 }
 
-TEST(BeatPatterns, DuplicatesAreNamedCopyAndListedOncePerPattern)
+TEST(BeatPatterns, DuplicatesAreNumberedAndListedOncePerPattern)
 {
     daw::Project project = daw::project_new();
     project.patterns[0].steps[1][3] = 1;
     daw::duplicate_current_pattern(project.patterns, project.current_pattern);
     daw::duplicate_current_pattern(project.patterns, project.current_pattern);
-    EXPECT_EQ(names_of(project),
-              (std::vector<std::string>{"BEAT SEQUENCER", "BEAT SEQUENCER (Copy)", "BEAT SEQUENCER (Copy) (Copy)"}));
+    EXPECT_EQ(names_of(project), (std::vector<std::string>{"BEAT SEQUENCER", "Pattern 2", "Pattern 3"}));
     EXPECT_EQ(project.current_pattern, 2u);
     EXPECT_EQ(project.patterns[2].steps, project.patterns[0].steps);
     // The pattern list has a row for each, so the first can be chosen again.

@@ -64,8 +64,7 @@ TEST(StartUp, CursorsAudioGraphicsInOrderThenACleanExit)
     const std::size_t graphics = index_of(run, "[waveform_gpu] ");
     ASSERT_NE(audio_line, SIZE_MAX) << run.errors;
     // Without a device here the silent line; on a machine with one the device's line.
-    static const std::regex audio(
-        R"(\[audio\] (dispositivo indisponível: .+ — seguindo em silêncio|\d+ Hz, \d+ canais))");
+    static const std::regex audio(R"(\[audio\] (sem som: .+ — seguindo em silêncio.*|\d+ Hz, \d+ canais))");
     EXPECT_TRUE(std::regex_match(run.tagged[audio_line], audio)) << run.tagged[audio_line];
     EXPECT_EQ(std::count_if(run.tagged.begin(), run.tagged.end(),
                             [](const std::string& l) { return l.starts_with("[audio]"); }),

@@ -67,7 +67,7 @@ std::variant<OpenedOutput, EngineError> open_output_device(AudioHost& host, std:
     const std::uint32_t buffer_size = stream->buffer_frames();
     auto output = std::make_unique<OutputKeeper>(std::move(device), chosen, shared, std::move(handover),
                                                  std::move(stream), latency, log_line, times);
-    return OpenedOutput{std::move(output), chosen.sample_rate, buffer_size, chosen.channels};
+    return OpenedOutput{std::move(output), chosen.sample_rate, buffer_size, chosen.channels, chosen.format};
 }
 
 std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> transport)
@@ -113,6 +113,7 @@ std::variant<Engine, EngineError> engine_start(std::shared_ptr<SharedTransport> 
     engine.sample_rate = output.sample_rate;
     engine.buffer_size = output.buffer_size;
     engine.channels = channels;
+    engine.format = output.format;
     engine.output = std::move(output.output);
     return engine;
 }

@@ -1,6 +1,8 @@
 #include <daw/midi/pattern.hpp>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace daw {
@@ -56,7 +58,13 @@ void duplicate_current_pattern(std::vector<BeatPattern>& patterns, std::uint64_t
 {
     if (current >= patterns.size()) return;
     BeatPattern copy = patterns[current];
-    copy.name += " (Copy)";
+    // Numbered by its place in the list, never a name another pattern has: copies of copies stay told apart.
+    const auto taken = [&patterns](const std::string& name) {
+        return std::any_of(patterns.begin(), patterns.end(), [&name](const BeatPattern& p) { return p.name == name; });
+    };
+    std::size_t number = patterns.size() + 1;
+    while (taken("Pattern " + std::to_string(number))) ++number;
+    copy.name = "Pattern " + std::to_string(number);
     patterns.push_back(std::move(copy));
     current = patterns.size() - 1;
 }

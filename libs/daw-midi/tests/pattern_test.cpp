@@ -108,13 +108,27 @@ TEST(DuplicateCurrentPattern, AppendsANamedCopyAndMakesItCurrent)
     duplicate_current_pattern(patterns, current);
     ASSERT_EQ(patterns.size(), 2u);
     EXPECT_EQ(current, 1u);
-    EXPECT_EQ(patterns[1].name, "BEAT SEQUENCER (Copy)");
+    EXPECT_EQ(patterns[1].name, "Pattern 2");
     BeatPattern renamed = patterns[1];
     renamed.name = patterns[0].name;
     EXPECT_EQ(renamed, patterns[0]);
 
     patterns[1].steps[1][4] = 0;  // the copy's steps are its own
     EXPECT_EQ(patterns[0].steps[1][4], 1);
+}
+
+TEST(DuplicateCurrentPattern, CopiesOfCopiesAreNumberedAndNeverTakeANameInUse)
+{
+    std::vector<BeatPattern> patterns = {beat_pattern_new("BEAT SEQUENCER", 8, 16)};
+    std::uint64_t current = 0;
+    duplicate_current_pattern(patterns, current);
+    duplicate_current_pattern(patterns, current);
+    patterns.erase(patterns.begin() + 1);  // "Pattern 2" deleted: the next copy is the third, and "Pattern 3" is taken
+    current = 1;
+    duplicate_current_pattern(patterns, current);
+    std::vector<std::string> names;
+    for (const BeatPattern& p : patterns) names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"BEAT SEQUENCER", "Pattern 3", "Pattern 4"}));
 }
 
 TEST(DuplicateCurrentPattern, NothingWhenTheCurrentIndexNamesNoPattern)

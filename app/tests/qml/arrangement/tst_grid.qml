@@ -47,16 +47,18 @@ Item {
             compare(stripe(0).x, 0)
             compare(stripe(0).color, Theme.gridLineSoft, "even")
             Theme.themeIndex = 6
-            compare(stripe(3).color, Qt.color("#919191"))
-            compare(stripe(0).color, Qt.color("#7A7A7A"))
+            compare(stripe(3).color, Qt.color("#A8A8A8"))
+            compare(stripe(0).color, Qt.color("#ABABAB"))
         }
 
-        function test_no_bars_for_a_count_of_zero_or_less() {
+        // The lanes hold at least 200 bars whatever the song's length, and draw every one of them: past
+        // the song's last bar a drop still lands, so the user sees where.
+        function test_the_bars_past_the_song_are_drawn() {
             canvas.barCount = 0
-            compare(stripeBars(), [])
-            compare(drawn("beat"), [])
+            compare(stripeBars(), [0, 1, 2, 3, 4, 5, 6])
+            verify(drawn("beat").length > 0)
             canvas.barCount = -4
-            compare(stripeBars(), [])
+            compare(stripeBars(), [0, 1, 2, 3, 4, 5, 6])
         }
 
         function test_only_the_bars_in_view_are_drawn() {
@@ -70,17 +72,19 @@ Item {
             compare(stripeBars(), [24, 25, 26, 27, 28, 29, 30, 31], "never more than the song's")
         }
 
-        function test_a_longer_song_adds_bars_at_the_end_and_a_shorter_drops_them() {
+        function test_a_longer_song_adds_bars_at_the_end_and_a_shorter_keeps_the_timeline() {
             canvas.scrollX = 4000
             canvas.barCount = 40
             compare(stripeBars(), [24, 25, 26, 27, 28, 29, 30, 31])
             canvas.scrollX = 6000
             compare(stripe(39).x, 39 * 160)
-            compare(stripeBars(), [37, 38, 39])
+            compare(stripeBars(), [37, 38, 39, 40, 41, 42, 43], "past the song's 40 bars too")
+            canvas.barCount = 250
+            canvas.scrollX = 250 * 160 - 500
+            compare(stripeBars(), [246, 247, 248, 249], "up to the end of a song longer than 200 bars")
             canvas.barCount = 12
-            compare(stripeBars(), [])
             canvas.scrollX = 1000
-            compare(stripeBars(), [6, 7, 8, 9, 10, 11])
+            compare(stripeBars(), [6, 7, 8, 9, 10, 11, 12])
         }
 
         function test_bar_lines_alternate_in_strength() {
@@ -131,8 +135,8 @@ Item {
             compare([beat.y, beat.width, beat.height], [25, 1, 500 - 25])
             Theme.themeIndex = 6
             const paper = lines(0, "beat")[0]
-            compare(Qt.rgba(paper.color.r, paper.color.g, paper.color.b, 1), Qt.color("#646464"), "Paper: the background")
-            compare(barLine(1).color, Qt.color("#646464"))
+            compare(Qt.rgba(paper.color.r, paper.color.g, paper.color.b, 1), Qt.color("#B8B8B8"), "Paper: the background")
+            compare(barLine(1).color, Qt.color("#B8B8B8"))
         }
 
         function test_a_canvas_lower_than_the_ruler_draws_no_line() {

@@ -28,6 +28,7 @@ Item {
             grid.stepCount = 16
             grid.rowStride = 16
             grid.stepStates = []
+            grid.playingStep = -1
             grid.scrollX = 0
             grid.height = 285
             toggles.clear()
@@ -132,6 +133,28 @@ Item {
             grid.stepCount = 16
             grid.rowStride = 16
             verify(!findChild(grid, "scrollBar").visible)
+        }
+
+        // The lanes follow the playing step at every count: a step out of sight brings its page into
+        // view, one in sight leaves the scroll alone (the user's own scroll stands).
+        function test_the_lanes_follow_the_playing_step_data() {
+            return [
+                { tag: "16 steps fit", steps: 16, walk: [0, 8, 15], scrolls: [0, 0, 0] },
+                { tag: "32 steps", steps: 32, walk: [0, 16, 17, 31, 0], scrolls: [0, 0, 438, 438, 0] },
+                { tag: "64 steps, step 36", steps: 64, walk: [0, 17, 36, 63, 0], scrolls: [0, 510, 1080, 1398, 0] },
+            ]
+        }
+        function test_the_lanes_follow_the_playing_step(data) {
+            grid.stepCount = data.steps
+            grid.rowStride = data.steps
+            const seen = []
+            for (const step of data.walk) {
+                grid.playingStep = step
+                seen.push(grid.scrollX)
+                const left = grid.lanesX + 30 * step - grid.scrollX
+                verify(left >= 0 && left + 28 <= grid.width, "step " + (step + 1) + " in sight")
+            }
+            compare(seen, data.scrolls)
         }
     }
 }

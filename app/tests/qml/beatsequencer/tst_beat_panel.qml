@@ -146,13 +146,14 @@ Item {
         }
 
         function test_the_pattern_list_has_a_row_per_pattern() {
-            panel.patternNames = ["A", "A (Copy)", "A (Copy) (Copy)"]
+            // Each row says the pattern's name, as the clip pool's rows do.
+            panel.patternNames = ["A", "Pattern 2", "Pattern 3"]
             panel.patternSteps = [[], [], []]
             panel.currentPattern = 2
             watch("selectPattern")
             mouseClick(part("menuButton"))
             compare(part("patternList").height, 25 * 9)
-            clickText(part("patternList"), "Pattern 1")
+            clickText(part("patternList"), "A")
             compare(listed("selectPattern"), [[0]])
             tryVerify(() => !part("patternList"), 1000)
             watch("duplicatePattern")

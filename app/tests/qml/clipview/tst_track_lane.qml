@@ -117,7 +117,7 @@ Item {
             return [
                 { tag: "plain", theme: 0, highlighted: false, line: "#3D3D3D" },
                 { tag: "highlighted", theme: 0, highlighted: true, line: "#3D3D3D" },
-                { tag: "paper", theme: 6, highlighted: true, line: "#646464" },
+                { tag: "paper", theme: 6, highlighted: true, line: "#B8B8B8" },
             ]
         }
 

@@ -30,8 +30,8 @@ TestCase {
 
     function test_tab_button_looks_data() {
         return [
-            { tag: "idle", active: false, hover: false, face: "transparent", label: "textMuted", icon: "textMuted" },
-            { tag: "hovered", active: false, hover: true, face: "border", label: "textMuted", icon: "textMuted" },
+            { tag: "idle", active: false, hover: false, face: "transparent", label: "readableMuted", icon: "textMuted" },
+            { tag: "hovered", active: false, hover: true, face: "border", label: "readableMuted", icon: "textMuted" },
             { tag: "active", active: true, hover: false, face: "border", label: "text", icon: "accent" },
             { tag: "active and hovered", active: true, hover: true, face: "border", label: "text", icon: "accent" }
         ]
@@ -41,7 +41,9 @@ TestCase {
         const tab = make(tabComponent)
         tab.active = data.active
         mouseMove(data.hover ? tab : testCase, data.hover ? 20 : 390, data.hover ? 13 : 290)
-        const colour = name => name === "transparent" ? Qt.rgba(0, 0, 0, 0) : Theme[name]
+        // The muted label, as far as it reads on the tab bar's border colour.
+        const colour = name => name === "transparent" ? Qt.rgba(0, 0, 0, 0)
+            : name === "readableMuted" ? Contrast.readable(Theme.textMuted, Theme.border, Theme.text, 4.5) : Theme[name]
         compare([tab.color, findChild(tab, "tabLabel").color, findChild(tab, "tabIcon").tint],
                 [colour(data.face), colour(data.label), colour(data.icon)])
         compare(tab.hovered, data.hover && !data.active)

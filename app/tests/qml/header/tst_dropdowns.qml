@@ -47,7 +47,8 @@ Item {
             const value = findChild(key, "keyValue")
             compare([caption.text, value.text], ["Key", "C"])
             verify(same(caption.color, Theme.text))
-            verify(same(value.color, Theme.accent))
+            compare(String(value.color), String(Qt.color(Contrast.readable(Theme.accent, Theme.border, Theme.text, 4.5))),
+                    "the accent, as far as it reads on the box")
             verify(same(key.color, Theme.border))
             // Caption and key at their natural widths share what the 64 px box leaves.
             const k = Math.ceil(caption.implicitWidth), v = Math.ceil(value.implicitWidth)

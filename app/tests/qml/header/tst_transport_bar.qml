@@ -155,7 +155,7 @@ Item {
             }
             bar.bpm = 140
             compare(field.text, "140")
-            verify(same(field.color, Theme.accent))
+            compare(String(field.color), String(Qt.color(Contrast.readable(Theme.accent, Theme.border, Theme.text, 4.5))))
             Theme.themeIndex = 6
             verify(same(field.color, Theme.text))
         }

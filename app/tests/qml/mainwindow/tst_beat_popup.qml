@@ -442,7 +442,7 @@ TestCase {
         verify(patternRowShown(list, data.count - 1), "the wheel reaches the last pattern")
         stateSpy.signalName = "selectPattern"
         stateSpy.clear()
-        mouseClick(textIn(list, "Pattern " + data.count))
+        mouseClick(textIn(list, "P" + data.count))
         compare(calls(stateSpy), [[data.count - 1]])
         tryVerify(() => findChild(part(win, "beatPopup"), "patternList") === null, 30000, "a choice closes the list")
 

@@ -68,7 +68,7 @@ Item {
             entry.text = data.text
             keyClick(Qt.Key_Return)
             verify(!entry.activeFocus, "the field lets go of the focus")
-            compare(entry.text, data.text, "and keeps what was typed")
+            compare(entry.text, "1.2", "and shows the channel's level again")
             if (data.position === undefined) {
                 compare(edits.count, 0, "no number, no change")
                 return
@@ -86,6 +86,24 @@ Item {
                 column.volume = edits.signalArguments[edits.count - 1][0]   // as the application sets it back
                 compare(part("volumeReadout").text, typed + " dB")
             }
+        }
+
+        // One channel shows one level: the field follows the volume whenever it does not have the
+        // keyboard (a change from the fader, another mixer or an undo), and a typed text is never
+        // overwritten while the user edits it.
+        function test_the_field_shows_the_level_unless_it_is_being_edited() {
+            const entry = part("volumeEntry")
+            compare(entry.text, "1.2")
+            column.volume = Math.fround(0.6)
+            compare(entry.text, "-12.0")
+            entry.forceActiveFocus()
+            entry.text = "-3"
+            column.volume = 0.75
+            compare(entry.text, "-3", "not while the user types")
+            entry.focus = false
+            compare(entry.text, "0.0", "the level again once it lets go, even without Return")
+            column.volume = 1
+            compare(entry.text, "6.0")
         }
 
         function test_readout_data() {

@@ -32,10 +32,10 @@ Item {
             panel.snapEnabled = true
         }
         function scaleButton() { return findChild(panel, "scaleButton") }
-        // Opacity of the lane row of `pitch`.
-        function rowOpacity(pitch) {
+        // Whether the lane row of `pitch` is shown as a key of the scale.
+        function rowMarked(pitch) {
             const rows = findChild(panel, "keyRows")
-            return rows.itemAt(pitch).opacity
+            return rows.itemAt(pitch).marked
         }
 
         function test_opens_at_its_place() {
@@ -52,12 +52,12 @@ Item {
                 mouseClick(scaleButton())
                 dialog.scaleTonic = "D"
                 dialog.scaleName = "Tons Inteiros"
-                compare(rowOpacity(62), 1.0)
-                compare(rowOpacity(65), 0.42, "F is outside D whole-tone, live before any apply")
+                compare(rowMarked(62), true)
+                compare(rowMarked(65), false, "F is outside D whole-tone, live before any apply")
                 mouseClick(findChild(dialog, closer))
                 verify(!dialog.visible, closer)
                 compare([panel.scaleTonic, panel.scaleName], ["C", "Maior (Jônio)"], closer)
-                compare(rowOpacity(65), 1.0, closer)
+                compare(rowMarked(65), true, closer)
             }
         }
 
@@ -106,6 +106,33 @@ Item {
             mouseClick(scaleButton())
             compare(panel.scaleName, "Diminuta", "opening brings back the last applied scale")
             compare(panel.foldKeys, true)
+        }
+
+        // The scale's rows are told apart from the others at a glance in every theme of the table: every
+        // in-scale row's fill stands at least 30 (RGB distance, 0 … 255) from every out-of-scale one's,
+        // white and black keys alike, and no row is made see-through.
+        function test_scale_rows_stand_out_in_every_theme() {
+            const rows = findChild(panel, "keyRows")
+            const distance = (a, b) => 255 * Math.hypot(a.r - b.r, a.g - b.g, a.b - b.b)
+            try {
+                for (let theme = 0; theme < Theme.backgroundByTheme.length; ++theme) {
+                    Theme.themeIndex = theme
+                    const inside = [], outside = []
+                    for (let pitch = 60; pitch < 72; ++pitch) {
+                        const row = rows.itemAt(pitch)
+                        compare(row.opacity, 1, "row " + pitch + " opaque in theme " + theme)
+                        const fill = findChild(row, "fill").color
+                        ;(row.marked ? inside : outside).push({ pitch: pitch, fill: fill })
+                    }
+                    compare([inside.length, outside.length], [7, 5], "C major")
+                    for (const a of inside)
+                        for (const b of outside)
+                            verify(distance(a.fill, b.fill) >= 30, "theme " + theme + ": key " + a.pitch + " " + a.fill
+                                   + " against key " + b.pitch + " " + b.fill)
+                }
+            } finally {
+                Theme.themeIndex = 0
+            }
         }
     }
 }

@@ -57,7 +57,7 @@ Item {
         function test_left_rule_data() {
             return [
                 { tag: "dark theme", theme: 0, base: "#757575" },
-                { tag: "paper", theme: 6, base: "#646464" },
+                { tag: "paper", theme: 6, base: "#B8B8B8" },
             ]
         }
 
@@ -130,7 +130,7 @@ Item {
         function test_tick_heights_and_colours_data() {
             return [
                 { tag: "dark theme", theme: 2, base: "#4A4466" },
-                { tag: "paper", theme: 6, base: "#646464" },
+                { tag: "paper", theme: 6, base: "#B8B8B8" },
             ]
         }
 

@@ -21,14 +21,14 @@ Item {
         // apart (alert and danger are the same list), so a list put under the wrong name shows.
         readonly property var darkAndPaper: ({
             accent: ["#00C853", "#00C853"], accentLight: ["#09F664", "#09F664"],
-            accentVivid: ["#10F100", "#52BA46"], background: ["#313131", "#646464"],
+            accentVivid: ["#10F100", "#52BA46"], background: ["#313131", "#B8B8B8"],
             surface: ["#3D3D3D", "#D2D2D2"], highlight: ["#00C853", "#E0AA2A"],
             green: ["#6FA86B", "#52BA46"], alert: ["#DC143C", "#DC143C"], red: ["#C80014", "#FF4032"],
             gridLine: ["#757575", "#D6D6D6"], gridLineFaint: ["#454545", "#EFEFEF"],
             greenAlt: ["#6FA86B", "#00A35C"], textOnAccent: ["#333333", "#1E1E1E"],
-            white: ["#FFFFFF", "#FFFFFF"], danger: ["#DC143C", "#DC143C"], inset: ["#242424", "#919191"],
-            border: ["#555555", "#919191"], gridLineSoft: ["#424242", "#7A7A7A"],
-            textMuted: ["#9A9A9A", "#B0B0B0"], text: ["#E8E8E8", "#1E1E1E"], amber: ["#F2B021", "#C77D02"]
+            white: ["#FFFFFF", "#FFFFFF"], danger: ["#DC143C", "#DC143C"], inset: ["#242424", "#C6C6C6"],
+            border: ["#555555", "#A8A8A8"], gridLineSoft: ["#424242", "#ABABAB"],
+            textMuted: ["#B0B0B0", "#3C3C3C"], text: ["#E8E8E8", "#1E1E1E"], amber: ["#F2B021", "#C77D02"]
         })
 
         function cleanup() { Theme.themeIndex = 0 }
@@ -64,7 +64,7 @@ Item {
             }
             // Themes 1 to 5 in two colours that change with every theme.
             compare(Theme.accentByTheme, ["#00C853", "#4FA8FF", "#B85CFF", "#A8FF00", "#FF9F43", "#2EC4B6", "#00C853"])
-            compare(Theme.backgroundByTheme, ["#313131", "#161A21", "#191722", "#14160E", "#211A12", "#0F1E21", "#646464"])
+            compare(Theme.backgroundByTheme, ["#313131", "#161A21", "#191722", "#14160E", "#211A12", "#0F1E21", "#B8B8B8"])
         }
 
         function test_look_alikes_differ_only_where_they_should() {

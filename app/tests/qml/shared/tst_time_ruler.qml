@@ -47,6 +47,45 @@ Item {
             compare(drawnBars("ticks", "halfBeat").filter((bar, i, all) => all.indexOf(bar) === i), labels, "ticks")
         }
 
+        // At every zoom the ruler tells where the view is: a bar wider than the view keeps its number at
+        // the left edge with the beat and sixteenth there, and a wide beat is numbered at its tick.
+        function test_a_deep_zoom_still_shows_where_the_view_is_data() {
+            return [
+                { tag: "bar start in view", barWidth: 160, scrollX: 0, first: "1", beats: [] },
+                { tag: "wide beats", barWidth: 400, scrollX: 0, first: "1", beats: ["1.2", "1.3", "1.4", "2.2", "2.3", "2.4"] },
+                { tag: "zoom 64, bar 3 beat 2 sixteenth 3", barWidth: 10240, scrollX: 2 * 10240 + 2560 + 2 * 640 + 10,
+                  first: "3.2.3", beats: [] },
+                { tag: "zoom 64 on a beat's tick", barWidth: 10240, scrollX: 2 * 10240 + 2560 - 100,
+                  first: "3.1.4", beats: ["3.2"] },
+            ]
+        }
+        function test_a_deep_zoom_still_shows_where_the_view_is(data) {
+            ruler.barWidth = data.barWidth
+            ruler.barCount = 200
+            ruler.scrollX = data.scrollX
+            const shown = []
+            for (let i = 0; i < bars().count; ++i) {
+                const bar = bars().itemAt(i)
+                if (!bar.visible)
+                    continue
+                const number = findChild(bar, "number")
+                const left = number.mapToItem(ruler, 0, 0).x
+                if (left >= 0 && left < ruler.width)
+                    shown.push({ text: number.text, x: left })
+                const beats = findChild(bar, "beatNumbers")
+                for (let k = 0; k < beats.count; ++k) {
+                    const t = beats.itemAt(k)
+                    if (t.visible && t.mapToItem(ruler, 0, 0).x < ruler.width)
+                        shown.push({ text: t.text, x: t.mapToItem(ruler, 0, 0).x })
+                }
+            }
+            verify(shown.length > 0, "the ruler is never empty")
+            shown.sort((a, b) => a.x - b.x)
+            compare(shown[0].text, data.first)
+            compare(shown.slice(1).map(s => s.text).filter(t => t.indexOf(".") > 0 && t.split(".").length === 2),
+                    data.beats)
+        }
+
         function lastSeek() { return seeks.signalArguments[seeks.count - 1][0] }
 
         function test_cells_for_a_scroll_and_width_data() {
@@ -225,7 +264,7 @@ Item {
             compare(rule.height, 1)
             compare(rule.color, Theme.gridLine)
             Theme.themeIndex = 6
-            compare(rule.color, Qt.color("#646464"))
+            compare(rule.color, Qt.color("#B8B8B8"))
         }
 
         function test_height_follows_ruler_height_unless_set() {

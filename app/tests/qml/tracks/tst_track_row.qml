@@ -319,7 +319,9 @@ Item {
             compare([rowAt(0).selected, rowAt(1).selected], [false, true])
             tryCompare(rowAt(1), "stripWidth", 8)
             compare(part(1, "badge").border.width, 1)
-            compare(part(1, "kindLabel").color, rowAt(1).trackColor)
+            compare(String(part(1, "kindLabel").color),
+                    String(Qt.color(Contrast.readable(rowAt(1).trackColor, rowAt(1).rowBack, Theme.text, 4.5))),
+                    "the track's colour, as far as it reads on the row")
         }
     }
 }

@@ -98,7 +98,7 @@ Item {
 
             Theme.themeIndex = 6
             compare(frame(tab(switcher, 3)).color, Theme.inset, "a theme change recolours the tabs")
-            compare(Theme.inset, "#919191")
+            compare(Theme.inset, "#c6c6c6")
         }
 
         function test_without_an_active_panel_every_tab_rests() {

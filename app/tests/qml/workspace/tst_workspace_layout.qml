@@ -240,11 +240,11 @@ Item {
         }
 
         function test_status_bar() {
-            const ws = make({})
+            const ws = make({ soundRate: "48 kHz", soundDepth: "32-bit float" })
             const bar = part(ws, "statusBar")
             compare(rect(bar), [0, 858, 1380, 22])
             const texts = ["productText", "tempoText", "rateText", "depthText", "phaseText"].map(n => part(ws, n))
-            compare(texts.map(t => t.text), ["Zorvi Studio 0.1.0", "120 BPM", "44.1 kHz", "24-bit", "FASE 1 - UI"])
+            compare(texts.map(t => t.text), ["Zorvi Studio 0.1.0", "120 BPM", "48 kHz", "32-bit float", "FASE 1 - UI"])
             compare(texts.map(t => t.font.pixelSize), [10, 10, 10, 10, 10])
             compare(texts.map(t => t.color), [Theme.textMuted, Theme.textMuted, Theme.textMuted, Theme.textMuted, Theme.accent])
             compare(texts[0].mapToItem(bar, 0, 0).x, 8)
@@ -255,8 +255,13 @@ Item {
                     "the switcher stands right after the program's name")
             verify(switcher.mapToItem(bar, switcher.width, 0).x + 16 < texts[1].mapToItem(bar, 0, 0).x,
                    "the filler pushes the four texts to the right end")
+            // The readouts follow the song's tempo and what the engine says of the sound.
             ws.bpm = 98
-            compare(texts[1].text, "120 BPM", "a constant")
+            compare(texts[1].text, "98 BPM")
+            ws.soundRate = "Sem som: sem dispositivo"
+            ws.soundDepth = ""
+            compare([texts[2].text, texts[2].color, texts[3].visible], ["Sem som: sem dispositivo", Theme.text, false])
+            compare(texts[4].mapToItem(bar, texts[4].width, 0).x, 1380 - 8)
         }
 
         function test_the_floating_clip_pool_box() {

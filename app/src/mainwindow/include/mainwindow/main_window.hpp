@@ -77,6 +77,9 @@ public:
     WindowProperty<float> playhead_seconds{root_, "playheadSeconds"};  // seconds
     WindowProperty<int> bar_count{root_, "barCount"};
     WindowReadOnlyProperty<bool> snap_enabled{root_, "snapEnabled"};
+    // The status bar's sound texts: the device's rate ("48 kHz"), or "Sem som: " and why; its sample format.
+    WindowProperty<QString> sound_rate{root_, "soundRate"};
+    WindowProperty<QString> sound_depth{root_, "soundDepth"};
 
     // --- Arrangement view (logical pixels; zoom 1 is 40 px per beat and 64 px per track row)
     WindowProperty<float> zoom_x{root_, "zoomX"};

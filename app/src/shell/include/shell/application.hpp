@@ -21,6 +21,7 @@
 #include "playback/frame_coalescer.hpp"
 #include "playback/playback.hpp"
 #include "playback/republish.hpp"
+#include "playback/sound_status.hpp"
 #include "shell/main_window_views.hpp"
 #include "waveform/waveform.hpp"
 #include "waveform/waveform_gpu.hpp"
@@ -75,6 +76,7 @@ private:
     std::shared_ptr<DirtyFlag> dirty_;
     std::shared_ptr<ProjectEditing> editing_;
     std::shared_ptr<RepublishTimer> republish_;
+    std::unique_ptr<SoundStatusWatch> sound_status_;  // the status bar's word on the sound, from the engine's state
     std::shared_ptr<WaveformTileCache> tiles_;
     std::shared_ptr<const WaveformGpuRenderer> renderer_;  // none without a graphics device
     // Where every file decodes; made before, and released after, everything that asks it.

@@ -54,6 +54,7 @@ struct Engine {
     std::uint32_t sample_rate = 0;
     std::uint32_t buffer_size = 0;  // the frames the first stream really buffered (its output latency)
     std::uint16_t channels = 0;
+    SampleFormat format = SampleFormat::F32;  // the samples the device is given
     // Declared last so that it is destroyed first: the render stops before the cache that keeps its samples goes.
     std::unique_ptr<OutputKeeper> output;
 };
@@ -63,6 +64,7 @@ struct OpenedOutput {
     std::uint32_t sample_rate = 0;
     std::uint32_t buffer_size = 0;
     std::uint16_t channels = 0;
+    SampleFormat format = SampleFormat::F32;
 };
 
 // Opens the host's default output device with its default configuration and starts a stream at the device's

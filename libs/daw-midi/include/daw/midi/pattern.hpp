@@ -46,8 +46,8 @@ bool remove_beat_row(BeatPattern& pattern, std::size_t index);
 // Appends a copy of row `index` (steps and settings) after the last row; an index past the end does nothing.
 void duplicate_beat_row(BeatPattern& pattern, std::size_t index);
 
-// Appends a copy of the current pattern named "<name> (Copy)" and makes it current; nothing when `current`
-// names no pattern.
+// Appends a copy of the current pattern named "Pattern N", N its place in the list from 1 (the next number no
+// pattern is named with), and makes it current; nothing when `current` names no pattern.
 void duplicate_current_pattern(std::vector<BeatPattern>& patterns, std::uint64_t& current);
 
 }  // namespace daw
