@@ -36,9 +36,9 @@ public:
     qreal dotSize() const;
 
     // Whether dot `dot` (0 … 47) is drawn at the present value; false outside the ring.
-    Q_INVOKABLE bool isLit(int dot) const;
+    bool is_lit(int dot) const;
     // The centre of dot `dot` in the item's coordinates.
-    Q_INVOKABLE QPointF dotCentre(int dot) const;
+    QPointF dot_centre(int dot) const;
 
     void paint(QPainter* painter) override;
 

@@ -57,16 +57,17 @@ public:
     bool rightClip() const { return clip_[1]; }
     void setRightClip(bool clip) { set(clip_[1], clip); }
 
-    // What is drawn, in the item's coordinates; `bar` 0 is the left bar, 1 the right one.
-    Q_INVOKABLE QRectF barRect(int bar) const;
-    Q_INVOKABLE QRectF separatorRect() const;
+    // What is drawn, in the item's coordinates; `bar` 0 is the left bar, 1 the right one. The markup never
+    // asks: the painting and the tests, which look at the drawing from C++, do.
+    QRectF bar_rect(int bar) const;
+    QRectF separator_rect() const;
     // The fill (empty at a level of 0); a band of the scale, whole, and whether the fill reaches it.
-    Q_INVOKABLE QRectF fillRect(int bar) const;
-    Q_INVOKABLE QRectF bandRect(int bar, int band) const;
-    Q_INVOKABLE bool bandShown(int bar, int band) const;
-    Q_INVOKABLE QRectF peakRect(int bar) const;
-    Q_INVOKABLE bool peakShown(int bar) const;
-    Q_INVOKABLE QColor peakColor(int bar) const;
+    QRectF fill_rect(int bar) const;
+    QRectF band_rect(int bar, int band) const;
+    bool band_shown(int bar, int band) const;
+    QRectF peak_rect(int bar) const;
+    bool peak_shown(int bar) const;
+    QColor peak_color(int bar) const;
 
     void paint(QPainter* painter) override;
 
