@@ -13,7 +13,7 @@
 #include "support/resample_direct.hpp"
 #include "support/rig.hpp"
 
-#include <daw/audio/mapped_buffer.hpp>
+#include <daw/audio/device_callbacks.hpp>
 #include <daw/audio/render.hpp>
 #include <daw/audio/resample.hpp>
 

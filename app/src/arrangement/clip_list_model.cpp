@@ -37,9 +37,7 @@ QList<int> changed_roles(const ClipRow& a, const ClipRow& b)
 
 }  // namespace
 
-ClipListModel::ClipListModel(QObject* parent) : QAbstractListModel(parent) {}
-
-int ClipListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+ClipListModel::ClipListModel(QObject* parent) : RowListModel(parent) {}
 
 QVariant ClipListModel::data(const QModelIndex& index, int role) const
 {

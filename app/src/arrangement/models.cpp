@@ -3,6 +3,8 @@
 #include "base/timeline_numbers.hpp"
 #include "waveform/waveform_image_provider.hpp"
 
+#include <daw/core/history.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -103,61 +105,23 @@ int initial_bar_count(const daw::Project& project, int beats_per_bar)
 
 void sync_models_on_change(ViewModels& models, const daw::ChangeRecord& record, bool reverse)
 {
-    ClipListModel& clips = models.clips;
-    const auto& first = record.first;
-    const auto& second = record.second;
-    const auto& third = record.third;
-    switch (record.kind) {
-    case ChangeKind::TrackAdded:
+    if (record.kind == ChangeKind::TrackAdded) {
         if (!record.track) return;
         if (reverse)
             take_back_track(models, *record.track);
         else
             add_track_entries(models, *record.track);
         return;
-    case ChangeKind::ClipAdded:
-        if (!first) return;
-        if (reverse)
-            remove_row(clips, first->id);
-        else
-            append_row(clips, *first);
-        return;
-    case ChangeKind::ClipSplit:
-        if (reverse) {
-            if (third) remove_row(clips, third->id);
-            if (first) replace_row(clips, *first);
-        } else {
-            if (second) replace_row(clips, *second);
-            if (third) append_row(clips, *third);
-        }
-        return;
-    case ChangeKind::ClipsGlued:
-        if (reverse) {
-            if (first) replace_row(clips, *first);
-            if (third) append_row(clips, *third);
-        } else {
-            if (second) replace_row(clips, *second);
-            if (third) remove_row(clips, third->id);
-        }
-        return;
-    case ChangeKind::ClipRemoved:
-        if (!first) return;
-        if (reverse)
-            append_row(clips, *first);
-        else
-            remove_row(clips, first->id);
-        return;
-    case ChangeKind::ClipMoved:
-    case ChangeKind::ClipResized:
-    case ChangeKind::ClipRenamed:
-    case ChangeKind::ClipRecolored:
-    case ChangeKind::ClipFadesChanged:
-    case ChangeKind::ClipGainChanged:
-    case ChangeKind::ClipNotesChanged: {
-        const auto& clip = reverse ? first : second;
-        if (clip) replace_row(clips, *clip);
-        return;
     }
+    ClipListModel& clips = models.clips;
+    for (const daw::ClipStep& step : daw::clip_steps(record.kind, reverse)) {
+        const std::optional<daw::Clip>& copy = record.*step.copy;
+        if (!copy) continue;
+        switch (step.kind) {
+        case daw::ClipStepKind::Replace: replace_row(clips, *copy); break;
+        case daw::ClipStepKind::Remove: remove_row(clips, copy->id); break;
+        case daw::ClipStepKind::Append: append_row(clips, *copy); break;
+        }
     }
 }
 

@@ -29,7 +29,7 @@ constexpr int x_role = first_role + static_cast<int>(clip_roles.size()), width_r
 
 }  // namespace
 
-TrackClipsModel::TrackClipsModel(QObject* parent) : QAbstractListModel(parent) {}
+TrackClipsModel::TrackClipsModel(QObject* parent) : RowListModel(parent) {}
 
 void TrackClipsModel::setSource(QAbstractItemModel* model)
 {
@@ -123,8 +123,6 @@ void TrackClipsModel::setKeepClip(int clip_id)
     refilter();
     Q_EMIT keepClipChanged();
 }
-
-int TrackClipsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QHash<int, QByteArray> TrackClipsModel::roleNames() const
 {

@@ -45,8 +45,6 @@ void PatternNameList::setNames(const QVariant& names)
     Q_EMIT namesChanged();
 }
 
-int PatternNameList::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
-
 QHash<int, QByteArray> PatternNameList::roleNames() const { return {{name_role, "name"}}; }
 
 QVariant PatternNameList::data(const QModelIndex& index, int role) const

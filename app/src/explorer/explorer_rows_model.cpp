@@ -31,9 +31,7 @@ QVariant value_of(const ExplorerEntry& entry, int role)
 
 }  // namespace
 
-ExplorerRowsModel::ExplorerRowsModel(QObject* parent) : QAbstractListModel(parent) {}
-
-int ExplorerRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+ExplorerRowsModel::ExplorerRowsModel(QObject* parent) : RowListModel(parent) {}
 
 const ExplorerEntry& ExplorerRowsModel::entry(int row) const
 {
@@ -55,15 +53,6 @@ QHash<int, QByteArray> ExplorerRowsModel::roleNames() const
     QHash<int, QByteArray> names;
     for (std::size_t i = 0; i < kRoleNames.size(); ++i) names.insert(Name + static_cast<int>(i), kRoleNames[i]);
     return names;
-}
-
-QVariant ExplorerRowsModel::get(int row) const
-{
-    if (row < 0 || row >= count()) return {};
-    QVariantMap map;
-    for (std::size_t i = 0; i < kRoleNames.size(); ++i)
-        map.insert(QString::fromLatin1(kRoleNames[i]), value_of(entry(row), Name + static_cast<int>(i)));
-    return map;
 }
 
 void ExplorerRowsModel::assign(ExplorerRows rows)

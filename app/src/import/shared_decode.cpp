@@ -39,12 +39,12 @@ bool all_given_up(StoreDecodes& r, const DecodeKey& key, RunningDecode& decode)
 SharedDecode stopped() { return daw::MediaError{daw::MediaErrorKind::Stopped, "stopped"}; }
 
 // The import's silence rule: a frame is silence when every one of its channels lies within ±0.001.
-constexpr float kSilence = 0.001f;
+constexpr float kSilenceLevel = 0.001f;
 
 bool frame_is_silent(const float* frame, std::size_t channels)
 {
     for (std::size_t k = 0; k < channels; ++k) {
-        if (!(std::fabs(frame[k]) <= kSilence)) return false;
+        if (!(std::fabs(frame[k]) <= kSilenceLevel)) return false;
     }
     return true;
 }

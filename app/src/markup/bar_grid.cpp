@@ -189,15 +189,6 @@ std::vector<BarGridRect> bar_grid_rects(const BarGridInput& in)
 
 BarGridItem::BarGridItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents, true); }
 
-template <typename T>
-void BarGridItem::set(T& field, const T& value)
-{
-    if (field == value) return;
-    field = value;
-    Q_EMIT inputChanged();
-    refresh();
-}
-
 void BarGridItem::setStyle(Style style) { set(input_.style, static_cast<BarGridStyle>(style)); }
 void BarGridItem::setBarWidth(double width) { set(input_.bar_width, width); }
 void BarGridItem::setBeatWidth(double width) { set(input_.beat_width, width); }

@@ -26,9 +26,9 @@ KnobRingItem::KnobRingItem(QQuickItem* parent) : QQuickPaintedItem(parent) { set
 
 qreal KnobRingItem::dotSize() const { return std::max(dial_size_ * 0.1, 1.0); }
 
-bool KnobRingItem::isLit(int dot) const { return dot_lit(dot, value_, bipolar_); }
+bool KnobRingItem::is_lit(int dot) const { return dot_lit(dot, value_, bipolar_); }
 
-QPointF KnobRingItem::dotCentre(int dot) const
+QPointF KnobRingItem::dot_centre(int dot) const
 {
     // Degrees clockwise from the positive x axis, with y growing downwards (-90° is straight up).
     const double angle = (dot / double(ring_dots - 1) * 270 - 135 - 90) * std::numbers::pi / 180;
@@ -49,7 +49,7 @@ void KnobRingItem::paint(QPainter* painter)
     painter->setBrush(color_);
     const double radius = dotSize() * 0.5;
     for (int dot = 0; dot < ring_dots; ++dot) {
-        if (isLit(dot)) painter->drawEllipse(dotCentre(dot), radius, radius);
+        if (is_lit(dot)) painter->drawEllipse(dot_centre(dot), radius, radius);
     }
 }
 

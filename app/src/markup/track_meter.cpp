@@ -46,45 +46,45 @@ std::vector<BoxSpan> TrackMeterItem::spans() const
                             BoxAlignment::Center);
 }
 
-QRectF TrackMeterItem::barRect(int bar) const
+QRectF TrackMeterItem::bar_rect(int bar) const
 {
     if (!valid(bar)) return {};
     return {spans()[bar == 0 ? 0 : 2].pos, 0, bar_width, std::max(height(), 1.0)};
 }
 
-QRectF TrackMeterItem::separatorRect() const { return {spans()[1].pos, 0, line_width, std::max(height(), 1.0)}; }
+QRectF TrackMeterItem::separator_rect() const { return {spans()[1].pos, 0, line_width, std::max(height(), 1.0)}; }
 
-QRectF TrackMeterItem::fillRect(int bar) const
+QRectF TrackMeterItem::fill_rect(int bar) const
 {
     if (!valid(bar)) return {};
-    const QRectF shape = barRect(bar);
+    const QRectF shape = bar_rect(bar);
     const double filled = fill(bar);
     return {shape.x() + 1, shape.bottom() - filled - 1, bar_width - 2, filled};
 }
 
-QRectF TrackMeterItem::bandRect(int bar, int band) const
+QRectF TrackMeterItem::band_rect(int bar, int band) const
 {
     if (!valid(bar)) return {};
-    const QRectF shape = barRect(bar);
+    const QRectF shape = bar_rect(bar);
     const BandSpan& span = band_span(band);
     return {shape.x() + 1, shape.y() + 1 + travel() * span.top, bar_width - 2, travel() * span.height};
 }
 
-bool TrackMeterItem::bandShown(int bar, int band) const
+bool TrackMeterItem::band_shown(int bar, int band) const
 {
     return valid(bar) && fill(bar) > 0 && fill(bar) > travel() * band_span(band).shown_above;
 }
 
-QRectF TrackMeterItem::peakRect(int bar) const
+QRectF TrackMeterItem::peak_rect(int bar) const
 {
     if (!valid(bar)) return {};
-    const QRectF shape = barRect(bar);
+    const QRectF shape = bar_rect(bar);
     return {shape.x() + 1, shape.bottom() - travel() * held(peak_[bar]) - 1, bar_width - 2, 2};
 }
 
-bool TrackMeterItem::peakShown(int bar) const { return valid(bar) && peak_[bar] > peak_shown_above; }
+bool TrackMeterItem::peak_shown(int bar) const { return valid(bar) && peak_[bar] > peak_shown_above; }
 
-QColor TrackMeterItem::peakColor(int bar) const
+QColor TrackMeterItem::peak_color(int bar) const
 {
     return valid(bar) && clip_[bar] ? QColor(0xFF, 0x30, 0x30) : QColor(0xFF, 0xFF, 0xFF);
 }
@@ -100,7 +100,7 @@ void TrackMeterItem::paint(QPainter* painter)
     painter->setPen(Qt::NoPen);
     for (int bar = 0; bar < 2; ++bar) {
         // The trough, rounded, with its bottom outer corner squared; then what it holds, square-edged.
-        const QRectF shape = barRect(bar);
+        const QRectF shape = bar_rect(bar);
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setBrush(trough_color_);
         painter->drawRoundedRect(shape, corner, corner);
@@ -108,16 +108,16 @@ void TrackMeterItem::paint(QPainter* painter)
         const double square = std::min(corner, shape.height());
         painter->fillRect(QRectF(bar == 0 ? shape.x() : shape.x() + corner, shape.bottom() - square, corner, square),
                           trough_color_);
-        const QRectF filled = fillRect(bar);
+        const QRectF filled = fill_rect(bar);
         if (filled.height() > 0) {
             for (int band = Green; band <= Red; ++band) {
-                if (bandShown(bar, band))
-                    painter->fillRect(bandRect(bar, band).intersected(filled), band_span(band).color);
+                if (band_shown(bar, band))
+                    painter->fillRect(band_rect(bar, band).intersected(filled), band_span(band).color);
             }
         }
-        if (peakShown(bar)) painter->fillRect(peakRect(bar), peakColor(bar));
+        if (peak_shown(bar)) painter->fillRect(peak_rect(bar), peak_color(bar));
     }
-    painter->fillRect(separatorRect(), separator_color_);
+    painter->fillRect(separator_rect(), separator_color_);
 }
 
 }  // namespace zorvi

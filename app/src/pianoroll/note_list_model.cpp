@@ -19,9 +19,7 @@ bool same_ids(const std::vector<daw::Note>& a, const std::vector<daw::Note>& b)
 
 }  // namespace
 
-NoteListModel::NoteListModel(QObject* parent) : QAbstractListModel(parent) {}
-
-int NoteListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+NoteListModel::NoteListModel(QObject* parent) : RowListModel(parent) {}
 
 QVariant NoteListModel::data(const QModelIndex& index, int role) const
 {
@@ -40,14 +38,6 @@ QVariant NoteListModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> NoteListModel::roleNames() const
 {
     return {{Id, "id"}, {Length, "length"}, {Pitch, "pitch"}, {Start, "start"}, {Velocity, "velocity"}};
-}
-
-QVariant NoteListModel::get(int row) const
-{
-    if (row < 0 || row >= count()) return {};
-    const daw::Note& n = rows_[static_cast<std::size_t>(row)];
-    return QVariantMap{
-        {"id", n.id}, {"length", n.length}, {"pitch", n.pitch}, {"start", n.start}, {"velocity", n.velocity}};
 }
 
 void NoteListModel::changed(int row)

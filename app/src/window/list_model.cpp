@@ -7,9 +7,7 @@
 
 namespace zorvi {
 
-ListModel::ListModel(QList<QByteArray> roles, QObject* parent) : QAbstractListModel(parent), roles_(std::move(roles)) {}
-
-int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+ListModel::ListModel(QList<QByteArray> roles, QObject* parent) : RowListModel(parent), roles_(std::move(roles)) {}
 
 QVariant ListModel::data(const QModelIndex& index, int role) const
 {

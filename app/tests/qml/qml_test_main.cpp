@@ -1,16 +1,20 @@
 // The runner of the markup tests: one process per tst_*.qml file (see CMakeLists.txt), with the
 // application's module, typeface and renderer choice, headless.
 #include "markup/clip_at_answer.hpp"
+#include "markup/knob_ring.hpp"
+#include "markup/track_meter.hpp"
 #include "pianoroll/note_layer_item.hpp"
 #include "sampler/sample_dialog.hpp"
 #include "window/scene_renderer.hpp"
 #include "window/window_engine.hpp"
 
+#include <QColor>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJSValue>
 #include <QObject>
+#include <QPointF>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRectF>
@@ -32,6 +36,55 @@ public:
     {
         const auto* drawing = qobject_cast<zorvi::NoteLayerItem*>(layer);
         return drawing ? drawing->note_rect(id) : QRectF();
+    }
+};
+
+// What the tests read from a track meter's drawing (module ZorviTest), in its coordinates; `bar` 0 is the left
+// bar. Anything but a track meter reads as nothing drawn.
+class TrackMeterProbe : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QRectF barRect(QQuickItem* meter, int bar) const { return ask(meter, &Meter::bar_rect, bar); }
+    Q_INVOKABLE QRectF separatorRect(QQuickItem* meter) const { return ask(meter, &Meter::separator_rect); }
+    Q_INVOKABLE QRectF fillRect(QQuickItem* meter, int bar) const { return ask(meter, &Meter::fill_rect, bar); }
+    Q_INVOKABLE QRectF bandRect(QQuickItem* meter, int bar, int band) const
+    {
+        return ask(meter, &Meter::band_rect, bar, band);
+    }
+    Q_INVOKABLE bool bandShown(QQuickItem* meter, int bar, int band) const
+    {
+        return ask(meter, &Meter::band_shown, bar, band);
+    }
+    Q_INVOKABLE QRectF peakRect(QQuickItem* meter, int bar) const { return ask(meter, &Meter::peak_rect, bar); }
+    Q_INVOKABLE bool peakShown(QQuickItem* meter, int bar) const { return ask(meter, &Meter::peak_shown, bar); }
+    Q_INVOKABLE QColor peakColor(QQuickItem* meter, int bar) const { return ask(meter, &Meter::peak_color, bar); }
+
+private:
+    using Meter = zorvi::TrackMeterItem;
+    template <typename Answer, typename... Args>
+    static Answer ask(QQuickItem* item, Answer (Meter::*question)(Args...) const, Args... args)
+    {
+        const auto* meter = qobject_cast<Meter*>(item);
+        return meter ? (meter->*question)(args...) : Answer{};
+    }
+};
+
+// What the tests read from a knob's ring of dots (module ZorviTest): whether a dot is lit, and its centre in the
+// ring's coordinates. Anything but a ring has no dot lit.
+class KnobRingProbe : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE bool isLit(QQuickItem* ring, int dot) const
+    {
+        const auto* item = qobject_cast<zorvi::KnobRingItem*>(ring);
+        return item && item->is_lit(dot);
+    }
+    Q_INVOKABLE QPointF dotCentre(QQuickItem* ring, int dot) const
+    {
+        const auto* item = qobject_cast<zorvi::KnobRingItem*>(ring);
+        return item ? item->dot_centre(dot) : QPointF();
     }
 };
 
@@ -106,6 +159,11 @@ public Q_SLOTS:
         qmlRegisterSingletonType<NoteDrawingProbe>(
             "ZorviTest", 1, 0, "NoteDrawingProbe",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new NoteDrawingProbe; });
+        qmlRegisterSingletonType<TrackMeterProbe>(
+            "ZorviTest", 1, 0, "TrackMeterProbe",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new TrackMeterProbe; });
+        qmlRegisterSingletonType<KnobRingProbe>("ZorviTest", 1, 0, "KnobRingProbe",
+                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new KnobRingProbe; });
         qmlRegisterType<ClipAtStandIn>("ZorviTest", 1, 0, "ClipAtStandIn");
         qmlRegisterSingletonType<MarkupIndex>("ZorviTest", 1, 0, "MarkupIndex",
                                               [](QQmlEngine* e, QJSEngine*) -> QObject* { return new MarkupIndex(e); });

@@ -1,8 +1,8 @@
 // The engine handle: start-up on the output device and the main thread's operations.
 
 #include <daw/audio/arrangement.hpp>
+#include <daw/audio/device_callbacks.hpp>
 #include <daw/audio/engine.hpp>
-#include <daw/audio/mapped_buffer.hpp>
 #include <daw/core/utf8.hpp>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The output stream kept for the engine's run: raised after an underrun, lowered again in calm spells, opened
 // again when it dies.
 
-#include <daw/audio/mapped_buffer.hpp>
+#include <daw/audio/device_callbacks.hpp>
 #include <daw/audio/output_keeper.hpp>
 
 #include <linux/futex.h>
@@ -22,9 +22,9 @@ using Clock = std::chrono::steady_clock;
 
 // What a device of each sample format plays for silence.
 template <typename Sample>
-constexpr Sample kSilence = Sample{};
+constexpr Sample kSilentSample = Sample{};
 template <>
-constexpr std::uint16_t kSilence<std::uint16_t> = 32767;
+constexpr std::uint16_t kSilentSample<std::uint16_t> = 32767;
 
 // The handover keeps times as counts of the steady clock, which atomics hold without a lock.
 Clock::time_point time_at(const std::atomic<Clock::rep>& field)
@@ -51,13 +51,13 @@ public:
         StreamHandover& h = *handover_;
         if (h.active.load(std::memory_order_acquire) != generation_ ||
             h.rendering.exchange(true, std::memory_order_acquire)) {
-            std::fill(out.begin(), out.end(), kSilence<Sample>);
+            std::fill(out.begin(), out.end(), kSilentSample<Sample>);
             return;
         }
         if (h.active.load(std::memory_order_acquire) == generation_) {
             render(h, out, timing);
         } else {
-            std::fill(out.begin(), out.end(), kSilence<Sample>);
+            std::fill(out.begin(), out.end(), kSilentSample<Sample>);
         }
         h.rendering.store(false, std::memory_order_release);
     }
@@ -85,7 +85,7 @@ private:
         }
         Render(*ctx_, out, timing);
         stamp(h.last_callback, timing.at);
-        const bool silent = std::all_of(out.begin(), out.end(), [](Sample s) { return s == kSilence<Sample>; });
+        const bool silent = std::all_of(out.begin(), out.end(), [](Sample s) { return s == kSilentSample<Sample>; });
         if (ctx_->was_playing || !silent) stamp(h.last_sound, timing.at);
     }
 

@@ -3,8 +3,8 @@
 #include "support/fake_host.hpp"
 #include "support/rig.hpp"
 
+#include <daw/audio/device_callbacks.hpp>
 #include <daw/audio/engine.hpp>
-#include <daw/audio/mapped_buffer.hpp>
 
 #include <gtest/gtest.h>
 

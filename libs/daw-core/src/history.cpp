@@ -9,77 +9,32 @@ namespace daw {
 namespace {
 
 // Overwrites the first clip with the copy's id; nothing when no clip has it (a record may outlive its clip).
-void replace_clip(std::vector<Clip>& clips, const std::optional<Clip>& copy)
+void replace_clip(std::vector<Clip>& clips, const Clip& copy)
 {
-    if (!copy) return;
-    const auto it = std::find_if(clips.begin(), clips.end(), [&](const Clip& c) { return c.id == copy->id; });
-    if (it != clips.end()) *it = *copy;
+    const auto it = std::find_if(clips.begin(), clips.end(), [&](const Clip& c) { return c.id == copy.id; });
+    if (it != clips.end()) *it = copy;
 }
 
-void remove_clips(std::vector<Clip>& clips, const std::optional<Clip>& copy)
+void restore(Project& project, const ChangeRecord& record, bool reverse)
 {
-    if (copy) std::erase_if(clips, [&](const Clip& c) { return c.id == copy->id; });
-}
-
-void append_clip(std::vector<Clip>& clips, const std::optional<Clip>& copy)
-{
-    if (copy) clips.push_back(*copy);
-}
-
-void revert(Project& project, const ChangeRecord& record)
-{
-    auto& clips = project.clips;
-    switch (record.kind) {
-    case ChangeKind::TrackAdded:
-        if (record.track) {
-            const TrackId id = record.track->id;
+    if (record.kind == ChangeKind::TrackAdded) {
+        if (!record.track) return;
+        const TrackId id = record.track->id;
+        if (reverse)
             std::erase_if(project.tracks, [&](const Track& t) { return t.id == id; });
-        }
-        break;
-    case ChangeKind::ClipAdded: remove_clips(clips, record.first); break;
-    case ChangeKind::ClipSplit:
-        remove_clips(clips, record.third);
-        replace_clip(clips, record.first);
-        break;
-    case ChangeKind::ClipRemoved: append_clip(clips, record.first); break;
-    case ChangeKind::ClipsGlued:
-        replace_clip(clips, record.first);
-        append_clip(clips, record.third);
-        break;
-    case ChangeKind::ClipMoved:
-    case ChangeKind::ClipResized:
-    case ChangeKind::ClipRenamed:
-    case ChangeKind::ClipRecolored:
-    case ChangeKind::ClipFadesChanged:
-    case ChangeKind::ClipGainChanged:
-    case ChangeKind::ClipNotesChanged: replace_clip(clips, record.first); break;
+        else
+            project.tracks.push_back(*record.track);
+        return;
     }
-}
-
-void reapply(Project& project, const ChangeRecord& record)
-{
     auto& clips = project.clips;
-    switch (record.kind) {
-    case ChangeKind::TrackAdded:
-        if (record.track) project.tracks.push_back(*record.track);
-        break;
-    case ChangeKind::ClipAdded: append_clip(clips, record.first); break;
-    case ChangeKind::ClipSplit:
-        replace_clip(clips, record.second);
-        append_clip(clips, record.third);
-        break;
-    case ChangeKind::ClipRemoved: remove_clips(clips, record.first); break;
-    case ChangeKind::ClipsGlued:
-        replace_clip(clips, record.second);
-        remove_clips(clips, record.third);
-        break;
-    case ChangeKind::ClipMoved:
-    case ChangeKind::ClipResized:
-    case ChangeKind::ClipRenamed:
-    case ChangeKind::ClipRecolored:
-    case ChangeKind::ClipFadesChanged:
-    case ChangeKind::ClipGainChanged:
-    case ChangeKind::ClipNotesChanged: replace_clip(clips, record.second); break;
+    for (const ClipStep& step : clip_steps(record.kind, reverse)) {
+        const std::optional<Clip>& copy = record.*step.copy;
+        if (!copy) continue;
+        switch (step.kind) {
+        case ClipStepKind::Replace: replace_clip(clips, *copy); break;
+        case ClipStepKind::Remove: std::erase_if(clips, [&](const Clip& c) { return c.id == copy->id; }); break;
+        case ClipStepKind::Append: clips.push_back(*copy); break;
+        }
     }
 }
 
@@ -138,7 +93,7 @@ bool undo(Project& project)
     if (project.undo_list.empty()) return false;
     ChangeRecord record = std::move(project.undo_list.back());
     project.undo_list.pop_back();
-    revert(project, record);
+    restore(project, record, true);
     notify(project, record, true);
     project.redo_list.push_back(std::move(record));
     return true;
@@ -149,10 +104,40 @@ bool redo(Project& project)
     if (project.redo_list.empty()) return false;
     ChangeRecord record = std::move(project.redo_list.back());
     project.redo_list.pop_back();
-    reapply(project, record);
+    restore(project, record, false);
     notify(project, record, false);
     project.undo_list.push_back(std::move(record));
     return true;
+}
+
+std::span<const ClipStep> clip_steps(ChangeKind kind, bool reverse)
+{
+    using enum ClipStepKind;
+    constexpr auto first = &ChangeRecord::first;
+    constexpr auto second = &ChangeRecord::second;
+    constexpr auto third = &ChangeRecord::third;
+    // Each kind's undo, then its redo.
+    static constexpr ClipStep added[2][1] = {{{Remove, first}}, {{Append, first}}};
+    static constexpr ClipStep split[2][2] = {{{Remove, third}, {Replace, first}}, {{Replace, second}, {Append, third}}};
+    static constexpr ClipStep removed[2][1] = {{{Append, first}}, {{Remove, first}}};
+    static constexpr ClipStep glued[2][2] = {{{Replace, first}, {Append, third}}, {{Replace, second}, {Remove, third}}};
+    static constexpr ClipStep edited[2][1] = {{{Replace, first}}, {{Replace, second}}};
+    const int way = reverse ? 0 : 1;
+    switch (kind) {
+    case ChangeKind::TrackAdded: return {};
+    case ChangeKind::ClipAdded: return added[way];
+    case ChangeKind::ClipSplit: return split[way];
+    case ChangeKind::ClipRemoved: return removed[way];
+    case ChangeKind::ClipsGlued: return glued[way];
+    case ChangeKind::ClipMoved:
+    case ChangeKind::ClipResized:
+    case ChangeKind::ClipRenamed:
+    case ChangeKind::ClipRecolored:
+    case ChangeKind::ClipFadesChanged:
+    case ChangeKind::ClipGainChanged:
+    case ChangeKind::ClipNotesChanged: return edited[way];
+    }
+    return {};
 }
 
 }  // namespace daw

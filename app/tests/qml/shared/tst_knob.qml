@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import ZorviTest
 
 // Knob and PanKnob: which dots light, the drag law, the edit callback and the colours.
 Item {
@@ -25,7 +26,7 @@ Item {
             const lit = []
             const ring = findChild(item, "ring")
             for (let i = 0; i < 48; ++i) {
-                if (ring.isLit(i))
+                if (KnobRingProbe.isLit(ring, i))
                     lit.push(i)
             }
             return lit
@@ -114,7 +115,7 @@ Item {
             const image = grabImage(scene)
             const blank = image.pixel(195, 195)
             const distance = (a, b) => Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b)
-            const at = ring.mapToItem(scene, ring.dotCentre(i))
+            const at = ring.mapToItem(scene, KnobRingProbe.dotCentre(ring, i))
             const p = image.pixel(Math.floor(at.x), Math.floor(at.y))
             return distance(p, ring.color) < distance(p, blank)
         }

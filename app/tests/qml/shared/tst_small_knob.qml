@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import ZorviTest
 
 // SmallKnob: the dial alone, sized by the smaller side, lit from the start of the arc.
 Item {
@@ -33,16 +34,16 @@ Item {
             // Every dot's centre lies 0.42 × 26 from (18, 13), dot 0 down-left, dot 47 down-right.
             const ring = findChild(knob, "ring")
             for (let i = 0; i < 48; ++i) {
-                const centre = ring.dotCentre(i)
+                const centre = KnobRingProbe.dotCentre(ring, i)
                 fuzzyCompare(Math.hypot(centre.x - 18, centre.y - 13), 0.42 * 26, 1e-6)
             }
             fuzzyCompare(ring.dotSize, 2.6, 1e-6)
-            const first = ring.dotCentre(0)
+            const first = KnobRingProbe.dotCentre(ring, 0)
             verify(first.x < 18 - 5 && first.y > 13)
-            const last = ring.dotCentre(47)
+            const last = KnobRingProbe.dotCentre(ring, 47)
             verify(last.x > 18 + 5 && last.y > 13)
-            const top = ring.dotCentre(23)
-            verify(top.y < 13 - 10 && top.x < 18 && ring.dotCentre(24).x > 18)
+            const top = KnobRingProbe.dotCentre(ring, 23)
+            verify(top.y < 13 - 10 && top.x < 18 && KnobRingProbe.dotCentre(ring, 24).x > 18)
         }
 
         function test_lit_dots_and_pointer_data() {
@@ -58,7 +59,7 @@ Item {
             const ring = findChild(knob, "ring")
             let lit = 0
             for (let i = 0; i < 48; ++i)
-                lit += ring.isLit(i) ? 1 : 0
+                lit += KnobRingProbe.isLit(ring, i) ? 1 : 0
             compare(lit, data.lit)
             // What is drawn is what is lit: the first dot always, the top one from the centre, the last only
             // at the end. A dot's centre pixel is drawn when it is nearer the dots' colour than the scene
@@ -68,7 +69,7 @@ Item {
             const blank = image.pixel(190, 90)
             const distance = (a, b) => Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b)
             const drawn = (i) => {
-                const at = ring.mapToItem(scene, ring.dotCentre(i))
+                const at = ring.mapToItem(scene, KnobRingProbe.dotCentre(ring, i))
                 const p = image.pixel(Math.floor(at.x), Math.floor(at.y))
                 return distance(p, ring.color) < distance(p, blank)
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import ZorviTest
 
 // The row meter: its bars and line fill the 12 px, each fill rises from 1 px above the bottom over a
 // scale fixed to the bar, and the peak marker stands where the fill's top would be at the peak; and
@@ -29,15 +30,18 @@ Item {
         function rect(r) { return [r.x, r.y, r.width, r.height] }
 
         function test_bars_fill_the_chip() {
-            compare([chip.barRect(0).x, chip.separatorRect().x, chip.barRect(1).x], [0, 5.5, 7])
-            compare([chip.barRect(0).width, chip.barRect(1).width, chip.barRect(0).height], [5, 5, 102])
+            const meter = TrackMeterProbe
+            compare([meter.barRect(chip, 0).x, meter.separatorRect(chip).x, meter.barRect(chip, 1).x], [0, 5.5, 7])
+            compare([meter.barRect(chip, 0).width, meter.barRect(chip, 1).width, meter.barRect(chip, 0).height],
+                    [5, 5, 102])
             compare(chip.troughColor, Theme.background)
             compare(chip.separatorColor, Theme.surface)
             Theme.themeIndex = 6
             const line = chip.separatorColor
             compare([line.r, line.g, line.b], [Theme.background.r, Theme.background.g, Theme.background.b])
             fuzzyCompare(line.a, 0.4, 0.003)
-            compare([bare.width, bare.troughColor, bare.barRect(0).x, bare.barRect(1).x], [13, Qt.color("#111111"), 0, 8],
+            compare([bare.width, bare.troughColor, meter.barRect(bare, 0).x, meter.barRect(bare, 1).x],
+                    [13, Qt.color("#111111"), 0, 8],
                     "the chip's own defaults: a 2 px gap")
         }
 
@@ -61,28 +65,30 @@ Item {
         function test_levels_and_peaks(data) {
             chip.leftLevel = data.level
             chip.leftPeak = data.peak
-            const fill = chip.fillRect(0)
+            const fill = TrackMeterProbe.fillRect(chip, 0)
             fuzzyCompare(fill.height, data.fill, 1e-4)
             fuzzyCompare(fill.y, 102 - data.fill - 1, 1e-4)
             compare([fill.x, fill.width], [1, 3])
-            const shown = [[0, "g"], [1, "a"], [2, "r"]].filter(([band, letter]) => chip.bandShown(0, band))
+            const shown = [[0, "g"], [1, "a"], [2, "r"]]
+                .filter(([band, letter]) => TrackMeterProbe.bandShown(chip, 0, band))
                 .map(([band, letter]) => letter).join("")
             compare(shown, data.bands)
-            compare(chip.peakShown(0), data.marker)
+            compare(TrackMeterProbe.peakShown(chip, 0), data.marker)
             if (data.marker)
-                fuzzyCompare(chip.peakRect(0).y, data.peakY, 1e-4)
-            compare([chip.fillRect(1).height, chip.peakShown(1)], [0, false], "the right bar has its own level")
+                fuzzyCompare(TrackMeterProbe.peakRect(chip, 0).y, data.peakY, 1e-4)
+            compare([TrackMeterProbe.fillRect(chip, 1).height, TrackMeterProbe.peakShown(chip, 1)], [0, false],
+                    "the right bar has its own level")
         }
 
         function test_scale_bands_and_the_over_flag() {
             // The bands stand still on the bar, a travel above its bottom inside the 1 px border.
             chip.rightLevel = 0.4
-            compare([rect(chip.bandRect(1, 2)), rect(chip.bandRect(1, 1)), rect(chip.bandRect(1, 0))],
-                    [[8, 1, 3, 10], [8, 11, 3, 15], [8, 26, 3, 75]])
+            const band = (b) => rect(TrackMeterProbe.bandRect(chip, 1, b))
+            compare([band(2), band(1), band(0)], [[8, 1, 3, 10], [8, 11, 3, 15], [8, 26, 3, 75]])
             chip.rightPeak = 0.8
-            compare(chip.peakColor(1), Qt.color("#FFFFFF"))
+            compare(TrackMeterProbe.peakColor(chip, 1), Qt.color("#FFFFFF"))
             chip.rightClip = true
-            compare(chip.peakColor(1), Qt.color("#FF3030"))
+            compare(TrackMeterProbe.peakColor(chip, 1), Qt.color("#FF3030"))
         }
 
         // The drawn pixels, away from the rounded ends: the trough, the line, the green fill and the red marker.

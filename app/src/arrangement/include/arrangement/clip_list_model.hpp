@@ -2,6 +2,8 @@
 // views which roles changed), so an edit costs the views one row, never a rebuild.
 #pragma once
 
+#include "markup/row_list_model.hpp"
+
 #include <QAbstractListModel>
 #include <QString>
 #include <QVariant>
@@ -32,9 +34,8 @@ struct ClipRow {
 // Rows of ClipRow under the roles name, image, start, color, fadeIn, fadeOut, gainDb, id, length,
 // track, isMidi and selected. Rows are found by id, never by position: a row's place is only the
 // order in which it came.
-class ClipListModel final : public QAbstractListModel {
+class ClipListModel final : public RowListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -54,11 +55,10 @@ public:
 
     explicit ClipListModel(QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return static_cast<int>(rows_.size()); }
+    int count() const override { return static_cast<int>(rows_.size()); }
     const ClipRow& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
     const std::vector<ClipRow>& rows() const { return rows_; }
 
@@ -72,9 +72,6 @@ public:
     void set_selected(int index, bool selected);
     // The start-up fill: every row at once.
     void reset(std::vector<ClipRow> rows);
-
-Q_SIGNALS:
-    void countChanged();
 
 private:
     std::vector<ClipRow> rows_;

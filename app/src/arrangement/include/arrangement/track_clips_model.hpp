@@ -16,6 +16,8 @@
 // by start, so a view change finds the rows near the view by bisection (widened by the longest clip's
 // length) and costs the rows near the view, not the song. Rows come and go one run at a time.
 
+#include "markup/row_list_model.hpp"
+
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -26,7 +28,8 @@
 
 namespace zorvi {
 
-class TrackClipsModel : public QAbstractListModel {
+// The base is named in full: QML's type registrar finds a base from another room's module only so.
+class TrackClipsModel : public zorvi::RowListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel* source READ source WRITE setSource NOTIFY sourceChanged)
@@ -36,7 +39,6 @@ class TrackClipsModel : public QAbstractListModel {
     Q_PROPERTY(double pixelsPerBeat READ pixelsPerBeat WRITE setPixelsPerBeat NOTIFY viewChanged)
     Q_PROPERTY(int keepClip READ keepClip WRITE setKeepClip NOTIFY keepClipChanged)
     Q_PROPERTY(bool laneInView READ laneInView WRITE setLaneInView NOTIFY viewChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     explicit TrackClipsModel(QObject* parent = nullptr);
@@ -57,9 +59,8 @@ public:
     // Whether the lane lies in or near the visible rows; away from them it shows only the kept clip.
     bool laneInView() const { return lane_in_view_; }
     void setLaneInView(bool in_view);
-    int count() const { return static_cast<int>(shown_.size()); }
+    int count() const override { return static_cast<int>(shown_.size()); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QHash<int, QByteArray> roleNames() const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -68,7 +69,6 @@ Q_SIGNALS:
     void trackChanged();
     void viewChanged();
     void keepClipChanged();
-    void countChanged();
 
 private:
     // What the filter reads of one source row.

@@ -4,6 +4,8 @@
 // a name that changed is one changed row, new patterns are rows added at the end and patterns gone rows
 // removed from the end, so the rows that stay, and a row being dragged, live on.
 
+#include "markup/row_list_model.hpp"
+
 #include <QAbstractListModel>
 #include <QStringList>
 #include <QVariant>
@@ -11,27 +13,25 @@
 
 namespace zorvi {
 
-class PatternNameList : public QAbstractListModel {
+// The base is named in full: QML's type registrar finds a base from another room's module only so.
+class PatternNameList : public zorvi::RowListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant names READ names WRITE setNames NOTIFY namesChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    explicit PatternNameList(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    explicit PatternNameList(QObject* parent = nullptr) : RowListModel(parent) {}
 
     QVariant names() const { return names_; }
     // A list of texts (a script array, a string list); anything else counts as no patterns.
     void setNames(const QVariant& names);
-    int count() const { return static_cast<int>(names_.size()); }
+    int count() const override { return static_cast<int>(names_.size()); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QHash<int, QByteArray> roleNames() const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 Q_SIGNALS:
     void namesChanged();
-    void countChanged();
 
 private:
     QStringList names_;

@@ -8,6 +8,8 @@
 
 #include "explorer/explorer.hpp"
 
+#include "markup/row_list_model.hpp"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QHash>
@@ -15,20 +17,16 @@
 
 namespace zorvi {
 
-class ExplorerRowsModel final : public QAbstractListModel {
+class ExplorerRowsModel final : public RowListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     explicit ExplorerRowsModel(QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return static_cast<int>(rows_.size()); }
-    // The row's values by role name; nothing outside the list.
-    Q_INVOKABLE QVariant get(int row) const;
+    int count() const override { return static_cast<int>(rows_.size()); }
 
     void assign(ExplorerRows rows);
     // The same entries, now examined (see ExplorerView::set_examined).
@@ -36,7 +34,6 @@ public:
     const ExplorerRows& rows() const { return rows_; }
 
 Q_SIGNALS:
-    void countChanged();
     // Another listing, or another search's rows, stands in the model.
     void replaced();
 

@@ -11,6 +11,8 @@
 // under every renderer. The markup passes the numbers (bar width, scroll, theme colours); the geometry,
 // the layers' table and the colours' strengths are here.
 
+#include "markup/drawing_inputs.hpp"
+
 #include <QColor>
 #include <QQuickItem>
 #include <QVariantList>
@@ -66,7 +68,7 @@ std::vector<BarGridRect> bar_grid_rects(const BarGridInput& input);
 // one-pixel lines, some thirty of them in every frame, starting those threads cost more than the fills.
 void fill_in_bands(QPainter& painter, const QRect& rect, const QColor& color);
 
-class BarGridItem : public QQuickItem {
+class BarGridItem : public QQuickItem, public DrawingInputs<BarGridItem> {
     Q_OBJECT
     QML_NAMED_ELEMENT(BarGrid)
     Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY inputChanged)
@@ -135,7 +137,11 @@ protected:
 
 private:
     template <typename T>
-    void set(T& field, const T& value);
+    void set(T& field, const T& value)
+    {
+        set_input(field, value, &BarGridItem::inputChanged);
+    }
+    void input_changed() override { refresh(); }
     void refresh();
 
     BarGridInput input_;

@@ -6,6 +6,8 @@
 // towards the value, so that a centred value lights nothing. One item draws the ring, so a dial costs the
 // window one item, not one a dot.
 
+#include "markup/drawing_inputs.hpp"
+
 #include <QColor>
 #include <QPointF>
 #include <QQuickPaintedItem>
@@ -13,7 +15,7 @@
 
 namespace zorvi {
 
-class KnobRingItem : public QQuickPaintedItem {
+class KnobRingItem : public QQuickPaintedItem, public DrawingInputs<KnobRingItem> {
     Q_OBJECT
     QML_NAMED_ELEMENT(KnobRing)
     Q_PROPERTY(qreal dialSize READ dialSize WRITE setDialSize NOTIFY changed)
@@ -26,19 +28,19 @@ public:
     explicit KnobRingItem(QQuickItem* parent = nullptr);
 
     qreal dialSize() const { return dial_size_; }
-    void setDialSize(qreal size) { set(dial_size_, size); }
+    void setDialSize(qreal size) { set_input(dial_size_, size, &KnobRingItem::changed); }
     qreal value() const { return value_; }
-    void setValue(qreal value) { set(value_, value); }
+    void setValue(qreal value) { set_input(value_, value, &KnobRingItem::changed); }
     bool bipolar() const { return bipolar_; }
-    void setBipolar(bool bipolar) { set(bipolar_, bipolar); }
+    void setBipolar(bool bipolar) { set_input(bipolar_, bipolar, &KnobRingItem::changed); }
     QColor color() const { return color_; }
-    void setColor(const QColor& color) { set(color_, color); }
+    void setColor(const QColor& color) { set_input(color_, color, &KnobRingItem::changed); }
     qreal dotSize() const;
 
     // Whether dot `dot` (0 … 47) is drawn at the present value; false outside the ring.
-    Q_INVOKABLE bool isLit(int dot) const;
+    bool is_lit(int dot) const;
     // The centre of dot `dot` in the item's coordinates.
-    Q_INVOKABLE QPointF dotCentre(int dot) const;
+    QPointF dot_centre(int dot) const;
 
     void paint(QPainter* painter) override;
 
@@ -49,15 +51,6 @@ protected:
     void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
 
 private:
-    template <typename T>
-    void set(T& field, const T& value)
-    {
-        if (field == value) return;
-        field = value;
-        update();
-        Q_EMIT changed();
-    }
-
     qreal dial_size_ = 36;
     qreal value_ = 0.5;
     bool bipolar_ = false;

@@ -8,6 +8,8 @@
 // shown from a peak above 0.001, red while the bar's over flag is set. Levels and peaks are held within
 // 0 … 1. The markup gives the colours of the trough and the line, the theme's.
 
+#include "markup/drawing_inputs.hpp"
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QRectF>
@@ -19,7 +21,7 @@ namespace zorvi {
 
 struct BoxSpan;
 
-class TrackMeterItem : public QQuickPaintedItem {
+class TrackMeterItem : public QQuickPaintedItem, public DrawingInputs<TrackMeterItem> {
     Q_OBJECT
     QML_NAMED_ELEMENT(TrackMeter)
     Q_PROPERTY(qreal gap READ gap WRITE setGap NOTIFY changed)
@@ -39,34 +41,35 @@ public:
     explicit TrackMeterItem(QQuickItem* parent = nullptr);
 
     qreal gap() const { return gap_; }
-    void setGap(qreal gap) { set(gap_, gap); }
+    void setGap(qreal gap) { set_input(gap_, gap, &TrackMeterItem::changed); }
     QColor troughColor() const { return trough_color_; }
-    void setTroughColor(const QColor& color) { set(trough_color_, color); }
+    void setTroughColor(const QColor& color) { set_input(trough_color_, color, &TrackMeterItem::changed); }
     QColor separatorColor() const { return separator_color_; }
-    void setSeparatorColor(const QColor& color) { set(separator_color_, color); }
+    void setSeparatorColor(const QColor& color) { set_input(separator_color_, color, &TrackMeterItem::changed); }
     qreal leftLevel() const { return level_[0]; }
-    void setLeftLevel(qreal level) { set(level_[0], level); }
+    void setLeftLevel(qreal level) { set_input(level_[0], level, &TrackMeterItem::changed); }
     qreal rightLevel() const { return level_[1]; }
-    void setRightLevel(qreal level) { set(level_[1], level); }
+    void setRightLevel(qreal level) { set_input(level_[1], level, &TrackMeterItem::changed); }
     qreal leftPeak() const { return peak_[0]; }
-    void setLeftPeak(qreal peak) { set(peak_[0], peak); }
+    void setLeftPeak(qreal peak) { set_input(peak_[0], peak, &TrackMeterItem::changed); }
     qreal rightPeak() const { return peak_[1]; }
-    void setRightPeak(qreal peak) { set(peak_[1], peak); }
+    void setRightPeak(qreal peak) { set_input(peak_[1], peak, &TrackMeterItem::changed); }
     bool leftClip() const { return clip_[0]; }
-    void setLeftClip(bool clip) { set(clip_[0], clip); }
+    void setLeftClip(bool clip) { set_input(clip_[0], clip, &TrackMeterItem::changed); }
     bool rightClip() const { return clip_[1]; }
-    void setRightClip(bool clip) { set(clip_[1], clip); }
+    void setRightClip(bool clip) { set_input(clip_[1], clip, &TrackMeterItem::changed); }
 
-    // What is drawn, in the item's coordinates; `bar` 0 is the left bar, 1 the right one.
-    Q_INVOKABLE QRectF barRect(int bar) const;
-    Q_INVOKABLE QRectF separatorRect() const;
+    // What is drawn, in the item's coordinates; `bar` 0 is the left bar, 1 the right one. The markup never
+    // asks: the painting and the tests, which look at the drawing from C++, do.
+    QRectF bar_rect(int bar) const;
+    QRectF separator_rect() const;
     // The fill (empty at a level of 0); a band of the scale, whole, and whether the fill reaches it.
-    Q_INVOKABLE QRectF fillRect(int bar) const;
-    Q_INVOKABLE QRectF bandRect(int bar, int band) const;
-    Q_INVOKABLE bool bandShown(int bar, int band) const;
-    Q_INVOKABLE QRectF peakRect(int bar) const;
-    Q_INVOKABLE bool peakShown(int bar) const;
-    Q_INVOKABLE QColor peakColor(int bar) const;
+    QRectF fill_rect(int bar) const;
+    QRectF band_rect(int bar, int band) const;
+    bool band_shown(int bar, int band) const;
+    QRectF peak_rect(int bar) const;
+    bool peak_shown(int bar) const;
+    QColor peak_color(int bar) const;
 
     void paint(QPainter* painter) override;
 
@@ -77,14 +80,6 @@ protected:
     void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
 
 private:
-    template <typename T>
-    void set(T& field, const T& value)
-    {
-        if (field == value) return;
-        field = value;
-        update();
-        Q_EMIT changed();
-    }
     std::vector<BoxSpan> spans() const;
     double travel() const;
     double fill(int bar) const;

@@ -35,25 +35,13 @@ public:
     explicit NoteBlocksItem(QQuickItem* parent = nullptr);
 
     double rowHeight() const { return row_height_; }
-    void setRowHeight(double v)
-    {
-        if (set_view(row_height_, v)) Q_EMIT viewChanged();
-    }
+    void setRowHeight(double v) { set_input(row_height_, v, &NoteLayerItem::viewChanged); }
     double scrollY() const { return scroll_y_; }
-    void setScrollY(double v)
-    {
-        if (set_view(scroll_y_, v)) Q_EMIT viewChanged();
-    }
+    void setScrollY(double v) { set_input(scroll_y_, v, &NoteLayerItem::viewChanged); }
     int highestNote() const { return highest_note_; }
-    void setHighestNote(int v)
-    {
-        if (set_view(highest_note_, v)) Q_EMIT viewChanged();
-    }
+    void setHighestNote(int v) { set_input(highest_note_, v, &NoteLayerItem::viewChanged); }
     QColor noteColor() const { return note_colour_; }
-    void setNoteColor(const QColor& c)
-    {
-        if (set_view(note_colour_, c)) Q_EMIT coloursChanged();
-    }
+    void setNoteColor(const QColor& c) { set_input(note_colour_, c, &NoteLayerItem::coloursChanged); }
 
     void paint(QPainter* painter) override;
 

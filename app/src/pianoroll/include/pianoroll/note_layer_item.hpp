@@ -17,6 +17,7 @@
 //
 // Main thread only, like the models it reads.
 
+#include "markup/drawing_inputs.hpp"
 #include "pianoroll/note_drawing_rules.hpp"
 
 #include <QAbstractItemModel>
@@ -33,7 +34,7 @@
 
 namespace zorvi {
 
-class NoteLayerItem : public QQuickPaintedItem {
+class NoteLayerItem : public QQuickPaintedItem, public DrawingInputs<NoteLayerItem> {
     Q_OBJECT
     // Known to QML as the drawings' base, so the markup's tools see the properties both inherit.
     QML_ANONYMOUS
@@ -55,20 +56,11 @@ public:
     QVariantList selectedNotes() const;
     void setSelectedNotes(const QVariantList& ids);
     double beatWidth() const { return beat_width_; }
-    void setBeatWidth(double v)
-    {
-        if (set_view(beat_width_, v)) Q_EMIT viewChanged();
-    }
+    void setBeatWidth(double v) { set_input(beat_width_, v, &NoteLayerItem::viewChanged); }
     double scrollX() const { return scroll_x_; }
-    void setScrollX(double v)
-    {
-        if (set_view(scroll_x_, v)) Q_EMIT viewChanged();
-    }
+    void setScrollX(double v) { set_input(scroll_x_, v, &NoteLayerItem::viewChanged); }
     QColor textColor() const { return text_colour_; }
-    void setTextColor(const QColor& c)
-    {
-        if (set_view(text_colour_, c)) Q_EMIT coloursChanged();
-    }
+    void setTextColor(const QColor& c) { set_input(text_colour_, c, &NoteLayerItem::coloursChanged); }
 
     // The notes drawn, and where the note `id` is drawn in the item (an empty rectangle for a note not in
     // the list): for the tests and the benchmarks, which look at the drawing from C++.
@@ -95,15 +87,8 @@ protected:
     // The whole picture painted anew at the next frame. A painted item told to repaint a part after being
     // told to repaint it whole repaints only that part, so the parts are not asked for while it is pending.
     void redraw_all();
-    // For a property of the view: repaints everything when it changes.
-    template <typename T>
-    bool set_view(T& field, T value)
-    {
-        if (field == value) return false;
-        field = value;
-        redraw_all();
-        return true;
-    }
+    // A property of the view repaints everything when it changes.
+    void input_changed() override { redraw_all(); }
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
     // The pointer's part. What cursor a point of the item shows; none where it has nothing to grab.

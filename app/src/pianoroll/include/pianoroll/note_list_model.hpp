@@ -6,32 +6,27 @@
 
 #include <daw/midi/note.hpp>
 
+#include "markup/row_list_model.hpp"
+
 #include <QAbstractListModel>
 
 #include <vector>
 
 namespace zorvi {
 
-class NoteListModel final : public QAbstractListModel {
+class NoteListModel final : public RowListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     explicit NoteListModel(QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return static_cast<int>(rows_.size()); }
-    // The row's values by role name; nothing outside the list.
-    Q_INVOKABLE QVariant get(int row) const;
+    int count() const override { return static_cast<int>(rows_.size()); }
 
     void publish(const std::vector<daw::Note>& notes);
     const std::vector<daw::Note>& rows() const { return rows_; }
-
-Q_SIGNALS:
-    void countChanged();
 
 private:
     void remove_rows_without(const std::vector<daw::Note>& notes);

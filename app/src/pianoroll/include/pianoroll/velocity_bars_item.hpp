@@ -37,25 +37,13 @@ public:
     explicit VelocityBarsItem(QQuickItem* parent = nullptr);
 
     double barAreaHeight() const { return bar_area_height_; }
-    void setBarAreaHeight(double v)
-    {
-        if (set_view(bar_area_height_, v)) Q_EMIT viewChanged();
-    }
+    void setBarAreaHeight(double v) { set_input(bar_area_height_, v, &NoteLayerItem::viewChanged); }
     double barAreaTop() const { return bar_area_top_; }
-    void setBarAreaTop(double v)
-    {
-        if (set_view(bar_area_top_, v)) Q_EMIT viewChanged();
-    }
+    void setBarAreaTop(double v) { set_input(bar_area_top_, v, &NoteLayerItem::viewChanged); }
     QColor velocityColor() const { return velocity_colour_; }
-    void setVelocityColor(const QColor& c)
-    {
-        if (set_view(velocity_colour_, c)) Q_EMIT coloursChanged();
-    }
+    void setVelocityColor(const QColor& c) { set_input(velocity_colour_, c, &NoteLayerItem::coloursChanged); }
     QColor accentColor() const { return accent_colour_; }
-    void setAccentColor(const QColor& c)
-    {
-        if (set_view(accent_colour_, c)) Q_EMIT coloursChanged();
-    }
+    void setAccentColor(const QColor& c) { set_input(accent_colour_, c, &NoteLayerItem::coloursChanged); }
 
     void paint(QPainter* painter) override;
 

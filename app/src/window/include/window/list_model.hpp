@@ -6,6 +6,8 @@
 // serve markup that indexes the list. Main thread only.
 #pragma once
 
+#include "markup/row_list_model.hpp"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QList>
@@ -16,22 +18,20 @@
 
 namespace zorvi {
 
-class ListModel final : public QAbstractListModel {
+class ListModel final : public RowListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     // Role names, one per column of a row; {"value"} for a plain list.
     explicit ListModel(QList<QByteArray> roles = {"value"}, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return static_cast<int>(rows_.size()); }
+    int count() const override { return static_cast<int>(rows_.size()); }
 
     // The row's value for a plain list, its values by role name otherwise; nothing outside the list.
-    Q_INVOKABLE QVariant get(int row) const;
+    QVariant get(int row) const override;
 
     // Rows of one value each (a plain list), or rows of one value per role.
     void assign_values(const QVariantList& values);
@@ -45,9 +45,6 @@ public:
     void set_value(int row, int column, const QVariant& value);
     QVariant value(int row, int column = 0) const;
     const std::vector<QVariantList>& rows() const { return rows_; }
-
-Q_SIGNALS:
-    void countChanged();
 
 private:
     QList<QByteArray> roles_;

@@ -10,6 +10,8 @@
 #include <daw/core/project.hpp>
 
 #include <cstddef>
+#include <optional>
+#include <span>
 
 namespace daw {
 
@@ -23,5 +25,16 @@ void record_change(Project& project, ChangeRecord record);
 // False, with nothing changed and nobody told, when the stack is empty.
 bool undo(Project& project);
 bool redo(Project& project);
+
+// What undoing (reverse) or redoing a record does to the clips, in order: one of the record's copies put in place
+// of the clip with its id, the clip with its id taken out, or the copy added at the end. A copy the record lacks
+// is a step skipped. The project's clips and every view's list of them follow a record by these steps; a
+// track's record has none.
+enum class ClipStepKind { Replace, Remove, Append };
+struct ClipStep {
+    ClipStepKind kind;
+    std::optional<Clip> ChangeRecord::*copy;
+};
+std::span<const ClipStep> clip_steps(ChangeKind kind, bool reverse);
 
 }  // namespace daw

@@ -1,6 +1,6 @@
 // Data callbacks per device sample format.
 
-#include <daw/audio/mapped_buffer.hpp>
+#include <daw/audio/device_callbacks.hpp>
 
 #include <algorithm>
 #include <cmath>
