@@ -1,10 +1,10 @@
-// bench explorer-list ratio=<20,000-entry folder over 200-entry folder, asking to first rows drawn> ms=<main-thread
-//                     time of the 20,000 case>
-// bench explorer-search ms=<main-thread time of one key typed in the search box of a 20,000-entry folder, to the
+// bench explorer-list ratio=<100,000-entry folder over 200-entry folder, asking to its first rows drawn>
+//                     first-ms=<that wall time at 100,000> whole-ms=<asking to every row of it in the model, drawn>
+//                     whole-exponent=<log-log slope of whole-ms between 20,000 and 100,000 entries>
+//                     main-ms=<main-thread time to the first rows at 100,000> small-ms=<wall, 200 entries>
+//                     small-main-ms=<main thread, 200> details-ms=<asking to the sizes and dates shown at 100,000>
+// bench explorer-search ms=<main-thread time of one key typed in the search box of a 100,000-entry folder, to the
 //                       frame that shows its rows>
-//
-//                     details-wall-ms=<asking for the 20,000-entry folder to its sizes and dates shown, which come
-//                     after its names>
 // The explorer panel in a window of its own (offscreen, the renderer the program would choose), over the explorer
 // and its list model as the program wires them, on folders made for the run. Medians of alternating runs.
 #include "explorer/explorer.hpp"
@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,6 +74,7 @@ struct PanelView final : zorvi::ExplorerView {
     std::string path() const override { return panel->property("path").toString().toStdString(); }
     void set_path(const std::string& p) override { panel->setProperty("path", QString::fromStdString(p)); }
     void set_entries(zorvi::ExplorerRows rows) override { model->assign(std::move(rows)); }
+    void add_entries(zorvi::ExplorerRows rows) override { model->add(std::move(rows)); }
     void set_examined(std::shared_ptr<const zorvi::ExplorerListing> listing) override
     {
         model->assign_examined(std::move(listing));
@@ -97,6 +99,8 @@ fs::path make_folder(const fs::path& at, int files)
     }
     return at;
 }
+
+constexpr int kSmall = 200, kMid = 20'000, kBig = 100'000;
 
 struct Bench {
     QQuickWindow* window = nullptr;
@@ -147,8 +151,9 @@ int main(int argc, char** argv)
 
     const fs::path scratch = fs::temp_directory_path() / ("zorvi-bench-explorer-" + std::to_string(::getpid()));
     const fs::path empty = make_folder(scratch / "empty", 0);
-    const fs::path small = make_folder(scratch / "small", 200);
-    const fs::path big = make_folder(scratch / "big", 20'000);
+    const fs::path small = make_folder(scratch / "small", kSmall);
+    const fs::path mid = make_folder(scratch / "mid", kMid);
+    const fs::path big = make_folder(scratch / "big", kBig);
 
     QQmlComponent component(engine.get());
     component.setData(kWindow, QUrl(QStringLiteral("qrc:/bench/ExplorerWindow.qml")));
@@ -178,34 +183,56 @@ int main(int argc, char** argv)
     const auto list = [&](const fs::path& folder) {
         return bench.until_drawn([&] { explorer.list_folder(folder.native(), true); });
     };
-    // The sizes and dates of a large folder's rows arrive as a change of those roles alone.
-    Clock::time_point examined_at{};
+    // A large folder shows its first rows, then every row (the model's count reaches the folder's), then
+    // the sizes and dates, which arrive as a change of those roles alone.
+    Clock::time_point examined_at{}, whole_at{};
+    int whole_count = -1;
     QObject::connect(&bench.model, &QAbstractItemModel::dataChanged,
                      [&](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                          if (!roles.isEmpty()) examined_at = Clock::now();
                      });
-    std::vector<double> small_wall, small_cpu, big_wall, big_cpu, big_details;
+    QObject::connect(bench.window, &QQuickWindow::frameSwapped, [&] {
+        if (whole_at == Clock::time_point{} && bench.model.count() == whole_count) whole_at = Clock::now();
+    });
+    struct Figures {
+        std::vector<double> first_wall, first_cpu, whole_wall, details_wall;
+    };
+    const auto list_large = [&](const fs::path& folder, int entries, Figures& f) {
+        list(empty);
+        examined_at = {};
+        whole_at = {};
+        whole_count = entries;
+        const auto asked = Clock::now();
+        const auto [wall, cpu] = list(folder);
+        f.first_wall.push_back(wall);
+        f.first_cpu.push_back(cpu);
+        bench.wait([&] { return whole_at != Clock::time_point{} && examined_at != Clock::time_point{}; });
+        f.whole_wall.push_back(std::chrono::duration<double, std::milli>(whole_at - asked).count());
+        f.details_wall.push_back(std::chrono::duration<double, std::milli>(examined_at - asked).count());
+    };
+    std::vector<double> small_wall, small_cpu;
+    Figures mid_figures, big_figures;
     for (int round = 0; round < 7; ++round) {
         list(empty);
         const auto [small_ms, small_main] = list(small);
         small_wall.push_back(small_ms);
         small_cpu.push_back(small_main);
-        list(empty);
-        examined_at = {};
-        const auto asked = Clock::now();
-        const auto [wall, cpu] = list(big);
-        big_wall.push_back(wall);
-        big_cpu.push_back(cpu);
-        bench.wait([&] { return examined_at != Clock::time_point{}; });
-        big_details.push_back(std::chrono::duration<double, std::milli>(examined_at - asked).count());
+        list_large(mid, kMid, mid_figures);
+        list_large(big, kBig, big_figures);
     }
+    const auto slope = [](double at_mid, double at_big) {
+        return std::log(at_big / at_mid) / std::log(static_cast<double>(kBig) / kMid);
+    };
     std::printf(
-        "bench explorer-list ratio=%.2f ms=%.1f small-ms=%.1f wall-ms=%.1f small-wall-ms=%.1f "
-        "details-wall-ms=%.1f\n",
-        median(big_wall) / median(small_wall), median(big_cpu), median(small_cpu), median(big_wall), median(small_wall),
-        median(big_details));
+        "bench explorer-list ratio=%.2f first-ms=%.1f whole-ms=%.1f whole-exponent=%.2f main-ms=%.1f small-ms=%.1f "
+        "small-main-ms=%.1f details-ms=%.1f\n",
+        median(big_figures.first_wall) / median(small_wall), median(big_figures.first_wall),
+        median(big_figures.whole_wall), slope(median(mid_figures.whole_wall), median(big_figures.whole_wall)),
+        median(big_figures.first_cpu), median(small_wall), median(small_cpu), median(big_figures.details_wall));
+    std::printf("# explorer-list: at 20,000 entries first %.1f ms, whole %.1f ms, details %.1f ms (wall)\n",
+                median(mid_figures.first_wall), median(mid_figures.whole_wall), median(mid_figures.details_wall));
 
-    // Keys typed into the search box of the 20,000-entry folder: one that keeps two thirds of the rows, one
+    // Keys typed into the search box of the 100,000-entry folder: one that keeps two thirds of the rows, one
     // that keeps none, and each taken back.
     auto* input = panel->findChild<QQuickItem*>(QStringLiteral("searchInput"));
     input->forceActiveFocus();

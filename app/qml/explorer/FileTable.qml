@@ -69,9 +69,10 @@ Item {
                     && table.pathAt(table.selectedIndex) !== table.selectedPath)
                 table.selectedIndex = -1
         }
+        // Rows coming in before the selected one (the rest of a folder whose first rows are shown) move it.
         function onRowsInserted(parent, first, last) {
             if (table.selectedIndex >= first)
-                table.selectedIndex = -1
+                table.selectedIndex += last - first + 1
         }
         function onRowsRemoved(parent, first, last) {
             if (table.selectedIndex >= first)

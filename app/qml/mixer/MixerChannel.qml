@@ -20,6 +20,17 @@ Item {
     property var mixerInsertEnabled: []
     property var trackNames: []
     readonly property bool isMaster: index === mutedRow.count - 1
+    // False while the channel lies outside the view of the panel that holds it.
+    property bool shown: true
+    // The channel's rows, as its strip reads them.
+    readonly property var mutedValue: mutedRow.value
+    readonly property var soloedValue: soloedRow.value
+    readonly property var armedValue: armedRow.value
+    readonly property var volumeValue: volumeRow.value
+    readonly property var panValue: panRow.value
+    readonly property var levelValue: levelRow.value
+    readonly property var countValue: countRow.value
+    readonly property var nameValue: nameRow.value
 
     signal mixerChannelChanged(string parameter, int channel, real value)
     signal addInsert(int channel)
@@ -40,27 +51,17 @@ Item {
 
     function number(value) { return typeof value === "number" ? value : 0 }
 
-    ChannelStrip {
-        id: strip
-        objectName: "channelStrip"
-        height: channel.height
-        channelIndex: channel.index
-        channelName: channel.isMaster ? "Master" : nameRow.value === undefined ? "" : String(nameRow.value)
-        stripColor: channel.isMaster ? Theme.text : Theme.accent
-        isMaster: channel.isMaster
-        muted: mutedRow.value === true
-        soloed: soloedRow.value === true
-        armed: armedRow.value === true
-        volume: channel.number(volumeRow.value)
-        pan: channel.number(panRow.value)
-        level: channel.number(levelRow.value)
-        insertCount: channel.number(countRow.value)
-        insertNames: channel.mixerInsertNames
-        insertEnabled: channel.mixerInsertEnabled
-        onChannelChanged: (parameter, number, value) => channel.mixerChannelChanged(parameter, number, value)
-        onAddInsert: channel.addInsert(channel.index)
-        onRemoveInsert: (slot) => channel.removeInsert(channel.index, slot)
-        onToggleInsert: (slot) => channel.toggleInsert(channel.index, slot)
-        onFocusReleased: channel.focusReleased()
+    // The strip is made while the channel is in its panel's view (and a little beyond) and let go
+    // once it leaves it: a channel out of view costs its rows, not its controls.
+    Loader {
+        objectName: "stripSlot"
+        active: channel.shown
+        onActiveChanged: build()
+        Component.onCompleted: build()
+
+        function build() {
+            if (active && status === Loader.Null)
+                setSource("MixerChannelStrip.qml", { host: channel })
+        }
     }
 }

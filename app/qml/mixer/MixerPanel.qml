@@ -7,7 +7,8 @@ import "MixerSizes.js" as MixerSizes
 // of `mixerMuted` (the tracks in order, then the master). It holds no mixer state: the host hands in
 // the application's per-channel lists and passes every request on. Each strip needs 501 px; the
 // content is never shorter, so nothing is cut off, and `contentHeight` is what a host must give it.
-// Strips that do not fit sideways scroll, by the scroll bar under them, the wheel and a drag.
+// Strips that do not fit sideways scroll, by the scroll bar under them, the wheel and a drag; a channel
+// out of view has no strip made.
 Item {
     id: mixer
 
@@ -33,6 +34,8 @@ Item {
     readonly property bool scrolls: 105 * channelCount > mixer.width
     readonly property real stripHeight: Math.max(stripNeeds, area.height)
     readonly property alias scrollArea: area
+    // Strips are made this far beyond either side of the view, so a notch or a drag meets strips made.
+    readonly property real stripMargin: 200
 
     signal addInsert(int channel)
     signal removeInsert(int channel, int slot)
@@ -94,6 +97,7 @@ Item {
                 objectName: "mixerChannel"
                 x: 100 * index
                 height: mixer.stripHeight
+                shown: x + width > area.contentX - mixer.stripMargin && x < area.contentX + area.width + mixer.stripMargin
                 mixerMuted: mixer.mixerMuted
                 mixerSoloed: mixer.mixerSoloed
                 mixerArmed: mixer.mixerArmed

@@ -56,6 +56,15 @@ struct Examined {
     std::shared_ptr<const ExplorerListing> listing;
 };
 
+// The whole listing of a folder whose first part went out as its `Listed` answer: `rows` the whole
+// one's, filtered by `search`.
+struct Grown {
+    std::uint64_t navigation = 0;
+    std::shared_ptr<const ExplorerListing> first;
+    std::string search;
+    ExplorerRows rows;
+};
+
 struct Filtered {
     std::string search;
     ExplorerRows rows;
@@ -85,10 +94,6 @@ struct ReleaseJob {
     std::vector<std::shared_ptr<const ExplorerListing>> listings;
 };
 using Job = std::variant<ListJob, FilterJob, CheckJob, ReleaseJob>;
-
-// A folder of more entries shows their names before their sizes and dates. Below it, examining the
-// entries adds a few milliseconds at most, and the rows come whole, in one frame.
-constexpr std::size_t kNamesFirstAbove = 1000;
 
 Unavailable unavailable(const std::string& what, const std::error_code& why) { return {what, why.message()}; }
 
@@ -126,6 +131,9 @@ struct Explorer::Shared {
         if constexpr (std::is_same_v<Answer, Examined>) {
             retired.push_back(std::move(answer.names));
             retired.push_back(std::move(answer.listing));
+        } else if constexpr (std::is_same_v<Answer, Grown>) {
+            retired.push_back(std::move(answer.first));
+            retired.push_back(std::move(answer.rows.listing));
         } else if constexpr (!std::is_same_v<Answer, Checked>) {
             retired.push_back(std::move(answer.rows.listing));
         }
@@ -201,6 +209,20 @@ struct Explorer::Shared {
         }
         v->set_examined(examined.listing);
         if (applied_search != search) refilter();  // a search of the names alone is overtaken
+    }
+
+    void apply(Grown& grown)
+    {
+        if (grown.navigation != navigation || grown.first != shown) return;  // another listing is shown
+        const auto v = view.lock();
+        if (!v) return;
+        show(grown.rows.listing);
+        if (grown.search != applied_search) {
+            refilter();  // the text changed since the first part was filtered: the rows come anew
+            return;
+        }
+        v->add_entries(std::move(grown.rows));
+        if (applied_search != search) refilter();
     }
 
     void apply(Filtered& filtered)
@@ -303,29 +325,39 @@ struct Explorer::Lister {
             }
         }
         const auto stop = [&] { return overtaken(job.navigation); };
+        listed.path = folder.native();
+        listed.can_go_up = parent_exists(folder);
+        // A folder of many entries shows the first ones read at once (in order among themselves), and
+        // every entry once all are read, names before sizes and dates.
+        std::shared_ptr<const ExplorerListing> first;
+        const auto show_first = [&](ExplorerListing part) {
+            first = std::make_shared<const ExplorerListing>(std::move(part));
+            Listed shown_first = listed;
+            shown_first.rows = {first, rows_matching(*first, job.search)};
+            answer(std::move(shown_first));
+        };
         std::error_code why;
-        ExplorerListing names = read_folder_names(folder, &why, stop);
+        ExplorerListing names = read_folder_names(folder, &why, stop, show_first);
         if (overtaken(job.navigation)) return;  // it may have stopped part way
         if (why) {
             listed.failure = unavailable(folder.native(), why);
             return answer(std::move(listed));
         }
-        listed.path = folder.native();
-        listed.can_go_up = parent_exists(folder);
-        if (names.size() <= kNamesFirstAbove) {
-            std::optional<ExplorerListing> examined = examine_entries(names, stop);
+        if (first) {
+            auto whole = std::make_shared<const ExplorerListing>(std::move(names));
+            answer(Grown{job.navigation, std::move(first), job.search, {whole, rows_matching(*whole, job.search)}});
+            std::optional<ExplorerListing> examined = examine_entries(*whole, stop);
             if (!examined) return;
-            auto listing = std::make_shared<const ExplorerListing>(std::move(*examined));
-            listed.rows = {listing, rows_matching(*listing, job.search)};
-            return answer(std::move(listed));
+            answer(Examined{job.navigation, whole, std::make_shared<const ExplorerListing>(std::move(*examined))});
+            return;
         }
-        // Examining every entry of a large folder takes a look at each: its names show first.
-        auto first = std::make_shared<const ExplorerListing>(std::move(names));
-        listed.rows = {first, rows_matching(*first, job.search)};
-        answer(std::move(listed));
-        std::optional<ExplorerListing> examined = examine_entries(*first, stop);
+        // A folder of at most `kFirstPartEntries`: examining its entries adds a few milliseconds at most,
+        // and its rows come whole, in one frame.
+        std::optional<ExplorerListing> examined = examine_entries(names, stop);
         if (!examined) return;
-        answer(Examined{job.navigation, first, std::make_shared<const ExplorerListing>(std::move(*examined))});
+        auto listing = std::make_shared<const ExplorerListing>(std::move(*examined));
+        listed.rows = {listing, rows_matching(*listing, job.search)};
+        answer(std::move(listed));
     }
 
     void handle(FilterJob& job)

@@ -62,9 +62,34 @@ bool examine(int folder_fd, const std::string& name, ExplorerItem& item)
 // Asked every this many entries whether to stop.
 constexpr std::size_t kStopEvery = 256;
 
+// Folders first, then by key; equal keys keep the listing's order. A string_view compares its bytes as
+// unsigned char: UTF-8 byte order, a prefix first.
+void put_in_order(ExplorerListing& read)
+{
+    struct Place {
+        std::string_view key;
+        std::uint32_t index;
+        bool is_dir;
+    };
+    std::vector<Place> order;
+    order.reserve(read.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        order.push_back({read.key(i), static_cast<std::uint32_t>(i), read.items[i].is_dir});
+    std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
+        if (a.is_dir != b.is_dir) return a.is_dir;
+        if (const int c = a.key.compare(b.key); c != 0) return c < 0;
+        return a.index < b.index;
+    });
+    std::vector<ExplorerItem> sorted;
+    sorted.reserve(order.size());
+    for (const Place& place : order) sorted.push_back(read.items[place.index]);
+    read.items = std::move(sorted);
+}
+
 }  // namespace
 
-ExplorerListing read_folder_names(const fs::path& folder, std::error_code* why, const std::function<bool()>& stop)
+ExplorerListing read_folder_names(const fs::path& folder, std::error_code* why, const std::function<bool()>& stop,
+                                  const std::function<void(ExplorerListing)>& first_part)
 {
     if (why) why->clear();
     ExplorerListing read;
@@ -75,10 +100,19 @@ ExplorerListing read_folder_names(const fs::path& folder, std::error_code* why, 
         return read;
     }
     const int fd = ::dirfd(dir);
+    bool handed_first = false;
     for (std::size_t count = 0;; ++count) {
         if (stop && count % kStopEvery == 0 && stop()) break;
         const dirent* entry = ::readdir(dir);
         if (!entry) break;  // the end, or the listing itself failed: keep what was read
+        if (first_part && !handed_first && read.size() == kFirstPartEntries) {
+            handed_first = true;
+            // More follow: the first rows of what was read so far go out, in order: the first screenful.
+            ExplorerListing part = read;
+            put_in_order(part);
+            part.items.resize(std::min(part.items.size(), kFirstPartRows));
+            first_part(std::move(part));
+        }
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         ExplorerItem item;
@@ -100,26 +134,7 @@ ExplorerListing read_folder_names(const fs::path& folder, std::error_code* why, 
     }
     ::closedir(dir);
 
-    // Folders first, then by key; equal keys keep the listing's order. A string_view compares its
-    // bytes as unsigned char: UTF-8 byte order, a prefix first.
-    struct Place {
-        std::string_view key;
-        std::uint32_t index;
-        bool is_dir;
-    };
-    std::vector<Place> order;
-    order.reserve(read.size());
-    for (std::size_t i = 0; i < read.size(); ++i)
-        order.push_back({read.key(i), static_cast<std::uint32_t>(i), read.items[i].is_dir});
-    std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
-        if (a.is_dir != b.is_dir) return a.is_dir;
-        if (const int c = a.key.compare(b.key); c != 0) return c < 0;
-        return a.index < b.index;
-    });
-    std::vector<ExplorerItem> sorted;
-    sorted.reserve(order.size());
-    for (const Place& place : order) sorted.push_back(read.items[place.index]);
-    read.items = std::move(sorted);
+    put_in_order(read);
     return read;
 }
 

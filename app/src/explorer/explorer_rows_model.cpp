@@ -82,6 +82,43 @@ void ExplorerRowsModel::assign(ExplorerRows rows)
     Q_EMIT replaced();
 }
 
+void ExplorerRowsModel::add(ExplorerRows rows)
+{
+    if (!rows_.listing || !rows.listing) return assign(std::move(rows));
+    // An entry keeps the place of its name in the texts from the first part of a listing to the whole.
+    const auto name_at = [](const ExplorerRows& r, std::size_t i) { return r.listing->items[r.shown[i]].name_at; };
+    struct Run {
+        std::size_t at, count;
+    };
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> now;  // the rows shown now, as rows of the new listing
+    now.reserve(rows.size());
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < rows.size();) {
+        if (kept < rows_.size() && name_at(rows_, kept) == name_at(rows, j)) {
+            now.push_back(rows.shown[j]);
+            ++kept, ++j;
+            continue;
+        }
+        const std::size_t from = j;
+        while (j < rows.size() && !(kept < rows_.size() && name_at(rows_, kept) == name_at(rows, j))) ++j;
+        runs.push_back({from, j - from});
+    }
+    if (kept != rows_.size()) return assign(std::move(rows));
+    rows_.listing = rows.listing;
+    rows_.shown = std::move(now);
+    cached_row_ = -1;
+    for (const Run& run : runs) {
+        const int first = static_cast<int>(run.at);
+        beginInsertRows({}, first, first + static_cast<int>(run.count) - 1);
+        const auto from = rows.shown.begin() + static_cast<std::ptrdiff_t>(run.at);
+        rows_.shown.insert(rows_.shown.begin() + first, from, from + static_cast<std::ptrdiff_t>(run.count));
+        cached_row_ = -1;
+        endInsertRows();
+    }
+    if (!runs.empty()) Q_EMIT countChanged();
+}
+
 void ExplorerRowsModel::assign_examined(std::shared_ptr<const ExplorerListing> listing)
 {
     rows_.listing = std::move(listing);

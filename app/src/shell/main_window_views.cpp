@@ -59,6 +59,8 @@ void MainExplorerView::set_path(const std::string& path)
 
 void MainExplorerView::set_entries(ExplorerRows rows) { entries_.assign(std::move(rows)); }
 
+void MainExplorerView::add_entries(ExplorerRows rows) { entries_.add(std::move(rows)); }
+
 void MainExplorerView::set_examined(std::shared_ptr<const ExplorerListing> listing)
 {
     entries_.assign_examined(std::move(listing));

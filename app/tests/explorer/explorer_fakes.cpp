@@ -15,6 +15,13 @@ void FakeExplorerView::set_entries(ExplorerRows shown)
     ++answers;
 }
 
+void FakeExplorerView::add_entries(ExplorerRows shown)
+{
+    set_entries(std::move(shown));
+    --entry_writes;
+    ++added_writes;
+}
+
 void FakeExplorerView::set_examined(std::shared_ptr<const ExplorerListing> listing)
 {
     rows.listing = std::move(listing);

@@ -18,6 +18,7 @@ struct FakeExplorerView : ExplorerView {
     std::string path() const override { return shown_path; }
     void set_path(const std::string& p) override { shown_path = p, paths_shown.push_back(p); }
     void set_entries(ExplorerRows rows) override;
+    void add_entries(ExplorerRows rows) override;
     void set_examined(std::shared_ptr<const ExplorerListing> listing) override;
     std::vector<std::string> history() const override { return shown_history; }
     void set_history(std::vector<std::string> h) override { shown_history = std::move(h); }
@@ -40,7 +41,8 @@ struct FakeExplorerView : ExplorerView {
     std::string message;
     int entry_writes = 0;
     int examined_writes = 0;
-    int answers = 0;  // writes of the rows or of the message: each answer the explorer applies makes one
+    int added_writes = 0;  // the whole listing of a folder whose first part was shown
+    int answers = 0;       // writes of the rows or of the message: each answer the explorer applies makes one
 };
 
 // The main thread's queue: the explorer's thread posts, the test runs what was posted.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <sstream>
 
@@ -257,16 +258,29 @@ TEST(Explorer, AFolderThatCannotBeListedSaysSoInThePanel)
     EXPECT_EQ(rig.view->message, "");
 }
 
-// A folder of many entries shows its rows by name first, then their sizes and dates in the same rows;
-// an entry that cannot be examined then leaves, and the search standing then filters what is left.
-TEST(Explorer, ALargeFolderShowsItsNamesFirst)
+// A folder of many entries shows the first rows read at once, in order, then every row by name with
+// the first ones among them in the same order, then their sizes and dates in the same rows; an entry that
+// cannot be examined then leaves, and the search standing then filters what is left.
+TEST(Explorer, ALargeFolderShowsItsFirstRowsThenItsNamesFirst)
 {
     ExplorerRig rig;
     const fs::path folder = rig.tree.folder("big");
     for (int i = 0; i < 1200; ++i) rig.tree.file("big/take " + std::to_string(1000 + i) + ".wav", 3);
     fs::create_symlink(folder / "gone.wav", folder / "take dangling.wav");
     ASSERT_TRUE(rig.listed(folder.native()));
+    EXPECT_EQ(rig.view->shown_path, folder.native());
+    EXPECT_EQ(rig.view->shown_history.back(), folder.native());
+    const Names first = rig.view->names();
+    ASSERT_EQ(first.size(), kFirstPartRows);
+    EXPECT_TRUE(std::is_sorted(first.begin(), first.end()));
+    EXPECT_EQ(rig.view->added_writes, 0);
+    ASSERT_TRUE(rig.answered());
+    EXPECT_EQ(rig.view->added_writes, 1);
+    EXPECT_EQ(rig.view->shown_history.size(), 1u) << "the rest of the folder is no visit of its own";
     ASSERT_EQ(rig.view->entries.size(), 1201u);
+    const Names whole = rig.view->names();
+    EXPECT_TRUE(std::is_sorted(whole.begin(), whole.end()));
+    EXPECT_TRUE(std::includes(whole.begin(), whole.end(), first.begin(), first.end()));
     EXPECT_EQ(rig.view->entries[0].name, "take 1000.wav");
     EXPECT_EQ(rig.view->entries[0].kind, "WAV");
     EXPECT_EQ(rig.view->entries[0].path, (folder / "take 1000.wav").native());
@@ -280,6 +294,8 @@ TEST(Explorer, ALargeFolderShowsItsNamesFirst)
     fs::remove(folder / "take dangling.wav");
     rig.view->search = "take 2";
     ASSERT_TRUE(rig.listed(folder.native()));
+    ASSERT_TRUE(rig.answered());
+    EXPECT_EQ(rig.view->added_writes, 2);
     EXPECT_EQ(rig.view->entries.size(), 200u);
     EXPECT_EQ(rig.view->entries[199].modified, "");
     rig.explorer.search("take 21");

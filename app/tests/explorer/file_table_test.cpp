@@ -255,6 +255,51 @@ TEST(FileTable, SizesAndDatesComingLaterKeepThePlaceAndTheSelection)
     EXPECT_TRUE(rig.row(305)->property("selected").toBool());
 }
 
+// The rest of a folder whose first rows are shown comes in between them, a run at a time: the model ends
+// with the whole listing's rows, the view keeps its place and the row selected stays the entry selected;
+// rows that do not hold the ones shown replace them.
+TEST(FileTable, TheRestOfAFolderComesInBetweenItsFirstRows)
+{
+    TableRig rig;
+    ASSERT_TRUE(rig.list);
+    QAbstractItemModelTester tester(&rig.model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const std::shared_ptr<const ExplorerListing> whole = listing_of(300, "take", false);
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> first;  // rows of the whole listing shown first
+        std::vector<std::uint32_t> then;
+        int runs;      // inserts the model reports; 0 when the rows are replaced
+        int selected;  // the row selected among the first, -1 for none
+    };
+    std::vector<std::uint32_t> every(300);
+    for (std::uint32_t i = 0; i < 300; ++i) every[i] = i;
+    const Case cases[] = {
+        {"scattered", {3, 4, 90, 200, 299}, every, 4, 2},
+        {"at the start", {0, 1, 2}, every, 1, 1},
+        {"filtered", {10, 20}, {5, 10, 15, 20, 25}, 3, 1},
+        {"not among them", {3, 7}, {1, 3}, 0, -1},
+    };
+    for (const Case& c : cases) {
+        rig.model.assign({whole, c.first});
+        rig.table->setProperty("selectedIndex", c.selected);
+        int inserts = 0, replaced = 0;
+        const auto counting = QObject::connect(&rig.model, &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+        const auto replacing = QObject::connect(&rig.model, &ExplorerRowsModel::replaced, [&] { ++replaced; });
+        rig.model.add({whole, c.then});
+        QObject::disconnect(counting);
+        QObject::disconnect(replacing);
+        EXPECT_EQ(rig.model.rows().shown, c.then) << c.name;
+        EXPECT_EQ(inserts, c.runs) << c.name;
+        EXPECT_EQ(replaced, c.runs == 0 ? 1 : 0) << c.name;
+        if (c.selected < 0) continue;
+        const int now = rig.table->property("selectedIndex").toInt();
+        ASSERT_GE(now, 0) << c.name;
+        EXPECT_EQ(rig.model.get(now).toMap().value(QStringLiteral("name")).toString().toStdString(),
+                  whole->name(c.first[c.selected]))
+            << c.name;
+    }
+}
+
 // Every row shows the same two icons: each drawing is read once, and each tinted picture painted once
 // per size and tint, whichever row asks.
 TEST(FileTable, RowsShareOnePicturePerIconAndSize)

@@ -74,6 +74,29 @@ Item {
             tryVerify(() => area.contentX > 0, 2000, "dragging the content scrolls it")
         }
 
+        // Forty channels in an 800 px panel: only the channels in view (and a strip or two beyond) have
+        // a strip made; scrolled to the end, the last ones have theirs, showing the lists as they stand
+        // and asking for their own channel, and the first ones have let go of theirs.
+        function test_only_channels_in_view_have_strips() {
+            panel.mixerMuted = Array(40).fill(false)
+            const made = () => strips().filter(c => stripOf(c) !== null).map(c => c.index)
+            compare(strips().length, 40, "every channel keeps its place")
+            const first = made()
+            verify(first.length >= 8 && first.length <= 12, "the strips in view and a margin: " + first)
+            compare(first[0], 0)
+            const muted = Array(40).fill(false)
+            muted[38] = true
+            panel.mixerMuted = muted
+            const area = findChild(panel, "channelArea")
+            area.contentX = area.contentWidth - area.width
+            verify(made().indexOf(39) >= 0, "scrolled to the end: " + made())
+            tryVerify(() => made().indexOf(0) < 0, 5000, "the first strips are let go of")
+            const strip = stripOf(strips()[38])
+            verify(strip.muted, "a strip made later shows the list as it stands")
+            mouseClick(findChild(strip, "muteButton"))
+            compare(Array.from(changes.signalArguments[0]), ["muted", 38, 0])
+        }
+
         function test_nothing_is_cut_off_and_the_header_covers_nothing() {
             const area = findChild(panel, "channelArea")
             compare(panel.contentHeight, 501 + 10 + 26, "the strips, the scroll bar's band and the header")

@@ -6,8 +6,9 @@
 // a folder of any size (or one on a slow disk) never holds up the window: a request returns at once and
 // its answer is shown when it comes, on the main thread, through the `post` function the application
 // gives. The newest navigation wins: the answer to an earlier one that is still on its way is dropped,
-// and a listing that a newer navigation overtakes stops part way. A folder of many entries shows its
-// names first and their sizes and dates once every entry has been examined. A search filters the rows
+// and a listing that a newer navigation overtakes stops part way. A folder of many entries shows the
+// first entries read as soon as they are read, then every name once all are read, the first rows keeping
+// their order among the others, and the sizes and dates once every entry has been examined. A search filters the rows
 // already listed (on the same thread), never lists again.
 #pragma once
 
@@ -98,6 +99,9 @@ public:
     virtual std::string path() const = 0;
     virtual void set_path(const std::string& path) = 0;
     virtual void set_entries(ExplorerRows rows) = 0;
+    // The whole listing of a folder whose first part is shown: `rows` holds every row shown now, in the
+    // same order, among the others, which come in between them.
+    virtual void add_entries(ExplorerRows rows) { set_entries(std::move(rows)); }
     // The listing of the rows shown, now with every entry's size and date: the same entries in the same
     // order, so each row keeps its place and only its size and date change.
     virtual void set_examined(std::shared_ptr<const ExplorerListing> listing) = 0;
@@ -124,7 +128,14 @@ ExplorerListing read_folder(const std::filesystem::path& folder, std::error_code
 // look at any entry but one whose kind the list does not tell); then every entry examined for its size
 // and date, those that cannot be examined left out. `examine_entries` gives nothing once `stop` says yes.
 ExplorerListing read_folder_names(const std::filesystem::path& folder, std::error_code* why = nullptr,
-                                  const std::function<bool()>& stop = {});
+                                  const std::function<bool()>& stop = {},
+                                  const std::function<void(ExplorerListing)>& first_part = {});
+
+// A folder of more entries than `kFirstPartEntries` hands the first `kFirstPartRows` of those, in order,
+// to `first_part` of `read_folder_names` as soon as they are read (once), before it reads on: more than a
+// screenful, and few enough that the rows read later come in between them in few runs.
+inline constexpr std::size_t kFirstPartEntries = 1000;
+inline constexpr std::size_t kFirstPartRows = 64;
 std::optional<ExplorerListing> examine_entries(const ExplorerListing& names, const std::function<bool()>& stop = {});
 
 // The drive list's rows, in the order given.

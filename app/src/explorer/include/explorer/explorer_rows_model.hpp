@@ -29,6 +29,10 @@ public:
     int count() const override { return static_cast<int>(rows_.size()); }
 
     void assign(ExplorerRows rows);
+    // The rows of a listing that holds every row shown now, in the same order (see
+    // ExplorerView::add_entries): the others are inserted where they belong, a run at a time, so a view
+    // keeps its place, its delegates and its selection. Rows that do not hold the ones shown replace them.
+    void add(ExplorerRows rows);
     // The same entries, now examined (see ExplorerView::set_examined).
     void assign_examined(std::shared_ptr<const ExplorerListing> listing);
     const ExplorerRows& rows() const { return rows_; }

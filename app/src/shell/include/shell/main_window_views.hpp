@@ -46,6 +46,7 @@ public:
     std::string path() const override;
     void set_path(const std::string& path) override;
     void set_entries(ExplorerRows rows) override;
+    void add_entries(ExplorerRows rows) override;
     void set_examined(std::shared_ptr<const ExplorerListing> listing) override;
     std::vector<std::string> history() const override;
     void set_history(std::vector<std::string> history) override;
