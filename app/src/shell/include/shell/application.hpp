@@ -9,6 +9,7 @@
 #include "arrangement/interaction.hpp"
 #include "arrangement/models.hpp"
 #include "arrangement/timeline.hpp"
+#include "arrangement/timeline_install.hpp"
 #include "base/main_timer.hpp"
 #include "beatsequencer/beat_session.hpp"
 #include "explorer/explorer.hpp"
@@ -22,6 +23,8 @@
 #include "playback/playback.hpp"
 #include "playback/republish.hpp"
 #include "shell/main_window_views.hpp"
+#include "shell/start_thread.hpp"
+#include "shell/start_up_input.hpp"
 #include "waveform/waveform.hpp"
 #include "waveform/waveform_gpu.hpp"
 #include "waveform/waveform_redraw.hpp"
@@ -36,15 +39,23 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace zorvi {
+
+// How start-up opens the audio device (on a thread of its own); tests give one of their own.
+struct StartUpDevices {
+    using StartedEngine = std::variant<daw::Engine, daw::EngineError>;
+    std::function<StartedEngine(std::shared_ptr<daw::SharedTransport>)> open_engine;  // empty: engine_start
+};
 
 class Application {
 public:
     // Everything built and wired, the window not shown yet. Null, with the reason in `error`, when the
     // main window cannot be made; nothing else is built then.
     // `loading` is the main window's loading begun ahead (begin_window_loading), if any.
-    static std::unique_ptr<Application> create(QString* error, std::unique_ptr<WindowLoading> loading = {});
+    static std::unique_ptr<Application> create(QString* error, std::unique_ptr<WindowLoading> loading = {},
+                                               StartUpDevices devices = {});
 
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -57,12 +68,17 @@ public:
     const daw::Project& project() const { return *project_; }
     const ViewModels& views() const { return *views_; }
     ClipCache& clip_cache() const { return *clip_cache_; }
+    const daw::SharedTransport& transport() const { return *transport_; }
     // Whether what waits for the first frame (the waveform renderer, the first listing) has run.
     bool started() const { return started_; }
+    // Whether the song can be heard: the engine is running on an output device. Fixed once `create`
+    // has returned (the device is opened during start-up, and without one the program stays silent).
+    bool has_sound() const { return engine_.has_value(); }
 
 private:
     Application() = default;
-    bool build(QString* error, std::unique_ptr<WindowLoading> loading);
+    bool build(QString* error, std::unique_ptr<WindowLoading> loading, StartUpDevices devices);
+    void open_graphics_device(const std::shared_ptr<HeldWaveformRequests>& held_requests);
 
     // Declared in the order start-up makes them, so they are released in the reverse order.
     std::unique_ptr<MainWindow> window_;
@@ -95,6 +111,12 @@ private:
     std::shared_ptr<MainTransportView> transport_view_;
     std::shared_ptr<FrameCoalescedView> frame_view_;  // the playhead into transport_view_, once a frame
     std::shared_ptr<PlaybackController> playback_;
+    // Start-up's threads: the audio device's opening (its engine taken once the first frame is out) and
+    // the graphics card's (its renderer handed over when it comes). Joined first when the program ends.
+    std::unique_ptr<StartThread<StartUpDevices::StartedEngine>> engine_opening_;
+    std::unique_ptr<StartThread<std::optional<WaveformGpuRenderer>>> graphics_opening_;
+    std::unique_ptr<StartUpInput> held_input_;  // the user's input until the handlers are installed
+    bool closed_ = false;                       // the window was closed (also during start-up)
     bool started_ = false;
 };
 
