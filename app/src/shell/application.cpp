@@ -131,7 +131,7 @@ private:
 };
 
 // The engine opened on the default output device, and its line; none without a device.
-std::optional<daw::Engine> take_engine(StartUpDevices::StartedEngine started)
+std::optional<daw::Engine> take_engine(StartedEngine started)
 {
     if (auto* running = std::get_if<daw::Engine>(&started)) {
         std::cerr << "[audio] " << running->sample_rate << " Hz, " << running->channels << " canais" << std::endl;
@@ -143,6 +143,24 @@ std::optional<daw::Engine> take_engine(StartUpDevices::StartedEngine started)
 }
 
 }  // namespace
+
+std::unique_ptr<EngineOpening> begin_engine_opening(OpenEngine open)
+{
+    if (!open)
+        open = [](std::shared_ptr<daw::SharedTransport> transport) {
+            StartedEngine started = daw::engine_start(std::move(transport));
+            if (std::holds_alternative<daw::Engine>(started) && std::getenv("ZORVI_TEST_FIRST_FRAME")) {
+                std::fputs("[startup] stream running\n", stderr);
+                std::fflush(stderr);
+            }
+            return started;
+        };
+    auto opening = std::make_unique<EngineOpening>();
+    opening->transport = daw::make_shared_transport();
+    opening->thread = std::make_unique<StartThread<StartedEngine>>(
+        [open = std::move(open), transport = opening->transport] { return open(transport); });
+    return opening;
+}
 
 std::unique_ptr<Application> Application::create(QString* error, std::unique_ptr<WindowLoading> loading,
                                                  StartUpDevices devices)
@@ -165,16 +183,14 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading, 
     // program's own folder ("Failed to create CursorManager: …"), and nothing has been shown or opened
     // yet then.
     cursor_manager_init();
-    transport_ = daw::make_shared_transport();
 
     // The audio device opens beside the window's building: PortAudio's probing and the stream's start
-    // take about as long as the window, and nothing the first frame shows needs them.
-    if (!devices.open_engine)
-        devices.open_engine = [](std::shared_ptr<daw::SharedTransport> transport) {
-            return daw::engine_start(std::move(transport));
-        };
-    engine_opening_ = std::make_unique<StartThread<StartUpDevices::StartedEngine>>(
-        [open = std::move(devices.open_engine), transport = transport_] { return open(transport); });
+    // take about as long as the window, and nothing the first frame shows needs them. Begun earlier (before
+    // the typeface and the cursors), its probing held the window's types and objects back by more than it
+    // brought the stream forward.
+    std::unique_ptr<EngineOpening> opening = begin_engine_opening(std::move(devices.open_engine));
+    transport_ = opening->transport;
+    engine_opening_ = std::move(opening->thread);
 
     // The song, and what the window shows of it, come before the window: its models, the transport's
     // tempo, ticks per beat and beats per bar, the bar count the song needs, the mixer's lists and levels.

@@ -330,7 +330,7 @@ struct SlowDevice {
     StartUpDevices devices()
     {
         StartUpDevices d;
-        d.open_engine = [this](std::shared_ptr<daw::SharedTransport>) -> StartUpDevices::StartedEngine {
+        d.open_engine = [this](std::shared_ptr<daw::SharedTransport>) -> StartedEngine {
             thread = static_cast<pid_t>(::syscall(SYS_gettid));
             opened_when.wait_for(std::chrono::seconds(60));
             returned = true;

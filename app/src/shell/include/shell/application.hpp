@@ -43,10 +43,22 @@
 
 namespace zorvi {
 
-// How start-up opens the audio device (on a thread of its own); tests give one of their own.
+using StartedEngine = std::variant<daw::Engine, daw::EngineError>;
+using OpenEngine = std::function<StartedEngine(std::shared_ptr<daw::SharedTransport>)>;
+
+// The audio device's opening on a thread of its own, with the transport the engine plays.
+struct EngineOpening {
+    std::shared_ptr<daw::SharedTransport> transport;
+    std::unique_ptr<StartThread<StartedEngine>> thread;
+};
+
+// Begins opening the default output device (`open` empty: engine_start) for a new transport. With
+// ZORVI_TEST_FIRST_FRAME set (benchmarks only) it writes "[startup] stream running" as the stream runs.
+std::unique_ptr<EngineOpening> begin_engine_opening(OpenEngine open = {});
+
+// How start-up opens the audio device (tests give an opening of their own).
 struct StartUpDevices {
-    using StartedEngine = std::variant<daw::Engine, daw::EngineError>;
-    std::function<StartedEngine(std::shared_ptr<daw::SharedTransport>)> open_engine;  // empty: engine_start
+    OpenEngine open_engine;  // empty: engine_start
 };
 
 class Application {
@@ -113,7 +125,7 @@ private:
     std::shared_ptr<PlaybackController> playback_;
     // Start-up's threads: the audio device's opening (its engine taken once the first frame is out) and
     // the graphics card's (its renderer handed over when it comes). Joined first when the program ends.
-    std::unique_ptr<StartThread<StartUpDevices::StartedEngine>> engine_opening_;
+    std::unique_ptr<StartThread<StartedEngine>> engine_opening_;
     std::unique_ptr<StartThread<std::optional<WaveformGpuRenderer>>> graphics_opening_;
     std::unique_ptr<StartUpInput> held_input_;  // the user's input until the handlers are installed
     bool closed_ = false;                       // the window was closed (also during start-up)
