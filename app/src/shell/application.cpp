@@ -243,7 +243,8 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading, 
     // Space, a drop) is held for the handlers. The theme's handler, which stores a new choice, comes with
     // the others below. The window is given the screen's area as well as the maximised state before it is
     // first shown: a display without a window manager ignores the state, and its first frame was then the
-    // made size, replaced by the screen's only when `maximize_again` ran.
+    // made size, replaced by the screen's only when `maximize_again` ran; under a window manager the first
+    // frame was drawn at the made size before the manager's maximising reached the window.
     const auto cursor_variant = [](bool dark) { set_cursor_variant(dark); };
     const ThemeCfgPlace theme_file = theme_cfg_place();
     apply_stored_theme(window, theme_file.read, cursor_variant);
