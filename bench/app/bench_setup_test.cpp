@@ -58,7 +58,7 @@ TEST(BenchSetUp, TheInstallScriptInstallsEveryProgramTheBenchmarksRun)
     // The Debian package of each program the benchmarks run (bench_app, and the shared drop tool it
     // drives, which looks windows up with xwininfo; the output benchmark's sound server).
     const std::map<std::string, std::string> package_of = {
-        {"Xvfb", "xvfb"},          {"xdotool", "xdotool"},       {"ffmpeg", "ffmpeg"},
+        {"Xvfb", "xvfb"},          {"xdotool", "xdotool"},       {"ffmpeg", "ffmpeg"},          {"openbox", "openbox"},
         {"xwininfo", "x11-utils"}, {"pulseaudio", "pulseaudio"}, {"parec", "pulseaudio-utils"},
     };
     std::vector<std::string> programs = benchmark_programs();

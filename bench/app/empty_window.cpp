@@ -1,5 +1,6 @@
-// The start-up benchmark's baseline: an empty Qt Quick window with one button, on the renderer, the event
-// loop and the script compiling the program would choose on this machine, at the program's window size. It writes
+// The start-up benchmark's baseline: an empty maximised Qt Quick window with one button, on the renderer, the event
+// loop and the script compiling the program would choose on this machine, at the program's window size before it is
+// maximised. It writes
 // "[startup] first frame" to the error stream once its first frame has been handed to the window system,
 // as the program does with ZORVI_TEST_FIRST_FRAME set, so that one script times both the same way.
 #include "window/event_loop.hpp"
@@ -22,9 +23,9 @@ int main(int argc, char** argv)
     zorvi::choose_scene_renderer();
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.loadData(
-        QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\n"
-                          "Window { width: 1380; height: 880; visible: true; Button { text: \"Button\" } }"));
+    engine.loadData(QByteArrayLiteral(
+        "import QtQuick\nimport QtQuick.Controls\n"
+        "Window { width: 1380; height: 880; visibility: Window.Maximized; Button { text: \"Button\" } }"));
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {
         std::fputs("the empty window did not load\n", stderr);

@@ -1,4 +1,5 @@
 // bench arrangement-zoom ms=<one zoom step with 2,000 clips, about 100 in view> ratio=<against the empty arrangement>
+//   times=headless-step-undrawn: the step's bindings and models only, not the drawn glide a user waits for
 // bench clip-edit us=<one move, row by row, shown> ratio=<against rebuilding the shown clip model whole>
 //
 // Headless (offscreen): the figures are the bindings' and the models' work, without drawing.
@@ -86,7 +87,10 @@ int main(int argc, char** argv)
         base += zoom_step_ms(*engine, empty, 40);
         loaded += zoom_step_ms(*engine, full, 40);
     }
-    std::printf("bench arrangement-zoom ms=%.2f ratio=%.2f\n", loaded / 3, loaded / base);
+    // What it times is said on the line: one zoom step's bindings and models, headless, without drawing and
+    // without the wheel's glide, against the same step on an arrangement with no clips.
+    std::printf("bench arrangement-zoom ms=%.2f ratio=%.2f times=headless-step-undrawn baseline=no-clips\n", loaded / 3,
+                loaded / base);
 
     // One edit through the observer to the canvas's views, against rebuilding the whole clip model.
     Song song(300);

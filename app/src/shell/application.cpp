@@ -1,5 +1,7 @@
-// Start-up: everything is built on the main thread in a fixed order: the window, its first frame, then the
-// audio device and the window's handlers. Each block below says what needs it to come where it does.
+// Start-up: the audio device opens on a thread of its own while the main thread builds the window, maps it
+// maximised and draws its first frame; then the engine is taken in and the window's handlers installed,
+// and the graphics card's device opens on a thread of its own. The user's input waits for the handlers.
+// Each block below says what needs it to come where it does.
 #include "shell/application.hpp"
 
 #include "arrangement/cursors.hpp"
@@ -112,22 +114,27 @@ void arm_first_frame_line(QQuickWindow& window)
 }
 
 // The window system's close request: the arrow cursor comes back, then the window hides and the loop
-// ends as usual.
+// ends as usual. A close that comes while start-up still runs ends the program once it is built.
 class ArrowCursorOnClose final : public QObject {
 public:
-    using QObject::QObject;
+    ArrowCursorOnClose(QObject* parent, bool* closed) : QObject(parent), closed_(closed) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close) restore_cursor_on_close();
+        if (event->type() == QEvent::Close) {
+            restore_cursor_on_close();
+            *closed_ = true;
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool* closed_;
 };
 
-// The engine on the default output device, and its line; none without a device, and then why. The line keeps
-// the device layer's own words apart from ours, as it gave them.
-std::optional<daw::Engine> start_engine(std::shared_ptr<daw::SharedTransport> transport, daw::EngineError& failed)
+// The engine opened on the default output device, and its line; none without a device, and then why. The line
+// keeps the device layer's own words apart from ours, as it gave them.
+std::optional<daw::Engine> take_engine(StartedEngine started, daw::EngineError& failed)
 {
-    std::variant<daw::Engine, daw::EngineError> started = daw::engine_start(std::move(transport));
     if (auto* running = std::get_if<daw::Engine>(&started)) {
         std::cerr << "[audio] " << running->sample_rate << " Hz, " << running->channels << " canais" << std::endl;
         return std::move(*running);
@@ -141,14 +148,33 @@ std::optional<daw::Engine> start_engine(std::shared_ptr<daw::SharedTransport> tr
 
 }  // namespace
 
-std::unique_ptr<Application> Application::create(QString* error, std::unique_ptr<WindowLoading> loading)
+std::unique_ptr<EngineOpening> begin_engine_opening(OpenEngine open)
+{
+    if (!open)
+        open = [](std::shared_ptr<daw::SharedTransport> transport) {
+            StartedEngine started = daw::engine_start(std::move(transport));
+            if (std::holds_alternative<daw::Engine>(started) && std::getenv("ZORVI_TEST_FIRST_FRAME")) {
+                std::fputs("[startup] stream running\n", stderr);
+                std::fflush(stderr);
+            }
+            return started;
+        };
+    auto opening = std::make_unique<EngineOpening>();
+    opening->transport = daw::make_shared_transport();
+    opening->thread = std::make_unique<StartThread<StartedEngine>>(
+        [open = std::move(open), transport = opening->transport] { return open(transport); });
+    return opening;
+}
+
+std::unique_ptr<Application> Application::create(QString* error, std::unique_ptr<WindowLoading> loading,
+                                                 StartUpDevices devices)
 {
     std::unique_ptr<Application> application(new Application);
-    if (!application->build(error, std::move(loading))) return nullptr;
+    if (!application->build(error, std::move(loading), std::move(devices))) return nullptr;
     return application;
 }
 
-bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
+bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading, StartUpDevices devices)
 {
     // The renderer must be chosen before any window exists, and the typeface installed before any text
     // is laid out. The accessibility bridge comes first, while the program is small (see
@@ -161,7 +187,14 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     // program's own folder ("Failed to create CursorManager: …"), and nothing has been shown or opened
     // yet then.
     cursor_manager_init();
-    transport_ = daw::make_shared_transport();
+
+    // The audio device opens beside the window's building: PortAudio's probing and the stream's start
+    // take about as long as the window, and nothing the first frame shows needs them. Begun earlier (before
+    // the typeface and the cursors), its probing held the window's types and objects back by more than it
+    // brought the stream forward.
+    std::unique_ptr<EngineOpening> opening = begin_engine_opening(std::move(devices.open_engine));
+    transport_ = opening->transport;
+    engine_opening_ = std::move(opening->thread);
 
     // The song, and what the window shows of it, come before the window: its models, the transport's
     // tempo, ticks per beat and beats per bar, the bar count the song needs, the mixer's lists and levels.
@@ -200,7 +233,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     if (!window_) return false;
     MainWindow& window = *window_;
     QQuickWindow& native = window.window();
-    native.installEventFilter(new ArrowCursorOnClose(&native));
+    native.installEventFilter(new ArrowCursorOnClose(&native, &closed_));
     set_program_icon(native);
     after(std::chrono::milliseconds(200), native, [](QQuickWindow& w) { set_program_icon(w); });
     after(std::chrono::milliseconds(100), native, [&window](QQuickWindow& w) {
@@ -209,25 +242,28 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
         window.report_canvas_rect();
     });
 
-    // The window is shown, maximised and in the stored theme, and its first frame drawn before the audio
-    // device opens and the handlers are installed, so the frame waits for neither; the user's input waits
-    // for the handlers. The theme's handler, which stores a new choice, comes with the others below. On a
-    // display without a window manager, which ignores maximising, the window takes the screen's area itself
-    // 50 ms later (`maximize_again`).
+    // The window is shown, maximised and in the stored theme, and its first frame drawn before the engine
+    // is taken in and the handlers are installed, so the frame waits for neither; the user's input (a
+    // Space, a drop) is held for the handlers. The theme's handler, which stores a new choice, comes with
+    // the others below. The window is given the screen's area as well as the maximised state before it is
+    // first shown: a display without a window manager ignores the state, and its first frame was then the
+    // made size, replaced by the screen's only when `maximize_again` ran; under a window manager the first
+    // frame was drawn at the made size before the manager's maximising reached the window.
     const auto cursor_variant = [](bool dark) { set_cursor_variant(dark); };
     const ThemeCfgPlace theme_file = theme_cfg_place();
     apply_stored_theme(window, theme_file.read, cursor_variant);
+    held_input_ = std::make_unique<StartUpInput>(native);
+    const QSize made = native.size();
+    if (native.screen()) native.setGeometry(native.screen()->availableGeometry());
     native.setWindowStates(Qt::WindowMaximized);
     arm_first_frame_line(native);
     show_first_frame(native);
 
-    // The engine, its device opened once the first frame is out: opening it takes tens of milliseconds
-    // (more through a sound server), and ALSA's probing of its devices loads its plug-ins (the AC-3
-    // encoder's with FFmpeg and the hundred libraries under it), holding the dynamic loader's lock and the
-    // address space's; beside the window's types or objects being made, it held them back. Everything
-    // below edits the song or hands work to the engine.
+    // The engine, from the device's own thread; everything below edits the song or hands work to it.
+    // The engine is `engine_` alone: set here, before any handler exists, and kept for the whole run.
     daw::EngineError engine_failed;
-    engine_ = start_engine(transport_, engine_failed);
+    engine_ = take_engine(engine_opening_->take(), engine_failed);
+    engine_opening_.reset();
     daw::Engine* engine_parts = engine_ ? &*engine_ : nullptr;
 
     // The dirty flag and its observer come first of the observers, so that every change record marks the
@@ -377,7 +413,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     install_window_controls(window);
     window.window_drag_moved.on([](float, float) {});
     window.window_drag_ended.on([] {});
-    after(std::chrono::milliseconds(50), native, [made = native.size()](QQuickWindow& w) { maximize_again(w, made); });
+    after(std::chrono::milliseconds(50), native, [made](QQuickWindow& w) { maximize_again(w, made); });
 
     // Files from other programs, once the arrangement's import targets exist.
     install_os_drop_hook(window, {make_import_targets(*timeline_), make_timer_});
@@ -386,19 +422,29 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading)
     // applied before the window was shown).
     install_theme_handler(window, theme_file.write, cursor_variant);
 
+    // The handlers are there: what the user did meanwhile reaches them now.
+    held_input_->release();
+
     // What the first frame does not need waits until it is shown (or until `show_first_frame` gave up on a
-    // window kept hidden): the graphics card's renderer takes tens of milliseconds to start (and no clip has
-    // an image to ask for before the window is on screen), and listing the samples folder touches the disk.
-    // They run in that order at the main loop's first turn.
-    after(std::chrono::milliseconds(0), native, [this, held_requests](QQuickWindow&) {
-        if (auto created = init_waveform_gpu(std::cerr))
+    // window kept hidden): the graphics card's device takes tens of milliseconds to start (hundreds under
+    // a software driver), on a thread of its own, and no clip has an image to ask for before the window is
+    // on screen; listing the samples folder touches the disk, and comes once the renderer is in.
+    open_graphics_device(held_requests);
+    return true;
+}
+
+void Application::open_graphics_device(const std::shared_ptr<HeldWaveformRequests>& held_requests)
+{
+    graphics_opening_ =
+        std::make_unique<StartThread<std::optional<WaveformGpuRenderer>>>([] { return init_waveform_gpu(std::cerr); });
+    graphics_opening_->on_arrival([this, held_requests] {
+        if (auto created = graphics_opening_->take())
             renderer_ = std::make_shared<const WaveformGpuRenderer>(std::move(*created));
         redraw_ =
             install_window_waveform_redraw(*window_, tiles_, renderer_, views_, make_timer_, std::cerr, *held_requests);
         explorer_->open_initial_folder();
         started_ = true;
     });
-    return true;
 }
 
 int Application::run()
@@ -406,6 +452,7 @@ int Application::run()
     // The test switch watches the window from the moment the loop starts (the benchmarks' first-frame line
     // was armed before the window was shown).
     arm_test_quit(window_->window());
+    if (closed_) return 0;  // closed while start-up ran: not shown again
     return window_->run();
 }
 
@@ -416,6 +463,8 @@ int Application::run()
 // before the models it shows; the members then go in the reverse order of their making, the store among them.
 Application::~Application()
 {
+    graphics_opening_.reset();
+    engine_opening_.reset();
     if (playback_) playback_->set_playing(false, false);
     if (store_) store_->close();
     if (beat_) stop_sample_loads(*beat_->loader);

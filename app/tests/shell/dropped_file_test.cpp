@@ -18,24 +18,30 @@
 #include "support/qt_app.hpp"
 #include "support/window_test_support.hpp"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QQmlProperty>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 namespace zorvi {
 namespace {
@@ -460,6 +466,110 @@ TEST(ApplicationLifetime, TwoApplicationsInTurnLeaveNoThreadAndNoBufferBehind)
         EXPECT_TRUE(tiles.expired());
         EXPECT_TRUE(sample.expired());
     }
+}
+
+}  // namespace
+}  // namespace zorvi
+
+namespace zorvi {
+namespace {
+
+// An audio device that takes its time to open: it opens (and finds no device) only once the test lets it,
+// and tells which thread opened it and that it has returned.
+struct SlowDevice {
+    std::promise<void> let_open;
+    std::shared_future<void> opened_when = let_open.get_future().share();
+    std::atomic<pid_t> thread{0};
+    std::atomic<bool> returned{false};
+
+    StartUpDevices devices()
+    {
+        StartUpDevices d;
+        d.open_engine = [this](std::shared_ptr<daw::SharedTransport>) -> StartedEngine {
+            thread = static_cast<pid_t>(::syscall(SYS_gettid));
+            opened_when.wait_for(std::chrono::seconds(60));
+            returned = true;
+            return daw::EngineError{daw::EngineError::Kind::NoDevice, {}};
+        };
+        return d;
+    }
+};
+
+QQuickWindow* main_window_shown()
+{
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(w); quick && quick->isVisible()) return quick;
+    return nullptr;
+}
+
+bool transport_playing(const Application& app)
+{
+    std::lock_guard lock(const_cast<daw::SharedTransport&>(app.transport()).mutex);
+    return app.transport().state.playing;
+}
+
+// While the audio device is still opening, the window is already shown; a file dropped on it and a Space
+// pressed then are not lost: they reach the handlers once start-up has installed them.
+TEST(StartUpDevices, ADropAndASpaceBeforeTheAudioDeviceWaitForIt)
+{
+    test::qt_app();
+    test::TempTree home, files;
+    qputenv("HOME", QByteArray::fromStdString(home.path("")));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path(".config")));
+    const std::string path = test::write_audio(files.path("early.wav"), swell(), 2, 44100, test::AudioFormat::WavFloat);
+    SlowDevice device;
+    bool sent = false;
+    // Runs while start-up waits for the device (its event loop turns meanwhile).
+    QTimer::singleShot(0, [&] {
+        QQuickWindow* window = main_window_shown();
+        if (!window) {
+            device.let_open.set_value();
+            return;
+        }
+        drop_from_another_program(*window, path, QPointF(window->width() * 0.6, window->height() * 0.4));
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QCoreApplication::sendEvent(window, &key);
+        }
+        sent = true;
+        device.let_open.set_value();
+    });
+    QString error;
+    std::unique_ptr<Application> app = Application::create(&error, {}, device.devices());
+    ASSERT_TRUE(app) << error.toStdString();
+    ASSERT_TRUE(sent) << "the window was shown before the device opened";
+    EXPECT_FALSE(app->has_sound());
+    EXPECT_TRUE(test::wait_until([&] { return clip_named(app->project(), "early") != nullptr; }));
+    EXPECT_TRUE(transport_playing(*app));
+}
+
+// The window closed while the device is still opening: the program ends once the device has answered, and
+// the thread that opened it is joined.
+TEST(StartUpDevices, ClosedWhileTheDeviceOpensEndsAndJoinsItsThread)
+{
+    test::qt_app();
+    test::TempTree home;
+    qputenv("HOME", QByteArray::fromStdString(home.path("")));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path(".config")));
+    SlowDevice device;
+    QTimer::singleShot(0, [&] {
+        if (QQuickWindow* window = main_window_shown()) window->close();
+        device.let_open.set_value();
+    });
+    QString error;
+    std::unique_ptr<Application> app = Application::create(&error, {}, device.devices());
+    ASSERT_TRUE(app) << error.toStdString();
+    bool ended = false;
+    QTimer::singleShot(30000, [&] {
+        if (!ended) QGuiApplication::exit(1);
+    });
+    EXPECT_EQ(app->run(), 0);
+    ended = true;
+    const pid_t opener = device.thread;
+    app.reset();
+    EXPECT_TRUE(device.returned);
+    ASSERT_NE(opener, 0);
+    EXPECT_FALSE(std::filesystem::exists("/proc/self/task/" + std::to_string(opener))) << "the opening thread is left";
 }
 
 }  // namespace

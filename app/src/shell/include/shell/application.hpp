@@ -9,6 +9,7 @@
 #include "arrangement/interaction.hpp"
 #include "arrangement/models.hpp"
 #include "arrangement/timeline.hpp"
+#include "arrangement/timeline_install.hpp"
 #include "base/main_timer.hpp"
 #include "beatsequencer/beat_session.hpp"
 #include "explorer/explorer.hpp"
@@ -23,6 +24,8 @@
 #include "playback/republish.hpp"
 #include "playback/sound_status.hpp"
 #include "shell/main_window_views.hpp"
+#include "shell/start_thread.hpp"
+#include "shell/start_up_input.hpp"
 #include "waveform/waveform.hpp"
 #include "waveform/waveform_gpu.hpp"
 #include "waveform/waveform_redraw.hpp"
@@ -37,15 +40,35 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace zorvi {
+
+using StartedEngine = std::variant<daw::Engine, daw::EngineError>;
+using OpenEngine = std::function<StartedEngine(std::shared_ptr<daw::SharedTransport>)>;
+
+// The audio device's opening on a thread of its own, with the transport the engine plays.
+struct EngineOpening {
+    std::shared_ptr<daw::SharedTransport> transport;
+    std::unique_ptr<StartThread<StartedEngine>> thread;
+};
+
+// Begins opening the default output device (`open` empty: engine_start) for a new transport. With
+// ZORVI_TEST_FIRST_FRAME set (benchmarks only) it writes "[startup] stream running" as the stream runs.
+std::unique_ptr<EngineOpening> begin_engine_opening(OpenEngine open = {});
+
+// How start-up opens the audio device (tests give an opening of their own).
+struct StartUpDevices {
+    OpenEngine open_engine;  // empty: engine_start
+};
 
 class Application {
 public:
     // Everything built and wired, the window not shown yet. Null, with the reason in `error`, when the
     // main window cannot be made; nothing else is built then.
     // `loading` is the main window's loading begun ahead (begin_window_loading), if any.
-    static std::unique_ptr<Application> create(QString* error, std::unique_ptr<WindowLoading> loading = {});
+    static std::unique_ptr<Application> create(QString* error, std::unique_ptr<WindowLoading> loading = {},
+                                               StartUpDevices devices = {});
 
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -59,12 +82,17 @@ public:
     const ViewModels& views() const { return *views_; }
     ClipCache& clip_cache() const { return *clip_cache_; }
     DecodeStore& decode_store() const { return *store_; }
+    const daw::SharedTransport& transport() const { return *transport_; }
     // Whether what waits for the first frame (the waveform renderer, the first listing) has run.
     bool started() const { return started_; }
+    // Whether the song can be heard: the engine is running on an output device. Fixed once `create`
+    // has returned (the device is opened during start-up, and without one the program stays silent).
+    bool has_sound() const { return engine_.has_value(); }
 
 private:
     Application() = default;
-    bool build(QString* error, std::unique_ptr<WindowLoading> loading);
+    bool build(QString* error, std::unique_ptr<WindowLoading> loading, StartUpDevices devices);
+    void open_graphics_device(const std::shared_ptr<HeldWaveformRequests>& held_requests);
 
     // Declared in the order start-up makes them, so they are released in the reverse order.
     std::unique_ptr<MainWindow> window_;
@@ -100,6 +128,12 @@ private:
     std::shared_ptr<MainTransportView> transport_view_;
     std::shared_ptr<FrameCoalescedView> frame_view_;  // the playhead into transport_view_, once a frame
     std::shared_ptr<PlaybackController> playback_;
+    // Start-up's threads: the audio device's opening (its engine taken once the first frame is out) and
+    // the graphics card's (its renderer handed over when it comes). Joined first when the program ends.
+    std::unique_ptr<StartThread<StartedEngine>> engine_opening_;
+    std::unique_ptr<StartThread<std::optional<WaveformGpuRenderer>>> graphics_opening_;
+    std::unique_ptr<StartUpInput> held_input_;  // the user's input until the handlers are installed
+    bool closed_ = false;                       // the window was closed (also during start-up)
     bool started_ = false;
 };
 
