@@ -36,8 +36,8 @@ TEST(RowListModels, GetGivesEveryRolesValueOfARowAndNothingOutsideTheList)
         {"ClipListModel",
          [] {
              auto list = std::make_unique<ClipListModel>();
-             list->append(ClipRow{.name = "a", .start = 1, .id = 7, .length = 2});
-             list->append(ClipRow{.name = "b", .start = 4, .id = 9, .length = 1, .track = 2});
+             list->append(ClipRow{.name = "a", .image = {}, .start = 1, .id = 7, .length = 2});
+             list->append(ClipRow{.name = "b", .image = {}, .start = 4, .id = 9, .length = 1, .track = 2});
              return list;
          }},
         {"NoteListModel",
