@@ -215,15 +215,15 @@ std::vector<std::uint8_t> flac_file_bytes(const FlacBytes& flac)
     out.insert(out.end(), 16, 0);  // no MD5 signature
     if (tags) {
         std::vector<std::uint8_t> body;
-        const std::string vendor = "fixture";
-        put_le(body, vendor.size(), 4);
-        body.insert(body.end(), vendor.begin(), vendor.end());
+        // Each text is appended byte by byte: GCC 12 at -O3 misreads a range insert after the length's bytes
+        // as a write past the vector's end (-Wstringop-overflow).
+        const auto put_text = [&body](const std::string& text) {
+            put_le(body, text.size(), 4);
+            for (const char c : text) body.push_back(static_cast<std::uint8_t>(c));
+        };
+        put_text("fixture");
         put_le(body, flac.tag_count, 4);
-        for (std::size_t i = 0; i < flac.tag_count; ++i) {
-            const std::string tag = "COMMENT=note " + std::to_string(i);
-            put_le(body, tag.size(), 4);
-            body.insert(body.end(), tag.begin(), tag.end());
-        }
+        for (std::size_t i = 0; i < flac.tag_count; ++i) put_text("COMMENT=note " + std::to_string(i));
         out.push_back(0x80 | 4);  // VORBIS_COMMENT, the last block
         put_be(out, body.size(), 3);
         out.insert(out.end(), body.begin(), body.end());
