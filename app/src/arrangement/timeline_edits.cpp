@@ -4,6 +4,7 @@
 
 #include "arrangement/timeline_support.hpp"
 #include "base/timeline_numbers.hpp"
+#include "playback/play_log.hpp"
 #include "waveform/waveform_image_provider.hpp"
 
 #include <daw/core/edits.hpp>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <system_error>
 
 namespace zorvi {
@@ -63,6 +65,11 @@ ImportTargets make_import_targets(const TimelineContext& context)
     };
     targets.clip_placed = [models](daw::ClipId id) {
         if (const auto shown = models.lock()) show_current_image(shown->clips, id);
+        // For whoever debugs an import (ZORVI_LOG): the file became a clip.
+        std::string line = "[import] clip ";  // appended piece by piece, which GCC 12 at -O3 reads right
+        line += std::to_string(id);
+        line += " placed";
+        write_play_log(line);
     };
     return targets;
 }

@@ -21,7 +21,10 @@ std::string sample_rate_text(std::uint32_t hz)
     // One decimal only where the rate has one: 48000 reads "48 kHz", 44100 "44.1 kHz".
     const std::uint32_t tenths = (hz + 50) / 100;
     std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    if (tenths % 10 != 0) {
+        text += '.';  // appended apart: GCC 12 at -O3 misreads "." + … as an overlapping copy (-Wrestrict)
+        text += std::to_string(tenths % 10);
+    }
     return text + " kHz";
 }
 

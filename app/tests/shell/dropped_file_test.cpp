@@ -203,8 +203,11 @@ TEST_F(DroppedFile, FilesDroppedTogetherLandInTheDroppedOrderTrackByTrack)
     QList<QUrl> urls;
     for (int i = 0; i < 10; ++i) {
         const bool long_one = i < 2;
-        const std::string name =
-            i == 4 ? "t4 bad\xff\xfename.wav" : "t" + std::to_string(i) + (long_one ? ".flac" : ".wav");
+        // Appended piece by piece: GCC 12 at -O3 misreads "t" + … as an overlapping copy (-Wrestrict).
+        std::string name = "t";
+        name += std::to_string(i);
+        name += long_one ? ".flac" : ".wav";
+        if (i == 4) name = "t4 bad\xff\xfename.wav";
         const double seconds = long_one ? 40.0 - 10 * i : 0.5;
         paths.push_back(test::write_audio(files.path(name), test::tone_with_silence(0, seconds, 0, 2, 44100), 2, 44100,
                                           long_one ? test::AudioFormat::Flac : test::AudioFormat::WavFloat));

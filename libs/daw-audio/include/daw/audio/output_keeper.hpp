@@ -116,7 +116,7 @@ struct KeeperTimes {
     std::chrono::milliseconds quiet{1000};     // without sound (the transport stopped) before a step down
     std::chrono::milliseconds relapse{60000};  // a raise this soon after a step down doubles the next spell
     std::chrono::milliseconds tell{10000};     // between two lines about underruns nothing can answer
-    std::shared_ptr<KeeperClock> clock;        // the steady clock when null
+    std::shared_ptr<KeeperClock> clock{};      // the steady clock when null
 };
 
 // What the keeper reports: the latency in force (seconds), the raises made, the underruns it has handled and
