@@ -50,6 +50,8 @@ MainWindowCallbacks {
     // The open floating windows' rectangles in this window's coordinates, each with its kind: what they
     // cover takes no drag that started here, except the sampler's, which takes a file.
     property var floatingCovers: []
+    // Why the last file the user gave could not be used, in one line; "" when there is nothing to tell.
+    property string fileNotice: ""
     onFloatingCoversChanged: TimelineMetrics.covers = floatingCovers
     // Where the dock's panels stand and where the body begins under the header: where a panel taken out
     // of the window opens (window coordinates).
@@ -245,6 +247,12 @@ MainWindowCallbacks {
         shown: ClipMenuState.open
         part: "ClipMenuPart.qml"
         partProperties: ({ window: root })
+    }
+
+    FileNotice {
+        z: 50
+        text: root.fileNotice
+        onDismissed: root.fileNotice = ""
     }
 
     DropRouting {

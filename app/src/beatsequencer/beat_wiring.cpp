@@ -114,6 +114,9 @@ std::shared_ptr<BeatSession> beat_setup(MainWindow& window, const BeatSetup& set
     session->view = main_window_beat_view(window);
     session->loader = std::make_shared<SampleLoaderState>();
     session->loader->make_timer = setup.make_timer;
+    session->loader->tell = [live = QPointer<QQuickWindow>(&window.window()), w = &window](const std::string& line) {
+        if (live) w->file_notice.set(display_text(line));
+    };
     session->describe = worker_sample_describer(setup.make_timer, session->sound.rate);
 
     // The handlers hold the session weakly: the window's callbacks may outlive the application's parts.

@@ -86,6 +86,8 @@ struct SampleLoaderState {
     SampleThreadStarter start_thread;
     std::vector<LoaderThread> threads;  // the loader's own, running or finished and not joined yet
     std::ostream* log = nullptr;        // the error stream when null
+    // A file that did not load: its one line for the window, as logged without the road's tag.
+    std::function<void(const std::string& line)> tell;
 };
 
 // The load's thread body: the file decoded (at `rate`, or only checked when `rate` is 0), in the one decode
