@@ -74,7 +74,8 @@ QtObject {
 
         const tm = TimelineMetrics
         workspace.dragOverTimeline = overTimeline(x, y)
-        routing.dragOverSampler = SamplerMetrics.contains(x, y)
+        const cover = tm.coverAt(x, y)
+        routing.dragOverSampler = cover === 1 || (cover < 0 && SamplerMetrics.contains(x, y))
         workspace.dragBeat = Num.f32(DragMath.halfBeatAt(tm.scrollX + x - tm.x, tm.pixelsPerBeat))
         workspace.dragTrack = DragMath.trackAt(tm.scrollY + y - tm.y, tm.rowHeight, tm.trackCount)
     }
@@ -108,7 +109,8 @@ QtObject {
     }
 
     function drop() {
-        if (workspace.beatOpen && routing.hoverTrack >= 0) {
+        const covered = TimelineMetrics.coverAt(workspace.dragX, workspace.dragY) >= 0
+        if (workspace.beatOpen && routing.hoverTrack >= 0 && !covered) {
             // A clip-pool entry carries no file: the row keeps its sample, and the drop ends here.
             if (routing.dragPath !== "")
                 window.beatSampleDropped(workspace.dragName, routing.hoverTrack, routing.dragPath)

@@ -49,6 +49,12 @@ MainWindowCallbacks {
     property alias activePanel: workspace.activePanel
     property alias panelOpen: workspace.panelOpen
     property alias detachedPanels: workspace.detachedPanels
+    // The open floating windows' rectangles in this window's coordinates, each with its kind: what they
+    // cover takes no drag that started here, except the sampler's, which takes a file.
+    property var floatingCovers: []
+    // Why the last file the user gave could not be used, in one line; "" when there is nothing to tell.
+    property string fileNotice: ""
+    onFloatingCoversChanged: TimelineMetrics.covers = floatingCovers
     // Where the dock's panels stand and where the body begins under the header: where a panel taken out
     // of the window opens (window coordinates).
     readonly property rect panelArea: workspace.panelArea
@@ -245,6 +251,12 @@ MainWindowCallbacks {
         partProperties: ({ window: root })
     }
 
+    FileNotice {
+        z: 50
+        text: root.fileNotice
+        onDismissed: root.fileNotice = ""
+    }
+
     DropRouting {
         id: drops
         window: root
@@ -304,6 +316,7 @@ MainWindowCallbacks {
         for (const [, windowName, stateName] of Relays.beat)
             root[windowName].connect(BeatSequencerState[stateName])
         themeIndexSeen = themeIndex
+        TimelineMetrics.covers = floatingCovers
         keyScope.forceActiveFocus()
     }
 

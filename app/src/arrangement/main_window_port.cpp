@@ -1,5 +1,6 @@
 #include "arrangement/timeline_window.hpp"
 #include "mainwindow/main_window.hpp"
+#include "window/window_text.hpp"
 
 namespace zorvi {
 namespace {
@@ -28,6 +29,7 @@ public:
     float max_scroll_y() const override { return w_.max_scroll_y.get(); }
     float lanes_left() const override { return w_.lanes_left.get(); }
     float lanes_top() const override { return w_.lanes_top.get(); }
+    void tell_file_failure(const std::string& line) override { w_.file_notice.set(display_text(line)); }
 
 private:
     MainWindow& w_;

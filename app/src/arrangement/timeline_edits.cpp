@@ -56,6 +56,9 @@ ImportTargets make_import_targets(const TimelineContext& context)
     targets.project = context.project;
     targets.tiles = context.tiles;
     targets.clip_cache = context.clip_cache;
+    targets.tell = [window = context.window](const std::string& line) {
+        if (const auto shown = window.lock()) shown->tell_file_failure(line);
+    };
     const std::weak_ptr<ViewModels> models = context.models;
     targets.track_colour_changed = [models](std::size_t position, std::uint8_t colour) {
         const auto shown = models.lock();
@@ -186,6 +189,7 @@ void handle_timeline_drop(TimelineContext& c, const std::string& name, std::int3
         // folder or a text file would only be in the way).
         if (const std::optional<const char*> why = why_not_importable(path)) {
             log_stream(c) << "[drop] TIMELINE: not imported, " << *why << ": " << path << '\n' << std::flush;
+            if (window) window->tell_file_failure(name + " não foi importado: " + *why);
             return;
         }
         // A file placed before is placed again at once from the clip cache, sharing its audio and tiles.

@@ -62,7 +62,9 @@ bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::st
     const bool started =
         loader->start_thread ? loader->start_thread(std::move(body)) : start_own_thread(*loader, std::move(body));
     if (!started) {
-        log_of(*loader) << tag << " carregamento não iniciou: " << path << '\n';
+        const std::string line = "carregamento não iniciou: " + path;
+        log_of(*loader) << tag << ' ' << line << '\n';
+        if (loader->tell) loader->tell(line);
         return false;
     }
     ++loader->pending;
@@ -93,11 +95,12 @@ void poll_sample_loads(SampleLoaderState& loader)
         }
         loader.pending -= std::min<std::uint64_t>(loader.pending, 1);
         if (entry.stop && entry.stop->load()) continue;  // given up: nothing to say, nothing kept
-        if (got == TryReceive::Closed) {
-            log_of(loader) << entry.tag << " carregamento terminou sem resposta: " << entry.path << '\n';
-        } else if (!*message) {
-            log_of(loader) << entry.tag << ' ' << clip_name_of_path(entry.path)
-                           << " não decodificou: " << message->error().message << '\n';
+        if (got == TryReceive::Closed || !*message) {
+            const std::string line = got == TryReceive::Closed ? "carregamento terminou sem resposta: " + entry.path
+                                                               : clip_name_of_path(entry.path) +
+                                                                     " não decodificou: " + message->error().message;
+            log_of(loader) << entry.tag << ' ' << line << '\n';
+            if (loader.tell) loader.tell(line);
         } else {
             describe_loaded_sample(entry.path, message->value());
             if (entry.done) entry.done(entry.path, message->value());

@@ -115,6 +115,9 @@ std::shared_ptr<BeatSession> beat_setup(MainWindow& window, const BeatSetup& set
     session->loader = std::make_shared<SampleLoaderState>();
     session->loader->make_timer = setup.make_timer;
     session->loader->store = setup.store;
+    session->loader->tell = [live = QPointer<QQuickWindow>(&window.window()), w = &window](const std::string& line) {
+        if (live) w->file_notice.set(display_text(line));
+    };
     if (setup.store) session->describe = worker_sample_describer(setup.make_timer, session->sound.rate, *setup.store);
 
     // The handlers hold the session weakly: the window's callbacks may outlive the application's parts.

@@ -10,9 +10,11 @@
 namespace zorvi {
 namespace {
 
-void log_not_decoded(const std::string& name, const std::string& why)
+void log_not_decoded(const ImportTargets& targets, const std::string& name, const std::string& why)
 {
-    std::cerr << "[import] " << name << " não decodificou: " << why << '\n' << std::flush;
+    const std::string line = name + " não decodificou: " + why;
+    std::cerr << "[import] " << line << '\n' << std::flush;
+    if (targets.tell) targets.tell(line);
 }
 
 // The placed file's audio goes to the engine, which plays it from then on; answers the buffer it plays
@@ -29,7 +31,7 @@ bool place_cached(const ImportTargets& targets, const std::string& path, const C
 {
     // Refused as the worker road refuses it: a file without one complete frame, or without a rate.
     if (!entry.span) {
-        log_not_decoded(entry.name, "no complete frame of audio");
+        log_not_decoded(targets, entry.name, "no complete frame of audio");
         return false;
     }
     const KeptSpan kept = kept_span_at(*entry.span, tempo);
@@ -85,7 +87,7 @@ void place_decoded_clip(const ImportTargets& targets, const std::string& name, c
                         float beat, float tempo, ClipDecodeReply reply)
 {
     if (!reply) {
-        log_not_decoded(name, reply.error().message);
+        log_not_decoded(targets, name, reply.error().message);
         return;
     }
     ClipCacheEntry entry = clip_cache_entry_of(path, *reply->file);

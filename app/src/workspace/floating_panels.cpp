@@ -48,6 +48,7 @@ std::shared_ptr<FloatingPanels> FloatingPanels::setup(MainWindow& main, Floating
     main.detach_panel.on([weak = std::weak_ptr(panels)](int kind) {
         if (const auto held = weak.lock()) held->toggle(kind);
     });
+    panels->follow_geometry(main.window());
     return panels;
 }
 
@@ -71,6 +72,7 @@ void FloatingPanels::close(PanelKind kind)
     if (closing) closing->window().hide();
     closing.reset();  // closes it
     publish_detached_panels();
+    publish_floating_covers();
 }
 
 void FloatingPanels::open(PanelKind kind)
@@ -89,6 +91,7 @@ void FloatingPanels::open(PanelKind kind)
     window.window().show();
     set_program_icon(window.window());
     slots_[index(kind)] = std::move(made);
+    follow_geometry(window.window());
     publish_detached_panels();
     refresh_mixer_models();
     fit_floating_mixer(window);
@@ -225,6 +228,35 @@ void FloatingPanels::publish_detached_panels()
     QVariantList rows;
     for (const auto& slot : slots_) rows.append(slot != nullptr);
     m->detached_panels.set(rows);
+}
+
+void FloatingPanels::publish_floating_covers()
+{
+    MainWindow* m = main();
+    if (!m) return;
+    const QPoint origin = m->window().position();
+    QVariantList covers;
+    for (std::size_t k = 0; k < slots_.size(); ++k) {
+        if (!slots_[k] || !slots_[k]->window().isVisible()) continue;
+        const QRect g = slots_[k]->window().geometry();
+        covers.append(QVariantMap{{"x", g.x() - origin.x()},
+                                  {"y", g.y() - origin.y()},
+                                  {"width", g.width()},
+                                  {"height", g.height()},
+                                  {"kind", static_cast<int>(k)}});
+    }
+    m->floating_covers.set(covers);
+}
+
+void FloatingPanels::follow_geometry(QWindow& window)
+{
+    const auto publish = [weak = weak_from_this()] {
+        if (const auto held = weak.lock()) held->publish_floating_covers();
+    };
+    for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        QObject::connect(&window, changed, &window, publish);
+    QObject::connect(&window, &QWindow::visibleChanged, &window, publish);
+    publish();
 }
 
 void FloatingPanels::refresh_mixer_models()

@@ -276,7 +276,9 @@ std::string write_hex(const std::string& path, std::string_view hex)
     return path;
 }
 
-TEST(BeatEngine, AFailedLoadSaysWhyInTheTimelinesWordsUnderItsRoadsTag)
+// A file that does not decode says why in the timeline's words, on every road a file takes: on the error
+// stream under the road's tag, and in the window's one line without it.
+TEST(BeatEngine, AFailedLoadSaysWhyInTheTimelinesWordsOnEveryRoad)
 {
     test::TempTree tree;
     const std::string one_frame = write_hex(tree.path("one frame.mp3"), kOneFrameMp3);
@@ -285,21 +287,53 @@ TEST(BeatEngine, AFailedLoadSaysWhyInTheTimelinesWordsUnderItsRoadsTag)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string folder = tree.path("folder/x.flac");
     std::filesystem::create_directories(folder);
+    using Road = std::function<void(BeatEngineRig&, const std::string& path, ImportContext& context)>;
+    const struct {
+        const char* road;
+        const char* tag;  // "" for the timeline's, which logs to the error stream itself
+        Road give;
+    } roads[] = {
+        {"dropped on the lanes", "",
+         [](BeatEngineRig& rig, const std::string& p, ImportContext& context) {
+             import_audio_file(p, 0, 0, 120, rig.targets, context);
+         }},
+        {"dragged from the explorer onto the lanes", "",
+         [](BeatEngineRig& rig, const std::string& p, ImportContext& context) {
+             request_decode(p, 0, 0, 120, rig.targets, context);
+         }},
+        {"dropped on a beat row", "[beat]",
+         [](BeatEngineRig& rig, const std::string& p, ImportContext&) { on_beat_sample_dropped(rig.session, 1, p); }},
+        {"dropped on the sampler", "[sampler]",
+         [](BeatEngineRig& rig, const std::string& p, ImportContext&) {
+             on_sampler_sample_dropped(rig.session, "", p);
+         }},
+        {"chosen with the sampler's load action", "[sampler]",
+         [](BeatEngineRig& rig, const std::string& p, ImportContext&) { on_sampler_file_chosen(rig.session, 1, p); }},
+    };
     for (const std::string& path : {one_frame, fifo, folder}) {
-        SCOPED_TRACE(path);
         const std::string why = timeline_reason(path);
         ASSERT_NE(why, "(decoded)");
         ASSERT_FALSE(why.empty());
-        const std::string name = clip_name_of_path(path);
-        BeatEngineRig rig;
-        on_beat_sample_dropped(rig.session, 1, path);
-        ASSERT_TRUE(rig.tick_until([&] { return rig.session->loader->queue.empty(); }));
-        on_sampler_sample_dropped(rig.session, "", path);
-        ASSERT_TRUE(rig.tick_until([&] { return rig.session->loader->queue.empty(); }));
-        const std::string lines = rig.log.str();
-        EXPECT_NE(lines.find("[beat] " + name + " não decodificou: " + why + "\n"), std::string::npos) << lines;
-        EXPECT_NE(lines.find("[sampler] " + name + " não decodificou: " + why + "\n"), std::string::npos) << lines;
-        EXPECT_FALSE(rig.row_path(1));  // nothing changed
+        const std::string line = clip_name_of_path(path) + " não decodificou: " + why;
+        for (const auto& road : roads) {
+            SCOPED_TRACE(path + ", " + road.road);
+            BeatEngineRig rig;
+            std::vector<std::string> told;
+            rig.targets.tell = [&](const std::string& l) { told.push_back(l); };
+            rig.session->loader->tell = [&](const std::string& l) { told.push_back(l); };
+            test::ManualClock import_clock;
+            ImportContext context = new_import_context(import_clock.factory(), rig.store());
+            road.give(rig, path, context);
+            ASSERT_TRUE(import_clock.tick_until([&] { return !*context.running; }));
+            ASSERT_TRUE(rig.tick_until([&] { return rig.session->loader->queue.empty(); }));
+            EXPECT_EQ(told, std::vector<std::string>{line}) << "the window's line";
+            if (*road.tag != '\0') {
+                EXPECT_NE(rig.log.str().find(std::string(road.tag) + " " + line + "\n"), std::string::npos)
+                    << rig.log.str();
+            }
+            EXPECT_TRUE(rig.project->clips.empty());
+            EXPECT_FALSE(rig.row_path(1));  // nothing changed
+        }
     }
 }
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <QDeadlineTimer>
+
 #include <gtest/gtest.h>
 
 namespace zorvi {
@@ -312,29 +314,83 @@ TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts)
     EXPECT_EQ(main_panel->property("sampleName").toString(), "kick");
 }
 
+// Whatever the floating window hosts, an audio file dropped on it is the sampler's sample, and the song
+// is left as it was.
 TEST(FloatingPanels, AnAudioFileDroppedOnAnyFloatingWindowGoesToTheSampler)
 {
+    for (const PanelKind kind : {PanelKind::Mixer, PanelKind::Sampler, PanelKind::PianoRoll}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Rig rig;
+        const std::vector<daw::Track> tracks = rig.project->tracks;
+        std::vector<QString> dropped;
+        rig.main->sampler_sample_dropped.on([&](QString name, QString path) { dropped.push_back(name + "|" + path); });
+        rig.main->timeline_drop.on([&](QString, int, float, bool, QString) { dropped.push_back("timeline"); });
+        rig.main->detach_panel.raise(static_cast<int>(kind));
+        FloatingToolWindow& floating = *rig.panels->window(kind);
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile("/samples/snare.wav")});
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&floating.window(), &enter);
+        EXPECT_TRUE(floating.file_drag_over.get());
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&floating.window(), &drop);
+        EXPECT_FALSE(floating.file_drag_over.get());
+        EXPECT_EQ(dropped, std::vector<QString>{"snare|/samples/snare.wav"});
+
+        QMimeData text;
+        text.setUrls({QUrl::fromLocalFile("/samples/notes.txt")});
+        QDropEvent ignored(QPointF(20, 20), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&floating.window(), &ignored);
+        EXPECT_EQ(dropped.size(), 1u);
+        EXPECT_TRUE(rig.project->clips.empty());
+        EXPECT_EQ(rig.project->tracks, tracks);
+    }
+}
+
+// The main window knows where every open floating window stands over it, in its own coordinates, as
+// the window opens, moves, grows and closes: a drag that started in the main window lands nothing under
+// one.
+TEST(FloatingPanels, TheMainWindowKnowsWhereEveryFloatingWindowStands)
+{
     Rig rig;
-    std::vector<QString> dropped;
-    rig.main->sampler_sample_dropped.on([&](QString name, QString path) { dropped.push_back(name + "|" + path); });
+    rig.main->window().setPosition(40, 30);
+    const auto covers = [&] {
+        std::vector<std::pair<int, QRect>> rows;
+        for (const QVariant& v : rig.main->floating_covers.get().toList()) {
+            const QVariantMap m = v.toMap();
+            rows.emplace_back(m["kind"].toInt(),
+                              QRect(m["x"].toInt(), m["y"].toInt(), m["width"].toInt(), m["height"].toInt()));
+        }
+        return rows;
+    };
+    const auto expected = [&] {
+        std::vector<std::pair<int, QRect>> rows;
+        for (const PanelKind kind : {PanelKind::Mixer, PanelKind::Sampler, PanelKind::PianoRoll})
+            if (const FloatingToolWindow* w = rig.panels->window(kind))
+                rows.emplace_back(static_cast<int>(kind),
+                                  w->window().geometry().translated(-rig.main->window().position()));
+        return rows;
+    };
+    const auto shown = [&](const char* step) {
+        const QDeadlineTimer deadline(10000);
+        while (covers() != expected() && !deadline.hasExpired()) QCoreApplication::processEvents();
+        EXPECT_EQ(covers(), expected()) << step;
+        EXPECT_EQ(covers().size(), static_cast<std::size_t>(rig.detached()[0] + rig.detached()[1] + rig.detached()[2]))
+            << step;
+    };
+    shown("none open");
+    for (const int kind : {0, 1, 2}) rig.main->detach_panel.raise(kind);
+    shown("three open");
+    rig.panels->window(PanelKind::Sampler)->window().setPosition(333, 222);
+    shown("the sampler moved");
+    rig.panels->window(PanelKind::PianoRoll)->window().resize(500, 300);
+    shown("the piano roll smaller");
+    rig.main->window().setPosition(90, 60);
+    shown("the main window moved");
     rig.main->detach_panel.raise(0);
-    FloatingToolWindow& mixer = *rig.panels->window(PanelKind::Mixer);
-
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile("/samples/snare.wav")});
-    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&mixer.window(), &enter);
-    EXPECT_TRUE(mixer.file_drag_over.get());
-    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&mixer.window(), &drop);
-    EXPECT_FALSE(mixer.file_drag_over.get());
-    EXPECT_EQ(dropped, std::vector<QString>{"snare|/samples/snare.wav"});
-
-    QMimeData text;
-    text.setUrls({QUrl::fromLocalFile("/samples/notes.txt")});
-    QDropEvent ignored(QPointF(20, 20), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&mixer.window(), &ignored);
-    EXPECT_EQ(dropped.size(), 1u);
+    shown("the mixer closed");
+    ASSERT_EQ(covers().size(), 2u);
 }
 
 }  // namespace

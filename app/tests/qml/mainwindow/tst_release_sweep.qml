@@ -4,9 +4,10 @@ import Zorvi
 
 // Where a drag may land, over the whole window: a file dropped and a clip let go at every point of a
 // grid over every panel the window shows (with the dock open on each of its pages, and with the beat
-// pop-up open) make a clip only over the lanes the user sees, the arrangement canvas under its ruler
-// and outside the pop-up's frame. A failure names the panel under the point, found in the window's
-// own item tree.
+// pop-up open, and with floating windows in front) make a clip only over the lanes the user sees,
+// the arrangement canvas under its ruler, outside the pop-up's frame and outside every floating
+// window; a file let go over the floating sampler becomes its sample and over any other floating
+// window does nothing. A failure names the panel under the point, found in the window's own item tree.
 TestCase {
     id: testCase
     name: "ReleaseSweep"
@@ -17,6 +18,8 @@ TestCase {
         MainWindow { width: 1600; height: 900 }
     }
     SignalSpy { id: timelineSpy; signalName: "timelineDrop" }
+    SignalSpy { id: samplerSpy; signalName: "samplerSampleDropped" }
+    SignalSpy { id: beatSpy; signalName: "beatSampleDropped" }
 
     // The deepest visible item with a name under a window point, of those smaller than the window (a
     // layer over all of it names no panel): the panel a failure names.
@@ -44,6 +47,19 @@ TestCase {
             { tag: "sampler docked", panelOpen: true, page: 1, beatOpen: false },
             { tag: "piano roll docked", panelOpen: true, page: 2, beatOpen: false },
             { tag: "beat pop-up open", panelOpen: true, page: 0, beatOpen: true },
+            // Floating windows where the user put them: over the lanes, over the dock, overlapping.
+            { tag: "floating mixer", panelOpen: true, page: 1, beatOpen: false,
+              covers: [{ x: 500, y: 200, width: 640, height: 400, kind: 0 }] },
+            { tag: "floating sampler", panelOpen: true, page: 0, beatOpen: false,
+              covers: [{ x: 300, y: 300, width: 640, height: 400, kind: 1 }] },
+            { tag: "floating piano roll", panelOpen: false, page: 0, beatOpen: false,
+              covers: [{ x: 700, y: 120, width: 640, height: 400, kind: 2 }] },
+            { tag: "all three floating", panelOpen: true, page: 2, beatOpen: false,
+              covers: [{ x: 900, y: 150, width: 640, height: 400, kind: 2 },
+                       { x: 260, y: 180, width: 640, height: 400, kind: 1 },
+                       { x: 600, y: 500, width: 640, height: 380, kind: 0 }] },
+            { tag: "floating sampler over the beat pop-up", panelOpen: true, page: 0, beatOpen: true,
+              covers: [{ x: 100, y: 150, width: 640, height: 400, kind: 1 }] },
         ]
     }
 
@@ -55,6 +71,8 @@ TestCase {
         win.panelOpen = data.panelOpen
         win.activePanel = data.page
         win.beatOpen = data.beatOpen
+        const covers = data.covers ?? []
+        win.floatingCovers = covers
         const canvas = findChild(win.contentItem, "arrangementCanvas")
         verify(canvas)
         // The window publishes the lanes' geometry on its own clock: wait until it matches the canvas.
@@ -67,10 +85,20 @@ TestCase {
         const popup = findChild(win.contentItem, "beatPopup")
         const l = lanes()
         timelineSpy.target = win
+        samplerSpy.target = win
+        beatSpy.target = win
+        // The floating window in front of a point, the topmost (the first listed): -1 for none.
+        const coverAt = (x, y) => {
+            for (const c of covers)
+                if (x >= c.x && x <= c.x + c.width && y >= c.y && y <= c.y + c.height)
+                    return c.kind
+            return -1
+        }
         let wrong = []
         for (let x = 4; x < win.width; x += 48) {
             for (let y = 4; y < win.height; y += 48) {
-                const inLanes = x >= l.x && x <= l.x + l.w && y >= l.y && y <= l.y + l.h
+                const cover = coverAt(x, y)
+                const inLanes = x >= l.x && x <= l.x + l.w && y >= l.y && y <= l.y + l.h && cover < 0
                 let visible = inLanes
                 if (visible && data.beatOpen && popup) {
                     // The pop-up's frame: its panel and the title bar above it, where the panel's
@@ -85,11 +113,17 @@ TestCase {
                     wrong.push(`clip at (${x}, ${y}) over ${panelAt(win.contentItem, x, y)}`)
                 // A file dropped here makes a clip only over the lanes.
                 timelineSpy.clear()
+                samplerSpy.clear()
+                beatSpy.clear()
                 win.beginDrag("kick", "/s/kick.wav", "", "", "#00c853", false)
                 win.dragMoved(x, y)
                 win.dragEnded()
+                const over = cover >= 0 ? `floating window ${cover}` : panelAt(win.contentItem, x, y)
                 if ((timelineSpy.count === 1) !== visible)
-                    wrong.push(`file at (${x}, ${y}) over ${panelAt(win.contentItem, x, y)}`)
+                    wrong.push(`file at (${x}, ${y}) over ${over}`)
+                // In front of the lanes, the sampler takes the file and the other windows nothing.
+                if (cover >= 0 && (samplerSpy.count !== (cover === 1 ? 1 : 0) || beatSpy.count !== 0))
+                    wrong.push(`file at (${x}, ${y}) over ${over}: sampler ${samplerSpy.count}, beat ${beatSpy.count}`)
             }
         }
         compare(wrong.slice(0, 8).join("; "), "")

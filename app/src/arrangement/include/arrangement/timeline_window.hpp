@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace zorvi {
 
@@ -35,6 +36,8 @@ public:
     virtual float max_scroll_y() const = 0;
     virtual float lanes_left() const = 0;
     virtual float lanes_top() const = 0;
+    // A file the user gave did not become a clip: its one line, shown in the window until the next.
+    virtual void tell_file_failure(const std::string& line) { (void)line; }
 };
 
 // The port over the program's main window, which must outlive it.

@@ -89,6 +89,8 @@ struct SampleLoaderState {
     // Where the loads decode: the application's store, which outlives the loader (its close, which comes first,
     // answers every load still decoding at once). Without one no load starts.
     DecodeStore* store = nullptr;
+    // A file that did not load: its one line for the window, as logged without the road's tag.
+    std::function<void(const std::string& line)> tell;
 };
 
 // The load's thread body: the file decoded (at `rate`, or only checked when `rate` is 0), in the one decode

@@ -28,6 +28,8 @@ struct ImportTargets {
     std::function<void(std::size_t track_position, std::uint8_t colour)> track_colour_changed;
     // A clip was placed (its tiles, when it has any, are stored): refresh its row and ask for its image.
     std::function<void(daw::ClipId clip_id)> clip_placed;
+    // A file did not become a clip: its one line for the window ("<name> não decodificou: <why>").
+    std::function<void(const std::string& line)> tell;
 };
 
 // A clip about to be placed: the kept audio's name, length and offset in beats, and its tiles.

@@ -105,6 +105,10 @@ public:
     WindowProperty<bool> panel_open{root_, "panelOpen"};
     WindowModelProperty detached_panels{root_, "detachedPanels"};  // three flags: mixer, sampler, piano roll
     WindowProperty<int> theme_index{root_, "themeIndex"};          // follows the window's Theme until first written
+    // The open floating windows in this window's coordinates: { x, y, width, height, kind } each.
+    WindowModelProperty floating_covers{root_, "floatingCovers"};
+    // The last file that could not be used, in one line ("<name> não decodificou: <why>"); "" for none.
+    WindowProperty<QString> file_notice{root_, "fileNotice"};
     // Where the bottom dock's panels stand (shown or not) and where the body begins under the header and its
     // transport, in the window's logical pixels: where a panel taken out of the window opens.
     WindowReadOnlyProperty<QRectF> panel_area{root_, "panelArea"};

@@ -60,6 +60,9 @@ private:
     void place(FloatingToolWindow& window, const MainWindow& main);
     void follow_main_window(FloatingToolWindow& window);
     void publish_detached_panels();
+    // Where the open floating windows stand over the main window, for the drags that start there.
+    void publish_floating_covers();
+    void follow_geometry(QWindow& window);
     void fit_floating_mixer(FloatingToolWindow& window);
     void resize(PanelKind kind, float x, float y);
 
