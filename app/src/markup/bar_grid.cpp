@@ -25,20 +25,25 @@ struct Layer {
     double strength;        // multiplies the line colour's alpha
     bool skips_first_beat;  // the bar's own rule stands there
     double tick_height;     // Ruler only
+    double least_contrast;  // Lanes only: against the bar's shade, see lane_line_color
 };
 
+// The lanes' least contrasts fall from bars to sixteenths, so each kind of line stands out from the
+// lane and from the next kind at every zoom and in every theme.
+constexpr double rule_least_contrast = 3.0;
+
 constexpr std::array<Layer, 4> lane_layers{{
-    {BarGridPart::Beat, 0.0, 40, 0.4, true, 0},
-    {BarGridPart::HalfBeat, 0.5, 120, 0.3, false, 0},
-    {BarGridPart::QuarterBeat, 0.25, 240, 0.2, false, 0},
-    {BarGridPart::ThreeQuarterBeat, 0.75, 240, 0.2, false, 0},
+    {BarGridPart::Beat, 0.0, 40, 0.4, true, 0, 2.0},
+    {BarGridPart::HalfBeat, 0.5, 120, 0.3, false, 0, 1.7},
+    {BarGridPart::QuarterBeat, 0.25, 240, 0.2, false, 0, 1.5},
+    {BarGridPart::ThreeQuarterBeat, 0.75, 240, 0.2, false, 0, 1.5},
 }};
 
 constexpr std::array<Layer, 4> ruler_layers{{
-    {BarGridPart::Beat, 0.0, 40, 0.4, true, -1},
-    {BarGridPart::HalfBeat, 0.5, 120, 0.2, false, 7},
-    {BarGridPart::QuarterBeat, 0.25, 240, 0.2, false, 5},
-    {BarGridPart::ThreeQuarterBeat, 0.75, 240, 0.2, false, 5},
+    {BarGridPart::Beat, 0.0, 40, 0.4, true, -1, 0},
+    {BarGridPart::HalfBeat, 0.5, 120, 0.2, false, 7, 0},
+    {BarGridPart::QuarterBeat, 0.25, 240, 0.2, false, 5, 0},
+    {BarGridPart::ThreeQuarterBeat, 0.75, 240, 0.2, false, 5, 0},
 }};
 
 // The lanes' shades and lines start below the ruler's band.
@@ -54,22 +59,72 @@ QColor with_strength(const QColor& color, double strength)
     return QColor::fromRgbF(color.redF(), color.greenF(), color.blueF(), static_cast<float>(color.alphaF() * strength));
 }
 
+double luminance(const QColor& c)
+{
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor mix(const QColor& from, const QColor& to, double t)
+{
+    const auto at = [t](double a, double b) { return static_cast<float>(a + (b - a) * t); };
+    return QColor::fromRgbF(at(from.redF(), to.redF()), at(from.greenF(), to.greenF()), at(from.blueF(), to.blueF()));
+}
+
+// A lane line, opaque over its bar's shade: the line colour at `strength` where that stands `least`:1
+// on the shade, else the nearest colour that does on the way from the shade through the line colour on
+// to white (a line lighter than the shade) or black. Where that way cannot give a bar's rule its
+// contrast, the lines go straight toward the other one, so every kind keeps one direction.
+QColor lane_line_color(const QColor& shade, const QColor& line, double strength, double least)
+{
+    const bool lighter = luminance(line) >= luminance(shade);
+    const QColor far = lighter ? QColor(Qt::white) : QColor(Qt::black);
+    const bool through_line = contrast(far, shade) >= rule_least_contrast;
+    const QColor other = lighter ? QColor(Qt::black) : QColor(Qt::white);
+    const auto at = [&](double t) {
+        if (!through_line) return mix(shade, other, t / 2);
+        return t <= 1 ? mix(shade, line, t) : mix(line, far, t - 1);
+    };
+    double low = strength;
+    double high = 2;
+    if (contrast(at(low), shade) < least) {
+        for (int step = 0; step < 24; ++step) {
+            const double middle = (low + high) / 2;
+            (contrast(at(middle), shade) >= least ? high : low) = middle;
+        }
+        low = high;
+    }
+    QColor color = at(low);
+    color.setAlphaF(line.alphaF());
+    return color;
+}
+
 void add_bar(const BarGridInput& in, int bar, double x, std::vector<BarGridRect>& out)
 {
     const bool odd = bar % 2 == 1;
     const bool ruler = in.style == BarGridStyle::Ruler;
     const double top = ruler ? 0 : lanes_top;
     const double below = std::max(in.height - top, 0.0);
+    const QColor& shade = odd ? in.odd_color : in.even_color;
+    const auto line_color = [&](double strength, double least) {
+        return ruler ? with_strength(in.line_color, strength) : lane_line_color(shade, in.line_color, strength, least);
+    };
     if (in.shades) {
-        out.push_back({BarGridPart::Shade, bar, -1, x, top, 0, 0, in.bar_width, ruler ? in.height : below,
-                       odd ? in.odd_color : in.even_color});
+        out.push_back({BarGridPart::Shade, bar, -1, x, top, 0, 0, in.bar_width, ruler ? in.height : below, shade});
         out.push_back({BarGridPart::Rule, bar, -1, x, top, 0, 0, 1, ruler ? std::max(in.height - 1, 0.0) : below,
-                       odd ? in.line_color : with_strength(in.line_color, even_rule_strength)});
+                       line_color(odd ? 1.0 : even_rule_strength, rule_least_contrast)});
     }
     if (!in.lines) return;
     for (const Layer& layer : ruler ? ruler_layers : lane_layers) {
         if (in.bar_width < layer.min_bar_width) continue;
-        const QColor color = with_strength(in.line_color, layer.strength);
+        const QColor color = line_color(layer.strength, layer.least_contrast);
         const double tick = layer.tick_height < 0 ? in.height - 1 : layer.tick_height;
         for (int beat = layer.skips_first_beat ? 1 : 0; beat < in.beats_per_bar; ++beat) {
             const double at = f32(in.beat_width * layer.offset + beat * in.beat_width);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import "../../../qml/shared/Contrast.js" as Contrast
 
 // The arrangement's grid: bar stripes, bar lines and the beat subdivision lines at each zoom.
 Item {
@@ -87,12 +88,8 @@ Item {
             compare(stripeBars(), [6, 7, 8, 9, 10, 11, 12])
         }
 
-        function test_bar_lines_alternate_in_strength() {
+        function test_bar_lines_stand_where_their_bars_start() {
             compare(barLine(1).x, 160)
-            const faint = barLine(0).color
-            const full = barLine(1).color
-            fuzzyCompare(faint.a, 0.55, 0.01)
-            compare(full, Theme.gridLine)
             compare([barLine(1).y, barLine(1).width, barLine(1).height], [25, 1, 500 - 25])
             canvas.scrollX = 4000
             compare(barLine(31).x, 4960)
@@ -127,16 +124,57 @@ Item {
             compare(lines(2, "beat").map(s => s.x), [720, 800, 880])
         }
 
-        function test_line_colours_by_theme() {
-            const beat = lines(0, "beat")[0]
-            compare(Qt.rgba(beat.color.r, beat.color.g, beat.color.b, 1), Theme.gridLine)
-            fuzzyCompare(beat.color.a, 0.4, 0.01)
-            fuzzyCompare(lines(0, "halfBeat")[0].color.a, 0.3, 0.01)
-            compare([beat.y, beat.width, beat.height], [25, 1, 500 - 25])
-            Theme.themeIndex = 6
-            const paper = lines(0, "beat")[0]
-            compare(Qt.rgba(paper.color.r, paper.color.g, paper.color.b, 1), Qt.color("#B8B8B8"), "Paper: the background")
-            compare(barLine(1).color, Qt.color("#B8B8B8"))
+        // Each kind of line against the stripe it is drawn on, as the eye sees it (its colour over the
+        // stripe): bars, beats, eighths and sixteenths each stand out from the lane and from the next kind,
+        // in every theme of the table and at every zoom from the farthest to the deepest.
+        readonly property var leastContrast: ({ rule: 3, beat: 2, halfBeat: 1.7, quarterBeat: 1.5, threeQuarterBeat: 1.5 })
+        readonly property var strongestFirst: ["rule", "beat", "halfBeat", "quarterBeat"]
+
+        function over(line, under) {
+            const a = line.a
+            return Qt.rgba(line.r * a + under.r * (1 - a), line.g * a + under.g * (1 - a), line.b * a + under.b * (1 - a), 1)
+        }
+
+        function test_every_kind_of_line_stands_out_in_every_theme_data() {
+            return [
+                { tag: "zoom 0.25: bars and beats", zoom: 0.25, kinds: ["rule", "beat"] },
+                { tag: "zoom 0.75: eighths", zoom: 0.75, kinds: ["rule", "beat", "halfBeat"] },
+                { tag: "zoom 1.5: sixteenths", zoom: 1.5, kinds: ["rule", "beat", "halfBeat", "quarterBeat", "threeQuarterBeat"] },
+                { tag: "zoom 8", zoom: 8, kinds: ["rule", "beat", "halfBeat", "quarterBeat", "threeQuarterBeat"] },
+                { tag: "zoom 64, the deepest", zoom: 64, kinds: ["rule", "beat", "halfBeat", "quarterBeat", "threeQuarterBeat"] },
+            ]
+        }
+
+        function test_every_kind_of_line_stands_out_in_every_theme(data) {
+            canvas.zoomX = data.zoom
+            const themes = Theme.backgroundByTheme.length
+            verify(themes >= 7)
+            for (let index = 0; index < themes; ++index) {
+                Theme.themeIndex = index
+                // An even and an odd bar, each at the view's left edge: their stripes differ.
+                for (const bar of [0, 1]) {
+                    canvas.scrollX = bar * canvas.pxPerBar
+                    const shapes = findChild(canvas, "grid").shapes()
+                    const shade = shapes.find(s => s.part === "shade" && s.bar === bar)
+                    const contrastOf = {}
+                    for (const kind of data.kinds) {
+                        const drawn = shapes.filter(s => s.part === kind && s.bar === bar)
+                        verify(drawn.length > 0, kind + " of bar " + bar + " at zoom " + data.zoom)
+                        for (const line of drawn) {
+                            const ratio = Contrast.ratio(over(line.color, shade.color), shade.color)
+                            verify(ratio >= leastContrast[kind] - 0.005, "theme " + index + " bar " + bar + ": " + kind
+                                   + " " + line.color + " on " + shade.color + " stands " + ratio.toFixed(2)
+                                   + ":1, less than " + leastContrast[kind] + ":1")
+                            contrastOf[kind] = ratio
+                        }
+                    }
+                    const shown = strongestFirst.filter(kind => contrastOf[kind] !== undefined)
+                    for (let k = 1; k < shown.length; ++k)
+                        verify(contrastOf[shown[k - 1]] > contrastOf[shown[k]] + 0.05, "theme " + index + " bar " + bar
+                               + ": " + shown[k - 1] + " " + contrastOf[shown[k - 1]].toFixed(2) + ":1 not above "
+                               + shown[k] + " " + contrastOf[shown[k]].toFixed(2) + ":1")
+                }
+            }
         }
 
         function test_a_canvas_lower_than_the_ruler_draws_no_line() {

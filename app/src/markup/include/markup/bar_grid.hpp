@@ -2,8 +2,10 @@
 // The bar grid of a timeline, drawn by one item: each bar's shade in one of two alternating colours, the
 // one-pixel rule at its left edge (full strength on odd bars, fainter on even ones) and four layers of
 // beat subdivisions (on the beat, half, a quarter and three quarters of a beat past it), each shown from
-// a bar width of its own. Two styles: the arrangement's lanes (lines from below the ruler band to the
-// bottom) and the time ruler (ticks standing on the ruler's bottom rule).
+// a bar width of its own. On the lanes each kind of line stands a least contrast of its own on its bar's
+// shade, bars the most and sixteenths the least, in whatever colours the theme gives. Two styles: the
+// arrangement's lanes (lines from below the ruler band to the bottom) and the time ruler (ticks standing
+// on the ruler's bottom rule).
 //
 // It replaces an item per bar and per line: a timeline over a wide screen made some four hundred of
 // them, with their bindings, before its first frame. Every shape is a plain rectangle node of the scene
