@@ -132,22 +132,24 @@ TestCase {
                     win.panelOpen = true
                     win.beatOpen = view.beat
                     wait(0)
-                    waitForRendering(win.contentItem)
                     const popup = findChild(win.contentItem, "beatPopup")
                     const label = "theme " + theme + " " + view.label
                     const look = () => view.beat ? failuresIn(win, popup, null, label)
                                                  : failuresIn(win, win.contentItem, popup, label)
                     // The colours ease to the new theme: what is judged is what the window settles on,
-                    // two grabs a frame apart that agree.
-                    let seen = look(), before = null
+                    // once two grabs a frame apart are the same picture.
+                    let before = grabImage(win.contentItem)
                     const until = Date.now() + 60000
-                    while (JSON.stringify(seen) !== JSON.stringify(before) && Date.now() < until) {
-                        before = seen
+                    for (;;) {
+                        // A grab draws the window afresh; a wait for a frame would wait out its whole limit
+                        // once nothing changes any more.
                         wait(50)
-                        waitForRendering(win.contentItem)
-                        seen = look()
+                        const now = grabImage(win.contentItem)
+                        if (now.equals(before) || Date.now() > until)
+                            break
+                        before = now
                     }
-                    failures.push(...seen)
+                    failures.push(...look())
                 }
             }
         } finally {
