@@ -123,15 +123,6 @@ std::shared_ptr<const WaveformTiles> tiles_of(std::span<const float> mono)
     return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), mono.size()});
 }
 
-// The outcome's engine buffer, as an alias of the record that keeps the rest of the outcome with it.
-daw::SampleHandle hold_with_file(daw::SampleHandle buffer, const DecodedFile& file, std::weak_ptr<const HeldFile>& kept)
-{
-    if (!buffer) return buffer;
-    auto held = std::make_shared<const HeldFile>(HeldFile{std::move(buffer), file.tiles, file.span, file.duration});
-    kept = held;
-    return daw::SampleHandle(held, held->buffer.get());
-}
-
 // The decoding module, held by the store from its first decode until its threads are joined.
 void hold_module(StoreDecodes& r)
 {
@@ -139,8 +130,7 @@ void hold_module(StoreDecodes& r)
     if (!r.module) r.module = daw::hold_decoding_module();
 }
 
-SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink,
-                        std::weak_ptr<const HeldFile>& kept)
+SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink)
 {
     try {
         auto streamed = daw::stream_audio_file(path, sink);
@@ -155,7 +145,7 @@ SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, File
             file->duration = static_cast<float>(frames) / static_cast<float>(rate);
         }
         if (!sink.wanted()) return stopped();
-        if (engine_rate > 0) file->sample = hold_with_file(sink.finish(), *file, kept);
+        if (engine_rate > 0) file->audio = sink.finish();
         sink.clear();
         return std::shared_ptr<const DecodedFile>(std::move(file));
     } catch (const std::bad_alloc&) {
@@ -176,22 +166,17 @@ std::shared_ptr<RunningDecode> running_decode(StoreDecodes& r, const std::string
     return joined == r.running.end() ? nullptr : joined->second;
 }
 
-// Under the store's lock: the outcome of a finished decode of the file at this rate (at any rate, for 0)
-// whose buffer somebody still holds, or none. Records nobody holds any more are forgotten on the way.
+// Under the store's lock: the record of a finished decode of the file at this rate (at any rate, for 0)
+// that somebody still holds, or none. Records nobody holds any more are forgotten on the way.
 std::shared_ptr<const DecodedFile> finished_decode(StoreDecodes& r, const std::string& path, std::uint32_t engine_rate)
 {
     for (auto it = r.finished.lower_bound({path, engine_rate}); it != r.finished.end() && it->first.first == path;) {
         if (engine_rate != 0 && it->first.second != engine_rate) break;
-        const std::shared_ptr<const HeldFile> held = it->second.lock();
-        if (!held) {
+        std::shared_ptr<const DecodedFile> file = it->second.lock();
+        if (!file) {
             it = r.finished.erase(it);
             continue;
         }
-        auto file = std::make_shared<DecodedFile>();
-        file->sample = daw::SampleHandle(held, held->buffer.get());
-        file->tiles = held->tiles;
-        file->span = held->span;
-        file->duration = held->duration;
         return file;
     }
     return nullptr;
@@ -241,18 +226,17 @@ SharedDecode decode_file_shared(DecodeStore& store, const std::string& path, std
     lock.unlock();
     hold_module(r);
 
-    std::weak_ptr<const HeldFile> kept;
     SharedDecode outcome = [&] {
         FileSink sink(r, key, *decode);
-        return run_decode(path, engine_rate, sink, kept);
+        return run_decode(path, engine_rate, sink);
     }();  // the sink's buffers are gone before anyone is told
 
     lock.lock();
     const auto it = r.running.find(key);
     if (it != r.running.end() && it->second == decode) r.running.erase(it);
-    if (!kept.expired()) {
+    if (outcome && (*outcome)->audio) {
         std::erase_if(r.finished, [](const auto& entry) { return entry.second.expired(); });
-        r.finished.insert_or_assign(key, std::move(kept));
+        r.finished.insert_or_assign(key, *outcome);
     }
     decode->outcome = outcome;
     lock.unlock();

@@ -43,12 +43,12 @@ TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer)
     const SharedDecode b = beat.get();
     ASSERT_TRUE(a.ok() && b.ok() && joined.ok());
     EXPECT_EQ(*a, *joined);  // one outcome, shared
-    EXPECT_EQ((*a)->sample.get(), (*joined)->sample.get());
-    EXPECT_EQ((*b)->sample.get(), (*a)->sample.get());  // joined, or answered by the finished decode
+    EXPECT_EQ((*a)->sample().get(), (*joined)->sample().get());
+    EXPECT_EQ((*b)->sample().get(), (*a)->sample().get());  // joined, or answered by the finished decode
     EXPECT_EQ((*b)->tiles, (*a)->tiles);
     EXPECT_EQ(shared_decodes_started(store), started + 1);
-    ASSERT_TRUE((*a)->sample);
-    EXPECT_EQ((*a)->sample->sample_rate, 48000u);
+    ASSERT_TRUE((*a)->sample());
+    EXPECT_EQ((*a)->sample()->sample_rate, 48000u);
     ASSERT_TRUE((*a)->span);
     EXPECT_TRUE((*a)->span->frames.trimmed);
     EXPECT_EQ((*a)->tiles->sample_count, 44100u * 301);
