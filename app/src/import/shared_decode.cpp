@@ -49,9 +49,9 @@ bool frame_is_silent(const float* frame, std::size_t channels)
     return true;
 }
 
-// The engine's two channels as they arrive, converted while the file decodes, with the whole file's mono mix
-// for its tiles and where the sound starts and ends, checking between chunks whether anyone still wants the
-// file.
+// The engine's two channels as they arrive, converted while the file decodes, with the tiles of the file's mono
+// mix folded as it comes and where the sound starts and ends, checking between chunks whether anyone still wants
+// the file.
 class FileSink final : public daw::SampleBufferBuilder {
 public:
     FileSink(StoreDecodes& store, DecodeKey key, RunningDecode& decode)
@@ -65,12 +65,8 @@ public:
         frames_ = 0;
         first_loud_.reset();
         end_loud_ = 0;
-        daw::SampleChannel().swap(mono_);
-        try {
-            mono_.reserve(static_cast<std::size_t>(frames_hint));
-        } catch (const std::exception&) {
-            // The hint is only a claim (a header's duration); the mix grows as it fills instead.
-        }
+        // The hint is only a claim for a compressed file (a header's duration); the folder copes with that.
+        tiles_ = PeakFolder(frames_hint);
     }
 
     bool write(std::span<const float> interleaved) override
@@ -89,8 +85,7 @@ public:
             break;
         }
         frames_ += frames;
-        const std::vector<float> mono = daw::downmix_to_mono(interleaved.first(frames * c), channels());
-        mono_.insert(mono_.end(), mono.begin(), mono.end());
+        tiles_.add(daw::downmix_to_mono(interleaved.first(frames * c), channels()));
         return SampleBufferBuilder::write(interleaved);
     }
 
@@ -105,8 +100,8 @@ public:
 
     std::size_t first_loud() const { return first_loud_.value_or(frames_); }
     std::size_t end_loud() const { return end_loud_; }
-    // The whole file's mono mix (daw::downmix_to_mono), handed over once the decode has ended.
-    daw::SampleChannel take_mono() { return std::move(mono_); }
+    // The tiles of the file's mono mix (daw::downmix_to_mono), once the decode has ended.
+    WaveformTiles take_tiles() { return tiles_.finish(); }
 
 private:
     StoreDecodes& store_;
@@ -115,13 +110,8 @@ private:
     std::size_t frames_ = 0;
     std::optional<std::size_t> first_loud_;
     std::size_t end_loud_ = 0;
-    daw::SampleChannel mono_;  // an hour's is 700 MB: in huge pages of its own, as the engine's channels are
+    PeakFolder tiles_{0};
 };
-
-std::shared_ptr<const WaveformTiles> tiles_of(std::span<const float> mono)
-{
-    return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), mono.size()});
-}
 
 // The decoding module, held by the store from its first decode until its threads are joined.
 void hold_module(StoreDecodes& r)
@@ -139,7 +129,7 @@ SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, File
         auto file = std::make_shared<DecodedFile>();
         const std::size_t frames = sink.frames();
         const std::uint32_t rate = sink.source_rate();
-        file->tiles = tiles_of(sink.take_mono());  // while the conversion threads finish their last runs
+        file->tiles = std::make_shared<const WaveformTiles>(sink.take_tiles());  // while the last runs convert
         if (frames > 0 && rate > 0) {
             file->span = FileSpan{trim_to_sound(sink.first_loud(), sink.end_loud(), frames, rate), rate};
             file->duration = static_cast<float>(frames) / static_cast<float>(rate);

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <daw/media/decode.hpp>
+
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <thread>
 #include <vector>
@@ -53,6 +56,36 @@ TEST(SharedDecode, RequestsThatMeetShareOneDecodeAndOneBuffer)
     EXPECT_TRUE((*a)->span->frames.trimmed);
     EXPECT_EQ((*a)->tiles->sample_count, 44100u * 301);
     EXPECT_EQ(shared_decodes_in_flight(store), 0u);
+}
+
+// The tiles are folded while the file decodes, from the frame count its header gives (only an estimate for MP3
+// and Ogg): they are those of the whole decoded mix, value for value, in every format.
+TEST(SharedDecode, StreamedTilesAreThoseOfTheWholeDecodedMix)
+{
+    const struct {
+        const char* name;
+        test::AudioFormat format;
+    } cases[] = {{"long.wav", test::AudioFormat::WavFloat},
+                 {"long.flac", test::AudioFormat::Flac},
+                 {"long.mp3", test::AudioFormat::Mp3},
+                 {"long.ogg", test::AudioFormat::Ogg}};
+    test::TempTree folder;
+    // Long enough that the columns are wider than the folder's blocks, with a level that changes every block.
+    constexpr int kRate = 44100;
+    std::vector<float> stereo(static_cast<std::size_t>(kRate) * 26 * 2);
+    for (std::size_t i = 0; i < stereo.size(); ++i)
+        stereo[i] = 0.8f * std::sin(static_cast<float>(i) * 0.013f) * static_cast<float>(i % 1543) / 1543.0f;
+    for (const auto& c : cases) {
+        const std::string path = test::write_audio(folder.path(c.name), stereo, 2, kRate, c.format);
+        const daw::MediaResult<daw::DecodedAudio> whole = daw::decode_audio_file(path);
+        ASSERT_TRUE(whole.ok()) << c.name;
+        DecodeStore store;
+        const SharedDecode streamed = decode_file_shared(store, path, 0);
+        ASSERT_TRUE(streamed.ok()) << c.name;
+        const WaveformTiles& tiles = *(*streamed)->tiles;
+        EXPECT_EQ(tiles.sample_count, whole->mono.size()) << c.name;
+        EXPECT_TRUE(tiles.levels == peaks_for_clip(whole->mono)) << c.name;
+    }
 }
 
 TEST(SharedDecode, ADecodeEveryRequestGaveUpStopsAndKeepsNothing)
