@@ -8,6 +8,7 @@
 #include "support/audio_fixtures.hpp"
 #include "support/generous_wait.hpp"
 #include "support/manual_timers.hpp"
+#include "support/prefetch_wait.hpp"
 #include "support/temp_tree.hpp"
 
 #include <gtest/gtest.h>
@@ -183,12 +184,8 @@ TEST(SharedDecode, TheStoresCloseDuringATagHeavyFlacsOpenEndsWithinAStopsPromise
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
-        DecodeStore store;
-        ClipCache cache;
-        cache.store = &store;
-        cache.engine_rate = 48000;
-        test::ManualClock clock;
-        ImportContext context = new_import_context(clock.factory(), store);
+        test::StoreRoads rig;
+        auto& [store, cache, clock, context] = rig;
         std::optional<ClipDecodeReply> reply;
         road.start(cache, context, reply);
         ASSERT_TRUE(test::poll_until([&] { return shared_decodes_in_flight(store) == 1 && file_is_open(path); }));
