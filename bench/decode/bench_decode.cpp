@@ -133,7 +133,7 @@ bool bench_decode(const daw::test::TempDir& dir)
             kRuns,
             [&] {
                 const zorvi::SharedDecode result = zorvi::decode_file_shared(store, path.string(), kEngineRate);
-                frames = result.ok() && (*result)->sample ? (*result)->sample->frames() : 0;
+                frames = result.ok() && (*result)->audio ? (*result)->audio->frames() : 0;
             },
             [&] { ffmpeg_ok = ffmpeg_ok && run_ffmpeg(path); });
         if (frames == 0 || !ffmpeg_ok) {

@@ -47,7 +47,7 @@ SampleLoadMessage load_sample_message(DecodeStore& store, const std::string& pat
     const SharedDecode file = decode_file_shared(store, path, rate, std::move(stop));
     if (!file) return file.error();
     if (std::optional<daw::MediaError> refused = nothing_to_play(**file)) return std::move(*refused);
-    return LoadedSample{(*file)->sample, (*file)->duration};
+    return LoadedSample{(*file)->sample(), (*file)->duration};
 }
 
 bool load_sample_async(const std::shared_ptr<SampleLoaderState>& loader, std::string path, std::uint32_t rate,

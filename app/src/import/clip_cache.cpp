@@ -27,19 +27,12 @@ void join_finished_prefetches(StorePrefetches& box)
     });
 }
 
-// The entry a prefetch thread builds: nothing when decoding fails or was given up. It shares what the one
-// decode of the file made (shared_decode.hpp): the file's audio converted for the engine, and its tiles.
-std::optional<ClipCacheEntry> build_clip_cache_entry(DecodeStore& store, const std::string& path,
-                                                     std::uint32_t engine_rate, DecodeStop stop)
-{
-    const SharedDecode file = decode_file_shared(store, path, engine_rate, std::move(stop));
-    if (!file) return std::nullopt;
-    return clip_cache_entry_of(path, **file);
-}
-
+// A prefetch's entry holds the record of the file's one decode (shared_decode.hpp); a failed or given-up
+// decode leaves none.
 void prefetch_thread(DecodeStore& store, std::string path, std::string key, std::uint32_t engine_rate, DecodeStop stop)
 {
-    std::optional<ClipCacheEntry> entry = build_clip_cache_entry(store, path, engine_rate, stop);
+    SharedDecode file = decode_file_shared(store, path, engine_rate, stop);
+    std::shared_ptr<const DecodedFile> entry = file ? std::move(*file) : nullptr;
     StorePrefetches& box = store.prefetches();
     std::unique_lock lock(box.mutex);
     const auto mine = box.in_flight.find(key);
@@ -53,7 +46,7 @@ void prefetch_thread(DecodeStore& store, std::string path, std::string key, std:
     const bool wanted = box.abandoned.erase(key) == 0;
     // A failure leaves nothing: the drop will take the worker road, which reports it.
     if (entry && wanted) {
-        box.ready.insert_or_assign(std::move(key), std::move(*entry));
+        box.ready.insert_or_assign(std::move(key), ClipCacheEntry{std::move(entry)});
         return;
     }
     lock.unlock();
@@ -83,6 +76,17 @@ void bound_spares(ClipCache& cache)
     for (std::size_t i = 0; i + kSparePrefetches < spares.size(); ++i) cache.entries.erase(spares[i].second);
 }
 
+// The reply's callback: places the clip and keeps the file placed. The file is kept like a prefetched one
+// that was dropped: a second drop of it, or a copy of its clip, finds it and decodes nothing.
+ClipDecodeCallback keep_if_placed(const std::shared_ptr<ClipCache>& cache, const std::string& path, ClipPlace place)
+{
+    return [weak = std::weak_ptr(cache), path, place = std::move(place)](ClipDecodeReply reply) {
+        std::shared_ptr<const DecodedFile> file = reply ? reply->file : nullptr;
+        if (!place(std::move(reply)) || !file) return;
+        if (const std::shared_ptr<ClipCache> held = weak.lock()) clip_cache_keep_placed(*held, path, std::move(file));
+    };
+}
+
 }  // namespace
 
 void clip_cache_connect_engine(ClipCache& cache, daw::Engine& engine)
@@ -94,17 +98,6 @@ void clip_cache_connect_engine(ClipCache& cache, daw::Engine& engine)
 }
 
 std::string clip_cache_key(const std::string& path) { return path; }
-
-ClipCacheEntry clip_cache_entry_of(const std::string& path, const DecodedFile& file)
-{
-    ClipCacheEntry entry;
-    entry.name = clip_name_of_path(path);
-    entry.tiles = file.tiles;
-    entry.span = file.span;
-    if (entry.span) entry.sample = file.sample;
-    entry.duration = file.duration;
-    return entry;
-}
 
 void clip_cache_drain_inbox(ClipCache& cache)
 {
@@ -191,14 +184,42 @@ void clip_cache_stop_prefetches(DecodeStore& store)
     box.threads.clear();
 }
 
-void clip_cache_keep_placed(ClipCache& cache, const std::string& path, ClipCacheEntry entry)
+void clip_cache_keep_placed(ClipCache& cache, const std::string& path, std::shared_ptr<const DecodedFile> file)
 {
-    entry.placed = true;
-    entry.arrival = ++cache.arrivals;
+    // The engine keeps its own buffer when it already plays the file.
+    if (cache.hand_to_engine && file->audio) cache.hand_to_engine(path, file->sample());
     const std::string key = clip_cache_key(path);
     const auto it = cache.entries.find(key);
     if (it != cache.entries.end() && it->second.placed) return;
-    cache.entries.insert_or_assign(key, std::move(entry));
+    cache.entries.insert_or_assign(key, ClipCacheEntry{std::move(file), true, ++cache.arrivals});
+}
+
+void clip_cache_request(const std::shared_ptr<ClipCache>& cache, ImportContext& context, const std::string& path,
+                        float tempo, ClipPlace place)
+{
+    const ClipCacheEntry* found = cache ? clip_cache_find(*cache, path) : nullptr;
+    if (!found || !found->file->tiles) {
+        clip_cache_request_decode(cache, context, path, tempo, std::move(place));
+        return;
+    }
+    // Placing runs the project's observers: the cache's own entry may move meanwhile.
+    std::shared_ptr<const DecodedFile> file = found->file;
+    if (!context.queue->empty()) {
+        // Behind the other files of its drop: answered in its turn by the drain, from the record held here.
+        answer_clip_request(context, clip_result_from_file(path, file, tempo),
+                            keep_if_placed(cache, path, std::move(place)));
+        return;
+    }
+    if (place(clip_result_from_file(path, file, tempo))) clip_cache_keep_placed(*cache, path, std::move(file));
+    // Whoever watches the store's imports settle is told by a drain, as after a worker's reply.
+    if (context.tally && context.tally->settled) start_decode_drain_timer(context);
+}
+
+void clip_cache_request_decode(const std::shared_ptr<ClipCache>& cache, ImportContext& context, const std::string& path,
+                               float tempo, ClipPlace place)
+{
+    const std::uint32_t engine_rate = cache ? cache->engine_rate : 0;
+    request_clip_decode(context, path, tempo, engine_rate, keep_if_placed(cache, path, std::move(place)));
 }
 
 void clip_cache_release_spares(ClipCache& cache)
@@ -230,8 +251,8 @@ std::size_t clip_cache_bytes(const ClipCache& cache)
 {
     std::size_t bytes = 0;
     const auto add = [&](const ClipCacheEntry& entry) {
-        if (!entry.placed) bytes += sample_bytes(entry.sample);  // a placed file's audio is the engine's
-        if (entry.tiles) bytes += tiles_bytes(*entry.tiles);
+        if (!entry.placed) bytes += sample_bytes(entry.file->audio);  // a placed file's audio is the engine's
+        if (entry.file->tiles) bytes += tiles_bytes(*entry.file->tiles);
     };
     for (const auto& [key, entry] : cache.entries) add(entry);
     if (!cache.store) return bytes;

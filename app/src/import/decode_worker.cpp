@@ -105,6 +105,14 @@ void request_clip_decode(ImportContext& context, std::string path, float tempo, 
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Clip{std::move(rx), std::move(callback)}});
 }
 
+void answer_clip_request(ImportContext& context, ClipDecodeReply reply, ClipDecodeCallback callback)
+{
+    auto [tx, rx] = make_channel<ClipDecodeReply>();
+    tx.send(std::move(reply));
+    ++context.tally->outstanding;
+    enqueue_pending_decode(context, PendingDecode{PendingDecode::Clip{std::move(rx), std::move(callback)}});
+}
+
 void request_decode_for_beat(ImportContext& context, const std::string& path,
                              std::function<void(const SampleInfo&)> show, std::uint32_t engine_rate)
 {

@@ -49,9 +49,9 @@ bool frame_is_silent(const float* frame, std::size_t channels)
     return true;
 }
 
-// The engine's two channels as they arrive, converted while the file decodes, with the whole file's mono mix
-// for its tiles and where the sound starts and ends, checking between chunks whether anyone still wants the
-// file.
+// The engine's two channels as they arrive, converted while the file decodes, with the tiles of the file's mono
+// mix folded as it comes and where the sound starts and ends, checking between chunks whether anyone still wants
+// the file.
 class FileSink final : public daw::SampleBufferBuilder {
 public:
     FileSink(StoreDecodes& store, DecodeKey key, RunningDecode& decode)
@@ -65,12 +65,8 @@ public:
         frames_ = 0;
         first_loud_.reset();
         end_loud_ = 0;
-        daw::SampleChannel().swap(mono_);
-        try {
-            mono_.reserve(static_cast<std::size_t>(frames_hint));
-        } catch (const std::exception&) {
-            // The hint is only a claim (a header's duration); the mix grows as it fills instead.
-        }
+        // The hint is only a claim for a compressed file (a header's duration); the folder copes with that.
+        tiles_ = PeakFolder(frames_hint);
     }
 
     bool write(std::span<const float> interleaved) override
@@ -89,8 +85,7 @@ public:
             break;
         }
         frames_ += frames;
-        const std::vector<float> mono = daw::downmix_to_mono(interleaved.first(frames * c), channels());
-        mono_.insert(mono_.end(), mono.begin(), mono.end());
+        tiles_.add(daw::downmix_to_mono(interleaved.first(frames * c), channels()));
         return SampleBufferBuilder::write(interleaved);
     }
 
@@ -105,8 +100,8 @@ public:
 
     std::size_t first_loud() const { return first_loud_.value_or(frames_); }
     std::size_t end_loud() const { return end_loud_; }
-    // The whole file's mono mix (daw::downmix_to_mono), handed over once the decode has ended.
-    daw::SampleChannel take_mono() { return std::move(mono_); }
+    // The tiles of the file's mono mix (daw::downmix_to_mono), once the decode has ended.
+    WaveformTiles take_tiles() { return tiles_.finish(); }
 
 private:
     StoreDecodes& store_;
@@ -115,22 +110,8 @@ private:
     std::size_t frames_ = 0;
     std::optional<std::size_t> first_loud_;
     std::size_t end_loud_ = 0;
-    daw::SampleChannel mono_;  // an hour's is 700 MB: in huge pages of its own, as the engine's channels are
+    PeakFolder tiles_{0};
 };
-
-std::shared_ptr<const WaveformTiles> tiles_of(std::span<const float> mono)
-{
-    return std::make_shared<const WaveformTiles>(WaveformTiles{peaks_for_clip(mono), mono.size()});
-}
-
-// The outcome's engine buffer, as an alias of the record that keeps the rest of the outcome with it.
-daw::SampleHandle hold_with_file(daw::SampleHandle buffer, const DecodedFile& file, std::weak_ptr<const HeldFile>& kept)
-{
-    if (!buffer) return buffer;
-    auto held = std::make_shared<const HeldFile>(HeldFile{std::move(buffer), file.tiles, file.span, file.duration});
-    kept = held;
-    return daw::SampleHandle(held, held->buffer.get());
-}
 
 // The decoding module, held by the store from its first decode until its threads are joined.
 void hold_module(StoreDecodes& r)
@@ -139,8 +120,7 @@ void hold_module(StoreDecodes& r)
     if (!r.module) r.module = daw::hold_decoding_module();
 }
 
-SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink,
-                        std::weak_ptr<const HeldFile>& kept)
+SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, FileSink& sink)
 {
     try {
         auto streamed = daw::stream_audio_file(path, sink);
@@ -149,13 +129,13 @@ SharedDecode run_decode(const std::string& path, std::uint32_t engine_rate, File
         auto file = std::make_shared<DecodedFile>();
         const std::size_t frames = sink.frames();
         const std::uint32_t rate = sink.source_rate();
-        file->tiles = tiles_of(sink.take_mono());  // while the conversion threads finish their last runs
+        file->tiles = std::make_shared<const WaveformTiles>(sink.take_tiles());  // while the last runs convert
         if (frames > 0 && rate > 0) {
             file->span = FileSpan{trim_to_sound(sink.first_loud(), sink.end_loud(), frames, rate), rate};
             file->duration = static_cast<float>(frames) / static_cast<float>(rate);
         }
         if (!sink.wanted()) return stopped();
-        if (engine_rate > 0) file->sample = hold_with_file(sink.finish(), *file, kept);
+        if (engine_rate > 0) file->audio = sink.finish();
         sink.clear();
         return std::shared_ptr<const DecodedFile>(std::move(file));
     } catch (const std::bad_alloc&) {
@@ -176,22 +156,17 @@ std::shared_ptr<RunningDecode> running_decode(StoreDecodes& r, const std::string
     return joined == r.running.end() ? nullptr : joined->second;
 }
 
-// Under the store's lock: the outcome of a finished decode of the file at this rate (at any rate, for 0)
-// whose buffer somebody still holds, or none. Records nobody holds any more are forgotten on the way.
+// Under the store's lock: the record of a finished decode of the file at this rate (at any rate, for 0)
+// that somebody still holds, or none. Records nobody holds any more are forgotten on the way.
 std::shared_ptr<const DecodedFile> finished_decode(StoreDecodes& r, const std::string& path, std::uint32_t engine_rate)
 {
     for (auto it = r.finished.lower_bound({path, engine_rate}); it != r.finished.end() && it->first.first == path;) {
         if (engine_rate != 0 && it->first.second != engine_rate) break;
-        const std::shared_ptr<const HeldFile> held = it->second.lock();
-        if (!held) {
+        std::shared_ptr<const DecodedFile> file = it->second.lock();
+        if (!file) {
             it = r.finished.erase(it);
             continue;
         }
-        auto file = std::make_shared<DecodedFile>();
-        file->sample = daw::SampleHandle(held, held->buffer.get());
-        file->tiles = held->tiles;
-        file->span = held->span;
-        file->duration = held->duration;
         return file;
     }
     return nullptr;
@@ -241,18 +216,17 @@ SharedDecode decode_file_shared(DecodeStore& store, const std::string& path, std
     lock.unlock();
     hold_module(r);
 
-    std::weak_ptr<const HeldFile> kept;
     SharedDecode outcome = [&] {
         FileSink sink(r, key, *decode);
-        return run_decode(path, engine_rate, sink, kept);
+        return run_decode(path, engine_rate, sink);
     }();  // the sink's buffers are gone before anyone is told
 
     lock.lock();
     const auto it = r.running.find(key);
     if (it != r.running.end() && it->second == decode) r.running.erase(it);
-    if (!kept.expired()) {
+    if (outcome && (*outcome)->audio) {
         std::erase_if(r.finished, [](const auto& entry) { return entry.second.expired(); });
-        r.finished.insert_or_assign(key, std::move(kept));
+        r.finished.insert_or_assign(key, *outcome);
     }
     decode->outcome = outcome;
     lock.unlock();

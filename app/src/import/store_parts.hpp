@@ -32,23 +32,11 @@ struct RunningDecode {
 
 using DecodeKey = std::pair<std::string, std::uint32_t>;
 
-// What a finished decode leaves behind for the holders of its engine buffer. The buffer every request is given
-// is an alias of this record, so the tiles and the file's span live exactly as long as somebody holds the
-// buffer (the engine's cache, a row, a snapshot, a clip-cache entry), and a later request of any road finds
-// the whole outcome while they do: a file a beat row holds is not decoded again for the timeline, which also
-// wants the tiles.
-struct HeldFile {
-    daw::SampleHandle buffer;
-    std::shared_ptr<const WaveformTiles> tiles;
-    std::optional<FileSpan> span;
-    float duration = 0;
-};
-
 struct StoreDecodes {
     std::mutex mutex;
     std::condition_variable changed;  // an outcome arrived, a request was given up, or the store is closing
     std::map<DecodeKey, std::shared_ptr<RunningDecode>> running;
-    std::map<DecodeKey, std::weak_ptr<const HeldFile>> finished;  // weak: what nobody holds is given back
+    std::map<DecodeKey, std::weak_ptr<const DecodedFile>> finished;  // weak: what nobody holds is given back
     std::uint64_t started = 0;
     bool closing = false;  // every decode stops and no new one starts
     // Taken by the first decode, on its thread, and kept until the store's threads are joined.

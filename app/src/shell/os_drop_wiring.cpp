@@ -93,8 +93,8 @@ void install_os_drop_hook(MainWindow& window, OsDropTargets targets)
             const ClipCacheEntry* entry = clip_cache_find(*cache, bytes);
             if (!entry) return;
             held->stop();
-            if (entry->span)
-                main->drag_length.set(kept_span_at(*entry->span, static_cast<float>(main->bpm.get())).length);
+            if (entry->file->span)
+                main->drag_length.set(kept_span_at(*entry->file->span, static_cast<float>(main->bpm.get())).length);
         });
     });
     // The drag is over: the files decoded ahead for it and not placed go (a drop may carry several files,

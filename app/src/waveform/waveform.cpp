@@ -3,70 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
 
 namespace zorvi {
 namespace {
-
-constexpr std::size_t kFinestTarget = 16384;
-
-// The smallest and largest value of runs of samples, folded in order: NaN moves neither bound (it compares false
-// both ways), and of equal values the first stays, so folding runs in order gives what folding their samples
-// one by one gives, bit for bit.
-struct Extremes {
-    float lo = std::numeric_limits<float>::infinity();
-    float hi = -std::numeric_limits<float>::infinity();
-
-    void take(float s)
-    {
-        if (s < lo) lo = s;
-        if (s > hi) hi = s;
-    }
-    void take(const Extremes& e)
-    {
-        if (e.lo < lo) lo = e.lo;
-        if (e.hi > hi) hi = e.hi;
-    }
-};
-
-// Every level reads the whole file, so its columns are folded from the extremes of blocks of kBlock samples,
-// with only their ragged ends read sample by sample, since reading every sample of a long file is slow.
-constexpr std::size_t kBlock = 64;
-
-std::vector<Extremes> block_extremes(std::span<const float> mono)
-{
-    std::vector<Extremes> blocks(mono.size() / kBlock);
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        for (std::size_t i = k * kBlock; i < (k + 1) * kBlock; ++i) blocks[k].take(mono[i]);
-    }
-    return blocks;
-}
-
-PeakLevel build_level(std::span<const float> mono, const std::vector<Extremes>& blocks, std::size_t per_column,
-                      std::size_t columns)
-{
-    PeakLevel level;
-    level.minima.resize(columns);
-    level.maxima.resize(columns);
-    const std::size_t n = mono.size();
-    for (std::size_t c = 0; c < columns; ++c) {
-        Extremes e;
-        std::size_t i = c * per_column;
-        const std::size_t end = std::min(n, (c + 1) * per_column);
-        for (; i < end && (i % kBlock != 0 || i + kBlock > end); ++i) e.take(mono[i]);
-        for (; i + kBlock <= end; i += kBlock) e.take(blocks[i / kBlock]);
-        for (; i < end; ++i) e.take(mono[i]);
-        level.minima[c] = std::isfinite(e.lo) ? e.lo : 0.0f;
-        level.maxima[c] = std::isfinite(e.hi) ? e.hi : 0.0f;
-    }
-    return level;
-}
-
-std::pair<std::size_t, std::size_t> layout_for(std::size_t n, std::size_t target)
-{
-    const std::size_t per_column = std::max<std::size_t>(1, n / target);
-    return {per_column, (n + per_column - 1) / per_column};
-}
 
 PeakLevel slice_level(const PeakLevel& level, std::size_t lo, std::size_t hi)
 {
@@ -119,39 +58,6 @@ void touch(WaveformTileCache& cache, std::uint64_t id)
 }
 
 }  // namespace
-
-std::vector<PeakLevel> peaks_for_clip(std::span<const float> mono)
-{
-    const std::size_t n = mono.size();
-    if (n == 0) return {};
-
-    // The layout of every level first, then the levels.
-    std::vector<std::pair<std::size_t, std::size_t>> layouts;
-    std::size_t target = kFinestTarget;
-    auto [per_column, columns] = layout_for(n, target);
-    for (;;) {
-        layouts.emplace_back(per_column, columns);
-        if (target < 3 || columns < 3) break;
-        target /= 2;
-        std::tie(per_column, columns) = layout_for(n, target);
-        bool done = false;
-        while (columns == layouts.back().second) {
-            if (target < 3) {
-                done = true;
-                break;
-            }
-            target /= 2;
-            std::tie(per_column, columns) = layout_for(n, target);
-        }
-        if (done) break;
-    }
-
-    const std::vector<Extremes> blocks = block_extremes(mono);
-    std::vector<PeakLevel> levels;
-    levels.reserve(layouts.size());
-    for (const auto& [per, count] : layouts) levels.push_back(build_level(mono, blocks, per, count));
-    return levels;
-}
 
 std::pair<WaveformTiles, WaveformTiles> split_waveform_tiles(const WaveformTiles& tiles, double fraction)
 {

@@ -186,8 +186,8 @@ TEST(BeatEngine, AFileOnARowIsNotDecodedAgainForTheTimeline)
         EXPECT_EQ(shared_decodes_started(rig.store()), before);
         EXPECT_EQ(daw::find_sample(rig.engine, path), row_buffer);
         const ClipCacheEntry* placed = clip_cache_find(*rig.clip_cache, path);
-        ASSERT_TRUE(placed && placed->tiles);
-        EXPECT_EQ(placed->tiles->sample_count, 2u * 44100);
+        ASSERT_TRUE(placed && placed->file->tiles);
+        EXPECT_EQ(placed->file->tiles->sample_count, 2u * 44100);
     }
 }
 

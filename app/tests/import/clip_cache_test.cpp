@@ -35,17 +35,16 @@ TEST(ClipCache, PrefetchedFileArrivesThroughTheInbox)
     ASSERT_TRUE(clip_cache_lookup(cache, path));
     const auto entry = clip_cache_get(cache, path);
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->name, "Loop");
-    EXPECT_EQ(entry->tiles->sample_count, 44100u);
-    EXPECT_NEAR(entry->duration, 1.0f, 1e-6);
+    EXPECT_EQ(entry->file->tiles->sample_count, 44100u);
+    EXPECT_NEAR(entry->file->duration, 1.0f, 1e-6);
     EXPECT_FALSE(entry->placed);
     // The audio as the engine plays it, converted on the prefetch thread: a second of 44.1 kHz at 48 kHz.
-    ASSERT_TRUE(entry->sample);
-    EXPECT_EQ(entry->sample->sample_rate, 48000u);
-    EXPECT_EQ(entry->sample->frames(), 48000u);
+    ASSERT_TRUE(entry->file->sample());
+    EXPECT_EQ(entry->file->sample()->sample_rate, 48000u);
+    EXPECT_EQ(entry->file->sample()->frames(), 48000u);
     // Copies share the audio and the tiles.
-    EXPECT_EQ(clip_cache_get(cache, path)->sample.get(), entry->sample.get());
-    EXPECT_EQ(clip_cache_get(cache, path)->tiles.get(), entry->tiles.get());
+    EXPECT_EQ(clip_cache_get(cache, path)->file->sample().get(), entry->file->sample().get());
+    EXPECT_EQ(clip_cache_get(cache, path)->file->tiles.get(), entry->file->tiles.get());
 }
 
 // Files hovered and never placed ("spares"): the newest few are kept while the drag lasts, and none once it
@@ -61,8 +60,8 @@ TEST(ClipCache, SparesLastOnlyWhileTheirDragAndPlacedFilesWhileInUse)
     }
     test::CacheWithStore cache;
     cache.engine_rate = 48000;
-    ClipCacheEntry placed;
-    placed.tiles = std::make_shared<const WaveformTiles>();
+    auto placed = std::make_shared<DecodedFile>();
+    placed->tiles = std::make_shared<const WaveformTiles>();
     clip_cache_keep_placed(cache, folder.path("placed.wav"), placed);
     for (const std::string& path : paths) {
         clip_cache_prefetch(cache, path);
@@ -114,8 +113,8 @@ TEST(ClipCache, KeysAreTheExactPath)
     ASSERT_TRUE(prefetches_settle(*cache.store));
     ASSERT_TRUE(clip_cache_lookup(cache, lower));
     ASSERT_TRUE(clip_cache_lookup(cache, upper));
-    EXPECT_EQ(clip_cache_get(cache, lower)->tiles->sample_count, 441u);  // two files, two entries
-    EXPECT_EQ(clip_cache_get(cache, upper)->tiles->sample_count, 882u);
+    EXPECT_EQ(clip_cache_get(cache, lower)->file->tiles->sample_count, 441u);  // two files, two entries
+    EXPECT_EQ(clip_cache_get(cache, upper)->file->tiles->sample_count, 882u);
     // The same file through another spelling of its path is another key.
     const std::string dotted = folder.path("./hat.wav");
     EXPECT_FALSE(clip_cache_lookup(cache, dotted));

@@ -126,7 +126,7 @@ TEST(ClipResult, BeatsFromTheKeptAudio)
     EXPECT_NEAR(r->source_offset, 21962.0 / 44100 * 2, 1e-5);
     EXPECT_NEAR(r->length, (132300.0 - 21962) / 44100 * 2, 1e-4);
     EXPECT_EQ(r->file->tiles->sample_count, 132300u);  // the whole file's, shared by every clip of it
-    EXPECT_FALSE(r->file->sample);                     // no engine rate: no audio for an engine
+    EXPECT_FALSE(r->file->sample());                   // no engine rate: no audio for an engine
 
     // Tempo 0 counts as 120; a file too short for 0.01 beats gets 0.01.
     const std::string flat = test::write_audio(folder.path("flat.wav"), std::vector<float>(4410, 0.3f), 1, 44100);
@@ -276,11 +276,11 @@ TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker)
     // The whole file as the engine's own loader makes it at 48 kHz, value for value: the engine plays this
     // buffer instead of decoding the file again.
     const daw::SampleHandle loaded = daw::load_sample_file(voice, 48000);
-    ASSERT_TRUE(clips[0]->file->sample);
+    ASSERT_TRUE(clips[0]->file->sample());
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(clips[0]->file->sample->sample_rate, 48000u);
-    EXPECT_EQ(clips[0]->file->sample->left, loaded->left);
-    EXPECT_EQ(clips[0]->file->sample->right, loaded->right);
+    EXPECT_EQ(clips[0]->file->sample()->sample_rate, 48000u);
+    EXPECT_EQ(clips[0]->file->sample()->left, loaded->left);
+    EXPECT_EQ(clips[0]->file->sample()->right, loaded->right);
     EXPECT_FALSE(clips[1]);
 
     ASSERT_EQ(shown.size(), 1u);  // the broken file shows nothing

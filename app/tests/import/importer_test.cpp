@@ -179,7 +179,7 @@ TEST(ImportAudioFile, PrefetchedFilesArePlacedAtOnce)
         EXPECT_NEAR(static_cast<double>(tiles->sample_count), static_cast<double>(c.samples), 2.0) << c.file;
         // The clip reads the cached file's own tiles: the drop copied no pyramid.
         EXPECT_EQ(waveform_source_of(*f.targets.tiles, clip.id)->source.tiles.get(),
-                  clip_cache_get(*f.targets.clip_cache, path)->tiles.get())
+                  clip_cache_get(*f.targets.clip_cache, path)->file->tiles.get())
             << c.file;
     }
 }
@@ -230,13 +230,13 @@ TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip)
     Fixture f;
     ClipCache& cache = *f.targets.clip_cache;
     cache.engine_rate = 48000;
-    // The engine keeps a buffer of its own per file and answers with it, as its sample cache does.
+    // The engine keeps the first buffer it is handed per file and answers with it, as its sample cache does.
     std::vector<std::pair<std::string, daw::SampleHandle>> handed;
     std::map<std::string, daw::SampleHandle> engine_buffers;
     cache.hand_to_engine = [&](const std::string& path, daw::SampleHandle sample) {
         handed.emplace_back(path, sample);
         daw::SampleHandle& kept = engine_buffers[path];
-        if (!kept && sample) kept = std::make_shared<daw::SampleBuffer>(*sample);
+        if (!kept) kept = sample;
         return kept;
     };
     const std::string hovered =
@@ -248,7 +248,7 @@ TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip)
 
     clip_cache_prefetch(cache, hovered);
     ASSERT_TRUE(f.settle());
-    const daw::SampleHandle prefetched = clip_cache_get(cache, hovered)->sample;
+    const daw::SampleHandle prefetched = clip_cache_get(cache, hovered)->file->sample();
     import_audio_file(hovered, 2, 0, 120, f.targets, context);  // from the cache
     request_decode(dragged, 3, 0, 120, f.targets, context);     // through the worker, as from the explorer
     ASSERT_TRUE(clock.tick_until([&] { return !*context.running; }));
@@ -268,7 +268,8 @@ TEST(ImportAudioFile, TheEngineGetsTheAudioDecodedForTheClip)
 
     const int starts = clock.state->starts;
     for (const std::string& path : {hovered, dragged})
-        EXPECT_EQ(clip_cache_get(cache, path)->sample, engine_buffers[path]) << path << ": one buffer for both caches";
+        EXPECT_EQ(clip_cache_get(cache, path)->file->sample(), engine_buffers[path])
+            << path << ": one buffer for both caches";
     for (const std::string& path : {hovered, dragged}) import_audio_file(path, 5, 0, 120, f.targets, context);
     EXPECT_EQ(clock.state->starts, starts) << "no second decode";
     ASSERT_EQ(f.placed.size(), 4u);

@@ -7,6 +7,7 @@
 #include "import/shared_decode.hpp"
 #include "support/generous_wait.hpp"
 #include "support/manual_timers.hpp"
+#include "support/prefetch_wait.hpp"
 #include "support/temp_tree.hpp"
 
 #include <gtest/gtest.h>
@@ -56,12 +57,8 @@ TEST(SlowOpen, TheStoresCloseStopsADecodeWhileItsFileOpensOnEveryRoad)
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
         const int opened = decodes_opening();
-        DecodeStore store;
-        ClipCache cache;
-        cache.store = &store;
-        cache.engine_rate = 48000;
-        test::ManualClock clock;
-        ImportContext context = new_import_context(clock.factory(), store);
+        test::StoreRoads rig;
+        auto& [store, cache, clock, context] = rig;
         road.start(store, cache, context);
         ASSERT_TRUE(test::poll_until([&] { return decodes_opening() > opened; }));
         const auto began = std::chrono::steady_clock::now();

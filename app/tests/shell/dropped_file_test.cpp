@@ -454,8 +454,8 @@ TEST(ApplicationLifetime, TwoApplicationsInTurnLeaveNoThreadAndNoBufferBehind)
         {
             const std::optional<ClipCacheEntry> entry = clip_cache_get(cache, hovered);
             ASSERT_TRUE(entry);
-            tiles = entry->tiles;
-            sample = entry->sample;
+            tiles = entry->file->tiles;
+            sample = entry->file->sample();
         }
 
         DecodeStore& store = app->decode_store();

@@ -11,8 +11,10 @@ namespace zorvi::test {
 std::string write_audio(const std::string& path, const std::vector<float>& interleaved, int channels, int rate,
                         AudioFormat format)
 {
-    const int sf_format =
-        format == AudioFormat::Flac ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) : (SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+    const int sf_format = format == AudioFormat::Flac  ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_16)
+                          : format == AudioFormat::Mp3 ? (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III)
+                          : format == AudioFormat::Ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS)
+                                                       : (SF_FORMAT_WAV | SF_FORMAT_FLOAT);
     daw::test::write_sndfile(path, sf_format, channels, rate, interleaved);
     return path;
 }

@@ -6,7 +6,7 @@
 
 namespace zorvi::test {
 
-enum class AudioFormat { WavFloat, Flac };
+enum class AudioFormat { WavFloat, Flac, Mp3, Ogg };
 
 // Writes interleaved samples (throws when the file cannot be written in full); returns the path.
 std::string write_audio(const std::string& path, const std::vector<float>& interleaved, int channels, int rate,

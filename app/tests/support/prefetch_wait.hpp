@@ -5,6 +5,7 @@
 #include "import/clip_cache.hpp"
 #include "import/decode_store.hpp"
 #include "support/generous_wait.hpp"
+#include "support/manual_timers.hpp"
 
 #include <chrono>
 #include <thread>
@@ -26,6 +27,21 @@ inline bool prefetches_settle(const DecodeStore& store, std::chrono::millisecond
 struct CacheWithStore : ClipCache {
     CacheWithStore() { store = &owned; }
     DecodeStore owned;
+};
+
+// What the roads that decode for a store on threads of its own (a hover's prefetch, the decode worker) start from:
+// the store, a clip cache converting to 48 kHz in it, and a context whose drain a manual clock ticks.
+struct StoreRoads {
+    DecodeStore store;
+    ClipCache cache;
+    ManualClock clock;
+    ImportContext context;
+
+    StoreRoads() : context(new_import_context(clock.factory(), store))
+    {
+        cache.store = &store;
+        cache.engine_rate = 48000;
+    }
 };
 
 }  // namespace zorvi::test

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace zorvi {
@@ -32,6 +34,85 @@ std::vector<float> ramp(std::size_t n)
 PeakLevel level_of(std::vector<float> minima, std::vector<float> maxima)
 {
     return {std::move(minima), std::move(maxima)};
+}
+
+// Levels of columns of the given widths, folded sample by sample.
+std::vector<PeakLevel> folded_by_hand(const std::vector<float>& mono, const std::vector<std::size_t>& widths)
+{
+    std::vector<PeakLevel> levels;
+    for (const std::size_t width : widths) {
+        PeakLevel level;
+        for (std::size_t start = 0; start < mono.size(); start += width) {
+            const auto first = mono.begin() + static_cast<std::ptrdiff_t>(start);
+            const auto last = mono.begin() + static_cast<std::ptrdiff_t>(std::min(mono.size(), start + width));
+            level.minima.push_back(*std::min_element(first, last));
+            level.maxima.push_back(*std::max_element(first, last));
+        }
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+// A decode folds the tiles chunk by chunk from the count its file's header gives. With that count, or one a few
+// thousand samples off (a FLAC's rounded to whole blocks, an MP3's estimate), the tiles are the whole mix's, value
+// for value, however the chunks fall; with an estimate further off they are the estimate's column widths folded
+// over every sample, never a column lost or left out.
+TEST(PeakFolder, StreamedTilesAreTheWholeMixsWhateverTheChunksAndTheEstimate)
+{
+    struct Case {
+        std::size_t samples;
+        double estimate;  // the expected count, as a fraction of the samples that come
+        std::size_t chunk;
+        bool whole_mixs;  // false: the estimate's widths
+    };
+    const Case cases[] = {
+        {16384 * 100 + 37, 1.0, 4096, true},
+        {16384 * 100 + 37, 1.0, 1, true},
+        {16384 * 100 + 37, 1.0, 1000003, true},
+        {3'000'001, 1.0, 1152, true},
+        {3'000'001, 1.0, 3'000'001, true},
+        {3'000'001, 1.002, 4096, true},
+        {3'000'001, 0.998, 1152, true},
+        {3'000'001, 0.99, 1152, false},
+        {3'000'001, 1.03, 4096, false},
+        {16384 * 64 + 5, 0.9, 4096, true},  // narrower columns than the blocks: kept whole
+        {50'000, 1.0, 333, true},
+        {50'000, 2.0, 333, true},
+        {2'000'000, 0.0, 4096, true},  // no count at all
+    };
+    for (const Case& c : cases) {
+        // A signal whose sign and size change within every block, with a NaN and a zero of each sign.
+        std::vector<float> mono(c.samples);
+        for (std::size_t i = 0; i < c.samples; ++i)
+            mono[i] = std::sin(static_cast<float>(i) * 0.37f) * static_cast<float>(i % 977) / 977.0f;
+        mono[c.samples / 3] = std::numeric_limits<float>::quiet_NaN();
+        mono[c.samples / 2] = -0.0f;
+        mono[c.samples / 2 + 1] = 0.0f;
+        const auto expected_count = static_cast<std::uint64_t>(static_cast<double>(c.samples) * c.estimate);
+        PeakFolder folder(expected_count);
+        for (std::size_t at = 0; at < c.samples; at += c.chunk)
+            folder.add(std::span<const float>(mono).subspan(at, std::min(c.chunk, c.samples - at)));
+        const WaveformTiles got = folder.finish();
+        EXPECT_EQ(got.sample_count, c.samples);
+
+        const std::string where = std::to_string(c.samples) + " samples, estimate " + std::to_string(c.estimate) +
+                                  ", chunks of " + std::to_string(c.chunk);
+        if (c.whole_mixs) {
+            EXPECT_TRUE(got.levels == peaks_for_clip(mono)) << where;
+        } else {
+            const std::vector<PeakLevel> by_hand = folded_by_hand(mono, peak_column_widths(expected_count));
+            ASSERT_EQ(got.levels.size(), by_hand.size()) << where;
+            // The hand fold lets NaN through where the columns skip it; only those columns differ.
+            for (std::size_t l = 0; l < by_hand.size(); ++l) {
+                ASSERT_EQ(got.levels[l].columns(), by_hand[l].columns()) << where << ", level " << l;
+                for (std::size_t k = 0; k < by_hand[l].columns(); ++k) {
+                    if (std::isnan(by_hand[l].minima[k]) || std::isnan(by_hand[l].maxima[k])) continue;
+                    ASSERT_EQ(got.levels[l].minima[k], by_hand[l].minima[k]) << where << ", level " << l;
+                    ASSERT_EQ(got.levels[l].maxima[k], by_hand[l].maxima[k]) << where << ", level " << l;
+                }
+            }
+        }
+    }
 }
 
 TEST(PeaksForClip, LevelColumnCounts)

@@ -11,6 +11,7 @@
 
 #include "import/decode_store.hpp"
 #include "import/decode_worker.hpp"
+#include "import/shared_decode.hpp"
 #include "waveform/waveform.hpp"
 
 #include <daw/audio/buffer.hpp>
@@ -29,22 +30,13 @@ struct Engine;
 
 namespace zorvi {
 
+// A cached file: its one decode's record (tiles, span, duration and engine buffer), held, not copied; the clips
+// placed from it read its tiles, and the engine plays its buffer.
 struct ClipCacheEntry {
-    std::string name;  // clip name of the path
-    // Of the whole file's mono mix, as its one decode made them. Like the audio, shared by every copy of the
-    // entry and read by every clip placed from it: a drop copies neither.
-    std::shared_ptr<const WaveformTiles> tiles;
-    std::optional<FileSpan> span;  // none: the file has no complete frame or no rate
-    daw::SampleHandle sample;      // the whole file at the engine's rate; empty without an engine
-    float duration = 0;            // seconds
-    bool placed = false;           // a clip was placed from it
-    std::uint64_t arrival = 0;     // order of arrival, for the spares' bound
+    std::shared_ptr<const DecodedFile> file;
+    bool placed = false;        // a clip was placed from it
+    std::uint64_t arrival = 0;  // order of arrival, for the spares' bound
 };
-
-struct DecodedFile;
-// The entry of a file's one decode: its name by the clip-name rule, the decode's tiles, span, duration and, when
-// the file has a complete frame, its engine buffer, all shared.
-ClipCacheEntry clip_cache_entry_of(const std::string& path, const DecodedFile& file);
 
 // Spare entries kept at the most (the newest): a drag of many files prefetches each, and holds the last few.
 inline constexpr std::size_t kSparePrefetches = 3;
@@ -82,8 +74,22 @@ void clip_cache_prefetch(ClipCache& cache, const std::string& path);
 // oldest spares beyond kSparePrefetches.
 void clip_cache_drain_inbox(ClipCache& cache);
 
-// A clip was placed from the file: its entry (replacing a spare of it) is kept while the file is in use.
-void clip_cache_keep_placed(ClipCache& cache, const std::string& path, ClipCacheEntry entry);
+// A clip was placed from the file: its record goes to the engine, which plays it from then on, and the entry
+// (replacing a spare of it) is kept while the file is in use.
+void clip_cache_keep_placed(ClipCache& cache, const std::string& path, std::shared_ptr<const DecodedFile> file);
+
+// Places a clip of the file from the answer to its clip request; true when a clip was placed.
+using ClipPlace = std::function<bool(ClipDecodeReply reply)>;
+
+// A file asked for as a clip: answered at once from its entry when the cache holds it and nothing asked through
+// `context` is still outstanding (so that the files of one drop are placed in the order asked), else by the
+// decode worker when its reply is drained. A file `place` placed is kept placed. `cache` may be null (nothing
+// is converted for an engine, nothing kept).
+void clip_cache_request(const std::shared_ptr<ClipCache>& cache, ImportContext& context, const std::string& path,
+                        float tempo, ClipPlace place);
+// The same through the decode worker whatever the cache holds.
+void clip_cache_request_decode(const std::shared_ptr<ClipCache>& cache, ImportContext& context, const std::string& path,
+                               float tempo, ClipPlace place);
 
 // The drag is over: every spare goes, those in the inbox too, and the prefetches still decoding are let go
 // of as they finish (unless the file hovers again meanwhile).

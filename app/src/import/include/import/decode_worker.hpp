@@ -134,6 +134,10 @@ inline constexpr std::chrono::milliseconds kDecodeDrainInterval{16};
 void request_clip_decode(ImportContext& context, std::string path, float tempo, std::uint32_t engine_rate,
                          ClipDecodeCallback callback);
 
+// A clip request answered already (a file the clip cache holds): `callback` runs with `reply` in its turn, after
+// the context's requests still outstanding.
+void answer_clip_request(ImportContext& context, ClipDecodeReply reply, ClipDecodeCallback callback);
+
 // Sends a sample job for the sampler's texts: the reply is stored in the SampleInfoCache under `path`
 // and shown through `show` (which should do nothing once its window is gone). `engine_rate` is the rate the
 // beat row's own load decodes the file at, so both share one decode.

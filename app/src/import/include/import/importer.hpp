@@ -56,10 +56,10 @@ void import_audio_file(const std::string& path, int track, float beat, float tem
 void request_decode(const std::string& path, int track, float beat, float tempo, const ImportTargets& targets,
                     ImportContext& context);
 
-// The worker's reply for a clip request, placed at `tempo`; logs "[import] <name> não decodificou: <why>" with
-// the decoder's reason when the file did not decode.
-void place_decoded_clip(const ImportTargets& targets, const std::string& name, const std::string& path, int track,
-                        float beat, float tempo, ClipDecodeReply reply);
+// The answer to a clip request, placed at `tempo` (true when a clip was placed); logs
+// "[import] <name> não decodificou: <why>" with the decoder's reason when the file did not decode.
+bool place_decoded_clip(const ImportTargets& targets, const std::string& path, int track, float beat, float tempo,
+                        ClipDecodeReply reply);
 
 // Chooses the track (the dropped one when it is Audio or MIDI and free, else the next free one wrapping
 // round, else the dropped one at its first free start), adds the clip and colours the track. Nothing when

@@ -24,12 +24,17 @@
 
 namespace zorvi {
 
-// What one decode of a file gives every request that shared it.
-struct DecodedFile {
-    daw::SampleHandle sample;                    // the whole file at the engine's rate; empty for a rate of 0
+// A file's one decode at one engine rate, made once and never changed: every request that shares it, the clip
+// cache's entry and every holder of its engine buffer hold this one record, none a copy of its fields.
+struct DecodedFile : std::enable_shared_from_this<DecodedFile> {
     std::shared_ptr<const WaveformTiles> tiles;  // of the whole file's mono mix
     std::optional<FileSpan> span;                // none: the file has no complete frame
     float duration = 0;                          // seconds
+    daw::SampleHandle audio;                     // the whole file at the engine's rate; empty for a rate of 0
+
+    // The engine buffer as an alias of the record, so that whoever plays it (the engine's cache, a beat row)
+    // keeps the tiles and the span with it and a later request finds them. Empty for a rate of 0.
+    daw::SampleHandle sample() const { return audio ? daw::SampleHandle(shared_from_this(), audio.get()) : nullptr; }
 };
 // A request's answer: the decode's outcome, or why the file did not decode (the decoder's own words).
 using SharedDecode = daw::MediaResult<std::shared_ptr<const DecodedFile>>;
@@ -49,7 +54,7 @@ inline DecodeStop new_decode_stop() { return std::make_shared<std::atomic<bool>>
 DecodeClaim claim_running_decode(DecodeStore& store, const std::string& path, std::uint32_t engine_rate);
 
 // The file decoded, by this call, by the one already decoding it at the same engine rate, or by an earlier one
-// whose buffer somebody still holds (a request at rate 0, which needs no engine buffer, takes one at any rate);
+// whose record somebody still holds (a request at rate 0, which needs no engine buffer, takes one at any rate);
 // blocks, so never on the main thread. A request that
 // joined a running decode returns with MediaErrorKind::Stopped as soon as it is given up, and the decode goes
 // on for the others; a decode every one of whose requests was given up stops at its next chunk, keeping

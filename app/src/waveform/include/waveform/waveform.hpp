@@ -37,6 +37,32 @@ struct WaveformTiles {
 // the previous column count is skipped). Touches no shared state, so any thread may call it.
 std::vector<PeakLevel> peaks_for_clip(std::span<const float> mono);
 
+// The samples each column of each level covers (the last column may cover fewer), finest level first, in
+// peaks_for_clip's levels of `samples` samples.
+std::vector<std::size_t> peak_column_widths(std::uint64_t samples);
+
+// The same levels folded while the samples arrive in order, keeping of them only the blocks that the columns'
+// edges cut (a long file's mix is never held whole), for every count near `expected_samples` (a header's count,
+// which a compressed file's only estimates): when the count added lies near it, the levels are peaks_for_clip's,
+// value for value; from an estimate further off they keep the estimate's column widths and cover every sample
+// added. A short file's samples, or an estimate of none, are kept and folded whole. Not for sharing between
+// threads.
+class PeakFolder {
+public:
+    explicit PeakFolder(std::uint64_t expected_samples);
+    PeakFolder(PeakFolder&&) noexcept;
+    PeakFolder& operator=(PeakFolder&&) noexcept;
+    ~PeakFolder();
+
+    void add(std::span<const float> mono);
+    // The tiles of every sample added; the folder is empty afterwards.
+    WaveformTiles finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // Cuts every level at `fraction` of the clip; each side keeps at least one column and one sample
 // wherever the input has two or more.
 std::pair<WaveformTiles, WaveformTiles> split_waveform_tiles(const WaveformTiles& tiles, double fraction);
