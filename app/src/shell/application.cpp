@@ -192,6 +192,10 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading, 
     // take about as long as the window, and nothing the first frame shows needs them. Begun earlier (before
     // the typeface and the cursors), its probing held the window's types and objects back by more than it
     // brought the stream forward.
+    // The environment is written before that thread starts, never beside it: ALSA's probing reads the
+    // environment, and a write on the main thread as it reads (the script engine's setting, which every
+    // window engine makes sure of) crashed it.
+    choose_script_compiling();
     std::unique_ptr<EngineOpening> opening = begin_engine_opening(std::move(devices.open_engine));
     transport_ = opening->transport;
     engine_opening_ = std::move(opening->thread);
