@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <daw/core/sanitizer.hpp>
 #include <daw/media/decode.hpp>
 
 #include <atomic>
@@ -162,7 +163,8 @@ bool file_is_open(const std::string& path)
 // the file, or has just begun, ends within what a stop promises, on every road that decodes for the store.
 TEST(SharedDecode, TheStoresCloseDuringATagHeavyFlacsOpenEndsWithinAStopsPromise)
 {
-    constexpr auto kPromise = std::chrono::milliseconds(100);
+    // A thread sanitizer on a loaded two-core machine slows every step tenfold; an unstoppable open takes seconds.
+    constexpr auto kPromise = std::chrono::milliseconds(daw::kUnderSanitizer ? 2000 : 100);
     test::TempTree folder;
     constexpr int kRate = 44100;
     std::vector<float> mono(static_cast<std::size_t>(kRate) * 120);
