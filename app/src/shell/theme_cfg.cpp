@@ -21,7 +21,7 @@ ThemeCfgPlace theme_cfg_place(const std::filesystem::path& exe_dir, bool exe_dir
 {
     const std::filesystem::path beside = exe_dir / "theme.cfg";
     if (exe_dir_writable) return {beside, beside};
-    // The base directory specification ignores a relative $XDG_CONFIG_HOME.
+    // A relative or empty $XDG_CONFIG_HOME is ignored, as other desktop programs do, and ~/.config used instead.
     std::filesystem::path config;
     if (xdg_config_home != nullptr && std::filesystem::path(xdg_config_home).is_absolute()) {
         config = xdg_config_home;
