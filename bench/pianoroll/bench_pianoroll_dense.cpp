@@ -23,12 +23,10 @@
 #include "pianoroll/note_layer_item.hpp"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +36,7 @@ using roll_bench::Clock;
 using roll_bench::fail;
 using roll_bench::median;
 using roll_bench::ms_since;
+using roll_bench::resident_mb;
 using roll_bench::Roll;
 
 // The grid zoomed all the way out, and scrolled so that row 0 of the view is pitch 85: the notes fill
@@ -178,14 +177,6 @@ void open_line(Roll& roll, const std::array<int, 2>& sizes, const std::array<int
     std::fflush(stdout);
 }
 
-double resident_mb()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    if (!(statm >> pages >> resident)) fail("no /proc/self/statm");
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
-
 // The child's side of the memory line: the clip made and shown open, a few frames drawn, then the RSS.
 int resident_with(int count)
 {
@@ -204,16 +195,7 @@ void memory_line(const QString& self)
 {
     roll_bench::line_name() = "pianoroll-memory";
     const auto child = [&](int count) {
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run.start(self, {QStringLiteral("--resident-with"), QString::number(count)});
-        if (!run.waitForFinished(180000) || run.exitCode() != 0) fail("the measuring process failed");
-        const QString out = QString::fromUtf8(run.readAllStandardOutput());
-        const qsizetype at = out.lastIndexOf(QStringLiteral("rss="));
-        bool ok = false;
-        const double mb = at < 0 ? 0 : out.mid(at + 4).trimmed().toDouble(&ok);
-        if (!ok || mb <= 0) fail("the measuring process printed no RSS");
-        return mb;
+        return roll_bench::resident_mb_of_run(self, {QStringLiteral("--resident-with"), QString::number(count)});
     };
     const double small = child(200), large = child(5000);
     std::printf("bench pianoroll-memory ratio=%.3f rss=%.1f/%.1f\n", large / small, large, small);

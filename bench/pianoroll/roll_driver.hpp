@@ -13,8 +13,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -22,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -52,6 +55,31 @@ inline const char*& line_name()
 {
     std::fprintf(stderr, "bench %s failed: %s\n", line_name(), what);
     std::exit(1);
+}
+
+// The program's resident memory now, in MiB.
+inline double resident_mb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) fail("no /proc/self/statm");
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+// Runs this benchmark again with `arguments` in a process of its own, so that no measure inherits another's
+// heap, and returns the "rss=" figure it prints last.
+inline double resident_mb_of_run(const QString& self, const QStringList& arguments)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(self, arguments);
+    if (!run.waitForFinished(180000) || run.exitCode() != 0) fail("the measuring process failed");
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    const qsizetype at = out.lastIndexOf(QStringLiteral("rss="));
+    bool ok = false;
+    const double mb = at < 0 ? 0 : out.mid(at + 4).trimmed().toDouble(&ok);
+    if (!ok || mb <= 0) fail("the measuring process printed no RSS");
+    return mb;
 }
 
 // The platform the benchmarks run on: a 1920 × 1080 offscreen screen, where the window opens maximised

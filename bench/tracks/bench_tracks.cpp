@@ -10,24 +10,15 @@
 #include "../pianoroll/roll_driver.hpp"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
 using roll_bench::fail;
 using roll_bench::ms_since;
-
-double resident_mb()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    if (!(statm >> pages >> resident)) fail("no /proc/self/statm");
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
+using roll_bench::resident_mb;
 
 // The child's side: the window with `tracks` tracks (the song's ten and audio tracks added as the
 // track list's "+" adds them), the dock's mixer open or not, a few frames drawn, then the RSS.
@@ -59,17 +50,8 @@ int resident_with(int tracks, bool mixer_open)
 
 double child(const QString& self, int tracks, bool mixer_open)
 {
-    QProcess run;
-    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    run.start(self, {QStringLiteral("--resident-with"), QString::number(tracks),
-                     mixer_open ? QStringLiteral("open") : QStringLiteral("closed")});
-    if (!run.waitForFinished(180000) || run.exitCode() != 0) fail("the measuring process failed");
-    const QString out = QString::fromUtf8(run.readAllStandardOutput());
-    const qsizetype at = out.lastIndexOf(QStringLiteral("rss="));
-    bool ok = false;
-    const double mb = at < 0 ? 0 : out.mid(at + 4).trimmed().toDouble(&ok);
-    if (!ok || mb <= 0) fail("the measuring process printed no RSS");
-    return mb;
+    return roll_bench::resident_mb_of_run(self, {QStringLiteral("--resident-with"), QString::number(tracks),
+                                                 mixer_open ? QStringLiteral("open") : QStringLiteral("closed")});
 }
 
 }  // namespace
