@@ -165,7 +165,7 @@ private:
 // Weights of four outputs in a row, tap by tap, for the interior where one vector holds the four sums. Group G
 // serves outputs i with i mod (4 × groups) in 4G … 4G + 3, which is a whole number of periods of the ratio, so
 // each lane keeps one phase; like the cache, a lane is keyed by its fraction and tap range and refilled when
-// they differ.
+// they differ. There are at least two groups, so two groups in a row never share weights.
 class LaneTable {
 public:
     static constexpr std::size_t kWidth = 4;
@@ -174,7 +174,7 @@ public:
     LaneTable(std::uint32_t a, std::uint32_t b, std::size_t max_taps)
         : a_(a),
           b_(b),
-          groups_(b / std::gcd<std::size_t>(b, kWidth)),
+          groups_(std::max<std::size_t>(b / std::gcd<std::size_t>(b, kWidth), 2)),
           taps_(max_taps),
           keys_(groups_),
           weights_(groups_ * taps_ * kWidth)
@@ -243,67 +243,119 @@ struct Interior {
     std::int64_t max_taps;
 };
 
+// One group of four outputs ready for its taps.
+struct Lanes {
+    const float* src;          // the first lane's first tap
+    const double* w;           // the weights, tap by tap, four lanes each
+    const double* weight_sum;  // four
+    __m256i pick;              // each lane's offset from the first lane's first tap
+    __m256d lane_taps;         // each lane's tap count
+    std::int64_t taps;         // the fewest of them
+    std::int64_t most;         // the most
+};
+
+// The tap ranges and weights of outputs i … i + 3 (group `group` of the table): the centres, the ranges and the
+// keys are the scalar code's, lane by lane. False where the four cannot go by lanes: a lane reaching past the
+// window or past the eight inputs one gather spans, or a weight sum too small to divide by.
+__attribute__((target("avx2"), always_inline)) inline bool plan_lanes(const Interior& in, LaneTable& table,
+                                                                      std::size_t i, std::size_t group, Lanes& lanes)
+{
+    const __m256d c = _mm256_set1_pd(in.c);
+    const __m256d h = _mm256_set1_pd(in.h);
+    // Centres i × c; the interior's centres are positive, so truncation is floor.
+    const __m256d t =
+        _mm256_mul_pd(_mm256_add_pd(_mm256_set1_pd(static_cast<double>(i)), _mm256_setr_pd(0.0, 1.0, 2.0, 3.0)), c);
+    const __m256d whole = _mm256_round_pd(t, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m256d frac = _mm256_sub_pd(t, whole);
+    const __m256d j_lo = _mm256_round_pd(_mm256_sub_pd(t, h), _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
+    const __m256d j_hi = _mm256_round_pd(_mm256_add_pd(t, h), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m256d taps = _mm256_add_pd(_mm256_sub_pd(j_hi, j_lo), _mm256_set1_pd(1.0));
+    const __m256d k_lo = _mm256_sub_pd(j_lo, whole);
+
+    LaneTable::Keys& key = table.keys(group);
+    const __m256d same = _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(frac, _mm256_load_pd(key.frac), _CMP_EQ_OQ),
+                                                     _mm256_cmp_pd(k_lo, _mm256_load_pd(key.k_lo), _CMP_EQ_OQ)),
+                                       _mm256_cmp_pd(taps, _mm256_load_pd(key.taps), _CMP_EQ_OQ));
+    if (const int stale = _mm256_movemask_pd(same) ^ 0xF; stale != 0) {
+        alignas(32) double f[4], k[4], n[4];
+        _mm256_store_pd(f, frac);
+        _mm256_store_pd(k, k_lo);
+        _mm256_store_pd(n, taps);
+        for (std::size_t q = 0; q < LaneTable::kWidth; ++q) {
+            if ((stale >> q & 1) == 0) continue;
+            const auto lane_taps = static_cast<std::int64_t>(n[q]);
+            if (lane_taps > in.max_taps) return false;
+            table.fill(group, q, f[q], static_cast<std::int64_t>(k[q]), lane_taps, in.g);
+        }
+    }
+    alignas(32) double starts[4];
+    _mm256_store_pd(starts, j_lo);
+    const auto j0 = static_cast<std::int64_t>(starts[0]);
+    lanes.taps = static_cast<std::int64_t>(std::min({key.taps[0], key.taps[1], key.taps[2], key.taps[3]}));
+    lanes.most = static_cast<std::int64_t>(std::max({key.taps[0], key.taps[1], key.taps[2], key.taps[3]}));
+    lanes.lane_taps = taps;
+    if (starts[3] - starts[0] > 7.0 || j0 + lanes.most + 7 > in.end || !key.sums_usable) return false;
+    lanes.pick = _mm256_zextsi128_si256(_mm256_cvttpd_epi32(_mm256_sub_pd(j_lo, _mm256_set1_pd(starts[0]))));
+    lanes.src = in.values + (j0 - in.first);
+    lanes.w = table.weights(group);
+    lanes.weight_sum = key.weight_sum;
+    return true;
+}
+
+// Tap k of each lane, widened: the eight inputs from the first lane's tap k on hold every lane's.
+__attribute__((target("avx2"), always_inline)) inline __m256d tap_values(const Lanes& lanes, std::int64_t k)
+{
+    const __m256 span = _mm256_permutevar8x32_ps(_mm256_loadu_ps(lanes.src + k), lanes.pick);
+    return _mm256_cvtps_pd(_mm256_castps256_ps128(span));
+}
+
+__attribute__((target("avx2"), always_inline)) inline void store_lanes(const Lanes& lanes, __m256d sum, float* out)
+{
+    _mm_storeu_ps(out, _mm256_cvtpd_ps(_mm256_div_pd(sum, _mm256_load_pd(lanes.weight_sum))));
+}
+
 // Outputs i, i + 1, … (i a multiple of four, every output inside the interior) four at a time, one vector lane
-// each: the centres, the tap ranges and the weighted sums are the scalar code's operations lane by lane, so the
-// values are too. Stops at the first four it cannot take (taps that differ between the lanes, a lane reaching
-// past the window or past the gather's span) and returns where it stopped.
+// each, and two such groups side by side where their tap counts agree, so that one group's adds need not wait
+// for the other's: each lane adds its taps in the scalar code's order, so the values are the same. Stops at the
+// first four that cannot go by lanes and returns where it stopped.
 __attribute__((target("avx2"))) std::size_t interior_by_lanes(const Interior& in, LaneTable& table, std::size_t i,
                                                               std::size_t end, float* out)
 {
-    const std::size_t outputs = table.outputs();
-    std::size_t group = (i % outputs) / LaneTable::kWidth;
-    const std::size_t groups = outputs / LaneTable::kWidth;
-    const __m256d c = _mm256_set1_pd(in.c);
-    const __m256d h = _mm256_set1_pd(in.h);
-    const __m256d one = _mm256_set1_pd(1.0);
-    const __m256d steps = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
-    for (; i + LaneTable::kWidth <= end; i += LaneTable::kWidth, out += LaneTable::kWidth) {
-        // Centres i × c; the interior's centres are positive, so truncation is floor.
-        const __m256d t = _mm256_mul_pd(_mm256_add_pd(_mm256_set1_pd(static_cast<double>(i)), steps), c);
-        const __m256d whole = _mm256_round_pd(t, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-        const __m256d frac = _mm256_sub_pd(t, whole);
-        const __m256d j_lo = _mm256_round_pd(_mm256_sub_pd(t, h), _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
-        const __m256d j_hi = _mm256_round_pd(_mm256_add_pd(t, h), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-        const __m256d taps = _mm256_add_pd(_mm256_sub_pd(j_hi, j_lo), one);
-        const __m256d k_lo = _mm256_sub_pd(j_lo, whole);
-
-        LaneTable::Keys& key = table.keys(group);
-        const __m256d same = _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(frac, _mm256_load_pd(key.frac), _CMP_EQ_OQ),
-                                                         _mm256_cmp_pd(k_lo, _mm256_load_pd(key.k_lo), _CMP_EQ_OQ)),
-                                           _mm256_cmp_pd(taps, _mm256_load_pd(key.taps), _CMP_EQ_OQ));
-        if (const int stale = _mm256_movemask_pd(same) ^ 0xF; stale != 0) {
-            alignas(32) double f[4], k[4], n[4];
-            _mm256_store_pd(f, frac);
-            _mm256_store_pd(k, k_lo);
-            _mm256_store_pd(n, taps);
-            for (std::size_t q = 0; q < LaneTable::kWidth; ++q) {
-                if ((stale >> q & 1) == 0) continue;
-                const auto lane_taps = static_cast<std::int64_t>(n[q]);
-                if (lane_taps > in.max_taps) return i;
-                table.fill(group, q, f[q], static_cast<std::int64_t>(k[q]), lane_taps, in.g);
+    const std::size_t groups = table.outputs() / LaneTable::kWidth;
+    std::size_t group = (i % table.outputs()) / LaneTable::kWidth;
+    const auto next = [groups](std::size_t g) { return g + 1 == groups ? 0 : g + 1; };
+    while (i + LaneTable::kWidth <= end) {
+        Lanes a;
+        if (!plan_lanes(in, table, i, group, a)) return i;
+        Lanes b;
+        if (a.taps == a.most && i + 2 * LaneTable::kWidth <= end &&
+            plan_lanes(in, table, i + LaneTable::kWidth, next(group), b) && b.taps == a.taps && b.most == a.most) {
+            __m256d sum_a = _mm256_setzero_pd();
+            __m256d sum_b = _mm256_setzero_pd();
+            for (std::int64_t k = 0; k < a.taps; ++k) {
+                sum_a = _mm256_add_pd(sum_a, _mm256_mul_pd(_mm256_loadu_pd(a.w + k * 4), tap_values(a, k)));
+                sum_b = _mm256_add_pd(sum_b, _mm256_mul_pd(_mm256_loadu_pd(b.w + k * 4), tap_values(b, k)));
             }
+            store_lanes(a, sum_a, out);
+            store_lanes(b, sum_b, out + LaneTable::kWidth);
+            i += 2 * LaneTable::kWidth;
+            out += 2 * LaneTable::kWidth;
+            group = next(next(group));
+            continue;
         }
-        // One span of eight values holds every lane's taps at one offset when the lanes start within 7 of the
-        // first; the lanes are picked out of it by index.
-        alignas(32) double starts[4];
-        _mm256_store_pd(starts, j_lo);
-        const auto j0 = static_cast<std::int64_t>(starts[0]);
-        const __m128i offsets = _mm256_cvttpd_epi32(_mm256_sub_pd(j_lo, _mm256_set1_pd(starts[0])));
-        const auto lane_taps = static_cast<std::int64_t>(key.taps[0]);
-        const bool same_taps = _mm256_movemask_pd(_mm256_cmp_pd(taps, _mm256_set1_pd(key.taps[0]), _CMP_EQ_OQ)) == 0xF;
-        if (!same_taps || starts[3] - starts[0] > 7.0 || j0 + lane_taps + 7 > in.end || !key.sums_usable) return i;
-
-        const __m256i pick = _mm256_zextsi128_si256(offsets);
-        const float* src = in.values + (j0 - in.first);
-        const double* w = table.weights(group);
         __m256d sum = _mm256_setzero_pd();
-        for (std::int64_t k = 0; k < lane_taps; ++k) {
-            const __m256 span = _mm256_permutevar8x32_ps(_mm256_loadu_ps(src + k), pick);
-            const __m256d v = _mm256_cvtps_pd(_mm256_castps256_ps128(span));
-            sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_loadu_pd(w + k * 4), v));
+        for (std::int64_t k = 0; k < a.taps; ++k)
+            sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_loadu_pd(a.w + k * 4), tap_values(a, k)));
+        // Lanes with more taps go on alone; the others keep their sums as they are.
+        for (std::int64_t k = a.taps; k < a.most; ++k) {
+            const __m256d more = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_loadu_pd(a.w + k * 4), tap_values(a, k)));
+            sum = _mm256_blendv_pd(sum, more,
+                                   _mm256_cmp_pd(_mm256_set1_pd(static_cast<double>(k)), a.lane_taps, _CMP_LT_OQ));
         }
-        _mm_storeu_ps(out, _mm256_cvtpd_ps(_mm256_div_pd(sum, _mm256_load_pd(key.weight_sum))));
-        group = group + 1 == groups ? 0 : group + 1;
+        store_lanes(a, sum, out);
+        i += LaneTable::kWidth;
+        out += LaneTable::kWidth;
+        group = next(group);
     }
     return i;
 }
