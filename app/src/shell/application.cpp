@@ -152,8 +152,13 @@ std::unique_ptr<EngineOpening> begin_engine_opening(OpenEngine open)
 {
     if (!open)
         open = [](std::shared_ptr<daw::SharedTransport> transport) {
+            const bool timed = std::getenv("ZORVI_TEST_FIRST_FRAME") != nullptr;
+            if (timed) {
+                std::fputs("[startup] device opening\n", stderr);
+                std::fflush(stderr);
+            }
             StartedEngine started = daw::engine_start(std::move(transport));
-            if (std::holds_alternative<daw::Engine>(started) && std::getenv("ZORVI_TEST_FIRST_FRAME")) {
+            if (std::holds_alternative<daw::Engine>(started) && timed) {
                 std::fputs("[startup] stream running\n", stderr);
                 std::fflush(stderr);
             }

@@ -54,7 +54,8 @@ struct EngineOpening {
 };
 
 // Begins opening the default output device (`open` empty: engine_start) for a new transport. With
-// ZORVI_TEST_FIRST_FRAME set (benchmarks only) it writes "[startup] stream running" as the stream runs.
+// ZORVI_TEST_FIRST_FRAME set (benchmarks only) it writes "[startup] device opening" as its thread begins and
+// "[startup] stream running" as the stream runs.
 std::unique_ptr<EngineOpening> begin_engine_opening(OpenEngine open = {});
 
 // How start-up opens the audio device (tests give an opening of their own).
