@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -113,15 +115,16 @@ std::optional<Wiring> JackGraph::wiring(const std::vector<std::string>& ports)
     return fed;
 }
 
-void JackGraph::rewire(const std::vector<std::string>& ports, const Wiring& before)
+std::vector<std::string> JackGraph::rewire(const std::vector<std::string>& ports, const Wiring& before)
 {
     std::lock_guard lock(mutex_);
     const Client client;
     jack_client_t* c = client.get();
-    if (!c) return;
+    if (!c) return {};  // the server is gone, and the stream with it: its death is told
     const Wiring plan = wiring_to_restore(
         before, taken(jack_get_ports(c, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput)),
         taken(jack_get_ports(c, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput | JackPortIsPhysical)), ports.size());
+    std::vector<std::string> refused;
     for (std::size_t i = 0; i < ports.size(); ++i) {
         const jack_port_t* port = jack_port_by_name(c, ports[i].c_str());
         if (!port) continue;
@@ -130,9 +133,11 @@ void JackGraph::rewire(const std::vector<std::string>& ports, const Wiring& befo
             if (!contains(plan[i], to)) jack_disconnect(c, ports[i].c_str(), to.c_str());
         }
         for (const std::string& to : plan[i]) {
-            if (!contains(now, to)) jack_connect(c, ports[i].c_str(), to.c_str());
+            const int rc = contains(now, to) ? 0 : jack_connect(c, ports[i].c_str(), to.c_str());
+            if (rc != 0 && rc != EEXIST) refused.push_back(ports[i] + " → " + to);
         }
     }
+    return refused;
 }
 
 }  // namespace daw
