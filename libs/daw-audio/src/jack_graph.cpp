@@ -2,6 +2,8 @@
 
 #include "jack_graph.hpp"
 
+#include <daw/core/text.hpp>
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -91,10 +93,7 @@ std::vector<std::string> JackGraph::ports_since(const std::vector<std::string>& 
     std::sort(fresh.begin(), fresh.end());
     if (fresh.size() == channels) return fresh;
     // Another program's stream came at the same moment: the ALSA plug-in names its client after this process.
-    // Appended piece by piece: GCC 12 at -O3 misreads "." + … as an overlapping copy (-Wrestrict).
-    std::string mine = ".";
-    mine += std::to_string(::getpid());
-    mine += '.';
+    const std::string mine = joined({".", std::to_string(::getpid()), "."});
     std::erase_if(
         fresh, [&](const std::string& port) { return port.substr(0, port.find(':')).find(mine) == std::string::npos; });
     return fresh.size() == channels ? fresh : std::vector<std::string>{};
