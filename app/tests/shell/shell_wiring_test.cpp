@@ -360,7 +360,7 @@ TEST(SampleDialog, AnswersOnceWithTheChosenFileOrNothing)
 
     QObject* again = pick_audio_file(window->engine(), &window->window(), record);
     ASSERT_TRUE(again);
-    QMetaObject::invokeMethod(again, "rejected");
+    QMetaObject::invokeMethod(again, "reject");  // as its Cancel does: it closes, then answers
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], kick);
     EXPECT_EQ(answers[1], std::nullopt);
