@@ -1,5 +1,7 @@
 #include "playback/sound_status.hpp"
 
+#include <daw/core/text.hpp>
+
 #include <chrono>
 #include <utility>
 
@@ -20,12 +22,9 @@ std::string sample_rate_text(std::uint32_t hz)
 {
     // One decimal only where the rate has one: 48000 reads "48 kHz", 44100 "44.1 kHz".
     const std::uint32_t tenths = (hz + 50) / 100;
-    std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) {
-        text += '.';  // appended apart: GCC 12 at -O3 misreads "." + … as an overlapping copy (-Wrestrict)
-        text += std::to_string(tenths % 10);
-    }
-    return text + " kHz";
+    const std::string whole = std::to_string(tenths / 10);
+    if (tenths % 10 == 0) return daw::joined({whole, " kHz"});
+    return daw::joined({whole, ".", std::to_string(tenths % 10), " kHz"});
 }
 
 std::string sample_format_text(daw::SampleFormat format)

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <cstdio>
 #include <utility>
 
 namespace zorvi {
@@ -117,6 +118,8 @@ QObject* pick_audio_file(QQmlEngine& engine, QWindow* parent, std::function<void
     component.setData("import Zorvi\nSampleFileDialog {}\n", QUrl(QStringLiteral("qrc:/zorvi/sample_dialog.qml")));
     QObject* dialog = component.create();
     if (!dialog) {
+        // Nothing opens, which the user sees; why goes to stderr.
+        std::fprintf(stderr, "[sampler] the file dialog did not open: %s\n", qPrintable(component.errorString()));
         chosen(std::nullopt);
         return nullptr;
     }

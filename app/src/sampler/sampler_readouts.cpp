@@ -2,6 +2,8 @@
 
 #include "widgets/number_text.hpp"
 
+#include <daw/core/text.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,16 +14,12 @@ constexpr double kCentreTolerance = 0.000001;
 
 std::string whole(double value) { return whole_text(value, NegativeZero::Keep); }
 
-// `prefix` before `text`. Inserted rather than written `"-" + text`: GCC 12 at -O3 misreads that as an
-// overlapping copy (-Wrestrict), which stops a Release build.
-std::string prefixed(std::string_view prefix, std::string text) { return text.insert(0, prefix); }
-
 // Centre text, or the sign and |value − 0.5| × span rounded, then the unit.
 std::string signed_offset(double value, double span, std::string_view centre, std::string_view unit)
 {
     if (std::fabs(value - 0.5) < kCentreTolerance) return std::string(centre);
-    if (static_cast<float>(value) < 0.5f) return prefixed("-", whole((0.5 - value) * span)) + std::string(unit);
-    return prefixed("+", whole((value - 0.5) * span)) + std::string(unit);
+    if (static_cast<float>(value) < 0.5f) return daw::joined({"-", whole((0.5 - value) * span), unit});
+    return daw::joined({"+", whole((value - 0.5) * span), unit});
 }
 
 }  // namespace
@@ -31,13 +29,13 @@ std::string percent(double value) { return whole(value * 100) + "%"; }
 std::string pan(double value)
 {
     if (std::fabs(value - 0.5) < kCentreTolerance) return "C";
-    if (static_cast<float>(value) < 0.5f) return prefixed("L ", whole((0.5 - value) * 200));
-    return prefixed("R ", whole((value - 0.5) * 200));
+    if (static_cast<float>(value) < 0.5f) return daw::joined({"L ", whole((0.5 - value) * 200)});
+    return daw::joined({"R ", whole((value - 0.5) * 200)});
 }
 
 std::string phase(double value) { return whole(value * 180) + "\u00B0"; }
 
-std::string gain(double volume) { return prefixed("GAIN  ", whole((volume - 0.75) * 48)) + " dB"; }
+std::string gain(double volume) { return daw::joined({"GAIN  ", whole((volume - 0.75) * 48), " dB"}); }
 
 std::string milliseconds(double value, double full_scale) { return whole(value * full_scale) + " ms"; }
 

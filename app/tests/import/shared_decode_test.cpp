@@ -163,8 +163,8 @@ bool file_is_open(const std::string& path)
 // the file, or has just begun, ends within what a stop promises, on every road that decodes for the store.
 TEST(SharedDecode, TheStoresCloseDuringATagHeavyFlacsOpenEndsWithinAStopsPromise)
 {
-    // A thread sanitizer on a loaded two-core machine slows every step tenfold; an unstoppable open takes seconds.
-    constexpr auto kPromise = std::chrono::milliseconds(daw::kUnderSanitizer ? 2000 : 100);
+    // An open nothing stops takes seconds.
+    constexpr auto kPromise = std::chrono::milliseconds(100) * daw::kSanitizerSlowdown;
     test::TempTree folder;
     constexpr int kRate = 44100;
     std::vector<float> mono(static_cast<std::size_t>(kRate) * 120);

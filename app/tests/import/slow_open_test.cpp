@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <daw/core/sanitizer.hpp>
+
 #include <dlfcn.h>
 
 #include <chrono>
@@ -38,7 +40,7 @@ int decodes_opening()
 TEST(SlowOpen, TheStoresCloseStopsADecodeWhileItsFileOpensOnEveryRoad)
 {
     // What a stop promises, whatever the decode is doing.
-    constexpr auto kPromise = std::chrono::milliseconds(100);
+    constexpr auto kPromise = std::chrono::milliseconds(100) * daw::kSanitizerSlowdown;
     test::TempTree folder;
     const std::string path = folder.path("tags.flac");
     std::ofstream(path) << "fLaC, as far as the open gets";

@@ -28,6 +28,7 @@
 #include <functional>
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QUrl>
@@ -359,10 +360,25 @@ TEST(SampleDialog, AnswersOnceWithTheChosenFileOrNothing)
 
     QObject* again = pick_audio_file(window->engine(), &window->window(), record);
     ASSERT_TRUE(again);
-    QMetaObject::invokeMethod(again, "rejected");
+    QMetaObject::invokeMethod(again, "reject");  // as its Cancel does: it closes, then answers
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], kick);
     EXPECT_EQ(answers[1], std::nullopt);
+}
+
+// A dialog that cannot be made (its markup missing) answers nothing and says why on stderr.
+TEST(SampleDialog, ADialogThatCannotBeMadeSaysWhyAndAnswersNothing)
+{
+    test::qt_app();
+    QQmlEngine bare;  // without the program's module
+    std::vector<std::optional<std::string>> answers;
+    testing::internal::CaptureStderr();
+    QObject* dialog = pick_audio_file(bare, nullptr, [&](std::optional<std::string> path) { answers.push_back(path); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt}));
+    EXPECT_NE(said.find("[sampler] the file dialog did not open: "), std::string::npos) << said;
+    EXPECT_NE(said.find("SampleFileDialog"), std::string::npos) << "the reason is the engine's: " << said;
 }
 
 // The dialog lists audio files whatever the case of their extension, as the program reads them and

@@ -300,6 +300,32 @@ TEST(FloatingPanels, TheFloatingSamplerIsAPanelOfItsOwnWithItsWindowsTexts)
     QQuickItem* tune = item_named(floating.window().contentItem(), "tuneKnob");
     ASSERT_TRUE(tune);
     EXPECT_EQ(tune->property("valueText").toString(), "+14 st");
+    // Every control the program shares, edited on either side by turns, its numbers and switches to another
+    // value; and SamplerInfo holds no control that is not shared.
+    const QObject& info = rig.main->globals().sampler_info();
+    const QStringList shared = info.property("controlNames").toStringList();
+    const QStringList texts{"sampleDetail", "samplePath", "hasSample", "sampleName", "controlNames"};
+    for (int i = info.metaObject()->propertyOffset(); i < info.metaObject()->propertyCount(); ++i) {
+        const QString name = QString::fromLatin1(info.metaObject()->property(i).name());
+        EXPECT_TRUE(texts.contains(name) || shared.contains(name)) << name.toStdString() << " is not shared";
+    }
+    bool turn = false;
+    for (const QString& name : shared) {
+        const QByteArray key = name.toLatin1();
+        QQuickItem* edited = (turn = !turn) ? own_panel : main_panel;
+        QQuickItem* other = edited == own_panel ? main_panel : own_panel;
+        const QVariant now = edited->property(key.constData());
+        ASSERT_TRUE(now.isValid()) << key.constData() << ": no control of the panel";
+        QVariant value;
+        if (now.typeId() == QMetaType::Bool)
+            value = !now.toBool();
+        else if (now.typeId() == QMetaType::Double)
+            value = now.toDouble() == 0.25 ? 0.625 : 0.25;
+        else
+            continue;  // a choice of names (the filter's type above)
+        edited->setProperty(key.constData(), value);
+        EXPECT_EQ(other->property(key.constData()), value) << key.constData();
+    }
     QQuickItem* cover = item_named(rig.main->window().contentItem(), "samplerFloatingCover");
     ASSERT_TRUE(cover);
     EXPECT_TRUE(cover->isVisible()) << "the docked sampler is covered while it floats";

@@ -175,9 +175,10 @@ public:
         return session_->graph().wiring(ports_);
     }
 
-    void rewire(const Wiring& before) override
+    std::vector<std::string> rewire(const Wiring& before) override
     {
-        if (!ports_.empty()) session_->graph().rewire(ports_, before);
+        if (ports_.empty()) return {};
+        return session_->graph().rewire(ports_, before);
     }
 
 private:

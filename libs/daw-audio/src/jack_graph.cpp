@@ -2,7 +2,11 @@
 
 #include "jack_graph.hpp"
 
+#include <daw/core/text.hpp>
+
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <string>
@@ -89,10 +93,7 @@ std::vector<std::string> JackGraph::ports_since(const std::vector<std::string>& 
     std::sort(fresh.begin(), fresh.end());
     if (fresh.size() == channels) return fresh;
     // Another program's stream came at the same moment: the ALSA plug-in names its client after this process.
-    // Appended piece by piece: GCC 12 at -O3 misreads "." + … as an overlapping copy (-Wrestrict).
-    std::string mine = ".";
-    mine += std::to_string(::getpid());
-    mine += '.';
+    const std::string mine = joined({".", std::to_string(::getpid()), "."});
     std::erase_if(
         fresh, [&](const std::string& port) { return port.substr(0, port.find(':')).find(mine) == std::string::npos; });
     return fresh.size() == channels ? fresh : std::vector<std::string>{};
@@ -113,15 +114,16 @@ std::optional<Wiring> JackGraph::wiring(const std::vector<std::string>& ports)
     return fed;
 }
 
-void JackGraph::rewire(const std::vector<std::string>& ports, const Wiring& before)
+std::vector<std::string> JackGraph::rewire(const std::vector<std::string>& ports, const Wiring& before)
 {
     std::lock_guard lock(mutex_);
     const Client client;
     jack_client_t* c = client.get();
-    if (!c) return;
+    if (!c) return {};  // the server is gone, and the stream with it: its death is told
     const Wiring plan = wiring_to_restore(
         before, taken(jack_get_ports(c, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput)),
         taken(jack_get_ports(c, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput | JackPortIsPhysical)), ports.size());
+    std::vector<std::string> refused;
     for (std::size_t i = 0; i < ports.size(); ++i) {
         const jack_port_t* port = jack_port_by_name(c, ports[i].c_str());
         if (!port) continue;
@@ -130,9 +132,11 @@ void JackGraph::rewire(const std::vector<std::string>& ports, const Wiring& befo
             if (!contains(plan[i], to)) jack_disconnect(c, ports[i].c_str(), to.c_str());
         }
         for (const std::string& to : plan[i]) {
-            if (!contains(now, to)) jack_connect(c, ports[i].c_str(), to.c_str());
+            const int rc = contains(now, to) ? 0 : jack_connect(c, ports[i].c_str(), to.c_str());
+            if (rc != 0 && rc != EEXIST) refused.push_back(ports[i] + " → " + to);
         }
     }
+    return refused;
 }
 
 }  // namespace daw

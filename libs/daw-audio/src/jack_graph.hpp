@@ -25,8 +25,9 @@ public:
     std::vector<std::string> ports_since(const std::vector<std::string>& before, std::size_t channels);
     // What each of `ports` feeds; none when the server cannot be asked.
     std::optional<Wiring> wiring(const std::vector<std::string>& ports);
-    // Connects each of `ports` as wiring_to_restore says for `before`, and from nothing else.
-    void rewire(const std::vector<std::string>& ports, const Wiring& before);
+    // Connects each of `ports` as wiring_to_restore says for `before`, and from nothing else; answers the
+    // connections the server refused ("port → input").
+    std::vector<std::string> rewire(const std::vector<std::string>& ports, const Wiring& before);
 
 private:
     class Client;

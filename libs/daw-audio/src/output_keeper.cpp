@@ -14,6 +14,7 @@
 #include <ctime>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace daw {
 namespace {
@@ -398,7 +399,14 @@ std::optional<std::string> OutputKeeper::take_over(double latency, std::uint64_t
         handover_->active.store(0, std::memory_order_release);
         return error->message;
     }
-    if (wiring_) next->rewire(*wiring_);
+    if (wiring_) {
+        const std::vector<std::string> refused = next->rewire(*wiring_);
+        if (!refused.empty()) {
+            std::string line = "[audio] a saída não se ligou como antes: ";
+            for (std::size_t i = 0; i < refused.size(); ++i) line += (i == 0 ? "" : ", ") + refused[i];
+            log_(line);
+        }
+    }
     stream_ = std::move(next);
     started_at_ = Clock::now();
     calm_since_ = clock_->now();

@@ -230,5 +230,28 @@ TEST(LostOutput, EveryStreamOpenedAgainFeedsWhatTheOneBeforeItFed)
     ::testing::internal::GetCapturedStderr();
 }
 
+// A stream that takes over but cannot feed all of what the one before it fed (the server refused a connection)
+// says which, once, and plays on.
+TEST(LostOutput, AStreamThatCannotFeedWhatTheOneBeforeItFedSaysWhich)
+{
+    DrivenRig d;
+    ASSERT_TRUE(d.rig.engine);
+    {
+        const auto first = d.in_force();
+        std::lock_guard lock(first->mutex);
+        first->wiring = Wiring{{"mixer:in_1"}, {"mixer:in_2"}};
+    }
+    ASSERT_TRUE(d.pass(1));
+    d.rig.host.streams->set([](FakeStreams& s) { s.refuse_wiring = {"zorvi:out_2 → mixer:in_2"}; });
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(d.buffer(true));  // a raise
+    ASSERT_EQ(d.in_force()->latency, 0.07);
+    ASSERT_TRUE(d.clock->settle());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("[audio] a saída não se ligou como antes: zorvi:out_2 → mixer:in_2\n"), std::string::npos)
+        << said;
+    EXPECT_FALSE(d.rig.output().lost);
+}
+
 }  // namespace
 }  // namespace daw

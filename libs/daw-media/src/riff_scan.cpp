@@ -1,5 +1,7 @@
 #include "riff_scan.hpp"
 
+#include <daw/core/text.hpp>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -119,11 +121,8 @@ RiffScan scan_riff_wave(int fd, std::uint64_t file_size)
             if (scan.data_size && !is_data) {
                 scan.usable_size = offset;
             } else if (!is_data) {
-                // Appended piece by piece: GCC 12 at -O3 misreads `"'" + name + …` as an overlapping copy.
-                std::string what = "'";
-                what.append(chunk_name(chunk)).append("' claims ").append(std::to_string(size));
-                what.append(" bytes where ").append(std::to_string(remaining)).append(" remain");
-                scan.lying_chunk = std::move(what);
+                scan.lying_chunk = joined({"'", chunk_name(chunk), "' claims ", std::to_string(size), " bytes where ",
+                                           std::to_string(remaining), " remain"});
             }
             break;
         }

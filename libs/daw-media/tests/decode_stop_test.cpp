@@ -2,6 +2,7 @@
 
 #include "fixtures.hpp"
 
+#include <daw/core/sanitizer.hpp>
 #include <daw/media/decode.hpp>
 
 #include <gtest/gtest.h>
@@ -67,9 +68,9 @@ TEST(DecodeStop, IsSeenWithinATenthOfASecondWhereverTheDecodeIs)
         if (result.ok()) continue;  // the run ended before the stop was asked
         EXPECT_EQ(result.error().kind, MediaErrorKind::Stopped) << result.error().message;
         const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(ended - std::max(raise_at, start));
-        EXPECT_LE(late.count(), 100) << "stop asked " << k << "/" << kMoments << " of the way through "
-                                     << std::chrono::duration_cast<std::chrono::milliseconds>(left_to_run).count()
-                                     << " ms";
+        EXPECT_LE(late.count(), 100 * kSanitizerSlowdown)
+            << "stop asked " << k << "/" << kMoments << " of the way through "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(left_to_run).count() << " ms";
     }
 }
 

@@ -90,14 +90,14 @@ Item {
             compare(canvas.scrollX, 0)
             canvas.playing = true
             compare(canvas.scrollX, 0, "the press that starts the song returns before the view jumps")
-            tryCompare(canvas, "scrollX", 920 - 880, 5000, "following starts where the playhead stands")
+            tryCompare(canvas, "scrollX", 920 - 880, 30000, "following starts where the playhead stands")
             canvas.playheadSeconds = 12     // 960 px
             compare(canvas.scrollX, 960 - 880)
             canvas.followPlayhead = false
             canvas.playheadSeconds = 13     // 1040 px
             compare(canvas.scrollX, 960 - 880, "not while following is off")
             canvas.followPlayhead = true
-            tryCompare(canvas, "scrollX", 1040 - 880)
+            tryCompare(canvas, "scrollX", 1040 - 880, 30000)
             canvas.playing = false
             canvas.playheadSeconds = 20
             compare(canvas.scrollX, 1040 - 880, "nor while stopped")

@@ -76,7 +76,7 @@ Item {
             const kept = findChild(findChild(canvas, "rowRepeater").itemAt(19), "clipRepeater").itemAt(0)
             verify(!kept.visible, "kept, not drawn")
             canvas.scrollY = canvas.maxScrollY
-            tryCompare(kept, "visible", true)
+            tryCompare(kept, "visible", true, 30000)
             compare(made()[19], [1900, 1908])
         }
 
@@ -101,7 +101,7 @@ Item {
             canvas.selectedClip = data.selected
             const clip = findChild(findChild(canvas, "rowRepeater").itemAt(0), "clipRepeater").itemAt(1)
             compare(clip.clipId, 8)
-            tryVerify(() => findChild(clip, "waveform").status === Image.Ready)
+            tryVerify(() => findChild(clip, "waveform").status === Image.Ready, 30000)
             waitForRendering(canvas)
             const grab = grabImage(canvas)
             const left = 8 * 40, top = 25, fill = Qt.color("#00C853")

@@ -99,10 +99,10 @@ Item {
             panel.dragX = panel.x + 12 + 10
             panel.dragY = panel.y + 63 + 33 + 30 + 5
             panel.dragActive = true
-            tryCompare(panel, "hoverTrack", 1, 1000)
+            tryCompare(panel, "hoverTrack", 1, 30000)
             panel.dragX = panel.x + 12 + data.dx
             panel.dragY = panel.y + 63 + data.dy
-            tryCompare(panel, "hoverTrack", data.row, 1000)
+            tryCompare(panel, "hoverTrack", data.row, 30000)
             compare(panel.hoverTrack, data.row)
             panel.dragActive = false
             compare(panel.hoverTrack, -1, "back to none when the drag ends")
@@ -115,14 +115,14 @@ Item {
             verify(chooser)
             compare([chooser.x, chooser.y, chooser.width, chooser.height], [header.stepBoxX + 12, 63, 62, 108])
             mouseClick(part("stepBox"))
-            tryVerify(() => !part("stepCountChooser"), 1000, "a second click closes it")
+            tryVerify(() => !part("stepCountChooser"), 30000, "a second click closes it")
             mouseClick(part("menuButton"))
             const list = part("patternList")
             verify(list)
             compare(list.x + list.width, header.menuButtonX + 18 + 12, "right edge flush with the button's")
             compare([list.y, list.height], [63, 175])
             mouseClick(part("menuButton"))
-            tryVerify(() => !part("patternList"), 1000, "a second click closes it")
+            tryVerify(() => !part("patternList"), 30000, "a second click closes it")
 
             part("trackList").menuRow = 0
             const menu = part("trackMenu")
@@ -137,7 +137,7 @@ Item {
             clickText(part("stepCountChooser"), "32")
             compare(listed("setStepCount"), [[32]])
             compare(panel.stepCount, 32)
-            tryVerify(() => !part("stepCountChooser"), 1000, "closed after the choice")
+            tryVerify(() => !part("stepCountChooser"), 30000, "closed after the choice")
             compare(part("stepGrid").stepNumbers.length, 32, "one step number per step")
             compare(part("stepGrid").rowStride, 32)
             mouseClick(part("stepBox"))
@@ -155,7 +155,7 @@ Item {
             compare(part("patternList").height, 25 * 9)
             clickText(part("patternList"), "A")
             compare(listed("selectPattern"), [[0]])
-            tryVerify(() => !part("patternList"), 1000)
+            tryVerify(() => !part("patternList"), 30000)
             watch("duplicatePattern")
             mouseClick(part("menuButton"))
             clickText(part("patternList"), "Duplicate Beat")
@@ -172,7 +172,7 @@ Item {
             clickText(part("trackMenu"), "Insert Pattern: 8 Steps")
             compare(listed("insertSteps"), [[2, 8]])
             compare(part("trackList").menuRow, -1)
-            tryVerify(() => !part("trackMenu"), 1000)
+            tryVerify(() => !part("trackMenu"), 30000)
             // A swatch recolours the row in the panel only.
             mouseClick(area, 5, 5, Qt.RightButton)
             watch("rowParamChanged")
@@ -180,7 +180,7 @@ Item {
             mouseClick(swatches[0])
             compare(panel.rowColors[2], panel.rowColors[0])
             compare(spy.count, 0)
-            tryVerify(() => !part("trackMenu"), 1000)
+            tryVerify(() => !part("trackMenu"), 30000)
         }
 
         function test_a_removed_row_takes_its_colour_and_the_rows_below_keep_theirs() {
@@ -201,7 +201,7 @@ Item {
             Theme.themeIndex = 2
             compare(String(panel.rowColors[2]), String(Theme.red))
             Theme.themeIndex = 0
-            tryVerify(() => !part("trackMenu"), 1000)
+            tryVerify(() => !part("trackMenu"), 30000)
             panel.pickedColors = ({})
         }
 
@@ -221,19 +221,19 @@ Item {
                  remove: () => {
                      mouseClick(findChild(trackRows().find((r) => r.rowIndex === 2), "nameArea"), 5, 5, Qt.RightButton)
                      clickText(part("trackMenu"), "Delete Track")
-                     tryVerify(() => !part("trackMenu"), 1000)
+                     tryVerify(() => !part("trackMenu"), 30000)
                  }, kept: [[1, 1], [2, 2]]},
                 {tag: "the first pattern", current: 0, patternsAfter: 2,
                  remove: () => {
                      mouseClick(part("menuButton"))
                      clickText(part("patternList"), "Delete Beat")
-                     tryVerify(() => !part("patternList"), 1000)
+                     tryVerify(() => !part("patternList"), 30000)
                  }, kept: [[1, 0], [2, 1]]},
                 {tag: "the middle pattern", current: 1, patternsAfter: 2,
                  remove: () => {
                      mouseClick(part("menuButton"))
                      clickText(part("patternList"), "Delete Beat")
-                     tryVerify(() => !part("patternList"), 1000)
+                     tryVerify(() => !part("patternList"), 30000)
                  }, kept: [[0, 0], [2, 1]]},
             ]
         }

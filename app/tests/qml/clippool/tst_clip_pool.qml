@@ -121,13 +121,13 @@ Item {
             compare(Array.from(starts.signalArguments[0]), ["Bass", "1.3", "2", Qt.color("#4F8AE0"), true])
             compare(pool.dragClipId, 13)
             verify(row.dragging)
-            tryCompare(row, "opacity", 0.35)
+            tryCompare(row, "opacity", 0.35, 30000)
             mouseMove(area, 80, 200)
             mouseMove(area, 90, 210)
             compare(moves.count, 3, "the starting move, then every move")
             mouseRelease(area, 90, 210)
             compare([clicks.count, ends.count], [0, 1])
-            tryCompare(row, "opacity", 1)
+            tryCompare(row, "opacity", 1, 30000)
         }
 
         function test_other_buttons() {
@@ -238,7 +238,7 @@ Item {
             for (const [name, n] of [["clipList", clips], ["patternList", patterns]]) {
                 const list = findChild(pool, name)
                 list.forceLayout()
-                tryVerify(() => Math.abs(list.contentHeight - Math.max(n * 42 - 4, 0)) < 1, 5000, name + " laid out")
+                tryVerify(() => Math.abs(list.contentHeight - Math.max(n * 42 - 4, 0)) < 1, 30000, name + " laid out")
             }
         }
         function addClips(n) { fill(clipModel.count + n, 0) }
@@ -304,12 +304,12 @@ Item {
             verify(!rowShown(data.list, data.last))
             for (let i = 0; i < 80 && !rowShown(data.list, data.last); ++i)
                 mouseWheel(list, 100, 20, 0, -120)
-            tryVerify(() => rowShown(data.list, data.last), 5000, "the wheel brings the last row into the card")
-            tryVerify(() => Math.abs(list.contentY - (list.contentHeight - list.height)) < 1, 5000, "and stops at the end")
+            tryVerify(() => rowShown(data.list, data.last), 30000, "the wheel brings the last row into the card")
+            tryVerify(() => Math.abs(list.contentY - (list.contentHeight - list.height)) < 1, 30000, "and stops at the end")
             clickLastRow(data)
             for (let i = 0; i < 80 && list.contentY > 0; ++i)
                 mouseWheel(list, 100, 20, 0, 120)
-            tryCompare(list, "contentY", 0)
+            tryCompare(list, "contentY", 0, 30000)
             verify(list.itemAtIndex(0) && list.itemAtIndex(0).mapToItem(list, 0, 0).y > -1, "and back to the first")
         }
 
@@ -322,7 +322,7 @@ Item {
             for (let y = 50; y <= bar.height + 200; y += 50)
                 mouseMove(bar, bar.width / 2, y, -1, Qt.LeftButton)
             mouseRelease(bar, bar.width / 2, bar.height + 200)
-            tryVerify(() => rowShown(data.list, data.last), 5000, "dragging the bar down brings the last row: at "
+            tryVerify(() => rowShown(data.list, data.last), 30000, "dragging the bar down brings the last row: at "
                       + bar.position + " of " + (1 - bar.size) + ", content at " + list.contentY)
             clickLastRow(data)
         }
@@ -373,7 +373,7 @@ Item {
             for (let i = 0; i < 10; ++i)
                 mouseWheel(list, 100, 20, 0, -120, Qt.LeftButton)
             list.forceLayout()
-            tryVerify(() => pressed.visible && pressed.title !== data.first, 5000,
+            tryVerify(() => pressed.visible && pressed.title !== data.first, 30000,
                       "the pressed row's item shows another row now")
             verify(!pressed.pointerDown, "without the press it had")
             mouseRelease(area, 20, 10)

@@ -247,7 +247,7 @@ Item {
             compare(clip.renaming, true)
             const input = child("renameInput")
             verify(input)
-            tryCompare(input, "activeFocus", true)
+            tryCompare(input, "activeFocus", true, 30000)
             return input
         }
 

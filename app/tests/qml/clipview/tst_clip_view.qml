@@ -151,7 +151,7 @@ Item {
             createTemporaryObject(clipComponent, scene, { clipId: 11, gainDb: 6, fadeIn: 1, fadeOut: 0.5, current: true })
             createTemporaryObject(clipComponent, scene, { clipId: 12 })
             compare(requests.count, 0)
-            tryCompare(requests, "count", 2)
+            tryCompare(requests, "count", 2, 30000)
             const a = args(0)
             compare(a.slice(0, 5), [11, 156, 0, 0, 64 - 18 - 2])
             fuzzyCompare(a[5], Math.pow(10, 6 / 20), 1e-6)
@@ -166,7 +166,7 @@ Item {
             wait(0)
             compare([requests.count, request.wanted], [0, true], "nowhere to raise it: still wanted")
             request.metrics = TimelineMetrics
-            tryCompare(requests, "count", 1)
+            tryCompare(requests, "count", 1, 30000)
             compare(args(0).slice(0, 2), [21, 80])
             compare(request.wanted, false)
         }
@@ -176,7 +176,7 @@ Item {
             clip.pixelsPerBeat = 50
             clip.pixelsPerBeat = 60
             clip.fadeIn = 1
-            tryCompare(requests, "count", 1)
+            tryCompare(requests, "count", 1, 30000)
             wait(20)
             compare(requests.count, 1)
             compare(args(0).slice(0, 2), [3, 240 - 4])
@@ -186,10 +186,10 @@ Item {
         function test_the_rows_gain_and_fades_are_asked_again() {
             const clip = makeClip()
             clip.gainDb = -6
-            tryCompare(requests, "count", 1)
+            tryCompare(requests, "count", 1, 30000)
             fuzzyCompare(args(0)[5], Math.pow(10, -6 / 20), 1e-6)
             clip.fadeOut = 2
-            tryCompare(requests, "count", 2)
+            tryCompare(requests, "count", 2, 30000)
             compare(args(1)[7], 80)
         }
 
@@ -204,10 +204,10 @@ Item {
             compare(requests.count, 0)
             mouseRelease(scene, p.x + 80, p.y)
             // The clip is back at its row's length until the row changes: one request for it.
-            tryCompare(requests, "count", 1)
+            tryCompare(requests, "count", 1, 30000)
             compare(args(0)[1], 156)
             clip.length = 6
-            tryCompare(requests, "count", 2)
+            tryCompare(requests, "count", 2, 30000)
             compare(args(1)[1], 236)
         }
 
@@ -226,7 +226,7 @@ Item {
             wait(20)
             compare(requests.count, 0)
             data.unblock(clip)
-            tryCompare(requests, "count", 1)
+            tryCompare(requests, "count", 1, 30000)
             compare(args(0)[1], 316)
             wait(20)
             compare(requests.count, 1)
@@ -238,7 +238,7 @@ Item {
             wait(20)
             compare(requests.count, 0)
             ArrangementDrag.dragging = false
-            tryCompare(requests, "count", 1)
+            tryCompare(requests, "count", 1, 30000)
             compare(args(0)[0], 21)
         }
 

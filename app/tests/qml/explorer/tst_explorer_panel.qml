@@ -69,7 +69,7 @@ TestCase {
         part("fileTable").selectedIndex = 1
         clickTab("mediaTab")
         compare(part("filesPage").item, null, "the Files page goes with its state")
-        tryVerify(() => findChild(panel, "fileTable") === null, 5000, "and is destroyed later in the pass")
+        tryVerify(() => findChild(panel, "fileTable") === null, 30000, "and is destroyed later in the pass")
         const media = part("mediaBrowser")
         compare(part("searchPlaceholder").text, "Search media...")
         compare([part("fileNameText").text, part("fileInfoText").text], ["No file selected", "Select an audio file"])

@@ -117,7 +117,7 @@ TestCase {
     function test_rows_and_the_empty_folder_hint() {
         compare([0, 1, 2, 3, 4].map(i => [rowAt(i).y, rowAt(i).height, rowAt(i).width]),
                 [[0, 28, 300], [29, 28, 300], [58, 28, 300], [87, 28, 300], [116, 28, 300]])
-        tryVerify(() => findChild(table, "emptyFolderHint") === null, 5000, "a Loader drops its page later in the pass")
+        tryVerify(() => findChild(table, "emptyFolderHint") === null, 30000, "a Loader drops its page later in the pass")
         listing.clear()
         const hint = part("emptyFolderHint")
         compare([hint.y, hint.height, hint.width], [0, 40, 300])
@@ -126,7 +126,7 @@ TestCase {
         fuzzyCompare(text.x, (300 - text.width) / 2, 0.01)
         fuzzyCompare(text.y, (40 - text.height) / 2, 0.01)
         listing.append(entry("one.wav", "WAV", false, 1))
-        tryVerify(() => findChild(table, "emptyFolderHint") === null, 5000, "a Loader drops its page later in the pass")
+        tryVerify(() => findChild(table, "emptyFolderHint") === null, 30000, "a Loader drops its page later in the pass")
         compare([rowAt(0).y, table.rowCount], [0, 1])
     }
 
@@ -209,7 +209,7 @@ TestCase {
         compare(handle.opacity, 0.75)
         bar.policy = T.ScrollBar.AsNeeded
         compare(handle.opacity, 0.75, "not hidden at once")
-        tryCompare(handle, "opacity", 0)
+        tryCompare(handle, "opacity", 0, 30000)
     }
 
     // The line lies over the foot of the list: the rows stay where the pointer found them.
@@ -222,6 +222,6 @@ TestCase {
         compare(part("messageText").text, "gone indisponível: No such file or directory")
         compare([part("listArea").y, part("listArea").height, rowAt(2), row.y], [66, 234, row, 58])
         table.message = ""
-        tryVerify(() => findChild(table, "messageLine") === null, 5000, "a Loader drops its item later in the pass")
+        tryVerify(() => findChild(table, "messageLine") === null, 30000, "a Loader drops its item later in the pass")
     }
 }

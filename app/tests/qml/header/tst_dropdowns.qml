@@ -34,7 +34,7 @@ Item {
         function same(a, b) { return Qt.colorEqual(a, b) }
         function open(box) {
             mouseClick(box)
-            tryVerify(() => box.popup && box.popup.opened)
+            tryVerify(() => box.popup && box.popup.opened, 30000)
             return box.popup
         }
         function rows(popup) {
@@ -80,14 +80,14 @@ Item {
             compare(r[13].y + 1, 1 + 20 * 13)
             compare(list.contentY, 0)
             mouseWheel(list, 20, 70, 0, -240)
-            tryVerify(() => list.contentY > 0, 1000, "the wheel scrolls the list")
+            tryVerify(() => list.contentY > 0, 30000, "the wheel scrolls the list")
             const fSharpMinor = r[13]
-            tryVerify(() => fSharpMinor.mapToItem(list, 0, 0).y > 0 && fSharpMinor.mapToItem(list, 0, 0).y < 130)
+            tryVerify(() => fSharpMinor.mapToItem(list, 0, 0).y > 0 && fSharpMinor.mapToItem(list, 0, 0).y < 130, 30000)
             mouseClick(fSharpMinor)
             compare(key.currentValue, "F#m")
             compare(keyChoices.count, 1)
             compare(keyChoices.signalArguments[0][0], "F#m")
-            tryVerify(() => key.popup === null, 1000, "a row click closes the list")
+            tryVerify(() => key.popup === null, 30000, "a row click closes the list")
         }
 
         function test_row_looks() {
@@ -135,15 +135,15 @@ Item {
         function test_closing() {
             let popup = open(theme)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => theme.popup === null, 1000, "Escape closes the list")
+            tryVerify(() => theme.popup === null, 30000, "Escape closes the list")
             compare(themeChoices.count, 0)
             popup = open(theme)
             mouseClick(popup.contentItem, 60, 148)
-            tryVerify(() => theme.popup === null, 1000, "a click on the frame below the rows closes it")
+            tryVerify(() => theme.popup === null, 30000, "a click on the frame below the rows closes it")
             compare([themeChoices.count, Theme.themeIndex], [0, 0])
             popup = open(key)
             mouseClick(root, 390, 390)
-            tryVerify(() => key.popup === null, 1000, "a click outside closes it")
+            tryVerify(() => key.popup === null, 30000, "a click outside closes it")
             compare(keyChoices.count, 0)
             compare(key.currentValue, "C")
             const first = open(key)

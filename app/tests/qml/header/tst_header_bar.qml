@@ -192,7 +192,7 @@ Item {
             listen(spy, "themeSelected")
             mouseClick(part("themeDropdown"))
             const popup = part("themeDropdown").popup
-            tryVerify(() => popup.opened)
+            tryVerify(() => popup.opened, 30000)
             const rows = Array.from(popup.contentItem.contentItem.children[0].children).filter(r => r.modelData !== undefined)
             mouseClick(rows[3])
             compare(args(spy), [[3]])

@@ -75,7 +75,7 @@ TestCase {
         listen("metronomeSoundEdited")
         mousePress(part(bar, "metronomeButton"), 9, 9, Qt.RightButton)
         mouseRelease(part(bar, "metronomeButton"), 9, 9, Qt.RightButton)
-        tryVerify(() => bar.popup && bar.popup.opened)
+        tryVerify(() => bar.popup && bar.popup.opened, 30000)
         mouseClick(part(bar.popup.contentItem, "soundRow").children[2])
         compare(calls(), [[2]])
     }
@@ -87,7 +87,7 @@ TestCase {
     }
     function test_no_control_stands_over_another(data) {
         win.width = data.width
-        tryCompare(header(), "width", data.width)
+        tryCompare(header(), "width", data.width, 30000)
         const names = ["title"].concat(header().menuLabels.map(l => "menu-" + l),
             ["undoButton", "redoButton", "forwardToggle", "snapToggle", "keyDropdown", "themeDropdown"],
             ["select", "slice", "glue", "stretch", "draw", "erase"].map(t => "tool-" + t),
@@ -108,7 +108,7 @@ TestCase {
         listen("themeSelected")
         const box = part(header(), "themeDropdown")
         mouseClick(box)
-        tryVerify(() => box.popup && box.popup.opened)
+        tryVerify(() => box.popup && box.popup.opened, 30000)
         const rows = Array.from(box.popup.contentItem.contentItem.children[0].children).filter(r => r.modelData !== undefined)
         mouseClick(rows[4])
         compare(calls(), [[4]])

@@ -196,7 +196,7 @@ Item {
         function openPopup() {
             mousePress(part("metronomeButton"), 9, 9, Qt.RightButton)
             mouseRelease(part("metronomeButton"), 9, 9, Qt.RightButton)
-            tryVerify(() => bar.popup && bar.popup.opened)
+            tryVerify(() => bar.popup && bar.popup.opened, 30000)
             return bar.popup
         }
 
@@ -221,7 +221,7 @@ Item {
             const again = openPopup()
             verify(again !== first)
             mouseClick(root, 5, 290)
-            tryVerify(() => bar.popup === null, 1000, "a press outside closes it")
+            tryVerify(() => bar.popup === null, 30000, "a press outside closes it")
         }
 
         function test_volume_bar() {

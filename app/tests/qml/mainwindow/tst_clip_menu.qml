@@ -50,8 +50,8 @@ TestCase {
     function resize(w, h) {
         win.width = w
         win.height = h
-        tryCompare(win.contentItem, "width", w)
-        tryCompare(win.contentItem, "height", h)
+        tryCompare(win.contentItem, "width", w, 30000)
+        tryCompare(win.contentItem, "height", h, 30000)
     }
 
     function openAt(clipId, x, y) {

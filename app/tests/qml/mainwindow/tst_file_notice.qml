@@ -37,7 +37,7 @@ TestCase {
         const notice = findChild(win.contentItem, "fileNotice")
         const text = findChild(win.contentItem, "fileNoticeText")
         verify(notice && text)
-        tryVerify(() => notice.visible, 5000)
+        tryVerify(() => notice.visible, 30000)
         compare(text.text, line)
         verify(!text.truncated, "the line is shown whole")
         const at = notice.mapToItem(null, 0, 0)

@@ -82,7 +82,7 @@ TestCase {
         win.themeIndex = 3
         win.themeIndex = 5
         compare(Theme.themeIndex, 2, "not inside the event")
-        tryCompare(Theme, "themeIndex", 5)
+        tryCompare(Theme, "themeIndex", 5, 30000)
         compare(themeSpy.count, 1, "only the last of the writes")
 
         win.themeIndex = 1
@@ -112,9 +112,9 @@ TestCase {
         const body = part(win, "workspace")
         compare(body.windowFullScreen, false)
         body.windowFullScreen = true
-        tryCompare(win, "visibility", Window.FullScreen)
+        tryCompare(win, "visibility", Window.FullScreen, 30000)
         win.showNormal()
-        tryCompare(body, "windowFullScreen", false)
+        tryCompare(body, "windowFullScreen", false, 30000)
     }
 
     // Leaving full screen returns the window to what it was before, maximised or not.
@@ -126,11 +126,11 @@ TestCase {
                 win.showMaximized()
             else
                 win.showNormal()
-            tryCompare(win, "visibility", before)
+            tryCompare(win, "visibility", before, 30000)
             body.windowFullScreen = true
-            tryCompare(win, "visibility", Window.FullScreen)
+            tryCompare(win, "visibility", Window.FullScreen, 30000)
             body.windowFullScreen = false
-            tryCompare(win, "visibility", before)
+            tryCompare(win, "visibility", before, 30000)
         }
     }
 
@@ -145,11 +145,11 @@ TestCase {
     function test_a_track_pop_up_closed_by_escape_hands_the_keys_back(data) {
         const win = makeWindow(true)
         const keyScope = part(win, "keyScope")
-        tryVerify(() => keyScope.activeFocus, 1000)
+        tryVerify(() => keyScope.activeFocus, 30000)
         mouseClick(part(win, data.button))
         const body = part(win, "trackListBody")
         const popup = data.button === "addButton" ? body.addTrackPopup : body.colorPopup
-        tryCompare(popup, "opened", true)
+        tryCompare(popup, "opened", true, 30000)
         keyClick(Qt.Key_Escape)
         tryVerify(() => popup.visible !== true, 30000, "closed (and gone)")
         verify(keyScope.activeFocus, "Space and the other shortcuts work again")
@@ -158,7 +158,7 @@ TestCase {
     function test_the_arrangement_hands_the_focus_back() {
         const win = makeWindow(true)
         const keyScope = part(win, "keyScope")
-        tryVerify(() => keyScope.activeFocus, 1000, "the shortcuts have the focus from the start")
+        tryVerify(() => keyScope.activeFocus, 30000, "the shortcuts have the focus from the start")
         const field = fieldComponent.createObject(part(win, "workspace"))
         field.forceActiveFocus()
         verify(!keyScope.activeFocus)

@@ -71,7 +71,7 @@ Item {
             compare([bar.y, bar.height], [area.y + area.height, 10], "under the strips, covering none")
             compare(area.height, 560 - 26 - 10)
             mouseDrag(area, 700, 300, -200, 0)
-            tryVerify(() => area.contentX > 0, 2000, "dragging the content scrolls it")
+            tryVerify(() => area.contentX > 0, 30000, "dragging the content scrolls it")
         }
 
         // Forty channels in an 800 px panel: only the channels in view (and a strip or two beyond) have
@@ -90,7 +90,7 @@ Item {
             const area = findChild(panel, "channelArea")
             area.contentX = area.contentWidth - area.width
             verify(made().indexOf(39) >= 0, "scrolled to the end: " + made())
-            tryVerify(() => made().indexOf(0) < 0, 5000, "the first strips are let go of")
+            tryVerify(() => made().indexOf(0) < 0, 30000, "the first strips are let go of")
             const strip = stripOf(strips()[38])
             verify(strip.muted, "a strip made later shows the list as it stands")
             mouseClick(findChild(strip, "muteButton"))

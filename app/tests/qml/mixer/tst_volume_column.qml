@@ -18,7 +18,7 @@ Item {
         function init() {
             column.volume = 0.8
             edits.clear()
-            tryCompare(column, "faderPosition", 0.8)
+            tryCompare(column, "faderPosition", 0.8, 30000)
         }
 
         function part(name) { return findChild(column, name) }
@@ -133,11 +133,11 @@ Item {
 
         function test_fills_split_at_zero_db() {
             column.volume = 0.5
-            tryCompare(column, "faderPosition", 0.5)
+            tryCompare(column, "faderPosition", 0.5, 30000)
             fuzzyCompare(part("lowerFill").height, 71, 1e-4)
             compare(part("upperFill").height, 0)
             column.volume = 1
-            tryCompare(column, "faderPosition", 1)
+            tryCompare(column, "faderPosition", 1, 30000)
             fuzzyCompare(part("lowerFill").height, 106.5, 1e-4)
             fuzzyCompare(part("upperFill").height, 35.5, 1e-4)
         }

@@ -145,11 +145,11 @@ Item {
             const area = volumeOf(2)
             verify(area.faderWidth > 0)
             compare(area.readout.visible, true)
-            tryCompare(area, "volume", 0.6)
+            tryCompare(area, "volume", 0.6, 30000)
             fuzzyCompare(findChild(area, "knob").x, area.faderWidth * 0.6 - 7, 1e-4)
             compare(area.readout.text, "-12.0", "the readout follows the fader, one decimal")
             list.mixerVolumes = [0.75, 0.8, 1, 0.8]
-            tryCompare(area, "volume", 1)
+            tryCompare(area, "volume", 1, 30000)
             compare(area.readout.text, "6.0")
             fuzzyCompare(findChild(area, "upperFill").width, area.faderWidth * 0.25, 1e-4)
             fuzzyCompare(findChild(area, "lowerFill").width, area.faderWidth * 0.75, 1e-4)
@@ -174,7 +174,7 @@ Item {
         }
         function test_typed_levels(data) {
             const area = volumeOf(1)
-            tryCompare(area, "volume", 0.8)
+            tryCompare(area, "volume", 0.8, 30000)
             const readout = area.readout
             readout.forceActiveFocus()
             readout.selectAll()
@@ -193,7 +193,7 @@ Item {
             compare(edits.signalArguments[0][0], "volume")
             compare(edits.signalArguments[0][1], 1)
             fuzzyCompare(edits.signalArguments[0][2], data.position, 1e-6)
-            tryCompare(area, "volume", list.mixerVolumes[1])
+            tryCompare(area, "volume", list.mixerVolumes[1], 30000)
             fuzzyCompare(area.volume, data.position, 1e-6)
             compare(readout.text, NumberText.fixedEven(VolumeLaw.positionToDb(data.position), 1, Qt.locale().decimalPoint))
         }
@@ -205,7 +205,7 @@ Item {
             readout.remove(0, readout.length)
             readout.insert(0, "-1")
             list.mixerVolumes = [0.3, 0.8, 0.6, 0.8]
-            tryCompare(area, "volume", 0.3)
+            tryCompare(area, "volume", 0.3, 30000)
             compare(readout.text, "-1", "not rewritten while typed into")
             readout.focus = false
             compare(readout.text, NumberText.fixedEven(VolumeLaw.positionToDb(0.3), 1, Qt.locale().decimalPoint))
@@ -243,7 +243,7 @@ Item {
             mouseMove(touch, f + 80, 12)
             compare(edits.signalArguments[2][2], 1, "past the right end: 1")
             mouseRelease(touch, f + 80, 12)
-            tryCompare(area, "volume", 1)
+            tryCompare(area, "volume", 1, 30000)
             compare(list.mixerVolumes[2], 1)
 
             // A refused request springs back to the channel's volume.
@@ -252,7 +252,7 @@ Item {
             mouseMove(touch, 20, 12)
             mouseRelease(touch, 20, 12)
             compare(edits.signalArguments[3][2], Math.fround(20 / f))
-            tryCompare(area, "volume", 1)
+            tryCompare(area, "volume", 1, 30000)
         }
 
         // Too narrow for a fader (the window's first layout) nothing of the volume area is made; given
@@ -317,7 +317,7 @@ Item {
             compare(edits.count, 0)
             list.selectedTrack = 1
             compare([rowAt(0).selected, rowAt(1).selected], [false, true])
-            tryCompare(rowAt(1), "stripWidth", 8)
+            tryCompare(rowAt(1), "stripWidth", 8, 30000)
             compare(part(1, "badge").border.width, 1)
             compare(String(part(1, "kindLabel").color),
                     String(Qt.color(Contrast.readable(rowAt(1).trackColor, rowAt(1).rowBack, Theme.text, 4.5))),

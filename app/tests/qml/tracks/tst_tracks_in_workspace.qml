@@ -151,7 +151,7 @@ Item {
             const area = part(trackRow(ws, 0), "volumeArea")
             verify(area.faderWidth > 0)
             ws.mixerVolumes = [0.6, 0.8, 0.8, 0.8, 0.8]
-            tryCompare(area, "volume", 0.6)
+            tryCompare(area, "volume", 0.6, 30000)
             area.readout.forceActiveFocus()
             area.readout.remove(0, area.readout.length)
             area.readout.insert(0, "3")

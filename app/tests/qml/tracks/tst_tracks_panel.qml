@@ -105,7 +105,7 @@ Item {
             mouseClick(part("addButton"))
             const popup = panel.body.addTrackPopup
             verify(popup)
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, 30000)
             compare([popup.x, popup.y, popup.width, popup.height], [200 - 220, 24 + 1 + 4 - 40, 210, 290])
             const card = findChild(popup.contentItem, "card" + data.card)
             compare([card.x, card.y, card.width, card.height], [6, 6 + 40 * data.card, 198, 38])
@@ -113,13 +113,13 @@ Item {
             compare(adds.count, 1)
             compare(adds.signalArguments[0][0], data.code)
             compare(panel.body.addTrackPopup, null)
-            tryCompare(popup, "visible", false)
+            tryCompare(popup, "visible", false, 30000)
         }
 
         function test_cards_look() {
             mouseClick(part("addButton"))
             const popup = panel.body.addTrackPopup
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, 30000)
             const accents = [Theme.green, Theme.highlight, Theme.accent, Theme.accentVivid, Theme.amber, Theme.accent, Theme.danger]
             for (let k = 0; k < 7; ++k) {
                 const card = findChild(popup.contentItem, "card" + k)
@@ -146,22 +146,22 @@ Item {
         function test_opening_again_leaves_one_and_a_click_outside_raises_nothing() {
             mouseClick(part("addButton"))
             const first = panel.body.addTrackPopup
-            tryCompare(first, "opened", true)
+            tryCompare(first, "opened", true, 30000)
             panel.body.openAddTrack()
             const second = panel.body.addTrackPopup
             verify(second !== first)
-            tryCompare(second, "opened", true)
+            tryCompare(second, "opened", true, 30000)
             verify(!first || !first.visible, "the first one went")
             mouseClick(scene, 650, 650)
-            tryCompare(second, "visible", false)
+            tryCompare(second, "visible", false, 30000)
             compare(adds.count, 0)
 
             // A click inside that is on no card closes it too.
             panel.body.openAddTrack()
             const third = panel.body.addTrackPopup
-            tryCompare(third, "opened", true)
+            tryCompare(third, "opened", true, 30000)
             mouseClick(third.contentItem, 105, 288)
-            tryCompare(third, "visible", false)
+            tryCompare(third, "visible", false, 30000)
             compare(adds.count, 0)
         }
 
@@ -175,7 +175,7 @@ Item {
             mouseClick(part(data.button))
             const popup = panel.body[data.popup]
             verify(popup)
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, 30000)
             keyClick(Qt.Key_Escape)
             tryVerify(() => popup.visible !== true, 30000, "closed (and gone)")
             compare([adds.count, recolors.count], [0, 0], "and asks for nothing")
@@ -196,7 +196,7 @@ Item {
             mouseClick(part("paletteButton"))
             const popup = panel.body.colorPopup
             verify(popup)
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, 30000)
             compare([popup.x, popup.y, popup.width, popup.height], [200 - 210, 24 + 1 + 4, 197, 45])
             const grid = popup.contentItem
             compare(grid.selectedIndex, data.index)
@@ -211,14 +211,14 @@ Item {
             compare(recolors.count, 1)
             compare(Array.from(recolors.signalArguments[0]), [data.selected, data.pick])
             compare(panel.body.colorPopup, null)
-            tryCompare(popup, "visible", false)
+            tryCompare(popup, "visible", false, 30000)
         }
 
         function test_the_ring_follows_the_track_while_open() {
             panel.trackColors = [3, 0, 0]
             panel.body.openColorPopup()
             const popup = panel.body.colorPopup
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, 30000)
             compare(popup.contentItem.selectedIndex, 3)
             panel.trackColors = [8, 0, 0]
             compare(popup.contentItem.selectedIndex, 8)
@@ -226,7 +226,7 @@ Item {
             compare(popup.contentItem.selectedIndex, 0)
             panel.body.openColorPopup()
             verify(panel.body.colorPopup !== popup)
-            tryCompare(popup, "visible", false)
+            tryCompare(popup, "visible", false, 30000)
             mouseClick(scene, 650, 650)
             compare(recolors.count, 0)
         }

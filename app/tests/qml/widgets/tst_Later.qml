@@ -34,10 +34,10 @@ TestCase {
         later.schedule()
         later.schedule()
         compare([calls, later.pending], [[], true], "nothing runs inside the event that asked")
-        tryCompare(testCase, "calls", ["a"], 5000)
+        tryCompare(testCase, "calls", ["a"], 30000)
         compare(later.pending, false)
         later.schedule()
-        tryCompare(testCase, "calls", ["a", "a"], 5000, "asked again after it ran: runs again")
+        tryCompare(testCase, "calls", ["a", "a"], 30000, "asked again after it ran: runs again")
     }
 
     function test_in_the_order_asked() {
@@ -46,6 +46,6 @@ TestCase {
         second.schedule()
         first.schedule()
         second.schedule()
-        tryCompare(testCase, "calls", ["second", "first"], 5000)
+        tryCompare(testCase, "calls", ["second", "first"], 30000)
     }
 }

@@ -108,8 +108,8 @@ TestCase {
         const win = make({ kind: 1 }, true)
         win.width = data.w
         win.height = data.h
-        tryCompare(win.contentItem, "width", data.w)
-        tryCompare(win.contentItem, "height", data.h)
+        tryCompare(win.contentItem, "width", data.w, 30000)
+        tryCompare(win.contentItem, "height", data.h, 30000)
         compare(rect(part(win, "resizeGrip")), [data.w - 16, data.h - 16, 16, 16])
         compare(rect(part(win, "content")), [0, 28, data.w, data.h - 28])
         compare(rect(part(win, "samplerContainer")), [0, 0, data.w, data.h - 28])

@@ -48,6 +48,7 @@ struct FakeStreams {
     std::size_t attempts = 0;                // builds asked for, those that failed included
     std::optional<std::string> down;         // every build fails with this
     std::optional<std::string> refuse_play;  // every stream built fails to start with this
+    std::vector<std::string> refuse_wiring;  // the connections every stream's rewire answers it could not make
     bool held = false;                       // a build waits until this is false again
     std::function<void()> on_build;          // called on the building thread before a build that succeeds returns
 
@@ -130,10 +131,14 @@ public:
         std::lock_guard lock(state_->mutex);
         return state_->wiring;
     }
-    void rewire(const Wiring& before) override
+    std::vector<std::string> rewire(const Wiring& before) override
     {
-        std::lock_guard lock(state_->mutex);
-        state_->rewired = before;
+        {
+            std::lock_guard lock(state_->mutex);
+            state_->rewired = before;
+        }
+        std::lock_guard lock(record_->mutex);
+        return record_->refuse_wiring;
     }
 
 private:

@@ -73,8 +73,13 @@ public:
     // What each channel feeds now, where the stream plays into a graph of ports; none elsewhere, or where the graph
     // cannot be read (its server gone).
     virtual std::optional<Wiring> wiring() { return std::nullopt; }
-    // Feeds what wiring_to_restore says for `before`, and nothing else.
-    virtual void rewire(const Wiring& before) { (void)before; }
+    // Feeds what wiring_to_restore says for `before`, and nothing else. Answers the connections it could not
+    // make ("port → input"), so that a stream left feeding less than before is told.
+    virtual std::vector<std::string> rewire(const Wiring& before)
+    {
+        (void)before;
+        return {};
+    }
 };
 
 // The output latency a stream is first opened with is the device's own default for robust output (its "high"

@@ -17,7 +17,8 @@
 //   and its fallback both fail), the keeper gives it up and opens the device again every second at the latency in
 //   force. It logs one line when the sound is lost and one when it is back: once the new stream has called back
 //   for a quarter second (a server that is going away may still take a stream for a moment).
-// Where the streams feed a graph of ports (JACK), each new one feeds what the one before it fed when last looked at.
+// Where the streams feed a graph of ports (JACK), each new one feeds what the one before it fed when last looked at,
+// and a connection the server refuses is told in one line.
 // Each new stream's first buffer goes on from the tick heard when the old one stopped (voices are released, as at
 // a seek); the transport, the snapshot and the playhead are untouched.
 

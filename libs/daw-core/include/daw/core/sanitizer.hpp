@@ -32,5 +32,8 @@ inline constexpr bool kThreadSanitizer = false;
 #endif
 // The sanitizer's allocator holds every block then, and glibc's heap is one nobody set up.
 inline constexpr bool kUnderSanitizer = kAddressSanitizer || kThreadSanitizer;
+// What a test that times a promise (a stop seen within a tenth of a second) multiplies it by: a sanitizer on a
+// loaded two-core machine slows every step of a thread many times over.
+inline constexpr int kSanitizerSlowdown = kUnderSanitizer ? 20 : 1;
 
 }  // namespace daw
