@@ -39,7 +39,9 @@ Item {
     property var meterRightPeaks: []
 
     readonly property real rowHeight: Num.f32(zoomY * 64)
-    readonly property real contentHeight: Num.f32(Models.count(trackNames) * 64 * zoomY)
+    // Read so that rows coming or going in the application's model are followed.
+    readonly property int trackCount: Models.watchedCount(trackNames)
+    readonly property real contentHeight: Num.f32(trackCount * 64 * zoomY)
     readonly property real contentWidth: rowWidth
     readonly property real listHeight: panelHeight - headerHeight - 1
     readonly property real popupY: headerHeight - scrollY + 1 + 4
@@ -107,7 +109,7 @@ Item {
             // typed into or dragged in, wherever it lies), so a track out of view costs no items.
             RowWindow {
                 id: shownRows
-                listCount: Models.count(list.trackNames)
+                listCount: list.trackCount
                 rowHeight: list.rowHeight
                 top: list.scrollY
                 height: list.listHeight
