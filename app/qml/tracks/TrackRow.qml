@@ -146,11 +146,12 @@ Item {
     y: index * rowHeight
     width: rowWidth
     height: rowHeight
-    // A row scrolled wholly out of the list area is hidden, unless its readout is being typed into.
-    readonly property bool inView: y + height > scrollY && y < scrollY + listHeight
-    visible: inView || (volumeArea !== null && volumeArea.readout.activeFocus)
     // While its readout is typed into or its fader dragged, the list keeps the row made out of view.
     readonly property bool held: volumeArea !== null && (volumeArea.dragging || volumeArea.readout.activeFocus)
+    // A row scrolled wholly out of the list area is hidden, unless an edit holds it: hiding it would take
+    // the keyboard or the pointer from the edit.
+    readonly property bool inView: y + height > scrollY && y < scrollY + listHeight
+    visible: inView || held
 
     Rectangle {
         objectName: "background"
