@@ -38,34 +38,18 @@ void RowWindowModel::setListCount(int count)
     update();
 }
 
-void RowWindowModel::setRowHeight(double height)
-{
-    if (height == row_height_) return;
-    row_height_ = height;
-    Q_EMIT viewChanged();
-    update();
-}
+void RowWindowModel::setRowHeight(double height) { set_view(row_height_, height); }
 
-void RowWindowModel::setTop(double top)
-{
-    if (top == top_) return;
-    top_ = top;
-    Q_EMIT viewChanged();
-    update();
-}
+void RowWindowModel::setTop(double top) { set_view(top_, top); }
 
-void RowWindowModel::setHeight(double height)
-{
-    if (height == height_) return;
-    height_ = height;
-    Q_EMIT viewChanged();
-    update();
-}
+void RowWindowModel::setHeight(double height) { set_view(height_, height); }
 
-void RowWindowModel::setMargin(double margin)
+void RowWindowModel::setMargin(double margin) { set_view(margin_, margin); }
+
+void RowWindowModel::set_view(double& field, double value)
 {
-    if (margin == margin_) return;
-    margin_ = margin;
+    if (value == field) return;
+    field = value;
     Q_EMIT viewChanged();
     update();
 }

@@ -63,6 +63,7 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    void set_view(double& field, double value);
     void update();
 
     int list_count_ = 0;
