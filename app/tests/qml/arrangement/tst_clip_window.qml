@@ -88,6 +88,33 @@ Item {
             compare(made()[19], [1900, 1908])
         }
 
+        // The lane kept far from the view is the selected clip's as the clip model changes, or the
+        // dragged clip's while a drag holds it.
+        function test_the_kept_lane_follows_the_clip_data() {
+            const near = [0, 1, 2, 3, 4, 5]
+            return [
+                { tag: "moved to another track", change: () => clipRows.setProperty(58, "track", 17), lanes: near.concat([17]) },
+                { tag: "rows added before it", change: () => clipRows.insert(0, { name: "N", image: "", start: 80, color: 0,
+                      fadeIn: 0, fadeOut: 0, gainDb: 0, id: 5000, length: 4, track: 0, isMidi: false, selected: false }),
+                  lanes: near.concat([19]) },
+                { tag: "removed", change: () => clipRows.remove(58), lanes: near },
+                { tag: "no longer selected", change: () => canvas.selectedClip = -1, lanes: near },
+                { tag: "dragged from far away", change: () => {
+                      canvas.selectedClip = -1
+                      ArrangementDrag.originTrack = 12
+                      ArrangementDrag.dragging = true
+                  }, lanes: near.concat([12]) },
+            ]
+        }
+        function test_the_kept_lane_follows_the_clip(data) {
+            canvas.selectedClip = 1908      // row 58 of the model, track 19
+            compare(lanesMade(), [0, 1, 2, 3, 4, 5, 19])
+            data.change()
+            const lanes = lanesMade()
+            ArrangementDrag.dragging = false
+            compare(lanes, data.lanes)
+        }
+
         function expectPixel(grab, x, y, want, what) {
             const got = grab.pixel(x, y)
             const close = Math.abs(got.r - want.r) < 0.02 && Math.abs(got.g - want.g) < 0.02
