@@ -21,7 +21,8 @@ using roll_bench::ms_since;
 using roll_bench::resident_mb;
 
 // The child's side: the window with `tracks` tracks (the song's ten and audio tracks added as the
-// track list's "+" adds them), the dock's mixer open or not, a few frames drawn, then the RSS.
+// track list's "+" adds them), the dock's mixer open or not, the waveform renderer started and a few
+// frames drawn, then the RSS.
 int resident_with(int tracks, bool mixer_open)
 {
     QString error;
@@ -39,7 +40,9 @@ int resident_with(int tracks, bool mixer_open)
     int frames = 0;
     QObject::connect(&native, &QQuickWindow::frameSwapped, [&] { ++frames; });
     const auto t0 = roll_bench::Clock::now();
-    while (frames < 5) {
+    // The waveform renderer starts after the first frame, on a thread of its own, and a software driver's
+    // device holds tens of megabytes: both counts wait for it, or the one that took longer carries it.
+    while (frames < 5 || !app->started()) {
         if (ms_since(t0) > 60000) fail("no frames came");
         native.update();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);

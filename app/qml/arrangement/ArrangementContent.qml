@@ -1,9 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi.markup
+import Zorvi.arrangement
+import "Models.js" as Models
 
 // The canvas's scrolled content, beat 0 at its left edge and the ruler's band at its top: the bar
-// grid (each bar's stripe with its beat lines), the track rows, the drop preview and the drag ghost,
+// grid (each bar's stripe with its beat lines), the track rows in view, the drop preview and the drag ghost,
 // bottom to top. The grid is one drawing of the bars in view, however long the song: an item per bar
 // and per line made hundreds of them before the first frame, and every shown item is walked by the
 // renderer at each frame.
@@ -76,41 +78,68 @@ Item {
         lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine
     }
 
-    // The rows touch, each one row height high, in track order.
+    // The rows touch, each one row height high, in track order. A lane is made for the tracks in view
+    // and within a margin of it, and for the track whose clip is dragged or selected wherever it lies, so
+    // a track out of view costs no items.
+    RowWindow {
+        id: shownLanes
+        listCount: content.trackCount
+        rowHeight: content.rowHeight
+        top: content.scrollY - 25
+        height: content.viewHeight
+        margin: ClipLayout.margin(content.viewHeight)
+        keep: ArrangementDrag.dragging ? ArrangementDrag.originTrack : selectedClipTrack.track
+    }
+    ClipTrack {
+        id: selectedClipTrack
+        source: Models.isItemModel(content.clips) ? content.clips : null
+        clipId: content.selectedClip
+    }
+
     Item {
         objectName: "rows"
         y: 25
         width: content.timelineWidth
         height: content.rowsHeight
 
-        Repeater {
+        Item {
             objectName: "rowRepeater"
-            visible: false
-            model: content.trackNames
-            ArrangementTrackRow {
-                allClips: content.clips
-                scrollY: content.scrollY
-                viewHeight: content.viewHeight
-                editTool: content.tool
-                pixelsPerBeat: content.pxPerBeat
-                rowHeight: content.rowHeight
-                currentClip: content.selectedClip
-                highlighted: index === content.selectedTrack
-                trackCount: content.trackCount
-                viewLeft: content.shownLeft
-                viewWidth: content.viewWidth
-                width: content.timelineWidth
+            width: content.timelineWidth
+            height: content.rowsHeight
 
-                onClicked: (clipId) => content.clipClicked(clipId)
-                onGlueRequested: (clipId) => content.glueClip(clipId)
-                onFadesChanged: (clipId, fadeIn, fadeOut) => content.clipFadesChanged(clipId, fadeIn, fadeOut)
-                onGainChanged: (clipId, gainDb) => content.clipGainChanged(clipId, gainDb)
-                onMoved: (clipId, track, start) => content.clipMoved(clipId, track, start)
-                onRenameCommitted: (clipId, name) => content.renameClip(clipId, name)
-                onResized: (clipId, edge, length, start) => content.clipResized(clipId, edge, length, start)
-                onMarqueeSelected: (beat0, beat1, row0, row1) => content.selectClipsInRect(beat0, beat1, row0, row1)
-                onOpenRequested: (clipId) => content.openPianoRoll(clipId)
-                onSplitRequested: (clipId, beat) => content.splitClip(clipId, beat)
+            readonly property alias count: laneRepeater.count
+            // The lane made for track `index`, or null where it is not made.
+            function itemAt(index) { return laneRepeater.itemAt(shownLanes.indexOf(index)) }
+
+            Repeater {
+                id: laneRepeater
+                model: shownLanes
+                ArrangementTrackRow {
+                    trackNames: content.trackNames
+                    allClips: content.clips
+                    scrollY: content.scrollY
+                    viewHeight: content.viewHeight
+                    editTool: content.tool
+                    pixelsPerBeat: content.pxPerBeat
+                    rowHeight: content.rowHeight
+                    currentClip: content.selectedClip
+                    highlighted: index === content.selectedTrack
+                    trackCount: content.trackCount
+                    viewLeft: content.shownLeft
+                    viewWidth: content.viewWidth
+                    width: content.timelineWidth
+
+                    onClicked: (clipId) => content.clipClicked(clipId)
+                    onGlueRequested: (clipId) => content.glueClip(clipId)
+                    onFadesChanged: (clipId, fadeIn, fadeOut) => content.clipFadesChanged(clipId, fadeIn, fadeOut)
+                    onGainChanged: (clipId, gainDb) => content.clipGainChanged(clipId, gainDb)
+                    onMoved: (clipId, track, start) => content.clipMoved(clipId, track, start)
+                    onRenameCommitted: (clipId, name) => content.renameClip(clipId, name)
+                    onResized: (clipId, edge, length, start) => content.clipResized(clipId, edge, length, start)
+                    onMarqueeSelected: (beat0, beat1, row0, row1) => content.selectClipsInRect(beat0, beat1, row0, row1)
+                    onOpenRequested: (clipId) => content.openPianoRoll(clipId)
+                    onSplitRequested: (clipId, beat) => content.splitClip(clipId, beat)
+                }
             }
         }
     }

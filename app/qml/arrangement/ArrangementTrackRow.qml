@@ -1,6 +1,7 @@
 import QtQuick
 import "Models.js" as Models
 import Zorvi.arrangement
+import Zorvi.markup
 
 // One track's row of the arrangement: the clip view subsystem's lane, bound to the canvas's view by the
 // content that makes it, which passes each clip event on to the canvas unchanged. The lane gets the
@@ -11,14 +12,16 @@ import Zorvi.arrangement
 TrackLane {
     id: row
 
-    required property int index
-    required property var modelData      // the track's name; the row passes it to nothing
+    // The track the row stands for, as the content's row window names it.
+    required property int listIndex
+    readonly property int index: listIndex
+    property var trackNames: null
+    readonly property string trackName: nameRow.value === undefined ? "" : String(nameRow.value)
     // The canvas's, bound by the content.
     property var allClips: null         // every clip row of the song
     property real scrollY: 0
     property real viewHeight: 600
 
-    readonly property string trackName: modelData === undefined ? "" : String(modelData)
     readonly property bool filterable: Models.isItemModel(allClips)
     // The row's top and bottom in the canvas's scrolled content, against the rows the view shows.
     readonly property real rowTop: 25 + index * rowHeight
@@ -28,6 +31,8 @@ TrackLane {
     // Under the ruler's band (the top 25 px of the view) a row is not seen.
     readonly property bool seen: rowTop + rowHeight > scrollY + 25
                                  && rowTop < scrollY + viewHeight
+
+    ListRow { id: nameRow; model: row.trackNames; index: row.index }
 
     TrackClipsModel {
         id: ownClips

@@ -8,7 +8,9 @@ import Zorvi.markup
 Item {
     id: channel
 
-    required property int index
+    // The channel, as the panel's row window names it.
+    required property int listIndex
+    readonly property int index: listIndex
     property var mixerMuted: []
     property var mixerSoloed: []
     property var mixerArmed: []
@@ -20,8 +22,6 @@ Item {
     property var mixerInsertEnabled: []
     property var trackNames: []
     readonly property bool isMaster: index === mutedRow.count - 1
-    // False while the channel lies outside the view of the panel that holds it.
-    property bool shown: true
     // The channel's rows, as its strip reads them.
     readonly property var mutedValue: mutedRow.value
     readonly property var soloedValue: soloedRow.value
@@ -51,17 +51,10 @@ Item {
 
     function number(value) { return typeof value === "number" ? value : 0 }
 
-    // The strip is made while the channel is in its panel's view (and a little beyond) and let go
-    // once it leaves it: a channel out of view costs its rows, not its controls.
+    // The strip's file is loaded when the channel is made (the panel makes channels in view only), so a
+    // strip made again shows the lists as they stand.
     Loader {
         objectName: "stripSlot"
-        active: channel.shown
-        onActiveChanged: build()
-        Component.onCompleted: build()
-
-        function build() {
-            if (active && status === Loader.Null)
-                setSource("MixerChannelStrip.qml", { host: channel })
-        }
+        Component.onCompleted: setSource("MixerChannelStrip.qml", { host: channel })
     }
 }

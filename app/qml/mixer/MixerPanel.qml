@@ -1,14 +1,16 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
+import Zorvi.markup
 import "MixerSizes.js" as MixerSizes
+import "Models.js" as Models
 
 // The mixer: an optional header and, below it, a sideways-scrolling row of 100 px strips, one per row
 // of `mixerMuted` (the tracks in order, then the master). It holds no mixer state: the host hands in
 // the application's per-channel lists and passes every request on. Each strip needs 501 px; the
 // content is never shorter, so nothing is cut off, and `contentHeight` is what a host must give it.
 // Strips that do not fit sideways scroll, by the scroll bar under them, the wheel and a drag; a channel
-// out of view has no strip made.
+// out of view is not made.
 Item {
     id: mixer
 
@@ -29,7 +31,7 @@ Item {
     readonly property real headerHeight: showHeader ? MixerSizes.headerHeight : 0
     readonly property real stripNeeds: MixerSizes.stripNeeds
     readonly property real contentHeight: MixerSizes.contentHeight(showHeader)
-    readonly property int channelCount: channels.count
+    readonly property int channelCount: Models.watchedCount(mixerMuted)
     readonly property real rowWidth: Math.max(105 * channelCount, mixer.width)
     readonly property bool scrolls: 105 * channelCount > mixer.width
     readonly property real stripHeight: Math.max(stripNeeds, area.height)
@@ -90,14 +92,23 @@ Item {
             }
         }
 
+        // Channels are made for the strips in view and `stripMargin` beyond, so a channel out of view
+        // costs no items.
+        RowWindow {
+            id: shownChannels
+            listCount: mixer.channelCount
+            rowHeight: 100
+            top: area.contentX
+            height: area.width
+            margin: mixer.stripMargin
+        }
+
         Repeater {
-            id: channels
-            model: mixer.mixerMuted
+            model: shownChannels
             MixerChannel {
                 objectName: "mixerChannel"
                 x: 100 * index
                 height: mixer.stripHeight
-                shown: x + width > area.contentX - mixer.stripMargin && x < area.contentX + area.width + mixer.stripMargin
                 mixerMuted: mixer.mixerMuted
                 mixerSoloed: mixer.mixerSoloed
                 mixerArmed: mixer.mixerArmed

@@ -1,11 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Zorvi.markup
 import "Num.js" as Num
 import "Models.js" as Models
 import "WheelUnits.js" as WheelUnits
 
-// The inside of the tracks panel: the header strip, a 1 px separator and the list area, where one
-// TrackRow stands per track name, 64 × zoom high, shifted up by the arrangement's vertical scroll and
+// The inside of the tracks panel: the header strip, a 1 px separator and the list area, where a
+// TrackRow stands for each track name in view, 64 × zoom high, shifted up by the arrangement's vertical scroll and
 // clipped to the area, so every row stays beside its lane. The list never scrolls or zooms by itself.
 // It owns the two pop-ups: each opening makes a fresh one (closing the one open before) 4 px below
 // the top of the scrolled content, and a pick raises one request and closes it. Alt with the wheel
@@ -21,6 +22,8 @@ Item {
     property real scrollY: 0
     property real zoomY: 1
     property int selectedTrack: 0
+    // The row whose readout is typed into or whose fader is dragged, made while out of view; -1: none.
+    property int heldRow: -1
     property var trackNames: []
     property var trackColors: []
     property var trackKinds: []
@@ -36,7 +39,9 @@ Item {
     property var meterRightPeaks: []
 
     readonly property real rowHeight: Num.f32(zoomY * 64)
-    readonly property real contentHeight: Num.f32(Models.count(trackNames) * 64 * zoomY)
+    // Read so that rows coming or going in the application's model are followed.
+    readonly property int trackCount: Models.watchedCount(trackNames)
+    readonly property real contentHeight: Num.f32(trackCount * 64 * zoomY)
     readonly property real contentWidth: rowWidth
     readonly property real listHeight: panelHeight - headerHeight - 1
     readonly property real popupY: headerHeight - scrollY + 1 + 4
@@ -100,32 +105,61 @@ Item {
             width: list.rowWidth
             height: list.contentHeight
 
-            Repeater {
+            // Rows are made for the tracks in view and a row beyond either edge (and for the row being
+            // typed into or dragged in, wherever it lies), so a track out of view costs no items.
+            RowWindow {
+                id: shownRows
+                listCount: list.trackCount
+                rowHeight: list.rowHeight
+                top: list.scrollY
+                height: list.listHeight
+                margin: list.rowHeight
+                keep: list.heldRow
+            }
+
+            Item {
                 id: rows
                 objectName: "rows"
-                model: list.trackNames
-                TrackRow {
-                    rowHeight: list.rowHeight
-                    rowWidth: list.rowWidth
-                    contentWidth: list.contentWidth
-                    scrollY: list.scrollY
-                    listHeight: list.listHeight
-                    selectedTrack: list.selectedTrack
-                    trackColors: list.trackColors
-                    trackKinds: list.trackKinds
-                    mixerMuted: list.mixerMuted
-                    mixerSoloed: list.mixerSoloed
-                    mixerArmed: list.mixerArmed
-                    mixerVolumes: list.mixerVolumes
-                    meterLeftClips: list.meterLeftClips
-                    meterLeftLevels: list.meterLeftLevels
-                    meterLeftPeaks: list.meterLeftPeaks
-                    meterRightClips: list.meterRightClips
-                    meterRightLevels: list.meterRightLevels
-                    meterRightPeaks: list.meterRightPeaks
-                    onClicked: (index) => list.trackClicked(index)
-                    onMixerChannelChanged: (parameter, channel, value) => list.mixerChannelChanged(parameter, channel, value)
-                    onFocusReleased: list.focusReleased()
+                width: list.rowWidth
+                height: list.contentHeight
+
+                readonly property alias count: rowRepeater.count
+                // The row made for track `index`, or null where it is not made.
+                function itemAt(index) { return rowRepeater.itemAt(shownRows.indexOf(index)) }
+
+                Repeater {
+                    id: rowRepeater
+                    model: shownRows
+                    TrackRow {
+                        trackNames: list.trackNames
+                        rowHeight: list.rowHeight
+                        rowWidth: list.rowWidth
+                        contentWidth: list.contentWidth
+                        scrollY: list.scrollY
+                        listHeight: list.listHeight
+                        selectedTrack: list.selectedTrack
+                        trackColors: list.trackColors
+                        trackKinds: list.trackKinds
+                        mixerMuted: list.mixerMuted
+                        mixerSoloed: list.mixerSoloed
+                        mixerArmed: list.mixerArmed
+                        mixerVolumes: list.mixerVolumes
+                        meterLeftClips: list.meterLeftClips
+                        meterLeftLevels: list.meterLeftLevels
+                        meterLeftPeaks: list.meterLeftPeaks
+                        meterRightClips: list.meterRightClips
+                        meterRightLevels: list.meterRightLevels
+                        meterRightPeaks: list.meterRightPeaks
+                        onClicked: (index) => list.trackClicked(index)
+                        onMixerChannelChanged: (parameter, channel, value) => list.mixerChannelChanged(parameter, channel, value)
+                        onFocusReleased: list.focusReleased()
+                        onHeldChanged: {
+                            if (held)
+                                list.heldRow = index
+                            else if (list.heldRow === index)
+                                list.heldRow = -1
+                        }
+                    }
                 }
             }
         }

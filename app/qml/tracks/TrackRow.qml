@@ -14,8 +14,9 @@ import Zorvi.markup
 Item {
     id: row
 
-    required property int index
-    required property var modelData
+    // The track the row stands for, as the list's row window names it.
+    required property int listIndex
+    readonly property int index: listIndex
     // The list's geometry and selection.
     property real rowHeight: 64
     property real rowWidth: 0
@@ -24,6 +25,7 @@ Item {
     property real listHeight: 0
     property int selectedTrack: 0
     // The list's lists, read at the row's index.
+    property var trackNames: []
     property var trackColors: []
     property var trackKinds: []
     property var mixerMuted: []
@@ -37,7 +39,7 @@ Item {
     property var meterRightLevels: []
     property var meterRightPeaks: []
 
-    readonly property string trackName: modelData === undefined || modelData === null ? "" : String(modelData)
+    readonly property string trackName: nameRow.value === undefined || nameRow.value === null ? "" : String(nameRow.value)
     readonly property bool selected: selectedTrack === index
     readonly property int trackKind: typeof kindRow.value === "number" ? kindRow.value : 1
     readonly property color trackColor: {
@@ -127,6 +129,7 @@ Item {
         volumeArea.height = rowHeight
     }
 
+    ListRow { id: nameRow; model: row.trackNames; index: row.index }
     ListRow { id: colorRow; model: row.trackColors; index: row.index }
     ListRow { id: kindRow; model: row.trackKinds; index: row.index }
     ListRow { id: mutedRow; model: row.mixerMuted; index: row.index }
@@ -143,9 +146,12 @@ Item {
     y: index * rowHeight
     width: rowWidth
     height: rowHeight
-    // A row scrolled wholly out of the list area is hidden, unless its readout is being typed into.
+    // While its readout is typed into or its fader dragged, the list keeps the row made out of view.
+    readonly property bool held: volumeArea !== null && (volumeArea.dragging || volumeArea.readout.activeFocus)
+    // A row scrolled wholly out of the list area is hidden, unless an edit holds it: hiding it would take
+    // the keyboard or the pointer from the edit.
     readonly property bool inView: y + height > scrollY && y < scrollY + listHeight
-    visible: inView || (volumeArea !== null && volumeArea.readout.activeFocus)
+    visible: inView || held
 
     Rectangle {
         objectName: "background"

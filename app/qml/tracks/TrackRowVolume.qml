@@ -118,6 +118,7 @@ Item {
             property bool dragging: false
             onPressed: (mouse) => { pressX = mouse.x; pressY = mouse.y; dragging = false }
             onReleased: dragging = false
+            onCanceled: dragging = false
             onPositionChanged: (mouse) => {
                 if (!(mouse.buttons & Qt.LeftButton) || !area.hasFader)
                     return

@@ -100,9 +100,10 @@ struct Arrangement {
     int lane_clips(int track)
     {
         const auto* rows = canvas->findChild<QQuickItem*>(QStringLiteral("rowRepeater"));
-        QQuickItem* lane = nullptr;
-        QMetaObject::invokeMethod(const_cast<QQuickItem*>(rows), "itemAt", Q_RETURN_ARG(QQuickItem*, lane),
-                                  Q_ARG(int, track));
+        QVariant found;
+        QMetaObject::invokeMethod(const_cast<QQuickItem*>(rows), "itemAt", Q_RETURN_ARG(QVariant, found),
+                                  Q_ARG(QVariant, track));
+        auto* lane = found.value<QQuickItem*>();
         auto* clips =
             qobject_cast<TrackClipsModel*>(QQmlProperty::read(lane, QStringLiteral("clips")).value<QObject*>());
         return clips ? clips->count() : -1;

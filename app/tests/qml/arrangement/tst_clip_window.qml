@@ -3,10 +3,10 @@ import QtTest
 import Zorvi
 import "../../../qml/clipview/ClipColors.js" as ClipColors
 
-// The arrangement makes clip views only for the rows and beats in or near its view, and keeps the
-// selected clip wherever it is; what it draws of a clip, as grabbed: the outline with the body's rim over
-// it, the name strip in the clip's colour, the well and the waveform image stretched into it. Run under
-// the software renderer too, which is what a machine without a graphics card draws with.
+// The arrangement makes lanes and clip views only for the rows and beats in or near its view, and keeps
+// the selected clip and its lane wherever they are; what it draws of a clip, as grabbed: the outline with
+// the body's rim over it, the name strip in the clip's colour, the well and the waveform image stretched
+// into it. Run under the software renderer too, which is what a machine without a graphics card draws with.
 Item {
     id: scene
     width: 900
@@ -49,8 +49,9 @@ Item {
         function made() {
             const repeater = findChild(canvas, "rowRepeater")
             const out = []
-            for (let t = 0; t < repeater.count; ++t) {
-                const clips = findChild(repeater.itemAt(t), "clipRepeater")
+            for (let t = 0; t < canvas.trackCount; ++t) {
+                const lane = repeater.itemAt(t)
+                const clips = lane ? findChild(lane, "clipRepeater") : null
                 const ids = []
                 for (let i = 0; clips && i < clips.count; ++i)
                     ids.push(clips.itemAt(i).clipId)
@@ -58,14 +59,20 @@ Item {
             }
             return out
         }
+        function lanesMade() {
+            const repeater = findChild(canvas, "rowRepeater")
+            return [...Array(canvas.trackCount).keys()].filter(t => repeater.itemAt(t) !== null)
+        }
         function lanesWithClips() { return made().map((ids, t) => ids.length ? t : -1).filter(t => t >= 0) }
 
         function test_only_rows_near_the_view_make_clip_views() {
             // Rows 0 … 3 are seen; 4 and 5 lie within the margin below.
             compare(lanesWithClips(), [0, 1, 2, 3, 4, 5])
+            compare(lanesMade(), [0, 1, 2, 3, 4, 5], "and lanes only there")
             compare(made()[2], [200, 208], "and in them the beats near the view only")
             canvas.scrollY = 640            // rows 10 … 13 seen
             compare(lanesWithClips(), [8, 9, 10, 11, 12, 13, 14, 15])
+            compare(lanesMade(), [8, 9, 10, 11, 12, 13, 14, 15])
             canvas.zoomY = 0.5              // 32 px rows: the same view holds twice as many
             verify(lanesWithClips().length > 8)
         }
@@ -73,11 +80,39 @@ Item {
         function test_the_selected_clip_is_kept_far_from_the_view() {
             canvas.selectedClip = 1908      // row 19, beat 8
             compare(made()[19], [1908])
+            compare(lanesMade(), [0, 1, 2, 3, 4, 5, 19], "its lane made too")
             const kept = findChild(findChild(canvas, "rowRepeater").itemAt(19), "clipRepeater").itemAt(0)
             verify(!kept.visible, "kept, not drawn")
             canvas.scrollY = canvas.maxScrollY
             tryCompare(kept, "visible", true, 30000)
             compare(made()[19], [1900, 1908])
+        }
+
+        // The lane kept far from the view is the selected clip's as the clip model changes, or the
+        // dragged clip's while a drag holds it.
+        function test_the_kept_lane_follows_the_clip_data() {
+            const near = [0, 1, 2, 3, 4, 5]
+            return [
+                { tag: "moved to another track", change: () => clipRows.setProperty(58, "track", 17), lanes: near.concat([17]) },
+                { tag: "rows added before it", change: () => clipRows.insert(0, { name: "N", image: "", start: 80, color: 0,
+                      fadeIn: 0, fadeOut: 0, gainDb: 0, id: 5000, length: 4, track: 0, isMidi: false, selected: false }),
+                  lanes: near.concat([19]) },
+                { tag: "removed", change: () => clipRows.remove(58), lanes: near },
+                { tag: "no longer selected", change: () => canvas.selectedClip = -1, lanes: near },
+                { tag: "dragged from far away", change: () => {
+                      canvas.selectedClip = -1
+                      ArrangementDrag.originTrack = 12
+                      ArrangementDrag.dragging = true
+                  }, lanes: near.concat([12]) },
+            ]
+        }
+        function test_the_kept_lane_follows_the_clip(data) {
+            canvas.selectedClip = 1908      // row 58 of the model, track 19
+            compare(lanesMade(), [0, 1, 2, 3, 4, 5, 19])
+            data.change()
+            const lanes = lanesMade()
+            ArrangementDrag.dragging = false
+            compare(lanes, data.lanes)
         }
 
         function expectPixel(grab, x, y, want, what) {

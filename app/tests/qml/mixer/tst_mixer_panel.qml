@@ -37,6 +37,7 @@ Item {
                 if (children[i].objectName === "mixerChannel") found.push(children[i])
             return found.sort((a, b) => a.index - b.index)
         }
+        function channel(index) { return strips().find(c => c.index === index) }
         function stripOf(channel) { return findChild(channel, "channelStrip") }
 
         function test_defaults_show_five_strips_the_last_the_master() {
@@ -64,7 +65,6 @@ Item {
             verify(!bar.visible, "five strips fit: no bar")
             panel.mixerMuted = Array(11).fill(false)
             compare(panel.rowWidth, 1155)
-            compare(strips()[10].x, 1000)
             const area = findChild(panel, "channelArea")
             compare(area.contentWidth, 1155)
             verify(bar.visible)
@@ -72,15 +72,17 @@ Item {
             compare(area.height, 560 - 26 - 10)
             mouseDrag(area, 700, 300, -200, 0)
             tryVerify(() => area.contentX > 0, 30000, "dragging the content scrolls it")
+            area.contentX = area.contentWidth - area.width
+            compare(channel(10).x, 1000)
         }
 
-        // Forty channels in an 800 px panel: only the channels in view (and a strip or two beyond) have
-        // a strip made; scrolled to the end, the last ones have theirs, showing the lists as they stand
+        // Forty channels in an 800 px panel: only the channels in view (and a strip or two beyond) are
+        // made, each with its strip; scrolled to the end, the last ones have theirs, showing the lists as they stand
         // and asking for their own channel, and the first ones have let go of theirs.
         function test_only_channels_in_view_have_strips() {
             panel.mixerMuted = Array(40).fill(false)
             const made = () => strips().filter(c => stripOf(c) !== null).map(c => c.index)
-            compare(strips().length, 40, "every channel keeps its place")
+            compare(made(), strips().map(c => c.index), "every channel made has its strip")
             const first = made()
             verify(first.length >= 8 && first.length <= 12, "the strips in view and a margin: " + first)
             compare(first[0], 0)
@@ -91,7 +93,7 @@ Item {
             area.contentX = area.contentWidth - area.width
             verify(made().indexOf(39) >= 0, "scrolled to the end: " + made())
             tryVerify(() => made().indexOf(0) < 0, 30000, "the first strips are let go of")
-            const strip = stripOf(strips()[38])
+            const strip = stripOf(channel(38))
             verify(strip.muted, "a strip made later shows the list as it stands")
             mouseClick(findChild(strip, "muteButton"))
             compare(Array.from(changes.signalArguments[0]), ["muted", 38, 0])

@@ -255,6 +255,35 @@ Item {
             tryCompare(area, "volume", 1, 30000)
         }
 
+        // A row whose readout is typed into or whose fader is dragged stays made while it is scrolled
+        // out of view, so the edit goes on; once it ends, the row out of view is let go of.
+        function test_a_row_held_by_an_edit_outlives_its_view_data() {
+            return [
+                { tag: "typing", hold: (area) => { area.readout.forceActiveFocus() }, release: (area) => keyClick(Qt.Key_Return),
+                  held: (area) => area.readout.activeFocus },
+                { tag: "dragging the fader", hold: (area) => {
+                      const touch = findChild(area, "faderTouch")
+                      mousePress(touch, 20, 12)
+                      mouseMove(touch, 30, 12)
+                  }, release: (area) => mouseRelease(list, 100, 100), // the grab takes it wherever the row is
+                  held: (area) => area.dragging },
+            ]
+        }
+        function test_a_row_held_by_an_edit_outlives_its_view(data) {
+            list.trackNames = Array.from({ length: 20 }, (_, i) => "T" + i)
+            const row = rowAt(0), area = volumeOf(0)
+            data.hold(area)
+            verify(data.held(area))
+            list.scrollY = 800
+            compare(rowAt(1), null, "a row out of view is not made")
+            verify(rowAt(0) === row, "the held row is kept")
+            verify(data.held(area), "and its edit goes on")
+            data.release(area)
+            compare(rowAt(0), null, "let go of once the edit ends")
+            list.scrollY = 0
+            verify(rowAt(0) !== null)
+        }
+
         // Too narrow for a fader (the window's first layout) nothing of the volume area is made; given
         // room it is made, and kept: narrowed again it shows nothing and takes nothing.
         function test_too_narrow_for_a_fader() {

@@ -111,6 +111,79 @@ Item {
             fuzzyCompare(laneBottom, canvas.mapToItem(null, 0, canvas.height).y, 0.01, "and its lane at the lanes' bottom")
         }
 
+        // A hundred tracks make a row, a lane and a mixer channel for the tracks in view (and a few
+        // beyond), not for every track; those made name their tracks, stand beside each other and follow a rename.
+        function test_a_hundred_tracks_make_what_is_in_view_data() {
+            return [
+                { tag: "at the top", zoom: 1, scroll: 0 },
+                { tag: "in the middle", zoom: 1, scroll: 3000 },
+                { tag: "at the end", zoom: 1, scroll: -1 },
+                { tag: "zoomed out, in the middle", zoom: 0.5, scroll: 1500 },
+            ]
+        }
+        function test_a_hundred_tracks_make_what_is_in_view(data) {
+            const ws = make()
+            ws.trackNames = Array.from({ length: 100 }, (_, i) => "Track " + (i + 1))
+            ws.mixerMuted = Array(101).fill(false)
+            ws.zoomY = data.zoom
+            const canvas = part(ws, "arrangementCanvas")
+            ws.scrollY = data.scroll < 0 ? canvas.maxScrollY : data.scroll
+            const list = part(part(ws, "tracksPanel"), "listArea")
+            const made = (root, isOne) => Array.from(root.children).reduce((n, c) => n + (isOne(c) ? 1 : 0) + made(c, isOne), 0)
+            const rows = made(list, c => c.trackName !== undefined && c.meterLeftLevel !== undefined)
+            const lanes = made(part(canvas, "rows"), c => c.allClips !== undefined && c.rowsTop !== undefined)
+            const h = 64 * ws.zoomY
+            const shown = Array.from({ length: 100 }, (_, t) => t)
+                .filter(t => (t + 1) * h > ws.scrollY && t * h < ws.scrollY + list.height)
+            verify(shown.length > 5, shown.length + " tracks in view")
+            verify(rows >= shown.length && rows <= shown.length + 2, rows + " rows made for " + shown.length + " in view")
+            verify(lanes >= shown.length && lanes <= 2 * shown.length, lanes + " lanes made for " + shown.length + " in view")
+            const mixer = part(ws, "mixerPanel"), strips = part(mixer, "channelArea").width / 100
+            const channels = made(mixer, c => c.objectName === "mixerChannel")
+            verify(channels >= strips && channels <= strips + 2 * mixer.stripMargin / 100 + 1,
+                   channels + " mixer channels made for " + strips + " strips in view")
+            for (const t of shown) {
+                compare(trackRow(ws, t).trackName, "Track " + (t + 1))
+                compare(lane(ws, t).trackIndex, t)
+                compare(trackRow(ws, t).mapToItem(null, 0, 0).y, lane(ws, t).mapToItem(null, 0, 0).y, "row " + t + " beside its lane")
+            }
+            // A rename (or its undo) replaces the names: the rows made follow it and stay made.
+            const t = shown[2], before = trackRow(ws, t)
+            const names = Array.from(ws.trackNames)
+            names[t] = "Renamed"
+            ws.trackNames = names
+            verify(trackRow(ws, t) === before, "the row is kept")
+            compare(trackRow(ws, t).trackName, "Renamed")
+            compare(lane(ws, t).trackName, "Renamed")
+        }
+
+        // The application hands its lists over as models whose rows come and go in place: a track added
+        // there gets its row, its lane and its channel, and one removed lets go of them.
+        function test_rows_follow_a_model_that_grows_and_shrinks() {
+            const ws = make()
+            const names = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            const muted = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            for (let i = 0; i < 4; ++i)
+                names.append({ name: "Track " + (i + 1) })
+            for (let i = 0; i < 5; ++i)
+                muted.append({ muted: false })
+            ws.trackNames = names
+            ws.mixerMuted = muted
+            const channel = (i) => Array.from(part(part(ws, "mixerPanel"), "channelArea").contentItem.children)
+                .find(c => c.objectName === "mixerChannel" && c.index === i)
+            compare(trackRow(ws, 4), null)
+            names.append({ name: "Added" })
+            muted.append({ muted: false })
+            compare(trackRow(ws, 4).trackName, "Added")
+            compare(lane(ws, 4).trackName, "Added")
+            verify(channel(5), "the new last channel")
+            names.remove(4)
+            muted.remove(5)
+            compare(trackRow(ws, 4), null)
+            compare(lane(ws, 4), null)
+            verify(!channel(5))
+        }
+
         function test_a_click_selects_the_track_for_the_lanes_too() {
             const ws = make()
             mouseClick(part(trackRow(ws, 2), "badge"))

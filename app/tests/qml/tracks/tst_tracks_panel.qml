@@ -73,13 +73,20 @@ Item {
             panel.zoomY = data.zoom
             panel.scrollY = data.scroll
             const rows = part("rows")
-            compare(rows.count, data.names.length)
             compare(panel.body.contentHeight, Math.fround(data.names.length * 64 * data.zoom))
             const area = part("listArea")
             compare([inPanel(area).y, area.height], [25, 600 - 25], "the list area under the separator at 24")
             verify(area.clip)
+            // Rows are made where they meet the area or lie within a row of it, and nowhere else.
+            const h = Math.fround(64 * data.zoom)
+            const near = (i) => (i + 1) * h > data.scroll - h && i * h < data.scroll + area.height + h
+            compare(rows.count, data.names.filter((_, i) => near(i)).length)
             for (let i = 0; i < data.names.length; ++i) {
                 const row = rows.itemAt(i)
+                if (!near(i)) {
+                    compare(row, null, "row " + i + " lies away from the area")
+                    continue
+                }
                 compare(row.height, Math.fround(64 * data.zoom))
                 compare(row.width, 200)
                 fuzzyCompare(inPanel(row).y, 25 + i * 64 * data.zoom - data.scroll, 1e-3)
