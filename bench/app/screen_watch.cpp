@@ -13,8 +13,8 @@
 // until a share of its pixels differ from the picture taken before the drag and then nothing in it has changed
 // for the quiet time; of the process named it reads the CPU time and the resident memory at the start, the CPU
 // time at the region's last change and the peak resident memory at the end, and prints one line:
-//   released=<ms> drawn=<ms after the release, -1 if never settled> cpu=<s> peak=<bytes over the resident
-//   memory before>
+//   released=<ms> shown=<ms after the release that the share first differed> drawn=<ms after the release of
+//   the last change, -1 if never settled> cpu=<s> peak=<bytes over the resident memory before>
 // Usage: screen-watch settle <share> <x> <y> <width> <height> <quiet s> <seconds allowed> <pid> -- <program>...
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -169,6 +169,7 @@ int settle_main(int argc, char** argv)
         usleep(1000);
     }
     long drawn = -1;
+    long first_shown = -1;
     double cpu_drawn = -1.0;
     if (released >= 0) {
         const Clock::time_point release = Clock::now();
@@ -182,6 +183,7 @@ int settle_main(int argc, char** argv)
             if (now != last) {
                 changed_at = ms_since(release);
                 if (!shown) shown = static_cast<double>(differing(now, before)) >= needed;
+                if (shown && first_shown < 0) first_shown = changed_at;
                 if (shown) cpu_drawn = cpu_seconds(process);
                 last = std::move(now);
             } else if (shown && ms_since(release) - changed_at >= quiet * 1000) {
@@ -192,7 +194,7 @@ int settle_main(int argc, char** argv)
     }
     waitpid(child, nullptr, 0);
     const double peak = zorvi::bench::peak_rss_bytes(process) - resident;
-    std::printf("released=%ld drawn=%ld cpu=%.2f peak=%.0f\n", released, drawn,
+    std::printf("released=%ld shown=%ld drawn=%ld cpu=%.2f peak=%.0f\n", released, first_shown, drawn,
                 drawn >= 0 ? cpu_drawn - cpu_before : -1.0, peak);
     return 0;
 }
