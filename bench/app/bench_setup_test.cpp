@@ -1,5 +1,6 @@
 // What `make bench` needs is what the set-up installs, and a benchmark that cannot run fails: the
-// start-up benchmark on a machine without one of the programs it drives ends non-zero and says which.
+// start-up and the import-speed benchmarks on a machine without one of the programs they drive end non-zero
+// and say which.
 #include "support/temp_tree.hpp"
 
 #include <gtest/gtest.h>
@@ -41,10 +42,16 @@ std::set<std::string> installed_packages()
     return names;
 }
 
-// The programs the start-up benchmark looks for before it starts.
-std::vector<std::string> benchmark_programs()
+// The scripts that drive the built program, with the name each benchmark fails under.
+const struct {
+    const char* path;
+    const char* name;
+} kScripts[] = {{ZORVI_BENCH_APP, "startup"}, {ZORVI_BENCH_IMPORT_SPEED, "import-speed"}};
+
+// The programs a benchmark script looks for before it starts.
+std::vector<std::string> benchmark_programs(const std::string& path)
 {
-    const std::string script = read_file(ZORVI_BENCH_APP);
+    const std::string script = read_file(path);
     std::smatch found;
     EXPECT_TRUE(std::regex_search(script, found, std::regex("\nfor p in ([^;]+); do")));
     std::vector<std::string> names;
@@ -61,36 +68,44 @@ TEST(BenchSetUp, TheInstallScriptInstallsEveryProgramTheBenchmarksRun)
         {"Xvfb", "xvfb"},          {"xdotool", "xdotool"},       {"ffmpeg", "ffmpeg"},          {"openbox", "openbox"},
         {"xwininfo", "x11-utils"}, {"pulseaudio", "pulseaudio"}, {"parec", "pulseaudio-utils"},
     };
-    std::vector<std::string> programs = benchmark_programs();
-    ASSERT_FALSE(programs.empty());
-    for (const char* more : {"xwininfo", "pulseaudio", "parec"}) programs.push_back(more);
     const std::set<std::string> packages = installed_packages();
-    for (const std::string& program : programs) {
-        const auto package = package_of.find(program);
-        ASSERT_NE(package, package_of.end()) << program << ": name its package in this test";
-        EXPECT_TRUE(packages.contains(package->second)) << program << " (" << package->second << ") is not installed";
+    for (const auto& script : kScripts) {
+        SCOPED_TRACE(script.name);
+        std::vector<std::string> programs = benchmark_programs(script.path);
+        ASSERT_FALSE(programs.empty());
+        for (const char* more : {"xwininfo", "pulseaudio", "parec"}) programs.push_back(more);
+        for (const std::string& program : programs) {
+            const auto package = package_of.find(program);
+            ASSERT_NE(package, package_of.end()) << program << ": name its package in this test";
+            EXPECT_TRUE(packages.contains(package->second))
+                << program << " (" << package->second << ") is not installed";
+        }
     }
 }
 
-TEST(BenchSetUp, AStartUpBenchmarkThatCannotRunFailsAndSaysWhy)
+TEST(BenchSetUp, ABenchmarkThatCannotRunFailsAndSaysWhy)
 {
-    for (const std::string& missing : benchmark_programs()) {
-        SCOPED_TRACE(missing);
-        // A search path of stand-ins for every program but one, and the one tool the script uses before.
-        test::TempTree tree;
-        const std::filesystem::path bin = tree.folder("bin");
-        for (const std::string& program : benchmark_programs())
-            if (program != missing) {
-                std::ofstream(bin / program) << "#!/bin/sh\nexit 0\n";
-                std::filesystem::permissions(bin / program, std::filesystem::perms::owner_all);
-            }
-        std::filesystem::create_symlink("/usr/bin/dirname", bin / "dirname");
-        const std::string out = tree.path("out.txt");
-        const std::string command = "env -i PATH=" + bin.string() + " /bin/bash " ZORVI_BENCH_APP " >" + out + " 2>&1";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_NE(WEXITSTATUS(status), 0);
-        EXPECT_EQ(read_file(out), "bench startup failed: " + missing + " is missing\n");
+    for (const auto& script : kScripts) {
+        const std::vector<std::string> programs = benchmark_programs(script.path);
+        for (const std::string& missing : programs) {
+            SCOPED_TRACE(std::string(script.name) + " without " + missing);
+            // A search path of stand-ins for every program but one, and the one tool the script uses before.
+            test::TempTree tree;
+            const std::filesystem::path bin = tree.folder("bin");
+            for (const std::string& program : programs)
+                if (program != missing) {
+                    std::ofstream(bin / program) << "#!/bin/sh\nexit 0\n";
+                    std::filesystem::permissions(bin / program, std::filesystem::perms::owner_all);
+                }
+            std::filesystem::create_symlink("/usr/bin/dirname", bin / "dirname");
+            const std::string out = tree.path("out.txt");
+            const std::string command =
+                "env -i PATH=" + bin.string() + " /bin/bash " + script.path + " >" + out + " 2>&1";
+            const int status = std::system(command.c_str());
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_NE(WEXITSTATUS(status), 0);
+            EXPECT_EQ(read_file(out), "bench " + std::string(script.name) + " failed: " + missing + " is missing\n");
+        }
     }
 }
 

@@ -85,7 +85,8 @@ public:
             break;
         }
         frames_ += frames;
-        tiles_.add(daw::downmix_to_mono(interleaved.first(frames * c), channels()));
+        daw::downmix_to_mono(interleaved.first(frames * c), channels(), mono_);
+        tiles_.add(mono_);
         return SampleBufferBuilder::write(interleaved);
     }
 
@@ -111,6 +112,7 @@ private:
     std::optional<std::size_t> first_loud_;
     std::size_t end_loud_ = 0;
     PeakFolder tiles_{0};
+    std::vector<float> mono_;  // the chunk's mono mix, its room kept for the next chunk
 };
 
 // The decoding module, held by the store from its first decode until its threads are joined.

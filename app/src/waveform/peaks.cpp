@@ -138,11 +138,12 @@ struct PeakFolder::State {
         next_edges;
     std::unordered_map<std::size_t, std::array<float, kBlock>> edges;  // full blocks a column edge cuts
 
-    void close_block()
+    // Closes the block of the kBlock samples at `block` (the tail, or a whole block of the input).
+    void close_block(const float* block)
     {
         const std::size_t start = blocks.size() * kBlock;
         Extremes e;
-        for (const float v : tail) e.take(v);
+        for (std::size_t i = 0; i < kBlock; ++i) e.take(block[i]);
         blocks.push_back(e);
         bool cut = false;
         while (!next_edges.empty() && next_edges.top().first < start + kBlock) {
@@ -151,7 +152,11 @@ struct PeakFolder::State {
             cut = cut || edge > start;  // an edge on the block's start cuts nothing
             next_edges.emplace(edge + width, width);
         }
-        if (cut) edges.emplace(blocks.size() - 1, tail);
+        if (cut) {
+            std::array<float, kBlock> kept;
+            std::copy(block, block + kBlock, kept.begin());
+            edges.emplace(blocks.size() - 1, kept);
+        }
     }
 };
 
@@ -183,10 +188,14 @@ void PeakFolder::add(std::span<const float> mono)
         s.whole.insert(s.whole.end(), mono.begin(), mono.end());
         return;
     }
-    for (const float v : mono) {
-        s.tail[s.count % kBlock] = v;
-        if (++s.count % kBlock == 0) s.close_block();
+    // Whole blocks are read where they lie; only a block that spans two chunks is gathered in the tail.
+    std::size_t i = 0;
+    while (i < mono.size() && s.count % kBlock != 0) {
+        s.tail[s.count % kBlock] = mono[i++];
+        if (++s.count % kBlock == 0) s.close_block(s.tail.data());
     }
+    for (; i + kBlock <= mono.size(); i += kBlock, s.count += kBlock) s.close_block(mono.data() + i);
+    for (; i < mono.size(); ++i, ++s.count) s.tail[s.count % kBlock] = mono[i];
 }
 
 WaveformTiles PeakFolder::finish()

@@ -20,9 +20,10 @@
 namespace daw {
 namespace {
 
-// Outputs a run converts at least: about a millisecond of one thread's work, so that handing it over costs
-// nothing next to it, and short enough that the conversion keeps close behind the decode.
-constexpr std::size_t kRunOutputs = std::size_t{1} << 15;
+// Outputs a run converts at least, and the slice a run is converted in: a few milliseconds of one thread's work,
+// so that handing it over and the resampler's table of weights, made anew for every slice, cost little next to
+// it, and short enough that the conversion keeps close behind the decode and a stop is heeded soon.
+constexpr std::size_t kRunOutputs = std::size_t{1} << 17;
 constexpr unsigned kMostThreads = 4;
 
 // Room for `needed` values, growing geometrically (a large channel's room is advised huge pages where it is

@@ -101,10 +101,22 @@ std::vector<float> copy_of(std::span<const float> values)
 std::vector<float> downmix_to_mono(std::span<const float> samples, std::uint16_t channels)
 {
     if (channels <= 1) return copy_of(samples);
+    std::vector<float> mono;
+    reserve_to_fill(mono, samples.size() / channels + 1);
+    downmix_to_mono(samples, channels, mono);
+    return mono;
+}
+
+void downmix_to_mono(std::span<const float> samples, std::uint16_t channels, std::vector<float>& mono)
+{
+    if (channels <= 1) {
+        mono.assign(samples.begin(), samples.end());
+        return;
+    }
     const std::size_t c = channels;
     const std::size_t whole = samples.size() / c;
     const bool partial = samples.size() % c != 0;
-    auto mono = large_vector<float>(whole + (partial ? 1 : 0));
+    mono.resize(whole + (partial ? 1 : 0));
     const float* s = samples.data();
     if (c == 2) {
         for (std::size_t i = 0; i < whole; ++i) mono[i] = (s[2 * i] + s[2 * i + 1]) * 0.5f;
@@ -112,7 +124,6 @@ std::vector<float> downmix_to_mono(std::span<const float> samples, std::uint16_t
         for (std::size_t i = 0; i < whole; ++i) mono[i] = s[i * c];
     }
     if (partial) mono[whole] = s[whole * c];  // a lone value at the end is taken unchanged
-    return mono;
 }
 
 std::vector<float> decimate_for_display(std::span<const float> mono)

@@ -88,6 +88,8 @@ MediaResult<DecodedAudio> finish_decoded_audio(std::vector<float> samples, std::
 // 0 or 1 channel: a copy. 2: (left + right) * 0.5 per frame. 3 or more: the first channel.
 // A shorter frame at the end contributes its first value.
 std::vector<float> downmix_to_mono(std::span<const float> samples, std::uint16_t channels);
+// The same into `mono`, whose room is reused: a file's chunks are mixed one after another into one buffer.
+void downmix_to_mono(std::span<const float> samples, std::uint16_t channels, std::vector<float>& mono);
 
 // A copy up to kDisplayCopyLimit values; beyond, buckets of ceil(n / kDisplayCopyLimit) values each give their
 // clamped smallest and largest value in the order in which they first occur.
