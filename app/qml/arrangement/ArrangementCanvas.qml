@@ -108,16 +108,17 @@ Item {
     // Keeps the playhead in view while the song plays: past the right margin (12 % of the view) the
     // view jumps to put it at that margin again, and likewise at the left. It runs whenever the playhead
     // moves (at most once a frame) and when following starts, not on a timer of its own: an 8 ms timer
-    // woke the program 125 times a second and cost more than drawing the playhead.
+    // woke the program 125 times a second and cost more than drawing the playhead. The view moves by whole
+    // pixels, so what the lanes drew is moved, not drawn again.
     onFollowTick: {
         const p = transportX
         const w = viewWidth
         const m = 0.12 * w
         let next = scrollX
         if (p > scrollX + w - m)
-            next = Math.max(Num.f32(p - (w - m)), 0)
+            next = Math.max(Math.round(p - (w - m)), 0)
         else if (p < scrollX + m)
-            next = Math.max(Num.f32(p - m), 0)
+            next = Math.max(Math.round(p - m), 0)
         else
             return
         scrollX = Math.min(next, maxScrollX)

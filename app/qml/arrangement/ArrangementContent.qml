@@ -73,6 +73,8 @@ Item {
         barCount: content.barRepeat
         shownLeft: content.shownLeft
         shownRight: content.shownRight
+        shownTop: content.scrollY
+        shownBottom: content.scrollY + content.viewHeight
         oddColor: Theme.border
         evenColor: Theme.gridLineSoft
         lineColor: Theme.themeIndex === 6 ? Theme.background : Theme.gridLine

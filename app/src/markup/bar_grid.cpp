@@ -1,16 +1,19 @@
 #include "markup/bar_grid.hpp"
 
+#include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGNode>
 #include <QSGRectangleNode>
-#include <QSGRenderNode>
 #include <QSGRendererInterface>
+#include <QSGSimpleTextureNode>
+#include <QSGTexture>
 #include <QVariantMap>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace zorvi {
 
@@ -172,41 +175,36 @@ void fill_in_bands(QPainter& painter, const QRect& rect, const QColor& color)
 
 namespace {
 
-// Under the software renderer the rectangles are painted here as that renderer paints a Rectangle: without
-// antialiasing, its size rounded out to whole pixels at its place. Its own rectangle node paints with
-// antialiasing, which spread a line that falls between pixels over two of them.
-class PaintedRects final : public QSGRenderNode {
+// Under the software renderer the grid is a picture of its part in view, shown by texture nodes, which that
+// renderer repaints only where something over them changed: a node that paints itself is repainted and sent
+// to the screen whole whenever anything above it changes, as the playhead does at every frame. The picture
+// is cut in bands of at most 95 device rows, as a taller image is drawn by the raster engine's thread pool
+// (see fill_in_bands). Each band owns the picture it shows.
+class PictureBand final : public QSGSimpleTextureNode {
 public:
-    explicit PaintedRects(QQuickWindow* window) : window_(window) {}
-
-    std::vector<BarGridRect> rects;
-    QRectF bounds;
-
-    void render(const RenderState* state) override
+    PictureBand(std::unique_ptr<QSGTexture> texture, const QRectF& rect) : texture_(std::move(texture))
     {
-        auto* painter = static_cast<QPainter*>(
-            window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
-        if (!painter) return;
-        const QRegion* clip = state->clipRegion();
-        if (clip && !clip->isEmpty()) painter->setClipRegion(*clip, Qt::ReplaceClip);  // before the transform
-        painter->setOpacity(inheritedOpacity());
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        const QTransform item = matrix()->toTransform();
-        for (const BarGridRect& r : rects) {
-            QTransform at = item;
-            at.translate(r.bar_x, r.bar_y);
-            at.translate(r.x, r.y);
-            painter->setTransform(at);
-            fill_in_bands(*painter, QRectF(0, 0, r.width, r.height).toAlignedRect(), r.color);
-        }
+        setTexture(texture_.get());
+        setRect(rect);
     }
-    StateFlags changedStates() const override { return {}; }
-    RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return bounds; }
 
 private:
-    QQuickWindow* window_;
+    std::unique_ptr<QSGTexture> texture_;
 };
+
+// Paints the rectangles as the software renderer paints a Rectangle: without antialiasing, each one's size
+// rounded out to whole pixels at its place. `at` takes item coordinates to the picture's pixels.
+void paint_rects(QPainter& painter, const std::vector<BarGridRect>& rects, const QTransform& at)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const BarGridRect& r : rects) {
+        QTransform place = at;
+        place.translate(r.bar_x, r.bar_y);
+        place.translate(r.x, r.y);
+        painter.setTransform(place);
+        fill_in_bands(painter, QRectF(0, 0, r.width, r.height).toAlignedRect(), r.color);
+    }
+}
 
 bool software(const QQuickWindow* window)
 {
@@ -252,6 +250,8 @@ void BarGridItem::setBarCount(int count) { set(input_.bar_count, count); }
 void BarGridItem::setScrollX(double x) { set(input_.scroll_x, x); }
 void BarGridItem::setShownLeft(double x) { set(input_.shown_left, x); }
 void BarGridItem::setShownRight(double x) { set(input_.shown_right, x); }
+void BarGridItem::setShownTop(double y) { set(input_.shown_top, y); }
+void BarGridItem::setShownBottom(double y) { set(input_.shown_bottom, y); }
 void BarGridItem::setFirstBar(int bar) { set(input_.first_bar, bar); }
 void BarGridItem::setBarCells(int cells) { set(input_.bar_cells, cells); }
 void BarGridItem::setShades(bool on) { set(input_.shades, on); }
@@ -270,13 +270,17 @@ void BarGridItem::geometryChange(const QRectF& now, const QRectF& before)
 }
 
 // The shapes are worked out when an input changes (a scroll that keeps the same bars in view, within the
-// item, changes nothing drawn); the nodes follow at the next frame.
+// item, changes nothing drawn); the nodes follow at the next frame. The software renderer's picture also
+// follows the part in view and the item's place on the screen, so it is looked at after every change.
 void BarGridItem::refresh()
 {
     std::vector<BarGridRect> now = bar_grid_rects(input_);
-    if (now.size() == rects_.size() && std::equal(now.begin(), now.end(), rects_.begin(), same)) return;
-    rects_ = std::move(now);
-    nodes_stale_ = true;
+    if (now.size() != rects_.size() || !std::equal(now.begin(), now.end(), rects_.begin(), same)) {
+        rects_ = std::move(now);
+        nodes_stale_ = true;
+    } else if (!window() || !software(window())) {
+        return;
+    }
     update();
 }
 
@@ -300,19 +304,60 @@ QVariantList BarGridItem::shapes() const
 // transform node for its bar and one for its place in the bar. Their parent is a transform node (the
 // identity), not a bare node: the software renderer keeps the position and clip of transform nodes only,
 // and gives the nodes added under a bare one in a later frame neither.
+// The picture covers the bars drawn down the part in view, in whole device pixels from where the item's
+// origin stands, so that it holds the very pixels the rectangles would paint there; the renderer draws it
+// unscaled at that place rounded. A move by whole pixels (a scroll that keeps the same bars) shows the same
+// picture; only a move by a fraction of a pixel, other bars or another part down the item paint it again.
+QSGNode* BarGridItem::update_picture(QSGNode* old)
+{
+    // A transform node, not a bare one: the software renderer places and clips only what is under one.
+    QSGNode* node = old ? old : new QSGTransformNode;
+    const double ratio = window()->effectiveDevicePixelRatio();
+    QRectF bounds;
+    for (const BarGridRect& r : rects_) bounds |= QRectF(r.bar_x + r.x, r.bar_y + r.y, r.width + 1, r.height + 1);
+    const double top = std::max(input_.shown_top, 0.0);
+    const double bottom = std::min(input_.shown_bottom, height());
+    const QRectF part = bottom > top ? bounds & QRectF(bounds.left(), top, bounds.width(), bottom - top) : QRectF();
+    const QPointF scene = mapToScene(QPointF(0, 0)) * ratio;
+    // The item's origin within its device pixel, and the picture's pixels from that pixel.
+    const QPointF whole(std::floor(scene.x()), std::floor(scene.y()));
+    const QPointF phase = scene - whole;
+    const QRect pixels =
+        part.isEmpty() ? QRect()
+                       : QRect(QPoint(qRound(phase.x() + part.left() * ratio), qRound(phase.y() + part.top() * ratio)),
+                               QPoint(static_cast<int>(std::ceil(phase.x() + part.right() * ratio)),
+                                      static_cast<int>(std::ceil(phase.y() + part.bottom() * ratio))));
+    if (!nodes_stale_ && old && phase == picture_phase_ && pixels == picture_rect_ && ratio == picture_ratio_)
+        return node;
+    nodes_stale_ = false;
+    picture_phase_ = phase;
+    picture_rect_ = pixels;
+    picture_ratio_ = ratio;
+    ++picture_paints_;
+    while (QSGNode* band = node->firstChild()) {
+        node->removeChildNode(band);
+        delete band;
+    }
+    for (int top = pixels.top(); top <= pixels.bottom(); top += band_rows) {
+        const int rows = std::min(band_rows, pixels.bottom() + 1 - top);
+        QImage image(pixels.width(), rows, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QTransform at = QTransform::fromTranslate(phase.x() - pixels.left(), phase.y() - top);
+        at.scale(ratio, ratio);
+        paint_rects(painter, rects_, at);
+        painter.end();
+        std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(image));
+        const QRectF rect((pixels.left() - phase.x()) / ratio, (top - phase.y()) / ratio, pixels.width() / ratio,
+                          rows / ratio);
+        node->appendChildNode(new PictureBand(std::move(texture), rect));
+    }
+    return node;
+}
+
 QSGNode* BarGridItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (software(window())) {
-        auto* painted = old ? static_cast<PaintedRects*>(old) : new PaintedRects(window());
-        if (!nodes_stale_) return painted;
-        nodes_stale_ = false;
-        painted->rects = rects_;
-        QRectF bounds;
-        for (const BarGridRect& r : rects_) bounds |= QRectF(r.bar_x + r.x, r.bar_y + r.y, r.width + 1, r.height + 1);
-        painted->bounds = bounds;
-        painted->markDirty(QSGNode::DirtyMaterial);
-        return painted;
-    }
+    if (software(window())) return update_picture(old);
     QSGNode* root = old ? old : new QSGTransformNode;
     if (!nodes_stale_) return root;
     nodes_stale_ = false;

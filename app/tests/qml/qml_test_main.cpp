@@ -1,5 +1,6 @@
 // The runner of the markup tests: one process per tst_*.qml file (see CMakeLists.txt), with the
 // application's module, typeface and renderer choice, headless.
+#include "markup/bar_grid.hpp"
 #include "markup/clip_at_answer.hpp"
 #include "markup/knob_ring.hpp"
 #include "markup/track_meter.hpp"
@@ -88,6 +89,18 @@ public:
     }
 };
 
+// How many times a bar grid's picture has been painted under the software renderer (module ZorviTest).
+class BarGridProbe : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE int paints(QQuickItem* grid) const
+    {
+        const auto* drawn = qobject_cast<zorvi::BarGridItem*>(grid);
+        return drawn ? drawn->picture_paints() : -1;
+    }
+};
+
 // A clip-at answer written in the test (module ZorviTest): `answer` is called with the question's four numbers.
 class ClipAtStandIn : public zorvi::ClipAtAnswer {
     Q_OBJECT
@@ -164,6 +177,8 @@ public Q_SLOTS:
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new TrackMeterProbe; });
         qmlRegisterSingletonType<KnobRingProbe>("ZorviTest", 1, 0, "KnobRingProbe",
                                                 [](QQmlEngine*, QJSEngine*) -> QObject* { return new KnobRingProbe; });
+        qmlRegisterSingletonType<BarGridProbe>("ZorviTest", 1, 0, "BarGridProbe",
+                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new BarGridProbe; });
         qmlRegisterType<ClipAtStandIn>("ZorviTest", 1, 0, "ClipAtStandIn");
         qmlRegisterSingletonType<MarkupIndex>("ZorviTest", 1, 0, "MarkupIndex",
                                               [](QQmlEngine* e, QJSEngine*) -> QObject* { return new MarkupIndex(e); });

@@ -10,6 +10,8 @@ Item {
     width: 1100
     height: 600
 
+    readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
+
     ClipAtStandIn {
         id: answer
     }
@@ -101,6 +103,55 @@ Item {
             canvas.playing = false
             canvas.playheadSeconds = 20
             compare(canvas.scrollX, 1040 - 880, "nor while stopped")
+        }
+
+        // While the song plays the lanes' grid is painted only when other bars come into view or the view
+        // moves by a fraction of a pixel: the playhead crossing it and the view following it by whole pixels
+        // move what was painted. The steps are a fraction of a pixel each, as the song's pace gives them.
+        function test_following_moves_the_grid_rather_than_painting_it_data() {
+            return [
+                {tag: "the playhead crosses the view", from: 1, frames: 40, scrolls: false},
+                {tag: "the view follows the playhead", from: 11.5, frames: 40, scrolls: true},
+            ]
+        }
+        function test_following_moves_the_grid_rather_than_painting_it(data) {
+            if (!scene.software)
+                skip("the grid is a picture only under the software renderer")
+            const grid = findChild(canvas, "grid")
+            canvas.playheadSeconds = data.from
+            canvas.playing = true
+            waitForRendering(canvas)
+            tryVerify(() => !data.scrolls || canvas.scrollX > 0, 5000, "following starts")
+            waitForRendering(canvas)
+            const before = BarGridProbe.paints(grid)
+            const startScroll = canvas.scrollX
+            let bars = JSON.stringify(grid.shapes())
+            let changes = 0
+            for (let frame = 1; frame <= data.frames; ++frame) {
+                canvas.playheadSeconds = data.from + frame * 0.0513
+                waitForRendering(canvas)
+                const now = JSON.stringify(grid.shapes())
+                if (now !== bars)
+                    ++changes
+                bars = now
+            }
+            compare(canvas.scrollX !== startScroll, data.scrolls)
+            verify(changes <= 2, "other bars came into view " + changes + " times")
+            compare(BarGridProbe.paints(grid) - before, changes, "painted only for other bars")
+            canvas.scrollX += 0.5
+            waitForRendering(canvas)
+            compare(BarGridProbe.paints(grid) - before, changes + 1, "painted again half a pixel over")
+        }
+
+        // The grid is drawn for the part of the lanes in view: scrolled down, it still reaches the bottom.
+        function test_the_grid_reaches_the_bottom_scrolled_down() {
+            waitForRendering(canvas)
+            canvas.scrollY = canvas.maxScrollY
+            waitForRendering(canvas)
+            const image = grabImage(canvas)
+            const rule = String(image.pixel(160, 60))   // bar 1's rule, under the ruler
+            compare(String(image.pixel(160, 490)), rule, "the rule runs down to the bottom")
+            verify(String(image.pixel(110, 490)) !== rule, "beside it the bar's shade")
         }
 
         function test_marquee_requests_the_rectangle_it_covers() {

@@ -108,11 +108,12 @@ Item {
         }
 
         function test_follow_data() {
-            // 635 px of view: the margins are 76.2 px; at 120 bpm and zoom 1 a second is 80 px.
+            // 635 px of view: the margins are 76.2 px; at 120 bpm and zoom 1 a second is 80 px. The view moves
+            // by whole pixels.
             return [
-                { tag: "past 88 %: back to 88 %", seconds: 10, scroll: 0, follow: true, after: Math.fround(800 - (635 - 76.2)) },
+                { tag: "past 88 %: back to 88 %", seconds: 10, scroll: 0, follow: true, after: Math.round(800 - (635 - 76.2)) },
                 { tag: "in view: nothing moves", seconds: 4, scroll: 0, follow: true, after: 0 },
-                { tag: "left of the view: to 12 %", seconds: 10, scroll: 1000, follow: true, after: Math.fround(800 - 76.2) },
+                { tag: "left of the view: to 12 %", seconds: 10, scroll: 1000, follow: true, after: Math.round(800 - 76.2) },
                 { tag: "never below 0", seconds: 0.5, scroll: 300, follow: true, after: 0 },
                 { tag: "follow off: the view stays", seconds: 10, scroll: 0, follow: false, after: 0 },
                 { tag: "held to the largest scroll", seconds: 500, scroll: 0, follow: true, after: 32080 - 635 },

@@ -16,14 +16,15 @@
 #include "markup/drawing_inputs.hpp"
 
 #include <QColor>
+#include <QPointF>
 #include <QQuickItem>
+#include <QRect>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
 class QPainter;
-class QRect;
 
 namespace zorvi {
 
@@ -40,6 +41,8 @@ struct BarGridInput {
     double scroll_x = 0;    // the timeline position at the item's left edge (bar 0 is at −scroll_x)
     double shown_left = 0;  // the part of the item that can be seen, in item coordinates
     double shown_right = 0;
+    double shown_top = 0;  // likewise down the item: by default farther than any item reaches
+    double shown_bottom = 1e9;
     int first_bar = 0;  // Ruler: the cells the ruler keeps, first_bar … first_bar + bar_cells − 1
     int bar_cells = 0;
     double height = 0;
@@ -81,6 +84,8 @@ class BarGridItem : public QQuickItem, public DrawingInputs<BarGridItem> {
     Q_PROPERTY(double scrollX READ scrollX WRITE setScrollX NOTIFY inputChanged)
     Q_PROPERTY(double shownLeft READ shownLeft WRITE setShownLeft NOTIFY inputChanged)
     Q_PROPERTY(double shownRight READ shownRight WRITE setShownRight NOTIFY inputChanged)
+    Q_PROPERTY(double shownTop READ shownTop WRITE setShownTop NOTIFY inputChanged)
+    Q_PROPERTY(double shownBottom READ shownBottom WRITE setShownBottom NOTIFY inputChanged)
     Q_PROPERTY(int firstBar READ firstBar WRITE setFirstBar NOTIFY inputChanged)
     Q_PROPERTY(int barCells READ barCells WRITE setBarCells NOTIFY inputChanged)
     Q_PROPERTY(bool shades READ shades WRITE setShades NOTIFY inputChanged)
@@ -111,6 +116,10 @@ public:
     void setShownLeft(double x);
     double shownRight() const { return input_.shown_right; }
     void setShownRight(double x);
+    double shownTop() const { return input_.shown_top; }
+    void setShownTop(double y);
+    double shownBottom() const { return input_.shown_bottom; }
+    void setShownBottom(double y);
     int firstBar() const { return input_.first_bar; }
     void setFirstBar(int bar);
     int barCells() const { return input_.bar_cells; }
@@ -129,6 +138,8 @@ public:
     // What is drawn now, bottom to top: one map per rectangle (part: "shade", "rule", "beat", "halfBeat",
     // "quarterBeat", "threeQuarterBeat"; bar, beat, x, y, width, height, color), for tests and tools.
     Q_INVOKABLE QVariantList shapes() const;
+    // How many times the software renderer's picture of the grid has been painted, for tests.
+    int picture_paints() const { return picture_paints_; }
 
 Q_SIGNALS:
     void inputChanged();
@@ -149,6 +160,14 @@ private:
     BarGridInput input_;
     std::vector<BarGridRect> rects_;
     bool nodes_stale_ = true;
+    // Under the software renderer: where the picture of the grid was painted, in device pixels (the item's
+    // origin within its pixel and the picture's rectangle from that pixel), so it is painted again only when
+    // either changes.
+    QSGNode* update_picture(QSGNode* old);
+    QPointF picture_phase_{-1, -1};
+    QRect picture_rect_;
+    double picture_ratio_ = 0;
+    int picture_paints_ = 0;
 };
 
 }  // namespace zorvi
