@@ -1,0 +1,155 @@
+// What Ctrl+D costs in a large song against a small one, each song in a process of its own (the program's
+// window, offscreen, Qt's software renderer), in one run:
+//
+//   bench duplicate ratio=<r> us=<8,000>/<250>
+//     The main thread's CPU time from the duplicate's request until the window has drawn the copy (the
+//     median of 40 presses), in a song of 8,000 clips over the same in a song of 250. Both duplicate the
+//     same clip at the song's start, and each copy lands on screen beside the last.
+//
+// Figures are the lower of two runs of each song, runs alternated.
+#include "shell/application.hpp"
+#include "window/event_loop.hpp"
+
+#include <daw/core/project.hpp>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSmallSong = 250, kLargeSong = 8000;
+constexpr int kPresses = 40;
+
+[[noreturn]] void fail(const char* what)
+{
+    std::printf("bench duplicate failed: %s\n", what);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+double thread_cpu_us()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The main thread's time of each of `kPresses` duplicates, each of the copy made last, from the request until
+// the window has drawn a frame after it; the median, in microseconds.
+[[gnu::noinline]] double press_duplicates(zorvi::MainWindow& w, const daw::Project& song, daw::ClipId first)
+{
+    QQuickWindow& native = w.window();
+    int swapped = 0;
+    QObject::connect(
+        &native, &QQuickWindow::frameSwapped, &native, [&] { ++swapped; }, Qt::DirectConnection);
+    std::vector<double> took;
+    daw::ClipId last = first;
+    for (int press = 0; press < kPresses; ++press) {
+        const std::size_t before = song.clips.size();
+        const int frames = swapped;
+        QElapsedTimer limit;
+        limit.start();
+        const double t0 = thread_cpu_us();
+        w.duplicate_clip.raise(static_cast<int>(last));
+        while (swapped == frames && limit.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        took.push_back(thread_cpu_us() - t0);
+        if (song.clips.size() != before + 1) fail("Ctrl+D made no copy");
+        last = song.clips.back().id;
+        spin(20);
+    }
+    std::sort(took.begin(), took.end());
+    return took[took.size() / 2];
+}
+
+// The median of `kPresses` duplicates in a song of `clips` clips, in microseconds of this thread's time.
+double run_song(int clips)
+{
+    QString error;
+    const std::unique_ptr<zorvi::Application> app = zorvi::Application::create(&error);
+    if (!app) fail(error.toUtf8().constData());
+    zorvi::MainWindow& w = app->window();
+    QQuickWindow& native = w.window();
+    native.show();
+    spin(500);
+
+    // Track 1 holds the duplicated clip at the start and room behind it for every copy; the rest of the song
+    // lies on all ten tracks from beat 200 on, end to end. Each clip is an item dropped from the browser (a
+    // clip without a file), as the window's drop makes it.
+    const daw::Project& song = app->project();
+    w.timeline_drop.raise(QStringLiteral("first"), 0, 0.0f, false, QString());
+    for (int i = 1; i < clips; ++i) w.timeline_drop.raise(QStringLiteral("clip"), i % 10, 200.0f, false, QString());
+    if (static_cast<int>(song.clips.size()) != clips) fail("the song was not built");
+    const daw::ClipId first = song.clips.front().id;
+    spin(1500);  // the views settled
+
+    return press_duplicates(w, song, first);
+}
+
+bool use_offscreen_screen(const QString& folder)
+{
+    QFile description(folder + QStringLiteral("/screens.json"));
+    if (!description.open(QIODevice::WriteOnly)) return false;
+    description.write(
+        R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + description.fileName()).toUtf8());
+    qputenv("QT_QUICK_BACKEND", "software");
+    return true;
+}
+
+double child(const char* program, int clips)
+{
+    const std::string command = std::string(program) + " --song " + std::to_string(clips) + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) fail("the song's process could not be started");
+    std::array<char, 512> line{};
+    double us = -1;
+    while (std::fgets(line.data(), line.size(), pipe)) {
+        if (std::sscanf(line.data(), "song us=%lf", &us) != 1) std::fputs(line.data(), stdout);
+    }
+    if (pclose(pipe) != 0 || us < 0) std::exit(1);
+    return us;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--song") {
+        QTemporaryDir scratch;
+        if (!scratch.isValid() || !use_offscreen_screen(scratch.path())) fail("no scratch folder");
+        zorvi::choose_event_loop();
+        QGuiApplication app(argc, argv);
+        const double us = run_song(std::atoi(argv[2]));
+        std::printf("song us=%.1f\n", us);
+        std::fflush(stdout);
+        std::_Exit(0);  // the figure is out; the teardown is no part of it
+    }
+    double small = 1e12, large = 1e12;
+    for (int round = 0; round < 2; ++round) {
+        small = std::min(small, child(argv[0], kSmallSong));
+        large = std::min(large, child(argv[0], kLargeSong));
+    }
+    std::printf("bench duplicate ratio=%.2f us=%.0f/%.0f\n", large / small, large, small);
+    return 0;
+}
