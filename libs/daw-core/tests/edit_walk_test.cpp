@@ -86,7 +86,7 @@ public:
     void finish()
     {
         const Project final_song = song_of(project_);
-        const std::vector<ChangeRecord> history = project_.undo_list;
+        const ChangeHistory history = project_.undo_list;
         // Records undone late in the walk may still wait on the redo list; they stay below the ones undone now.
         const std::size_t pending = project_.redo_list.size();
 

@@ -16,6 +16,7 @@
 #include <daw/midi/pattern.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
@@ -132,14 +133,17 @@ struct ClipIndex {
     friend bool operator==(const ClipIndex&, const ClipIndex&) { return true; }
 };
 
+// A stack of records that grows without moving the ones it holds: a long history costs nothing more to add to.
+using ChangeHistory = std::deque<ChangeRecord>;
+
 struct Project {
     std::vector<Track> tracks{};  // in creation order
     std::vector<Clip> clips{};    // every clip of every track
     ChannelState master{};
     std::vector<BeatPattern> patterns{};
-    std::uint64_t current_pattern = 0;      // index into patterns: the one shown and played
-    std::vector<ChangeRecord> undo_list{};  // top is the back
-    std::vector<ChangeRecord> redo_list{};
+    std::uint64_t current_pattern = 0;  // index into patterns: the one shown and played
+    ChangeHistory undo_list{};          // top is the back
+    ChangeHistory redo_list{};
     ObserverSlots observers{};
     mutable ClipIndex clip_index{};  // main thread only, like the rest of the song
 
