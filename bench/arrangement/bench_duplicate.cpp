@@ -3,10 +3,12 @@
 //
 //   bench duplicate ratio=<r> us=<8,000>/<250>
 //     The main thread's CPU time from the duplicate's request until the window has drawn the copy (the
-//     median of 40 presses), in a song of 8,000 clips over the same in a song of 250. Both duplicate the
-//     same clip at the song's start, and each copy lands on screen beside the last.
+//     median of 40 presses), in a song of 8,000 clips over the same in a song of 250. Both songs are eight
+//     one-second files dropped again and again; both duplicate the same clip at the song's start, and each
+//     copy lands beside the last.
 //
 // Figures are the lower of two runs of each song, runs alternated.
+#include "bench_audio_file.hpp"
 #include "shell/application.hpp"
 #include "window/event_loop.hpp"
 
@@ -15,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -25,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,12 +98,34 @@ double run_song(int clips)
     spin(500);
 
     // Track 1 holds the duplicated clip at the start and room behind it for every copy; the rest of the song
-    // lies on all ten tracks from beat 200 on, end to end. Each clip is an item dropped from the browser (a
-    // clip without a file), as the window's drop makes it.
+    // lies on all ten tracks from beat 200 on, end to end. The first drop of each file waits for its decode;
+    // the clip cache places it again at once.
+    QTemporaryDir scratch;
+    std::vector<QString> files;
+    for (int f = 0; f < 8; ++f) {
+        const auto path = std::filesystem::path(scratch.path().toStdString()) / ("take" + std::to_string(f) + ".wav");
+        files.push_back(QString::fromStdString(zorvi::bench::write_long_audio(path, 1, SF_FORMAT_WAV)));
+        if (files.back().isEmpty()) fail("no file was written");
+    }
     const daw::Project& song = app->project();
-    w.timeline_drop.raise(QStringLiteral("first"), 0, 0.0f, false, QString());
-    for (int i = 1; i < clips; ++i) w.timeline_drop.raise(QStringLiteral("clip"), i % 10, 200.0f, false, QString());
-    if (static_cast<int>(song.clips.size()) != clips) fail("the song was not built");
+    const auto settle = [&](std::size_t wanted) {
+        QElapsedTimer limit;
+        limit.start();
+        while (song.clips.size() < wanted && limit.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (song.clips.size() != wanted) fail("the dropped files did not reach the song");
+    };
+    const auto drop = [&](int i, int track, float beat) {
+        const QString& path = files[static_cast<std::size_t>(i) % files.size()];
+        w.timeline_drop.raise(QFileInfo(path).completeBaseName(), track, beat, false, path);
+    };
+    drop(0, 0, 0.0f);
+    settle(1);
+    for (int i = 1; i < clips; ++i) {
+        drop(i, i % 10, 200.0f);
+        if (i <= static_cast<int>(files.size())) settle(static_cast<std::size_t>(i) + 1);
+    }
+    settle(static_cast<std::size_t>(clips));
     const daw::ClipId first = song.clips.front().id;
     spin(1500);  // the views settled
 
