@@ -9,6 +9,7 @@
 //
 // Figures are the lower of two runs of each song, runs alternated.
 #include "bench_audio_file.hpp"
+#include "bench_window.hpp"
 #include "shell/application.hpp"
 #include "window/event_loop.hpp"
 
@@ -34,6 +35,8 @@
 
 namespace {
 
+using zorvi::bench::spin;
+
 constexpr int kSmallSong = 250, kLargeSong = 8000;
 constexpr int kPresses = 40;
 
@@ -44,19 +47,7 @@ constexpr int kPresses = 40;
     std::exit(1);
 }
 
-double thread_cpu_us()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+double thread_cpu_us() { return zorvi::bench::thread_cpu_ms() * 1e3; }
 
 // The main thread's time of each of `kPresses` duplicates, each of the copy made last, from the request until
 // the window has drawn a frame after it; the median, in microseconds.
@@ -132,28 +123,12 @@ double run_song(int clips)
     return press_duplicates(w, song, first);
 }
 
-bool use_offscreen_screen(const QString& folder)
-{
-    QFile description(folder + QStringLiteral("/screens.json"));
-    if (!description.open(QIODevice::WriteOnly)) return false;
-    description.write(
-        R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + description.fileName()).toUtf8());
-    qputenv("QT_QUICK_BACKEND", "software");
-    return true;
-}
-
 double child(const char* program, int clips)
 {
-    const std::string command = std::string(program) + " --song " + std::to_string(clips) + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) fail("the song's process could not be started");
-    std::array<char, 512> line{};
     double us = -1;
-    while (std::fgets(line.data(), line.size(), pipe)) {
-        if (std::sscanf(line.data(), "song us=%lf", &us) != 1) std::fputs(line.data(), stdout);
-    }
-    if (pclose(pipe) != 0 || us < 0) std::exit(1);
+    const bool read = zorvi::bench::read_song_process(
+        program, clips, [&](const char* line) { return std::sscanf(line, "song us=%lf", &us) == 1; });
+    if (!read || us < 0) std::exit(1);
     return us;
 }
 
@@ -161,16 +136,11 @@ double child(const char* program, int clips)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--song") {
-        QTemporaryDir scratch;
-        if (!scratch.isValid() || !use_offscreen_screen(scratch.path())) fail("no scratch folder");
-        zorvi::choose_event_loop();
-        QGuiApplication app(argc, argv);
-        const double us = run_song(std::atoi(argv[2]));
-        std::printf("song us=%.1f\n", us);
-        std::fflush(stdout);
-        std::_Exit(0);  // the figure is out; the teardown is no part of it
-    }
+    zorvi::bench::run_if_song_process(argc, argv, [](int clips) {
+        char line[64];
+        std::snprintf(line, sizeof line, "song us=%.1f", run_song(clips));
+        return std::string(line);
+    });
     double small = 1e12, large = 1e12;
     for (int round = 0; round < 2; ++round) {
         small = std::min(small, child(argv[0], kSmallSong));
