@@ -14,6 +14,7 @@
 // Both songs are built as a user builds one: 56 short files dropped on 56 tracks, then the same files
 // dropped again and again (clip i is file i mod 56, so the long song uses each file 36 times).
 // Figures are the lower of two runs of each song, runs alternated.
+#include "bench_window.hpp"
 #include "shell/application.hpp"
 #include "window/event_loop.hpp"
 
@@ -43,6 +44,8 @@
 
 namespace {
 
+using zorvi::bench::spin;
+
 [[noreturn]] void fail(const char* what)
 {
     std::printf("bench arrangement-play failed: %s\n", what);
@@ -50,12 +53,7 @@ namespace {
     std::exit(1);
 }
 
-double thread_cpu_ms()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using zorvi::bench::thread_cpu_ms;
 
 double rss_mb()
 {
@@ -70,14 +68,6 @@ double rss_mb()
         status.ignore(1 << 12, '\n');
     }
     return 0;
-}
-
-// Runs the event loop for `ms`, sleeping while nothing is due, as the program's own loop does.
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // Runs the event loop until `done`, looking at it every millisecond.
@@ -223,34 +213,13 @@ Figures run_song(int clips)
     return f;
 }
 
-// The offscreen platform with a 1920 × 1080 screen (its own is 800 × 800), where the window opens
-// maximised, drawn by Qt's software renderer; false when the screen's description cannot be written.
-bool use_offscreen_screen(const QString& folder)
-{
-    QFile description(folder + QStringLiteral("/screens.json"));
-    if (!description.open(QIODevice::WriteOnly)) return false;
-    description.write(
-        R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + description.fileName()).toUtf8());
-    qputenv("QT_QUICK_BACKEND", "software");
-    return true;
-}
-
 Figures child(const char* program, int clips)
 {
-    const std::string command = std::string(program) + " --song " + std::to_string(clips) + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) fail("the song's process could not be started");
-    std::array<char, 512> line{};
     Figures f;
-    bool got = false;
-    while (std::fgets(line.data(), line.size(), pipe)) {
-        if (std::sscanf(line.data(), "song play=%lf start=%lf mb=%lf", &f.play_ms, &f.start_ms, &f.mb) == 3)
-            got = true;
-        else
-            std::fputs(line.data(), stdout);  // a failure's own line
-    }
-    if (pclose(pipe) != 0 || !got) std::exit(1);
+    const bool read = zorvi::bench::read_song_process(program, clips, [&](const char* line) {
+        return std::sscanf(line, "song play=%lf start=%lf mb=%lf", &f.play_ms, &f.start_ms, &f.mb) == 3;
+    });
+    if (!read) std::exit(1);
     return f;
 }
 
@@ -258,16 +227,12 @@ Figures child(const char* program, int clips)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--song") {
-        QTemporaryDir scratch;
-        if (!scratch.isValid() || !use_offscreen_screen(scratch.path())) fail("no scratch folder");
-        zorvi::choose_event_loop();
-        QGuiApplication app(argc, argv);
-        const Figures f = run_song(std::atoi(argv[2]));
-        std::printf("song play=%.1f start=%.2f mb=%.1f\n", f.play_ms, f.start_ms, f.mb);
-        std::fflush(stdout);
-        std::_Exit(0);  // the figures are out; the teardown is no part of them
-    }
+    zorvi::bench::run_if_song_process(argc, argv, [](int clips) {
+        const Figures f = run_song(clips);
+        char line[128];
+        std::snprintf(line, sizeof line, "song play=%.1f start=%.2f mb=%.1f", f.play_ms, f.start_ms, f.mb);
+        return std::string(line);
+    });
     Figures small{1e9, 1e9, 1e9}, large{1e9, 1e9, 1e9};
     for (int round = 0; round < 2; ++round) {
         for (const int clips : {kShortSong, kLongSong}) {

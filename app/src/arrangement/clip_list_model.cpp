@@ -1,5 +1,6 @@
 #include "arrangement/clip_list_model.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace zorvi {
@@ -56,18 +57,46 @@ QHash<int, QByteArray> ClipListModel::roleNames() const
 
 std::optional<int> ClipListModel::find(int clip_id) const
 {
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].id == clip_id) return static_cast<int>(i);
+    const auto it = first_row_.find(clip_id);
+    if (it == first_row_.end()) return std::nullopt;
+    return static_cast<int>(it->second);
+}
+
+std::optional<std::size_t> ClipListModel::scan_for(int clip_id, std::size_t from) const
+{
+    for (std::size_t i = from; i < rows_.size(); ++i) {
+        if (rows_[i].id == clip_id) return i;
     }
     return std::nullopt;
 }
 
+bool ClipListModel::is_first_row(int clip_id, std::size_t row) const
+{
+    const auto it = first_row_.find(clip_id);
+    return it != first_row_.end() && it->second == row;
+}
+
+void ClipListModel::refind(int clip_id, std::size_t from)
+{
+    if (const std::optional<std::size_t> at = scan_for(clip_id, from))
+        first_row_[clip_id] = *at;
+    else
+        first_row_.erase(clip_id);
+}
+
 void ClipListModel::replace(int index, const ClipRow& row)
 {
-    ClipRow& current = rows_.at(static_cast<std::size_t>(index));
+    const auto place = static_cast<std::size_t>(index);
+    ClipRow& current = rows_.at(place);
     const QList<int> roles = changed_roles(current, row);
     if (roles.isEmpty()) return;
+    const int old_id = current.id;
     current = row;
+    if (row.id != old_id) {
+        if (is_first_row(old_id, place)) refind(old_id, place + 1);
+        const auto first = first_row_.try_emplace(row.id, place).first;
+        first->second = std::min(first->second, place);
+    }
     const QModelIndex at = this->index(index);
     Q_EMIT dataChanged(at, at, roles);
 }
@@ -77,6 +106,7 @@ void ClipListModel::append(const ClipRow& row)
     const int at = count();
     beginInsertRows({}, at, at);
     rows_.push_back(row);
+    first_row_.try_emplace(row.id, rows_.size() - 1);
     endInsertRows();
     Q_EMIT countChanged();
 }
@@ -84,7 +114,15 @@ void ClipListModel::append(const ClipRow& row)
 void ClipListModel::remove(int index)
 {
     beginRemoveRows({}, index, index);
+    const auto at = static_cast<std::size_t>(index);
+    const int id = rows_[at].id;
     rows_.erase(rows_.begin() + index);
+    // The rows behind it moved one place forward; a later row with the same id becomes its first.
+    for (std::size_t i = at; i < rows_.size(); ++i) {
+        const auto first = first_row_.find(rows_[i].id);
+        if (first != first_row_.end() && first->second == i + 1) first->second = i;
+    }
+    if (is_first_row(id, at)) refind(id, at);
     endRemoveRows();
     Q_EMIT countChanged();
 }
@@ -100,6 +138,8 @@ void ClipListModel::reset(std::vector<ClipRow> rows)
 {
     beginResetModel();
     rows_ = std::move(rows);
+    first_row_.clear();
+    for (std::size_t i = 0; i < rows_.size(); ++i) first_row_.try_emplace(rows_[i].id, i);
     endResetModel();
     Q_EMIT countChanged();
 }

@@ -39,7 +39,7 @@ void tracks_changed(TimelineContext& c)
     if (c.fit_floating_mixers) c.fit_floating_mixers();
 }
 
-bool changes_tracks(const std::vector<daw::ChangeRecord>& history)
+bool changes_tracks(const daw::ChangeHistory& history)
 {
     return !history.empty() && history.back().kind == daw::ChangeKind::TrackAdded;
 }

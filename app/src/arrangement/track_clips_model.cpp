@@ -179,6 +179,12 @@ bool TrackClipsModel::in_view(const Entry& entry) const
     return near_view(start, start + entry.length * pixels_per_beat_, view_left_, view_width_);
 }
 
+bool TrackClipsModel::starts_before(int a, int b) const
+{
+    const double sa = entries_[static_cast<std::size_t>(a)].start, sb = entries_[static_cast<std::size_t>(b)].start;
+    return sa < sb || (sa == sb && a < b);
+}
+
 void TrackClipsModel::sort_track_rows()
 {
     if (sorted_) return;
@@ -198,11 +204,66 @@ void TrackClipsModel::sort_track_rows()
             nonfinite_rows_.push_back(at);
         }
     }
-    std::sort(by_start_.begin(), by_start_.end(), [this](int a, int b) {
-        const double sa = entries_[static_cast<std::size_t>(a)].start, sb = entries_[static_cast<std::size_t>(b)].start;
-        return sa < sb || (sa == sb && a < b);
-    });
+    std::sort(by_start_.begin(), by_start_.end(), [this](int a, int b) { return starts_before(a, b); });
     sorted_ = true;
+}
+
+namespace {
+
+bool finite_entry(double start, double length) { return std::isfinite(start) && std::isfinite(length); }
+
+void insert_ascending(std::vector<int>& rows, int row)
+{
+    rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+}
+
+void erase_value(std::vector<int>& rows, int row)
+{
+    const auto at = std::lower_bound(rows.begin(), rows.end(), row);
+    if (at != rows.end() && *at == row) rows.erase(at);
+}
+
+}  // namespace
+
+void TrackClipsModel::add_sorted_row(int row)
+{
+    const Entry& entry = entries_[static_cast<std::size_t>(row)];
+    if (!sorted_ || entry.track != track_) return;
+    if (keep_clip_ >= 0 && entry.id == keep_clip_) insert_ascending(kept_rows_, row);
+    if (!finite_entry(entry.start, entry.length)) {
+        insert_ascending(nonfinite_rows_, row);
+        return;
+    }
+    const auto before = [this](int a, int b) { return starts_before(a, b); };
+    by_start_.insert(std::lower_bound(by_start_.begin(), by_start_.end(), row, before), row);
+    longest_ = std::max(longest_, entry.length);
+}
+
+void TrackClipsModel::remove_sorted_row(int row)
+{
+    const Entry& entry = entries_[static_cast<std::size_t>(row)];
+    if (!sorted_ || entry.track != track_) return;
+    erase_value(kept_rows_, row);
+    if (!finite_entry(entry.start, entry.length)) {
+        erase_value(nonfinite_rows_, row);
+        return;
+    }
+    const auto before = [this](int a, int b) { return starts_before(a, b); };
+    const auto at = std::lower_bound(by_start_.begin(), by_start_.end(), row, before);
+    if (at != by_start_.end() && *at == row)
+        by_start_.erase(at);
+    else
+        sorted_ = false;  // not where its entry says: sort again rather than show a stale lane
+}
+
+void TrackClipsModel::shift_sorted_rows(int from, int by)
+{
+    if (!sorted_) return;
+    for (auto* rows : {&by_start_, &nonfinite_rows_, &kept_rows_}) {
+        for (int& row : *rows) {
+            if (row >= from) row += by;
+        }
+    }
 }
 
 std::vector<int> TrackClipsModel::wanted_rows()
@@ -307,17 +368,22 @@ void TrackClipsModel::source_rows_inserted(int first, int last)
 {
     std::vector<Entry> added;
     for (int row = first; row <= last; ++row) added.push_back(read(row));
+    const bool appended = static_cast<std::size_t>(first) == entries_.size();
     entries_.insert(entries_.begin() + first, added.begin(), added.end());
+    const int count = last - first + 1;
     for (int& row : shown_) {
-        if (row >= first) row += last - first + 1;
+        if (row >= first) row += count;
     }
-    sorted_ = false;
+    // A row added at the end, as every new clip is, renumbers nothing.
+    if (!appended) shift_sorted_rows(first, count);
+    for (int row = first; row <= last; ++row) add_sorted_row(row);
     refilter();
 }
 
 // The source rows going are shown (if at all) as one run of shown rows, since both run in source order.
 void TrackClipsModel::source_rows_removing(int first, int last)
 {
+    for (int row = first; row <= last; ++row) remove_sorted_row(row);
     const auto from = std::lower_bound(shown_.begin(), shown_.end(), first);
     const auto to = std::upper_bound(from, shown_.end(), last);
     if (from == to) return;
@@ -333,7 +399,7 @@ void TrackClipsModel::source_rows_removed(int first, int last)
     for (int& row : shown_) {
         if (row > last) row -= last - first + 1;
     }
-    sorted_ = false;
+    if (static_cast<std::size_t>(first) != entries_.size()) shift_sorted_rows(last + 1, -(last - first + 1));
 }
 
 void TrackClipsModel::source_data_changed(const QModelIndex& first, const QModelIndex& last, const QList<int>& roles)
@@ -346,13 +412,16 @@ void TrackClipsModel::source_data_changed(const QModelIndex& first, const QModel
         for (int row = first.row(); row <= last.row(); ++row) {
             Entry& entry = entries_[static_cast<std::size_t>(row)];
             const Entry now = read(row);
-            ours = ours || entry.track == track_ || now.track == track_;
+            if (entry.track != track_ && now.track != track_) {
+                entry = now;
+                continue;
+            }
+            ours = true;
+            remove_sorted_row(row);
             entry = now;
+            add_sorted_row(row);
         }
-        if (ours) {
-            sorted_ = false;
-            refilter();
-        }
+        if (ours) refilter();
     }
     // The notice under the lane's own role ids, with the pixel roles when the start or length moved.
     QList<int> own;

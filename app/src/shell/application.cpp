@@ -325,6 +325,11 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading, 
                     song = std::weak_ptr<const daw::Project>(project_)](const daw::ChangeRecord& record, bool reverse) {
                        follow_clip_edit(*tiles, record, reverse);
                        if (release_timer->active()) return;
+                       // A record leaves the history, and with it what only it held, only when a new edit empties
+                       // a redo list that holds some (observers hear the edit before that); every other change
+                       // leaves each clip's tiles and file within reach, and a sweep would only read the song.
+                       const auto project = song.lock();
+                       if (reverse || !project || project->redo_list.empty()) return;
                        release_timer->start(std::chrono::milliseconds(0), false, [tiles, audio, song] {
                            if (const auto project = song.lock()) release_unreachable_sources(*tiles, *project);
                            audio->run();

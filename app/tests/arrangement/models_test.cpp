@@ -34,6 +34,49 @@ TEST(ClipToRow, CopiesTheClipsFieldsAndNeverSelects)
     EXPECT_EQ(row, (ClipRow{"Bass", "", 2.5f, 200, 0.5f, 0.25f, -6, 5, 4, 3, true, false}));
 }
 
+// Rows come, go and change ids in any order, ids repeating (the ids cross as their low 32 bits): finding a row by
+// its id gives the first row with it, as reading the rows from the top does. Replay with ZORVI_SEED=<seed>.
+TEST(ClipListModel, FindsTheFirstRowOfAnIdThroughEveryChange)
+{
+    const char* fixed = std::getenv("ZORVI_SEED");
+    const unsigned seed = fixed ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
+    SCOPED_TRACE("ZORVI_SEED=" + std::to_string(seed));
+    std::mt19937 rng(seed);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const auto row_of = [](int id) {
+        ClipRow row;
+        row.id = id;
+        return row;
+    };
+    ClipListModel clips;
+    QAbstractItemModelTester tester(&clips, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (int step = 0; step < 600; ++step) {
+        const int id = pick(12);
+        switch (clips.count() == 0 ? 0 : pick(5)) {
+        case 0:
+        case 1: clips.append(row_of(id)); break;
+        case 2: clips.remove(pick(clips.count())); break;
+        case 3: clips.replace(pick(clips.count()), row_of(id)); break;
+        default:
+            if (pick(20) == 0) {
+                clips.reset({row_of(id), row_of(id + 1), row_of(id)});
+            } else {
+                ClipRow moved = clips.row(pick(clips.count()));  // the same id, another field
+                moved.start += 1;
+                clips.replace(pick(clips.count()), moved);
+            }
+            break;
+        }
+        for (int wanted = 0; wanted < 13; ++wanted) {
+            std::optional<int> first;
+            for (int i = 0; i < clips.count() && !first; ++i) {
+                if (clips.row(i).id == wanted) first = i;
+            }
+            ASSERT_EQ(clips.find(wanted), first) << "id " << wanted << " after step " << step;
+        }
+    }
+}
+
 TEST(ViewModels, StartWithEveryTrackAndClip)
 {
     Song song;

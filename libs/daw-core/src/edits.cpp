@@ -2,6 +2,7 @@
 #include <daw/core/history.hpp>
 #include <daw/core/ids.hpp>
 
+#include "clip_index.hpp"
 #include "tolerance.hpp"
 
 #include <algorithm>
@@ -94,8 +95,8 @@ bool continues_source(const Clip& first, const Clip& second)
 
 const Clip* find_clip(const Project& project, ClipId id)
 {
-    const auto it = std::find_if(project.clips.begin(), project.clips.end(), [&](const Clip& c) { return c.id == id; });
-    return it == project.clips.end() ? nullptr : &*it;
+    const std::optional<std::size_t> at = clip_index::position_of(project, id);
+    return at ? &project.clips[*at] : nullptr;
 }
 
 Clip* find_clip(Project& project, ClipId id)
@@ -124,7 +125,7 @@ std::optional<ClipId> add_clip(Project& project, TrackId track_id, ClipKind kind
 
     Clip clip;
     clip.name = std::move(name);
-    clip.id = next_clip_id(project.clips);
+    clip.id = clip_index::next_id(project);
     clip.track_id = track_id;
     clip.start = std::fmax(start, 0.0f);
     clip.length = length;
@@ -133,7 +134,7 @@ std::optional<ClipId> add_clip(Project& project, TrackId track_id, ClipKind kind
     clip.color = source_path ? clip_color_for_path(*source_path) : clip_color_for_id(clip.id);
     clip.source_path = std::move(source_path);
     if (!clip_finite(clip)) return std::nullopt;
-    project.clips.push_back(clip);
+    clip_index::append(project, clip);
     const ClipId id = clip.id;
     record_change(project, ChangeRecord{.kind = ChangeKind::ClipAdded, .first = std::move(clip)});
     return id;
@@ -147,7 +148,7 @@ std::optional<ClipId> paste_clip(Project& project, const Clip& source, TrackId t
         return std::nullopt;
     }
     Clip clip = source;  // notes, colour and the custom-colour flag come along
-    clip.id = next_clip_id(project.clips);
+    clip.id = clip_index::next_id(project);
     clip.track_id = track_id;
     clip.start = std::fmax(start, 0.0f);
     // A clipboard clip is outside data: it is held to the ranges every other edit keeps.
@@ -156,7 +157,7 @@ std::optional<ClipId> paste_clip(Project& project, const Clip& source, TrackId t
     clip.fade_out = clamp_fade(clip.fade_out, clip.length);
     clip.gain_db = std::min(std::max(clip.gain_db, kMinGainDb), kMaxGainDb);
     if (!clip_finite(clip)) return std::nullopt;
-    project.clips.push_back(clip);
+    clip_index::append(project, clip);
     const ClipId id = clip.id;
     record_change(project, ChangeRecord{.kind = ChangeKind::ClipAdded, .first = std::move(clip)});
     return id;
@@ -164,33 +165,32 @@ std::optional<ClipId> paste_clip(Project& project, const Clip& source, TrackId t
 
 std::optional<ClipId> split_clip(Project& project, ClipId clip_id, float cut)
 {
-    Clip* clip = find_clip(project, clip_id);
-    if (clip == nullptr || !std::isfinite(cut)) return std::nullopt;
-    if (!(clip->start + kEdgeTolerance < cut && cut < clip->start + clip->length - kEdgeTolerance)) return std::nullopt;
+    const std::optional<std::size_t> at = clip_index::position_of(project, clip_id);
+    if (!at || !std::isfinite(cut)) return std::nullopt;
+    const Clip before = project.clips[*at];
+    if (!(before.start + kEdgeTolerance < cut && cut < before.start + before.length - kEdgeTolerance))
+        return std::nullopt;
 
-    const Clip before = *clip;
     const float local_cut = cut - before.start;
 
     // Each part keeps the fade at its own outer edge; the cut itself gets none.
     Clip right = before;
-    right.id = next_clip_id(project.clips);
+    right.id = clip_index::next_id(project);
     right.start = cut;
     right.length = before.start + before.length - cut;
     right.source_offset = before.source_offset + local_cut;
     right.fade_in = 0.0f;
     right.fade_out = std::fmin(before.fade_out, half_length(right.length));
 
-    clip->length = local_cut;
-    clip->fade_in = std::fmin(before.fade_in, half_length(clip->length));
-    clip->fade_out = 0.0f;
-    right.notes = take_notes_from(clip->notes, local_cut);
-    const Clip left = *clip;
-    if (!clip_finite(right) || !clip_finite(left)) {
-        *clip = before;
-        return std::nullopt;
-    }
+    Clip left = before;
+    left.length = local_cut;
+    left.fade_in = std::fmin(before.fade_in, half_length(left.length));
+    left.fade_out = 0.0f;
+    right.notes = take_notes_from(left.notes, local_cut);
+    if (!clip_finite(right) || !clip_finite(left)) return std::nullopt;
 
-    project.clips.push_back(right);  // invalidates `clip`
+    clip_index::replace(project, *at, left);
+    clip_index::append(project, right);
     const ClipId right_id = right.id;
     record_change(
         project,
@@ -200,11 +200,10 @@ std::optional<ClipId> split_clip(Project& project, ClipId clip_id, float cut)
 
 bool delete_clip(Project& project, ClipId clip_id)
 {
-    const auto it =
-        std::find_if(project.clips.begin(), project.clips.end(), [&](const Clip& c) { return c.id == clip_id; });
-    if (it == project.clips.end()) return false;
-    Clip removed = std::move(*it);
-    project.clips.erase(it);
+    const std::optional<std::size_t> at = clip_index::position_of(project, clip_id);
+    if (!at) return false;
+    Clip removed = project.clips[*at];
+    clip_index::erase(project, *at);
     record_change(project, ChangeRecord{.kind = ChangeKind::ClipRemoved, .first = std::move(removed)});
     return true;
 }
@@ -212,10 +211,10 @@ bool delete_clip(Project& project, ClipId clip_id)
 bool resize_clip(Project& project, ClipId clip_id, float start, float length)
 {
     if (!(length > kEdgeTolerance) || !all_finite({start, length})) return false;
-    Clip* clip = find_clip(project, clip_id);
-    if (clip == nullptr) return false;
+    const std::optional<std::size_t> at = clip_index::position_of(project, clip_id);
+    if (!at) return false;
 
-    const Clip before = *clip;
+    const Clip before = project.clips[*at];
     // The right edge stays where the caller put it; the left edge stops at 0 and, for an audio clip, where
     // its file begins: going further would slide the audio along the timeline instead of revealing more.
     const float end = start + length;
@@ -229,45 +228,58 @@ bool resize_clip(Project& project, ClipId clip_id, float start, float length)
     after.fade_in = clamp_fade(before.fade_in, after.length);
     after.fade_out = clamp_fade(before.fade_out, after.length);
     if (!(after.length > kEdgeTolerance) || !std::isfinite(end) || !clip_finite(after)) return false;
-    *clip = after;
-    record_clip_edit(project, ChangeKind::ClipResized, before, *clip);
+    clip_index::replace(project, *at, after);
+    record_clip_edit(project, ChangeKind::ClipResized, before, std::move(after));
     return true;
 }
 
 bool move_clip(Project& project, ClipId clip_id, TrackId track_id, float start)
 {
     if (!has_track(project, track_id) || !std::isfinite(start)) return false;
-    Clip* clip = find_clip(project, clip_id);
-    if (clip == nullptr) return false;
-    if (!std::isfinite(std::fmax(start, 0.0f) + clip->length)) return false;
-    const Clip before = *clip;
-    clip->track_id = track_id;
-    clip->start = std::fmax(start, 0.0f);
-    record_clip_edit(project, ChangeKind::ClipMoved, before, *clip);
+    const std::optional<std::size_t> at = clip_index::position_of(project, clip_id);
+    if (!at) return false;
+    const Clip before = project.clips[*at];
+    if (!std::isfinite(std::fmax(start, 0.0f) + before.length)) return false;
+    Clip after = before;
+    after.track_id = track_id;
+    after.start = std::fmax(start, 0.0f);
+    clip_index::replace(project, *at, after);
+    record_clip_edit(project, ChangeKind::ClipMoved, before, std::move(after));
     return true;
 }
 
 std::optional<ClipId> glue_clip(Project& project, ClipId clip_id)
 {
-    Clip* first = find_clip(project, clip_id);
-    if (first == nullptr) return std::nullopt;
-    const float end = first->start + first->length;
-    // The clip itself is never its own neighbour, however short it is next to the rounding of a far start.
-    const auto second_it = std::find_if(project.clips.begin(), project.clips.end(), [&](const Clip& c) {
-        return c.id != first->id && c.track_id == first->track_id && c.kind == first->kind &&
-               std::fabs(c.start - end) <= kEdgeTolerance && continues_source(*first, c);
-    });
-    if (second_it == project.clips.end()) return std::nullopt;
+    const std::optional<std::size_t> first_at = clip_index::position_of(project, clip_id);
+    if (!first_at) return std::nullopt;
+    const Clip before = project.clips[*first_at];
+    const float end = before.start + before.length;
+    // The clip itself is never its own neighbour, however short it is next to the rounding of a far start. Of
+    // several that qualify, the one listed first in the song.
+    std::optional<std::size_t> second_at;
+    if (const ClipIndex::TrackClips* track = clip_index::track_clips(project, before.track_id)) {
+        const auto from = std::lower_bound(track->by_start.begin(), track->by_start.end(), end - 2 * kEdgeTolerance,
+                                           [](const ClipIndex::Span& span, float start) { return span.start < start; });
+        for (auto it = from; it != track->by_start.end() && !(it->start - end > kEdgeTolerance); ++it) {
+            const std::optional<std::size_t> at = clip_index::position_of(project, it->id);
+            if (!at || (second_at && *second_at < *at)) continue;
+            const Clip& c = project.clips[*at];
+            if (c.id != before.id && c.kind == before.kind && std::fabs(c.start - end) <= kEdgeTolerance &&
+                continues_source(before, c)) {
+                second_at = at;
+            }
+        }
+    }
+    if (!second_at) return std::nullopt;
 
-    const Clip before = *first;
-    Clip second = *second_it;
+    Clip second = project.clips[*second_at];
     Clip merged = before;
     merged.length = before.length + second.length;
     append_glued_notes(merged.notes, second.notes, before.length);
     if (!clip_finite(merged)) return std::nullopt;
-    *first = merged;
 
-    project.clips.erase(second_it);  // invalidates `first`
+    clip_index::replace(project, *first_at, merged);
+    clip_index::erase(project, *second_at);
     const ClipId second_id = second.id;
     record_change(
         project,

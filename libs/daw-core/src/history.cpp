@@ -1,5 +1,7 @@
 #include <daw/core/history.hpp>
 
+#include "clip_index.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,10 +11,16 @@ namespace daw {
 namespace {
 
 // Overwrites the first clip with the copy's id; nothing when no clip has it (a record may outlive its clip).
-void replace_clip(std::vector<Clip>& clips, const Clip& copy)
+void replace_clip(Project& project, const Clip& copy)
 {
-    const auto it = std::find_if(clips.begin(), clips.end(), [&](const Clip& c) { return c.id == copy.id; });
-    if (it != clips.end()) *it = copy;
+    if (const std::optional<std::size_t> at = clip_index::position_of(project, copy.id))
+        clip_index::replace(project, *at, copy);
+}
+
+// Takes out every clip with the id.
+void remove_clips(Project& project, ClipId id)
+{
+    while (const std::optional<std::size_t> at = clip_index::position_of(project, id)) clip_index::erase(project, *at);
 }
 
 void restore(Project& project, const ChangeRecord& record, bool reverse)
@@ -26,14 +34,13 @@ void restore(Project& project, const ChangeRecord& record, bool reverse)
             project.tracks.push_back(*record.track);
         return;
     }
-    auto& clips = project.clips;
     for (const ClipStep& step : clip_steps(record.kind, reverse)) {
         const std::optional<Clip>& copy = record.*step.copy;
         if (!copy) continue;
         switch (step.kind) {
-        case ClipStepKind::Replace: replace_clip(clips, *copy); break;
-        case ClipStepKind::Remove: std::erase_if(clips, [&](const Clip& c) { return c.id == copy->id; }); break;
-        case ClipStepKind::Append: clips.push_back(*copy); break;
+        case ClipStepKind::Replace: replace_clip(project, *copy); break;
+        case ClipStepKind::Remove: remove_clips(project, copy->id); break;
+        case ClipStepKind::Append: clip_index::append(project, *copy); break;
         }
     }
 }

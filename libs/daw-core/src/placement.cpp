@@ -1,25 +1,29 @@
 #include <daw/core/edits.hpp>
 
+#include "clip_index.hpp"
 #include "tolerance.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace daw {
 
 namespace {
 
-// Clips may touch by up to the tolerance at either end without counting as overlapping.
-bool overlaps(const Clip& clip, float start, float end)
-{
-    return clip.start + kEdgeTolerance < end && clip.start + clip.length - kEdgeTolerance > start;
-}
-
+// Whether no clip of the track lies over start … end; clips may touch by up to the tolerance at either end
+// without counting as overlapping. Only the clips that start between the longest length before `start` and
+// `end` are read.
 bool has_room(const Project& project, TrackId track_id, float start, float end)
 {
-    return std::none_of(project.clips.begin(), project.clips.end(),
-                        [&](const Clip& c) { return c.track_id == track_id && overlaps(c, start, end); });
+    const ClipIndex::TrackClips* track = clip_index::track_clips(project, track_id);
+    if (track == nullptr) return true;
+    std::size_t& read = project.clip_index.spans_read;
+    for (auto it = clip_index::first_reaching(*track, start); it != track->by_start.end(); ++it) {
+        if (!(it->start + kEdgeTolerance < end)) break;
+        ++read;
+        if (it->start + it->length - kEdgeTolerance > start) return false;
+    }
+    return true;
 }
 
 bool holds_clips(const Track& track) { return track.kind == TrackKind::Audio || track.kind == TrackKind::Midi; }
@@ -32,24 +36,24 @@ float find_free_start(const Project& project, TrackId track_id, float wanted_sta
     if (project.clips.empty()) return start;
     const float len = std::fmax(length, kEdgeTolerance);
 
+    const ClipIndex::TrackClips* track = clip_index::track_clips(project, track_id);
+    if (track == nullptr) return start;
+
     // Each round jumps past the latest-ending clip in the way, which always moves the start forward. The track's
     // clips are taken in order of their starts: those that begin before the candidate's end (plus the tolerance)
-    // are a growing prefix, and the latest end among them is the jump when it reaches past the candidate; when it
-    // does not, nothing is in the way. One pass over the song and one sort of the track, where every round used
-    // to read the whole song: a drop of many files onto a full song placed each behind the last, round by round.
-    std::vector<const Clip*> on_track;
-    for (const Clip& clip : project.clips)
-        if (clip.track_id == track_id) on_track.push_back(&clip);
-    std::sort(on_track.begin(), on_track.end(), [](const Clip* a, const Clip* b) { return a->start < b->start; });
-    std::size_t taken = 0;
+    // are a growing run, and the latest end among them is the jump when it reaches past the candidate; when it
+    // does not, nothing is in the way. The run begins at the first clip that could reach the wanted start, as
+    // every clip before it ends before it.
+    std::size_t& read = project.clip_index.spans_read;
+    auto next = clip_index::first_reaching(*track, start);
     bool any = false;
     float latest_end = 0.0f;
     for (;;) {
-        while (taken < on_track.size() && on_track[taken]->start + kEdgeTolerance < start + len) {
-            const float end = on_track[taken]->start + on_track[taken]->length;
+        for (; next != track->by_start.end() && next->start + kEdgeTolerance < start + len; ++next) {
+            const float end = next->start + next->length;
             if (!any || end >= latest_end) latest_end = end;
             any = true;
-            ++taken;
+            ++read;
         }
         if (!any || !(latest_end - kEdgeTolerance > start)) return start;
         start = latest_end;

@@ -1,7 +1,8 @@
 // A seeded random walk of edits of every kind, valid and invalid, mixed with undo and redo. It checks that a
 // refused edit changes nothing, that every undo and redo gives back the song of that depth of the history,
 // that undoing everything gives back the default song, that redoing everything gives back the final song, and
-// that every observer heard every record in the order it moved.
+// that every observer heard every record in the order it moved. After every step the lookups and the placement
+// queries, which read the song through its clip index, answer what a scan of the clips answers.
 //
 // Replay a failing walk with ZORVI_SEED=<seed> (the failure message names it).
 #include <daw/core/edits.hpp>
@@ -63,6 +64,7 @@ public:
         std::string what;
         const bool done = apply(kind, what);
         SCOPED_TRACE("step " + std::to_string(index) + ": " + what);
+        expect_lookups_as_by_scan();
 
         if (kind == kUndo || kind == kRedo) {
             check_history_step(kind == kUndo, done, depth, before);
@@ -84,7 +86,7 @@ public:
     void finish()
     {
         const Project final_song = song_of(project_);
-        const std::vector<ChangeRecord> history = project_.undo_list;
+        const ChangeHistory history = project_.undo_list;
         // Records undone late in the walk may still wait on the redo list; they stay below the ones undone now.
         const std::size_t pending = project_.redo_list.size();
 
@@ -130,6 +132,23 @@ private:
             const float half = std::fmax(c.length * 0.5f, 0.0f);
             EXPECT_EQ(c.fade_in, std::fmin(half, std::fmax(0.0f, c.fade_in))) << "clip " << c.id;
             EXPECT_EQ(c.fade_out, std::fmin(half, std::fmax(0.0f, c.fade_out))) << "clip " << c.id;
+        }
+    }
+
+    void expect_lookups_as_by_scan()
+    {
+        for (const Clip& c : project_.clips) EXPECT_EQ(find_clip(project_, c.id), clip_with(c.id)) << "clip " << c.id;
+        EXPECT_EQ(find_clip(project_, 9000), nullptr);
+        EXPECT_LE(project_.clip_index.rebuilds, 1u) << "the edits, undo and redo keep the index in step themselves";
+        for (int q = 0; q < 4; ++q) {
+            const TrackId track = some_track();
+            const float start = between(-2, 44), length = between(0.0005f, 8);
+            EXPECT_EQ(find_free_start(project_, track, start, length),
+                      free_start_by_rounds(project_, track, start, length))
+                << "track " << track << " from " << start << " for " << length;
+            EXPECT_EQ(any_track_has_room(project_, track, start, length),
+                      track_with_room_by_scan(project_, track, start, length))
+                << "track " << track << " at " << start << " for " << length;
         }
     }
 

@@ -1,11 +1,13 @@
 // The two placement queries the importer and the timeline use to find room for a clip.
 #include <daw/core/edits.hpp>
+#include <daw/core/history.hpp>
 
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace daw {
@@ -24,6 +26,10 @@ Project song_with(std::initializer_list<Span> spans)
     return project;
 }
 
+// The edits a song went through after its clips were added (ids 1, 2, … in the order of `clips`): the
+// placement must see the song as it stands after them.
+using Then = std::function<void(Project&)>;
+
 TEST(FindFreeStart, JumpsPastWhateverIsInTheWay)
 {
     struct Case {
@@ -31,6 +37,7 @@ TEST(FindFreeStart, JumpsPastWhateverIsInTheWay)
         std::vector<Span> clips;
         TrackId track;
         float wanted, length, expected;
+        Then then = {};
     };
     const Case cases[] = {
         {"no_clips_at_all_clamps_to_zero", {}, 0, -3.0f, 2.0f, 0.0f},
@@ -43,35 +50,118 @@ TEST(FindFreeStart, JumpsPastWhateverIsInTheWay)
         {"longest_overlapping_clip_wins", {{0, 0.0f, 3.0f}, {0, 1.0f, 6.0f}, {0, 2.0f, 1.0f}}, 0, 0.0f, 1.0f, 7.0f},
         {"zero_length_counts_as_minimum", {{0, 1.0f, 1.0f}}, 0, 1.5f, 0.0f, 2.0f},
         {"clips_listed_out_of_order", {{0, 6.0f, 2.0f}, {0, 0.0f, 3.0f}, {0, 3.0f, 3.0f}}, 0, 0.0f, 1.0f, 8.0f},
+        {"moved_to_another_track_leaves_room",
+         {{0, 0.0f, 4.0f}, {0, 4.0f, 4.0f}},
+         0,
+         2.0f,
+         2.0f,
+         4.0f,
+         [](Project& p) { move_clip(p, 2, 1, 4.0f); }},
+        {"moved_in_from_another_track",
+         {{1, 2.0f, 4.0f}},
+         0,
+         2.0f,
+         2.0f,
+         6.0f,
+         [](Project& p) { move_clip(p, 1, 0, 2.0f); }},
+        {"moved_along_its_track",
+         {{0, 0.0f, 4.0f}},
+         0,
+         0.0f,
+         4.0f,
+         0.0f,
+         [](Project& p) { move_clip(p, 1, 0, 10.0f); }},
+        {"deleted_leaves_room",
+         {{0, 0.0f, 4.0f}, {0, 4.0f, 4.0f}},
+         0,
+         0.0f,
+         4.0f,
+         0.0f,
+         [](Project& p) { delete_clip(p, 1); }},
+        {"deleted_then_undone",
+         {{0, 0.0f, 4.0f}, {0, 4.0f, 4.0f}},
+         0,
+         0.0f,
+         4.0f,
+         8.0f,
+         [](Project& p) {
+             delete_clip(p, 1);
+             undo(p);
+         }},
+        {"added_then_undone", {{0, 0.0f, 4.0f}}, 0, 0.0f, 1.0f, 0.0f, [](Project& p) { undo(p); }},
+        {"added_undone_and_redone",
+         {{0, 0.0f, 4.0f}},
+         0,
+         0.0f,
+         1.0f,
+         4.0f,
+         [](Project& p) {
+             undo(p);
+             redo(p);
+         }},
+        {"move_undone",
+         {{0, 0.0f, 4.0f}},
+         0,
+         0.0f,
+         1.0f,
+         4.0f,
+         [](Project& p) {
+             move_clip(p, 1, 2, 0.0f);
+             undo(p);
+         }},
+        {"resized_shorter", {{0, 0.0f, 8.0f}}, 0, 0.0f, 2.0f, 3.0f, [](Project& p) { resize_clip(p, 1, 0.0f, 3.0f); }},
+        {"split_and_its_left_part_deleted",
+         {{0, 0.0f, 8.0f}},
+         0,
+         0.0f,
+         2.0f,
+         0.0f,
+         [](Project& p) {
+             split_clip(p, 1, 3.0f);
+             delete_clip(p, 1);
+         }},
+        {"split_then_undone",
+         {{0, 0.0f, 8.0f}},
+         0,
+         1.0f,
+         2.0f,
+         8.0f,
+         [](Project& p) {
+             split_clip(p, 1, 3.0f);
+             undo(p);
+             delete_clip(p, 2);  // the right part is gone with the undo: nothing to delete
+         }},
+        {"glued_then_undone_and_the_second_deleted",
+         {{0, 0.0f, 8.0f}},
+         0,
+         2.0f,
+         2.0f,
+         2.0f,
+         [](Project& p) {
+             split_clip(p, 1, 2.0f);
+             glue_clip(p, 1);
+             undo(p);
+             delete_clip(p, 2);
+         }},
+        {"clips_replaced_by_other_hands",
+         {{0, 0.0f, 8.0f}},
+         0,
+         0.0f,
+         2.0f,
+         0.0f,
+         [](Project& p) {
+             p.clips.clear();
+             p.clips.push_back(Clip{.id = 7, .track_id = 0, .start = 1.0f, .length = 2.0f});
+             p.clips.push_back(Clip{.id = 8, .track_id = 0, .start = 3.0f, .length = 2.0f});
+             delete_clip(p, 7);  // the index follows what those hands left
+         }},
     };
     for (const Case& c : cases) {
         Project project = project_new();
         for (const Span& s : c.clips) add_clip(project, s.track, ClipKind::Audio, "c", s.start, s.length, 0.0f, {});
+        if (c.then) c.then(project);
         EXPECT_EQ(find_free_start(project, c.track, c.wanted, c.length), c.expected) << c.name;
     }
-}
-
-// The search as it was written first, every round reading the whole song: the placement must not change.
-float free_start_by_rounds(const Project& project, TrackId track_id, float wanted_start, float length)
-{
-    const float tol = 0.001f;
-    float start = std::fmax(wanted_start, 0.0f);
-    if (project.clips.empty()) return start;
-    const float len = std::fmax(length, tol);
-    for (std::size_t round = 0; round <= project.clips.size(); ++round) {
-        bool blocked = false;
-        float latest_end = start;
-        for (const Clip& clip : project.clips) {
-            if (clip.track_id != track_id) continue;
-            if (!(clip.start + tol < start + len && clip.start + clip.length - tol > start)) continue;
-            const float end = clip.start + clip.length;
-            if (!blocked || end >= latest_end) latest_end = end;
-            blocked = true;
-        }
-        if (!blocked) return start;
-        start = latest_end;
-    }
-    return start;
 }
 
 TEST(FindFreeStart, GivesWhatRoundByRoundSearchGivesOnCrowdedTracks)
@@ -141,6 +231,48 @@ TEST(AnyTrackHasRoom, NothingWhenEveryAudioAndMidiTrackIsTaken)
     EXPECT_EQ(any_track_has_room(project, 9, 2.0f, 1.0f), std::nullopt);
     EXPECT_EQ(any_track_has_room(project, 0, 2.0f, 1.0f), std::nullopt);
     EXPECT_EQ(any_track_has_room(project, 0, 8.0f, 1.0f), 0u);
+}
+
+// A song of `clips` clips on the ten tracks, each two beats long and four apart, as a user fills a song.
+Project song_of_clips(int clips)
+{
+    Project project = project_new();
+    for (int i = 0; i < clips; ++i) {
+        add_clip(project, static_cast<TrackId>(i % 10), ClipKind::Audio, "c", static_cast<float>(i / 10) * 4.0f, 2.0f,
+                 0.0f, {});
+    }
+    return project;
+}
+
+// A placement reads the clips around the place it looks at, however long the song is behind it: a duplicate
+// costs the same in a song of 8,000 clips as in one of 250.
+TEST(Placement, ReadsAsManyClipsInALargeSongAsInASmallOne)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const Project&)> query;
+    };
+    const Case cases[] = {
+        {"duplicate_behind_the_first_clip", [](const Project& p) { find_free_start(p, 0, 2.0f, 2.0f); }},
+        {"duplicate_in_the_middle_of_a_track", [](const Project& p) { find_free_start(p, 3, 41.0f, 2.0f); }},
+        {"drop_where_every_track_is_busy",
+         [](const Project& p) {
+             const TrackId track = any_track_has_room(p, 4, 0.0f, 2.0f).value_or(4);
+             find_free_start(p, track, 0.0f, 2.0f);
+         }},
+        {"drop_into_a_gap", [](const Project& p) { any_track_has_room(p, 7, 2.0f, 2.0f); }},
+    };
+    const Project small = song_of_clips(250), large = song_of_clips(8000);
+    for (const Case& c : cases) {
+        const auto read_by = [&](const Project& song) {
+            const std::size_t before = song.clip_index.spans_read;
+            c.query(song);
+            return song.clip_index.spans_read - before;
+        };
+        const std::size_t in_small = read_by(small);
+        EXPECT_GT(in_small, 0u) << c.name;
+        EXPECT_EQ(read_by(large), in_small) << c.name;
+    }
 }
 
 }  // namespace

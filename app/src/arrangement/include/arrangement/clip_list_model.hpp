@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace zorvi {
@@ -62,7 +63,7 @@ public:
     const ClipRow& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
     const std::vector<ClipRow>& rows() const { return rows_; }
 
-    // The first row whose id is `clip_id`.
+    // The first row whose id is `clip_id`, found without reading the rows.
     std::optional<int> find(int clip_id) const;
 
     // Writes the row; the views hear of the roles that changed, and of nothing when none did.
@@ -74,7 +75,14 @@ public:
     void reset(std::vector<ClipRow> rows);
 
 private:
+    // The first row at or after `from` with the id, by reading the rows.
+    std::optional<std::size_t> scan_for(int clip_id, std::size_t from) const;
+    // Points the id at its first row from `from` on, or forgets it when there is none.
+    void refind(int clip_id, std::size_t from);
+    bool is_first_row(int clip_id, std::size_t row) const;
+
     std::vector<ClipRow> rows_;
+    std::unordered_map<int, std::size_t> first_row_;  // each id's first row
 };
 
 }  // namespace zorvi

@@ -87,8 +87,17 @@ private:
     std::vector<int> wanted_rows();
     // Brings the shown rows to `wanted_rows()`, row by row (removals, then insertions).
     void refilter();
-    // The track's rows sorted by start, worked out again after the source or the track changed.
+    // The track's rows sorted by start, worked out again after the track or the kept clip changed.
     void sort_track_rows();
+    // The order of `by_start_`: by start, then by row.
+    bool starts_before(int a, int b) const;
+    // The row's place in the sorted rows, by its entry, while they are up to date: joining them, and leaving
+    // them (before its entry changes or goes). Either costs a search in the track's rows, not a pass over
+    // the source.
+    void add_sorted_row(int row);
+    void remove_sorted_row(int row);
+    // Renumbers the sorted rows at or after `from` by `by` (source rows inserted or removed before them).
+    void shift_sorted_rows(int from, int by);
     // Tells the views that `roles` of the shown rows from `first` to `last` (shown positions) changed.
     void notify_rows(int first, int last, const QList<int>& roles);
     // Tells the views of the kept rows' `inView` after a view change (the only rows it can be false for).
@@ -118,7 +127,7 @@ private:
     std::vector<int> shown_;           // the source rows shown, ascending
     std::vector<int> by_start_;        // the track's rows with finite start and length, by start then row
     std::vector<int> nonfinite_rows_;  // the track's rows whose start or length is not a finite number
-    double longest_ = 0;               // the longest length among `by_start_`
+    double longest_ = 0;               // no length among `by_start_` is longer
     std::vector<int> kept_rows_;       // the track's rows of `keep_clip_`
     bool sorted_ = false;              // `by_start_`, `nonfinite_rows_`, `longest_` and `kept_rows_` are up to date
 

@@ -8,17 +8,20 @@
 //   <daw/core/history.hpp>  subscribe, undo, redo
 //   <daw/core/ids.hpp>      id and colour rules
 //
-// Positions and lengths are in beats (quarter notes). Every lookup by id is a linear scan; the first match
-// wins.
+// Positions and lengths are in beats (quarter notes). A lookup by id finds the first clip with the id, through
+// the project's clip index.
 
 #include <daw/core/mixer.hpp>
 #include <daw/midi/note.hpp>
 #include <daw/midi/pattern.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace daw {
@@ -103,15 +106,46 @@ struct ObserverSlots {
     friend bool operator==(const ObserverSlots& a, const ObserverSlots& b);
 };
 
+// Where each clip sits in `Project::clips` and each track's clips in order of their starts, so that a lookup or a
+// placement reads what it needs and not the whole song. The edits and undo/redo keep it in step as they change
+// the clips; when other hands changed `clips` (its size differs from what was indexed, or an id is not where the
+// index has it), the next use builds it again. Derived from the clips, so two indexes always compare equal.
+struct ClipIndex {
+    struct Span {
+        float start = 0.0f;
+        float length = 0.0f;
+        ClipId id = 0;
+    };
+    struct TrackClips {
+        std::vector<Span> by_start{};  // ordered by start; equal starts in the order they came
+        float longest = 0.0f;          // no clip of the track is longer; it only grows until the index is rebuilt
+    };
+    std::unordered_map<ClipId, std::size_t> position{};  // the first clip with each id
+    std::set<ClipId> ids{};                              // the same ids, in order: the largest is the last
+    std::unordered_map<TrackId, TrackClips> tracks{};
+    std::size_t indexed = 0;  // clips.size() when the index was last in step
+    bool valid = false;
+    bool duplicate_ids =
+        false;  // only hands other than the edits make them; the index is then rebuilt after each change
+    std::size_t spans_read = 0;  // spans the placement queries read, summed: how a test holds their cost flat
+    std::size_t rebuilds = 0;    // times it was built from the clips: once, unless other hands changed them
+
+    friend bool operator==(const ClipIndex&, const ClipIndex&) { return true; }
+};
+
+// A stack of records that grows without moving the ones it holds: a long history costs nothing more to add to.
+using ChangeHistory = std::deque<ChangeRecord>;
+
 struct Project {
     std::vector<Track> tracks{};  // in creation order
     std::vector<Clip> clips{};    // every clip of every track
     ChannelState master{};
     std::vector<BeatPattern> patterns{};
-    std::uint64_t current_pattern = 0;      // index into patterns: the one shown and played
-    std::vector<ChangeRecord> undo_list{};  // top is the back
-    std::vector<ChangeRecord> redo_list{};
+    std::uint64_t current_pattern = 0;  // index into patterns: the one shown and played
+    ChangeHistory undo_list{};          // top is the back
+    ChangeHistory redo_list{};
     ObserverSlots observers{};
+    mutable ClipIndex clip_index{};  // main thread only, like the rest of the song
 
     friend bool operator==(const Project&, const Project&) = default;
 };
