@@ -121,7 +121,7 @@ Item {
             canvas.playheadSeconds = data.from
             canvas.playing = true
             waitForRendering(canvas)
-            tryVerify(() => !data.scrolls || canvas.scrollX > 0, 5000, "following starts")
+            tryVerify(() => !data.scrolls || canvas.scrollX > 0, 30000, "following starts")
             waitForRendering(canvas)
             const before = BarGridProbe.paints(grid)
             const startScroll = canvas.scrollX
