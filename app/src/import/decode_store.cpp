@@ -14,6 +14,12 @@ DecodeStore::DecodeStore()
 
 void DecodeStore::on_imports_settled(std::function<void()> settled) { tally_->settled = std::move(settled); }
 
+void DecodeStore::start_worker_with(WorkerStart start)
+{
+    std::lock_guard lock(worker_->mutex);
+    worker_->start = std::move(start);
+}
+
 DecodeStore::~DecodeStore() { close(); }
 
 void DecodeStore::close()

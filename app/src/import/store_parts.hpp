@@ -64,6 +64,7 @@ struct StoreWorker {
     std::mutex mutex;
     std::optional<Sender<DecodeJob>> jobs;  // none until the first request, and again once closed
     std::thread thread;
+    WorkerStart start;  // empty: std::thread's own
     bool closed = false;
 };
 

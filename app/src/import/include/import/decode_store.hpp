@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace zorvi {
 
@@ -20,6 +21,10 @@ struct StoreDecodes;     // shared_decode.cpp: the decodes running and the recor
 struct StorePrefetches;  // clip_cache.cpp: the hover prefetches' threads and what they finished
 struct StoreWorker;      // decode_worker.cpp: the decode worker's thread and its job channel
 struct ImportTally;      // decode_worker.hpp: the clip requests not answered yet
+
+// Starts the decode worker's thread running `loop`. It throws std::system_error, as std::thread does, when the
+// system gives no thread.
+using WorkerStart = std::function<std::thread(std::function<void()> loop)>;
 
 class DecodeStore {
 public:
@@ -39,6 +44,9 @@ public:
     // Told on the main thread whenever a drain of the store's requests ends with no clip request outstanding
     // (a drop placed at once from the clip cache runs one drain too).
     void on_imports_settled(std::function<void()> settled);
+
+    // How the decode worker's thread is started (std::thread's own unless set); before the first request.
+    void start_worker_with(WorkerStart start);
 
 private:
     std::unique_ptr<StoreDecodes> decodes_;

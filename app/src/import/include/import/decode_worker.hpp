@@ -151,9 +151,16 @@ void start_decode_drain_timer(ImportContext& context);
 // that has not; stops the timer when nothing is outstanding.
 void drain_decode_results(ImportContext& context);
 
-// Starts the store's worker thread on first use; returns the job channel's sending end, or null once the store
-// has closed (a job not sent leaves its reply channel closed, which the drain drops without a word).
-const Sender<DecodeJob>* decode_worker_init(DecodeStore& store);
+// The worker's job channel as a request finds it: open, gone with the store's close (null, nothing to say: a job
+// not sent leaves its reply channel closed, which the drain drops without a word), or missing because the
+// worker's thread could not start (null, and `failure` says why; the next request tries again).
+struct WorkerJobs {
+    const Sender<DecodeJob>* jobs = nullptr;
+    std::string failure;
+};
+
+// Starts the store's worker thread on first use and hands over its job channel.
+WorkerJobs decode_worker_init(DecodeStore& store);
 // The store's close, once every decode was told to stop (stop_every_decode): closes the job channel and joins
 // the worker, which answers the jobs still queued Stopped on its way out.
 void decode_worker_stop(DecodeStore& store);
