@@ -8,6 +8,7 @@ DecodeStore::DecodeStore()
     : decodes_(std::make_unique<StoreDecodes>()),
       prefetches_(std::make_unique<StorePrefetches>()),
       worker_(std::make_unique<StoreWorker>()),
+      samples_(std::make_unique<StoreSamples>()),
       tally_(std::make_shared<ImportTally>())
 {
 }

@@ -23,17 +23,6 @@ void worker_loop(DecodeStore& store, Receiver<DecodeJob> jobs)
     while (std::optional<DecodeJob> job = jobs.receive()) process_decode_job(store, std::move(*job));
 }
 
-struct SampleInfoCache {
-    std::mutex mutex;
-    std::unordered_map<std::string, std::shared_ptr<const SampleInfo>> entries;
-};
-
-SampleInfoCache& sample_info_cache()
-{
-    static SampleInfoCache cache;
-    return cache;
-}
-
 template <typename Reply, typename Callback>
 TryReceive try_deliver(Receiver<Reply>& reply, Callback& callback)
 {
@@ -128,8 +117,9 @@ void request_decode_for_beat(ImportContext& context, const std::string& path,
     else if (!worker.failure.empty())
         std::fprintf(stderr, "[import] %s não foi descrito: %s\n", clip_name_of_path(path).c_str(),
                      worker.failure.c_str());
-    SampleDecodeCallback callback = [path, show = std::move(show)](std::optional<SampleDecodeResult> reply) {
-        store_sample_info(path, show, std::move(reply));
+    SampleDecodeCallback callback = [store = context.store, path,
+                                     show = std::move(show)](std::optional<SampleDecodeResult> reply) {
+        store_sample_info(*store, path, show, std::move(reply));
     };
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Sample{std::move(rx), std::move(callback)}});
 }
@@ -255,28 +245,28 @@ std::string duration_text(float seconds)
     return text;
 }
 
-std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path)
+std::shared_ptr<const SampleInfo> sample_info_cache_find(DecodeStore& store, const std::string& path)
 {
-    SampleInfoCache& cache = sample_info_cache();
+    StoreSamples& cache = store.samples();
     std::lock_guard lock(cache.mutex);
     const auto it = cache.entries.find(path);
     return it == cache.entries.end() ? nullptr : it->second;
 }
 
-void sample_info_cache_store(const std::string& path, std::shared_ptr<const SampleInfo> info)
+void sample_info_cache_store(DecodeStore& store, const std::string& path, std::shared_ptr<const SampleInfo> info)
 {
-    SampleInfoCache& cache = sample_info_cache();
+    StoreSamples& cache = store.samples();
     std::lock_guard lock(cache.mutex);
     cache.entries[path] = std::move(info);
 }
 
-void store_sample_info(const std::string& path, const std::function<void(const SampleInfo&)>& show,
+void store_sample_info(DecodeStore& store, const std::string& path, const std::function<void(const SampleInfo&)>& show,
                        std::optional<SampleDecodeResult> reply)
 {
     if (!reply) return;
     auto info = std::make_shared<const SampleInfo>(
         SampleInfo{std::move(reply->name), std::move(reply->format), duration_text(reply->duration)});
-    sample_info_cache_store(path, info);  // the lock is released before the texts are set
+    sample_info_cache_store(store, path, info);  // the lock is released before the texts are set
     if (show) show(*info);
 }
 

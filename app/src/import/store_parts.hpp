@@ -60,6 +60,11 @@ struct StorePrefetches {
     std::vector<PrefetchThread> threads;                    // main thread only
 };
 
+struct StoreSamples {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<const SampleInfo>> entries;  // keyed by the path as asked
+};
+
 struct StoreWorker {
     std::mutex mutex;
     std::optional<Sender<DecodeJob>> jobs;  // none until the first request, and again once closed

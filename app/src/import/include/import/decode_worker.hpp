@@ -138,7 +138,7 @@ void request_clip_decode(ImportContext& context, std::string path, float tempo, 
 // the context's requests still outstanding.
 void answer_clip_request(ImportContext& context, ClipDecodeReply reply, ClipDecodeCallback callback);
 
-// Sends a sample job for the sampler's texts: the reply is stored in the SampleInfoCache under `path`
+// Sends a sample job for the sampler's texts: the reply is stored in the store's descriptions under `path`
 // and shown through `show` (which should do nothing once its window is gone). `engine_rate` is the rate the
 // beat row's own load decodes the file at, so both share one decode.
 void request_decode_for_beat(ImportContext& context, const std::string& path,
@@ -196,12 +196,12 @@ std::string duration_text(float seconds);
 // What the sampler shows of a decoded file: its clip name, its upper-case extension and its length.
 SampleDecodeResult describe_decoded_sample(const std::string& path, float duration);
 
-// Process-wide, keyed by the path exactly as the requester gave it, never emptied.
-std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path);
-void sample_info_cache_store(const std::string& path, std::shared_ptr<const SampleInfo> info);
+// The store's sample descriptions, keyed by the path exactly as the requester gave it; they end with the store.
+std::shared_ptr<const SampleInfo> sample_info_cache_find(DecodeStore& store, const std::string& path);
+void sample_info_cache_store(DecodeStore& store, const std::string& path, std::shared_ptr<const SampleInfo> info);
 
-// The sample job's callback: stores the description and shows it.
-void store_sample_info(const std::string& path, const std::function<void(const SampleInfo&)>& show,
+// The sample job's callback: stores the description in `store` and shows it.
+void store_sample_info(DecodeStore& store, const std::string& path, const std::function<void(const SampleInfo&)>& show,
                        std::optional<SampleDecodeResult> reply);
 
 }  // namespace zorvi
