@@ -28,6 +28,7 @@ MainWindowCallbacks {
     property alias playheadSeconds: workspace.playheadSeconds
     property alias barCount: workspace.barCount
     property alias snapEnabled: workspace.snapEnabled
+    property alias soundOn: workspace.soundOn
     property alias soundRate: workspace.soundRate
     property alias soundDepth: workspace.soundDepth
     // --- Arrangement view (logical pixels)

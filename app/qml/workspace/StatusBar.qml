@@ -10,6 +10,7 @@ Item {
 
     property alias switcher: switcher
     property int bpm: 120
+    property bool soundOn: false  // the engine's word: the device plays
     property string soundRate: ""
     property string soundDepth: ""
 
@@ -45,7 +46,7 @@ Item {
             y: (statusBar.height - height) / 2
             text: statusBar.soundRate
             // No sound is said in the primary text colour, so that it is seen.
-            color: statusBar.soundDepth === "" ? Theme.text : Theme.textMuted
+            color: statusBar.soundOn ? Theme.textMuted : Theme.text
         }
         StatusText {
             objectName: "depthText"

@@ -72,6 +72,7 @@ WorkspaceState {
         width: workspace.width
         height: 22
         bpm: workspace.bpm
+        soundOn: workspace.soundOn
         soundRate: workspace.soundRate
         soundDepth: workspace.soundDepth
     }

@@ -20,7 +20,9 @@ WorkspaceCallbacks {
     property real metronomeVolume: 0.7
     property bool windowFullScreen: false   // one flag with the window's full-screen state
     property int currentTool: 0             // the tool palette's: 0 select … 5 erase
-    // --- Status bar: what the engine says of the sound (the rate, or "Sem som: " and why; the format)
+    // --- Status bar: what the engine says of the sound (whether there is any; the rate, or "Sem som: " and why;
+    // the format)
+    property bool soundOn: false
     property string soundRate: ""
     property string soundDepth: ""
 

@@ -102,7 +102,7 @@ void poll_sample_loads(SampleLoaderState& loader)
             log_of(loader) << entry.tag << ' ' << line << '\n';
             if (loader.tell) loader.tell(line);
         } else {
-            describe_loaded_sample(entry.path, message->value());
+            describe_loaded_sample(loader.store, entry.path, message->value());
             if (entry.done) entry.done(entry.path, message->value());
         }
     }
@@ -118,9 +118,9 @@ void stop_sample_loads(SampleLoaderState& loader)
     loader.threads.clear();
 }
 
-void describe_loaded_sample(const std::string& path, const LoadedSample& loaded)
+void describe_loaded_sample(DecodeStore* store, const std::string& path, const LoadedSample& loaded)
 {
-    store_sample_info(path, {}, describe_decoded_sample(path, loaded.duration));
+    if (store) store_sample_info(*store, path, {}, describe_decoded_sample(path, loaded.duration));
 }
 
 }  // namespace zorvi

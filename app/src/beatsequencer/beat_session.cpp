@@ -53,6 +53,15 @@ void sound_row(const std::shared_ptr<BeatSession>& session, const daw::BeatRow& 
     play_beat_sample(session, *row.sample_path, row.volume, row.pan);
 }
 
+// The application's store, where the sampler's descriptions are kept, as the session's loads reach it.
+DecodeStore* decode_store_of(const BeatSession& session) { return session.loader ? session.loader->store : nullptr; }
+
+std::shared_ptr<const SampleInfo> described_sample(const BeatSession& session, const std::string& path)
+{
+    DecodeStore* store = decode_store_of(session);
+    return store ? sample_info_cache_find(*store, path) : nullptr;
+}
+
 // What a load of the file would bring, when the engine already plays it: its buffer, with its length.
 std::optional<LoadedSample> held_by_engine(const BeatSession& session, const std::string& path)
 {
@@ -69,7 +78,7 @@ void load_or_take(const std::shared_ptr<BeatSession>& session, const std::string
                   SampleLoadWanted wanted, const char* tag)
 {
     if (const std::optional<LoadedSample> held = held_by_engine(*session, path)) {
-        describe_loaded_sample(path, *held);
+        describe_loaded_sample(decode_store_of(*session), path, *held);
         done(path, *held);
         return;
     }
@@ -166,14 +175,14 @@ void show_beat_row_in_sampler(BeatSession& session)
         session.view->show_sample(nullptr, {});
         return;
     }
-    if (const auto info = sample_info_cache_find(*path)) {
+    if (const auto info = described_sample(session, *path)) {
         session.view->show_sample(info.get(), *path);
         return;
     }
     // A file the engine plays is described from its buffer, without decoding it again.
     if (const std::optional<LoadedSample> held = held_by_engine(session, *path)) {
-        describe_loaded_sample(*path, *held);
-        if (const auto info = sample_info_cache_find(*path)) session.view->show_sample(info.get(), *path);
+        describe_loaded_sample(decode_store_of(session), *path, *held);
+        if (const auto info = described_sample(session, *path)) session.view->show_sample(info.get(), *path);
         return;
     }
     session.view->show_sample(nullptr, {});

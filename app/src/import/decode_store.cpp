@@ -8,11 +8,18 @@ DecodeStore::DecodeStore()
     : decodes_(std::make_unique<StoreDecodes>()),
       prefetches_(std::make_unique<StorePrefetches>()),
       worker_(std::make_unique<StoreWorker>()),
+      samples_(std::make_unique<StoreSamples>()),
       tally_(std::make_shared<ImportTally>())
 {
 }
 
 void DecodeStore::on_imports_settled(std::function<void()> settled) { tally_->settled = std::move(settled); }
+
+void DecodeStore::start_worker_with(WorkerStart start)
+{
+    std::lock_guard lock(worker_->mutex);
+    worker_->start = std::move(start);
+}
 
 DecodeStore::~DecodeStore() { close(); }
 

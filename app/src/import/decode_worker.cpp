@@ -10,9 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -22,17 +21,6 @@ namespace {
 void worker_loop(DecodeStore& store, Receiver<DecodeJob> jobs)
 {
     while (std::optional<DecodeJob> job = jobs.receive()) process_decode_job(store, std::move(*job));
-}
-
-struct SampleInfoCache {
-    std::mutex mutex;
-    std::unordered_map<std::string, std::shared_ptr<const SampleInfo>> entries;
-};
-
-SampleInfoCache& sample_info_cache()
-{
-    static SampleInfoCache cache;
-    return cache;
 }
 
 template <typename Reply, typename Callback>
@@ -57,23 +45,24 @@ ImportContext new_import_context(MainTimerFactory make_timer, DecodeStore& store
             store.tally()};
 }
 
-const Sender<DecodeJob>* decode_worker_init(DecodeStore& store)
+WorkerJobs decode_worker_init(DecodeStore& store)
 {
     StoreWorker& worker = store.worker();
     std::lock_guard lock(worker.mutex);
-    if (worker.closed) return nullptr;
+    if (worker.closed) return {};
     if (!worker.jobs) {
         auto [tx, rx] = make_channel<DecodeJob>();
+        auto jobs = std::make_shared<Receiver<DecodeJob>>(std::move(rx));  // a std::function is copied
+        std::function<void()> loop = [&store, jobs] { worker_loop(store, std::move(*jobs)); };
         try {
-            worker.thread = std::thread(worker_loop, std::ref(store), std::move(rx));
-            pthread_setname_np(worker.thread.native_handle(), "zorvi-decode");  // named before anyone can look
-        } catch (const std::system_error&) {
-            std::fputs("falha ao criar worker de decode\n", stderr);
-            std::abort();
+            worker.thread = worker.start ? worker.start(std::move(loop)) : std::thread(std::move(loop));
+        } catch (const std::system_error& e) {
+            return {nullptr, std::string("a thread de decodificação não iniciou (") + e.what() + ")"};
         }
+        pthread_setname_np(worker.thread.native_handle(), "zorvi-decode");  // named before anyone can look
         worker.jobs.emplace(std::move(tx));
     }
-    return &*worker.jobs;
+    return {&*worker.jobs, {}};
 }
 
 void decode_worker_stop(DecodeStore& store)
@@ -99,8 +88,12 @@ void request_clip_decode(ImportContext& context, std::string path, float tempo, 
     // the drop, gives the prefetch up, and that must not stop the decode the drop is about to wait for.
     DecodeStore& store = *context.store;
     DecodeClaim claim = claim_running_decode(store, path, engine_rate);
-    if (const Sender<DecodeJob>* jobs = decode_worker_init(store))
-        jobs->send(DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo, engine_rate, std::move(claim)}});
+    WorkerJobs worker = decode_worker_init(store);
+    if (worker.jobs)
+        worker.jobs->send(
+            DecodeJob{DecodeJob::Clip{std::move(tx), std::move(path), tempo, engine_rate, std::move(claim)}});
+    else if (!worker.failure.empty())
+        tx.send(daw::MediaError{daw::MediaErrorKind::NoThread, std::move(worker.failure)});  // told as any failure
     ++context.tally->outstanding;
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Clip{std::move(rx), std::move(callback)}});
 }
@@ -118,10 +111,15 @@ void request_decode_for_beat(ImportContext& context, const std::string& path,
 {
     if (!context.store) return;
     auto [tx, rx] = make_channel<std::optional<SampleDecodeResult>>();
-    if (const Sender<DecodeJob>* jobs = decode_worker_init(*context.store))
-        jobs->send(DecodeJob{DecodeJob::Sample{std::move(tx), path, engine_rate}});
-    SampleDecodeCallback callback = [path, show = std::move(show)](std::optional<SampleDecodeResult> reply) {
-        store_sample_info(path, show, std::move(reply));
+    WorkerJobs worker = decode_worker_init(*context.store);
+    if (worker.jobs)
+        worker.jobs->send(DecodeJob{DecodeJob::Sample{std::move(tx), path, engine_rate}});
+    else if (!worker.failure.empty())
+        std::fprintf(stderr, "[import] %s não foi descrito: %s\n", clip_name_of_path(path).c_str(),
+                     worker.failure.c_str());
+    SampleDecodeCallback callback = [store = context.store, path,
+                                     show = std::move(show)](std::optional<SampleDecodeResult> reply) {
+        store_sample_info(*store, path, show, std::move(reply));
     };
     enqueue_pending_decode(context, PendingDecode{PendingDecode::Sample{std::move(rx), std::move(callback)}});
 }
@@ -247,28 +245,28 @@ std::string duration_text(float seconds)
     return text;
 }
 
-std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path)
+std::shared_ptr<const SampleInfo> sample_info_cache_find(DecodeStore& store, const std::string& path)
 {
-    SampleInfoCache& cache = sample_info_cache();
+    StoreSamples& cache = store.samples();
     std::lock_guard lock(cache.mutex);
     const auto it = cache.entries.find(path);
     return it == cache.entries.end() ? nullptr : it->second;
 }
 
-void sample_info_cache_store(const std::string& path, std::shared_ptr<const SampleInfo> info)
+void sample_info_cache_store(DecodeStore& store, const std::string& path, std::shared_ptr<const SampleInfo> info)
 {
-    SampleInfoCache& cache = sample_info_cache();
+    StoreSamples& cache = store.samples();
     std::lock_guard lock(cache.mutex);
     cache.entries[path] = std::move(info);
 }
 
-void store_sample_info(const std::string& path, const std::function<void(const SampleInfo&)>& show,
+void store_sample_info(DecodeStore& store, const std::string& path, const std::function<void(const SampleInfo&)>& show,
                        std::optional<SampleDecodeResult> reply)
 {
     if (!reply) return;
     auto info = std::make_shared<const SampleInfo>(
         SampleInfo{std::move(reply->name), std::move(reply->format), duration_text(reply->duration)});
-    sample_info_cache_store(path, info);  // the lock is released before the texts are set
+    sample_info_cache_store(store, path, info);  // the lock is released before the texts are set
     if (show) show(*info);
 }
 

@@ -60,10 +60,16 @@ struct StorePrefetches {
     std::vector<PrefetchThread> threads;                    // main thread only
 };
 
+struct StoreSamples {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<const SampleInfo>> entries;  // keyed by the path as asked
+};
+
 struct StoreWorker {
     std::mutex mutex;
     std::optional<Sender<DecodeJob>> jobs;  // none until the first request, and again once closed
     std::thread thread;
+    WorkerStart start;  // empty: std::thread's own
     bool closed = false;
 };
 

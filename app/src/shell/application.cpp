@@ -301,6 +301,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading, 
     sound_status_ = std::make_unique<SoundStatusWatch>(
         engine_parts, std::move(engine_failed),
         [&window](const SoundStatus& status) {
+            window.sound_on.set(status.on);
             window.sound_rate.set(QString::fromStdString(status.rate));
             window.sound_depth.set(QString::fromStdString(status.depth));
         },

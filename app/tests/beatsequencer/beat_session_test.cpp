@@ -106,7 +106,7 @@ struct SessionRig {
     // Answers description `i` as the decode worker does: into the description cache, then shown.
     void answer(std::size_t i, const SampleInfo& info)
     {
-        sample_info_cache_store(described.at(i).first, std::make_shared<const SampleInfo>(info));
+        sample_info_cache_store(store, described.at(i).first, std::make_shared<const SampleInfo>(info));
         described.at(i).second(info);
     }
 };

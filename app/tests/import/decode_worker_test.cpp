@@ -287,10 +287,10 @@ TEST(DecodeWorker, ClipAndSampleJobsOnTheNamedWorker)
     EXPECT_EQ(shown[0].name, "Snare");
     EXPECT_EQ(shown[0].format, "FLAC");
     EXPECT_EQ(shown[0].duration_text, "0.25s");
-    const auto cached = sample_info_cache_find(snare);
+    const auto cached = sample_info_cache_find(store, snare);
     ASSERT_NE(cached, nullptr);
     EXPECT_EQ(cached->duration_text, "0.25s");
-    EXPECT_EQ(sample_info_cache_find(broken), nullptr);
+    EXPECT_EQ(sample_info_cache_find(store, broken), nullptr);
 }
 
 }  // namespace

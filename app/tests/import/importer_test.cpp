@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <system_error>
+#include <thread>
 
 #include <cmath>
 #include <map>
@@ -219,6 +221,40 @@ TEST(ImportAudioFile, WorkerRoadPlacesOrReportsTheFailure)
     const std::string damaged_line = "[import] damaged não decodificou: ";
     ASSERT_NE(log.find(damaged_line), std::string::npos) << log;
     EXPECT_GT(log.size(), log.find(damaged_line) + damaged_line.size() + 1) << log;  // a reason follows
+}
+
+// The system giving no thread for the decode worker fails the drop, told in the window and on stderr, and the
+// program goes on: the next drop starts the worker and is placed.
+TEST(ImportAudioFile, AWorkerThatCannotStartFailsTheDropAndTheNextDropTriesAgain)
+{
+    TempTree folder;
+    Fixture f;
+    const std::string voice =
+        test::write_audio(folder.path("voice.wav"), test::tone_with_silence(0.0, 0.5, 0, 1, 44100), 1, 44100);
+    std::vector<std::string> told;
+    f.targets.tell = [&](const std::string& line) { told.push_back(line); };
+    int starts = 0;
+    f.targets.clip_cache->store->start_worker_with([&](std::function<void()> loop) {
+        if (++starts == 1) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::thread(std::move(loop));
+    });
+    ManualClock clock;
+    ImportContext context = new_import_context(clock.factory(), *f.targets.clip_cache->store);
+
+    testing::internal::CaptureStderr();
+    import_audio_file(voice, 0, 0.0f, 120, f.targets, context);
+    ASSERT_TRUE(clock.tick_until([&] { return !*context.running; }));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(f.placed.empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("voice não decodificou: a thread de decodificação não iniciou (", 0), 0u) << told[0];
+    EXPECT_EQ(log, "[import] " + told[0] + "\n");
+
+    import_audio_file(voice, 0, 0.0f, 120, f.targets, context);
+    ASSERT_TRUE(clock.tick_until([&] { return !*context.running; }));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(f.placed.size(), 1u);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 // A file is decoded once: the audio decoded for the clip, converted to the engine's rate where it was

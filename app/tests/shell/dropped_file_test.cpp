@@ -427,7 +427,7 @@ std::vector<std::string> program_threads()
 }
 
 // Two applications made and destroyed in turn, each closed while every road decodes: nothing either of them
-// started is left, no thread and no decoded buffer, so the second starts as the first did.
+// started is left, no thread, no decoded buffer and no sample description, so the second starts as the first did.
 TEST(ApplicationLifetime, TwoApplicationsInTurnLeaveNoThreadAndNoBufferBehind)
 {
     test::qt_app();
@@ -459,6 +459,10 @@ TEST(ApplicationLifetime, TwoApplicationsInTurnLeaveNoThreadAndNoBufferBehind)
         }
 
         DecodeStore& store = app->decode_store();
+        // A beat row's load describes its file for the sampler's texts; the description is the store's.
+        app->window().beat_sample_dropped.raise(QString(), 0, QString::fromStdString(hovered));
+        ASSERT_TRUE(test::wait_until([&] { return sample_info_cache_find(store, hovered) != nullptr; }));
+        const std::weak_ptr<const SampleInfo> description = sample_info_cache_find(store, hovered);
         clip_cache_prefetch(cache, long_one);
         app->window().beat_sample_dropped.raise(QString(), 1, QString::fromStdString(long_one));
         ImportContext context = new_import_context(qt_main_timer_factory(), store);
@@ -468,6 +472,7 @@ TEST(ApplicationLifetime, TwoApplicationsInTurnLeaveNoThreadAndNoBufferBehind)
         EXPECT_EQ(program_threads(), before);
         EXPECT_TRUE(tiles.expired());
         EXPECT_TRUE(sample.expired());
+        EXPECT_TRUE(description.expired());
     }
 }
 

@@ -240,7 +240,7 @@ Item {
         }
 
         function test_status_bar() {
-            const ws = make({ soundRate: "48 kHz", soundDepth: "32-bit float" })
+            const ws = make({ soundOn: true, soundRate: "48 kHz", soundDepth: "32-bit float" })
             const bar = part(ws, "statusBar")
             compare(rect(bar), [0, 858, 1380, 22])
             const texts = ["productText", "tempoText", "rateText", "depthText", "phaseText"].map(n => part(ws, n))
@@ -258,9 +258,16 @@ Item {
             // The readouts follow the song's tempo and what the engine says of the sound.
             ws.bpm = 98
             compare(texts[1].text, "98 BPM")
-            ws.soundRate = "Sem som: sem dispositivo"
-            ws.soundDepth = ""
-            compare([texts[2].text, texts[2].color, texts[3].visible], ["Sem som: sem dispositivo", Theme.text, false])
+            // Whether there is sound is the engine's word, not read from the texts: a device playing a sample
+            // format the program has no name for still plays.
+            const states = [{ on: true, rate: "48 kHz", depth: "", color: Theme.textMuted },
+                            { on: false, rate: "Sem som: sem dispositivo", depth: "", color: Theme.text }]
+            for (const s of states) {
+                ws.soundOn = s.on
+                ws.soundRate = s.rate
+                ws.soundDepth = s.depth
+                compare([texts[2].text, texts[2].color, texts[3].visible], [s.rate, s.color, false], s.rate)
+            }
             compare(texts[4].mapToItem(bar, texts[4].width, 0).x, 1380 - 8)
         }
 

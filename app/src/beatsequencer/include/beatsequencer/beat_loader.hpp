@@ -113,7 +113,8 @@ void poll_sample_loads(SampleLoaderState& loader);
 // loader's threads. Nothing is answered afterwards; at quit, and when the loader goes.
 void stop_sample_loads(SampleLoaderState& loader);
 
-// The sampler's description of a file a load decoded, stored where the sampler's texts look first.
-void describe_loaded_sample(const std::string& path, const LoadedSample& loaded);
+// The sampler's description of a file a load decoded, stored in `store`'s descriptions, where the sampler's texts
+// look first (nothing is stored without a store).
+void describe_loaded_sample(DecodeStore* store, const std::string& path, const LoadedSample& loaded);
 
 }  // namespace zorvi

@@ -54,7 +54,7 @@ public:
 };
 
 // The decode worker's description of a sample for the sampler texts: `shown` runs on the main thread
-// once the description is in the SampleInfoCache (see request_decode_for_beat).
+// once the description is in the store's descriptions (see request_decode_for_beat).
 using SampleDescriber = std::function<void(const std::string& path, std::function<void(const SampleInfo&)> shown)>;
 // The decode worker's describer, its replies handed over by timers from `make_timer`; at `rate`, the beat
 // loads' rate, so that a description asked for while the row's own load decodes the file shares that decode.

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace zorvi {
 
@@ -19,7 +20,12 @@ namespace zorvi {
 struct StoreDecodes;     // shared_decode.cpp: the decodes running and the records somebody holds
 struct StorePrefetches;  // clip_cache.cpp: the hover prefetches' threads and what they finished
 struct StoreWorker;      // decode_worker.cpp: the decode worker's thread and its job channel
+struct StoreSamples;     // decode_worker.cpp: the sample descriptions the sampler's texts show
 struct ImportTally;      // decode_worker.hpp: the clip requests not answered yet
+
+// Starts the decode worker's thread running `loop`. It throws std::system_error, as std::thread does, when the
+// system gives no thread.
+using WorkerStart = std::function<std::thread(std::function<void()> loop)>;
 
 class DecodeStore {
 public:
@@ -34,16 +40,21 @@ public:
     StoreDecodes& decodes() const { return *decodes_; }
     StorePrefetches& prefetches() const { return *prefetches_; }
     StoreWorker& worker() const { return *worker_; }
+    StoreSamples& samples() const { return *samples_; }
     const std::shared_ptr<ImportTally>& tally() const { return tally_; }
 
     // Told on the main thread whenever a drain of the store's requests ends with no clip request outstanding
     // (a drop placed at once from the clip cache runs one drain too).
     void on_imports_settled(std::function<void()> settled);
 
+    // How the decode worker's thread is started (std::thread's own unless set); before the first request.
+    void start_worker_with(WorkerStart start);
+
 private:
     std::unique_ptr<StoreDecodes> decodes_;
     std::unique_ptr<StorePrefetches> prefetches_;
     std::unique_ptr<StoreWorker> worker_;
+    std::unique_ptr<StoreSamples> samples_;
     std::shared_ptr<ImportTally> tally_;
 };
 

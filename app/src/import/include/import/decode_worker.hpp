@@ -138,7 +138,7 @@ void request_clip_decode(ImportContext& context, std::string path, float tempo, 
 // the context's requests still outstanding.
 void answer_clip_request(ImportContext& context, ClipDecodeReply reply, ClipDecodeCallback callback);
 
-// Sends a sample job for the sampler's texts: the reply is stored in the SampleInfoCache under `path`
+// Sends a sample job for the sampler's texts: the reply is stored in the store's descriptions under `path`
 // and shown through `show` (which should do nothing once its window is gone). `engine_rate` is the rate the
 // beat row's own load decodes the file at, so both share one decode.
 void request_decode_for_beat(ImportContext& context, const std::string& path,
@@ -151,9 +151,16 @@ void start_decode_drain_timer(ImportContext& context);
 // that has not; stops the timer when nothing is outstanding.
 void drain_decode_results(ImportContext& context);
 
-// Starts the store's worker thread on first use; returns the job channel's sending end, or null once the store
-// has closed (a job not sent leaves its reply channel closed, which the drain drops without a word).
-const Sender<DecodeJob>* decode_worker_init(DecodeStore& store);
+// The worker's job channel as a request finds it: open, gone with the store's close (null, nothing to say: a job
+// not sent leaves its reply channel closed, which the drain drops without a word), or missing because the
+// worker's thread could not start (null, and `failure` says why; the next request tries again).
+struct WorkerJobs {
+    const Sender<DecodeJob>* jobs = nullptr;
+    std::string failure;
+};
+
+// Starts the store's worker thread on first use and hands over its job channel.
+WorkerJobs decode_worker_init(DecodeStore& store);
 // The store's close, once every decode was told to stop (stop_every_decode): closes the job channel and joins
 // the worker, which answers the jobs still queued Stopped on its way out.
 void decode_worker_stop(DecodeStore& store);
@@ -189,12 +196,12 @@ std::string duration_text(float seconds);
 // What the sampler shows of a decoded file: its clip name, its upper-case extension and its length.
 SampleDecodeResult describe_decoded_sample(const std::string& path, float duration);
 
-// Process-wide, keyed by the path exactly as the requester gave it, never emptied.
-std::shared_ptr<const SampleInfo> sample_info_cache_find(const std::string& path);
-void sample_info_cache_store(const std::string& path, std::shared_ptr<const SampleInfo> info);
+// The store's sample descriptions, keyed by the path exactly as the requester gave it; they end with the store.
+std::shared_ptr<const SampleInfo> sample_info_cache_find(DecodeStore& store, const std::string& path);
+void sample_info_cache_store(DecodeStore& store, const std::string& path, std::shared_ptr<const SampleInfo> info);
 
-// The sample job's callback: stores the description and shows it.
-void store_sample_info(const std::string& path, const std::function<void(const SampleInfo&)>& show,
+// The sample job's callback: stores the description in `store` and shows it.
+void store_sample_info(DecodeStore& store, const std::string& path, const std::function<void(const SampleInfo&)>& show,
                        std::optional<SampleDecodeResult> reply);
 
 }  // namespace zorvi

@@ -77,7 +77,8 @@ public:
     WindowProperty<float> playhead_seconds{root_, "playheadSeconds"};  // seconds
     WindowProperty<int> bar_count{root_, "barCount"};
     WindowReadOnlyProperty<bool> snap_enabled{root_, "snapEnabled"};
-    // The status bar's sound texts: the device's rate ("48 kHz"), or "Sem som: " and why; its sample format.
+    // The status bar's sound: whether the device plays, its rate ("48 kHz") or "Sem som: " and why, its format.
+    WindowProperty<bool> sound_on{root_, "soundOn"};
     WindowProperty<QString> sound_rate{root_, "soundRate"};
     WindowProperty<QString> sound_depth{root_, "soundDepth"};
 

@@ -21,6 +21,7 @@ enum class MediaErrorKind {
     OutOfMemory,    // the decoded file does not fit in memory
     MountTable,     // the table of mounted volumes could not be read
     Stopped,        // the caller's sink asked the decode to stop
+    NoThread,       // the thread that was to decode could not be started
 };
 
 struct MediaError {
