@@ -29,7 +29,7 @@ QtObject {
         target: fieldKeys.window
         function onActiveFocusItemChanged() {
             const at = fieldKeys.window.activeFocusItem
-            if (at && at.cursorPosition !== undefined) {
+            if (at && "cursorPosition" in at) {
                 const above = []
                 for (let item = at.parent; item; item = item.parent)
                     above.push(item)

@@ -135,7 +135,8 @@ public:
     {
         static const QRegularExpression root(QStringLiteral("^([A-Z][A-Za-z0-9_]*(?:\\.[A-Z][A-Za-z0-9_]*)?)\\s*\\{"),
                                              QRegularExpression::MultilineOption);
-        static const QRegularExpression field(QStringLiteral("\\b(?:TextInput|TextField|TextEdit|TextArea|SpinBox)\\s*\\{"));
+        static const QRegularExpression field(
+            QStringLiteral("\\b(?:TextInput|TextField|TextEdit|TextArea|SpinBox)\\s*\\{"));
         QVariantList out;
         QDirIterator files(QStringLiteral(":/qt/qml/Zorvi"), {QStringLiteral("*.qml")}, QDir::Files);
         while (files.hasNext()) {
