@@ -194,6 +194,12 @@ MainWindowCallbacks {
         editsHidden: root.beatOpen || ClipMenuState.open
     }
 
+    FieldKeysHome {
+        id: fieldKeys
+        window: root
+        onHome: root.focusKeyScope()
+    }
+
     Workspace {
         id: workspace
         objectName: "workspace"
@@ -209,6 +215,7 @@ MainWindowCallbacks {
         loopEnd: 16
         clipAtHandler: root.clipAtHandler
         onFocusRequested: root.focusKeyScope()
+        Keys.onPressed: (event) => fieldKeys.keyLeft(event)
         onLoadSample: root.loadSample(root.selectedBeatRow)
         onWindowFullScreenChanged: root.applyFullScreen(windowFullScreen)
     }

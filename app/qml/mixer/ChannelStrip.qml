@@ -1,8 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvi.markup
+import "MixerSizes.js" as MixerSizes
 
-// One channel of the mixer, 100 px wide: name and colour bar, M (and S and R but on the master), eight
+// One channel of the mixer, `MixerSizes.stripWidth` wide: name and colour bar, M (and S and R but on the master), eight
 // insert rows with "+", the pan knob, the volume column and the level meter. It keeps no mixer state:
 // everything shown comes in through its properties, and every user action goes out as a request that
 // the application answers by writing the models back. Its content needs 501 px; a shorter strip runs
@@ -36,10 +37,10 @@ Rectangle {
     signal toggleInsert(int slot)
     signal focusReleased()
 
-    width: 100
+    width: MixerSizes.stripWidth
     color: Theme.inset
 
-    Rectangle { objectName: "separator"; x: 99; width: 1; height: strip.height; color: Theme.surface }
+    Rectangle { objectName: "separator"; x: strip.width - 1; width: 1; height: strip.height; color: Theme.surface }
 
     Text {
         objectName: "channelName"

@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvi.markup
+import "MixerSizes.js" as MixerSizes
 
 // One channel of the mixer panel: row `index` of every per-channel list (the panel's, bound in), handed
 // to one strip, and the strip's requests handed back with the channel number. A list shorter than the mute list reads
@@ -38,7 +39,7 @@ Item {
     signal toggleInsert(int channel, int slot)
     signal focusReleased()
 
-    width: 100
+    width: MixerSizes.stripWidth
 
     ListRow { id: mutedRow; model: channel.mixerMuted; index: channel.index }
     ListRow { id: soloedRow; model: channel.mixerSoloed; index: channel.index }

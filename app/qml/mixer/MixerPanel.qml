@@ -5,7 +5,7 @@ import Zorvi.markup
 import "MixerSizes.js" as MixerSizes
 import "Models.js" as Models
 
-// The mixer: an optional header and, below it, a sideways-scrolling row of 100 px strips, one per row
+// The mixer: an optional header and, below it, a sideways-scrolling row of strips, one per row
 // of `mixerMuted` (the tracks in order, then the master). It holds no mixer state: the host hands in
 // the application's per-channel lists and passes every request on. Each strip needs 501 px; the
 // content is never shorter, so nothing is cut off, and `contentHeight` is what a host must give it.
@@ -32,8 +32,8 @@ Item {
     readonly property real stripNeeds: MixerSizes.stripNeeds
     readonly property real contentHeight: MixerSizes.contentHeight(showHeader)
     readonly property int channelCount: Models.watchedCount(mixerMuted)
-    readonly property real rowWidth: Math.max(105 * channelCount, mixer.width)
-    readonly property bool scrolls: 105 * channelCount > mixer.width
+    readonly property real rowWidth: Math.max(MixerSizes.stripWidth * channelCount, mixer.width)
+    readonly property bool scrolls: MixerSizes.stripWidth * channelCount > mixer.width
     readonly property real stripHeight: Math.max(stripNeeds, area.height)
     readonly property alias scrollArea: area
     // Strips are made this far beyond either side of the view, so a notch or a drag meets strips made.
@@ -82,7 +82,7 @@ Item {
         WheelHandler {
             acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
             onWheel: (event) => {
-                const step = (delta, pixels) => pixels !== 0 ? pixels : delta / 120 * 100
+                const step = (delta, pixels) => pixels !== 0 ? pixels : delta / 120 * MixerSizes.stripWidth
                 const upright = area.contentHeight > area.height && !(event.modifiers & Qt.ShiftModifier)
                 const along = event.angleDelta.x !== 0 ? step(event.angleDelta.x, event.pixelDelta.x)
                                                        : upright ? 0 : step(event.angleDelta.y, event.pixelDelta.y)
@@ -97,7 +97,7 @@ Item {
         RowWindow {
             id: shownChannels
             listCount: mixer.channelCount
-            rowHeight: 100
+            rowHeight: MixerSizes.stripWidth
             top: area.contentX
             height: area.width
             margin: mixer.stripMargin
@@ -107,7 +107,7 @@ Item {
             model: shownChannels
             MixerChannel {
                 objectName: "mixerChannel"
-                x: 100 * index
+                x: MixerSizes.stripWidth * index
                 height: mixer.stripHeight
                 mixerMuted: mixer.mixerMuted
                 mixerSoloed: mixer.mixerSoloed

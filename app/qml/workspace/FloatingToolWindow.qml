@@ -82,12 +82,19 @@ Window {
     // Only the panel of `kind` is built, when the window is first shown (the application sets the kind
     // before); one of another kind is built if the kind changes, and a panel once built keeps its state.
     // Each is a file of its own (Floating*Page.qml), loaded with it.
+    FieldKeysHome {
+        id: fieldKeys
+        window: root
+        onHome: root.focusKeyScope()
+    }
+
     Item {
         objectName: "content"
         y: 28
         width: root.width
         height: Math.max(root.height - 28, 0)
         clip: true
+        Keys.onPressed: (event) => fieldKeys.keyLeft(event)
 
         BuiltWhenShown {
             shown: root.visible && root.kind === 0

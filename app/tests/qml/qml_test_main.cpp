@@ -121,9 +121,10 @@ private:
     QJSValue answer_;
 };
 
-// What the markup module declares (module ZorviTest): each component's name and the type its file's root
-// element is written as ("T.Popup", "Rectangle", "TrackListPopup"), read from the module's own files;
-// and the sampler's open-file dialog opened as the program opens it.
+// What the markup module declares (module ZorviTest): each component's name, the type its file's root
+// element is written as ("T.Popup", "Rectangle", "TrackListPopup") and whether the file declares a text
+// field of its own, read from the module's own files; and the sampler's open-file dialog opened as the
+// program opens it.
 class MarkupIndex : public QObject {
     Q_OBJECT
 
@@ -134,14 +135,18 @@ public:
     {
         static const QRegularExpression root(QStringLiteral("^([A-Z][A-Za-z0-9_]*(?:\\.[A-Z][A-Za-z0-9_]*)?)\\s*\\{"),
                                              QRegularExpression::MultilineOption);
+        static const QRegularExpression field(
+            QStringLiteral("\\b(?:TextInput|TextField|TextEdit|TextArea|SpinBox)\\s*\\{"));
         QVariantList out;
         QDirIterator files(QStringLiteral(":/qt/qml/Zorvi"), {QStringLiteral("*.qml")}, QDir::Files);
         while (files.hasNext()) {
             QFile file(files.next());
             if (!file.open(QIODevice::ReadOnly)) continue;
-            const QRegularExpressionMatch match = root.match(QString::fromUtf8(file.readAll()));
+            const QString text = QString::fromUtf8(file.readAll());
+            const QRegularExpressionMatch match = root.match(text);
             out.push_back(QVariantMap{{QStringLiteral("name"), QFileInfo(file.fileName()).baseName()},
-                                      {QStringLiteral("base"), match.hasMatch() ? match.captured(1) : QString()}});
+                                      {QStringLiteral("base"), match.hasMatch() ? match.captured(1) : QString()},
+                                      {QStringLiteral("hasField"), text.contains(field)}});
         }
         return out;
     }

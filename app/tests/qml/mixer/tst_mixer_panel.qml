@@ -46,7 +46,7 @@ Item {
             compare(channels.map(c => c.x), [0, 100, 200, 300, 400])
             compare(channels.map(c => stripOf(c).channelName), ["Drums", "Bass", "Vocal", "Synth", "Master"])
             compare(channels.map(c => stripOf(c).isMaster), [false, false, false, false, true])
-            compare(panel.rowWidth, 800, "525 px of strips in an 800 px area")
+            compare(panel.rowWidth, 800, "500 px of strips in an 800 px area")
         }
 
         function test_names_are_the_tracks_and_master_only_on_the_master() {
@@ -64,9 +64,9 @@ Item {
             const bar = findChild(panel, "mixerScrollBar")
             verify(!bar.visible, "five strips fit: no bar")
             panel.mixerMuted = Array(11).fill(false)
-            compare(panel.rowWidth, 1155)
+            compare(panel.rowWidth, 1100)
             const area = findChild(panel, "channelArea")
-            compare(area.contentWidth, 1155)
+            compare(area.contentWidth, 1100)
             verify(bar.visible)
             compare([bar.y, bar.height], [area.y + area.height, 10], "under the strips, covering none")
             compare(area.height, 560 - 26 - 10)
@@ -74,6 +74,23 @@ Item {
             tryVerify(() => area.contentX > 0, 30000, "dragging the content scrolls it")
             area.contentX = area.contentWidth - area.width
             compare(channel(10).x, 1000)
+        }
+
+        // Scrolled to the end, the row ends where the master's strip does: no empty band after it.
+        function test_scrolled_to_the_end_the_master_ends_the_row_data() {
+            return [{ tag: "11 channels", count: 11 }, { tag: "40 channels", count: 40 },
+                    { tag: "101 channels", count: 101 }]
+        }
+        function test_scrolled_to_the_end_the_master_ends_the_row(data) {
+            panel.mixerMuted = Array(data.count).fill(false)
+            const area = findChild(panel, "channelArea")
+            area.contentX = area.contentWidth - area.width
+            tryVerify(() => channel(data.count - 1) && stripOf(channel(data.count - 1)), 30000, "the master is made")
+            const master = stripOf(channel(data.count - 1))
+            verify(master.isMaster)
+            const end = master.mapToItem(area.contentItem, master.width, 0).x
+            compare(end, area.contentWidth, "the master's right edge is the content's end")
+            compare(master.mapToItem(area, master.width, 0).x, area.width, "and the view's right edge")
         }
 
         // Forty channels in an 800 px panel: only the channels in view (and a strip or two beyond) are
