@@ -1,7 +1,11 @@
 #include "clip_index.hpp"
 
+#include "tolerance.hpp"
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace daw::clip_index {
 
@@ -11,14 +15,24 @@ namespace {
 // arithmetic, so leaving it out of the spans changes no answer.
 bool placeable(const Clip& clip) { return std::isfinite(clip.start) && !std::isnan(clip.length); }
 
+// Whether the gap search's rounding bounds hold for the clip: it is at least the shortest length an edit makes,
+// and its edges lie where a float still resolves a fraction of the edge tolerance.
+bool regular(const Clip& clip)
+{
+    return clip.length >= kEdgeTolerance && std::fabs(clip.start) < kGapSearchLimit &&
+           std::fabs(clip.start + clip.length) < kGapSearchLimit;
+}
+
 void add_span(ClipIndex& index, const Clip& clip)
 {
     if (!placeable(clip)) return;
     ClipIndex::TrackClips& track = index.tracks[clip.track_id];
     const auto at = std::upper_bound(track.by_start.begin(), track.by_start.end(), clip.start,
                                      [](float start, const ClipIndex::Span& span) { return start < span.start; });
+    track.settled = std::min(track.settled, static_cast<std::size_t>(at - track.by_start.begin()));
     track.by_start.insert(at, ClipIndex::Span{clip.start, clip.length, clip.id});
     track.longest = std::max(track.longest, clip.length);
+    if (!regular(clip)) ++track.irregular;
 }
 
 void remove_span(ClipIndex& index, const Clip& clip)
@@ -37,7 +51,9 @@ void remove_span(ClipIndex& index, const Clip& clip)
         index.valid = false;
         return;
     }
+    track->second.settled = std::min(track->second.settled, static_cast<std::size_t>(it - by_start.begin()));
     by_start.erase(it);
+    if (!regular(clip)) --track->second.irregular;
     if (by_start.empty()) index.tracks.erase(track);
 }
 
@@ -94,9 +110,9 @@ ClipId next_id(const Project& project)
     return index.ids.empty() ? 1 : *index.ids.rbegin() + 1;
 }
 
-const ClipIndex::TrackClips* track_clips(const Project& project, TrackId track_id)
+ClipIndex::TrackClips* track_clips(const Project& project, TrackId track_id)
 {
-    const ClipIndex& index = ready(project);
+    ClipIndex& index = ready(project);
     const auto it = index.tracks.find(track_id);
     return it == index.tracks.end() ? nullptr : &it->second;
 }
@@ -109,6 +125,56 @@ std::vector<ClipIndex::Span>::const_iterator first_reaching(const ClipIndex::Tra
     const float from = beat - track.longest - margin;
     return std::lower_bound(track.by_start.begin(), track.by_start.end(), from,
                             [](const ClipIndex::Span& span, float start) { return span.start < start; });
+}
+
+void settle_gaps(ClipIndex::TrackClips& track)
+{
+    const std::size_t n = track.by_start.size();
+    const std::size_t width = std::bit_ceil(n + 1);
+    if (track.gaps.size() < 2 * width || track.gaps.size() > 8 * width) {
+        track.gaps.assign(2 * width, -std::numeric_limits<double>::infinity());
+        track.settled = 0;
+        track.leaves = 0;
+    }
+    if (track.settled > n) track.settled = n;
+    const std::size_t base = track.gaps.size() / 2;
+    const std::size_t from = track.settled;
+    track.reach.resize(n + 1);
+    if (from == 0) track.reach[0] = -std::numeric_limits<float>::infinity();
+    for (std::size_t i = from; i < n; ++i) {
+        const ClipIndex::Span& span = track.by_start[i];
+        track.reach[i + 1] = std::max(track.reach[i], span.start + span.length);
+        track.gaps[base + i] = static_cast<double>(span.start) - static_cast<double>(track.reach[i]);
+    }
+    // After the last clip the room is unbounded; leaves a longer list used are cleared.
+    track.gaps[base + n] = std::numeric_limits<double>::infinity();
+    const std::size_t upto = std::max(track.leaves, n + 1);
+    for (std::size_t i = n + 1; i < upto; ++i) track.gaps[base + i] = -std::numeric_limits<double>::infinity();
+    for (std::size_t lo = (base + from) / 2, hi = (base + upto - 1) / 2; lo >= 1; lo /= 2, hi /= 2) {
+        for (std::size_t node = lo; node <= hi; ++node) {
+            track.gaps[node] = std::max(track.gaps[2 * node], track.gaps[2 * node + 1]);
+        }
+    }
+    track.leaves = n + 1;
+    track.settled = n;
+}
+
+std::size_t first_gap(const ClipIndex::TrackClips& track, std::size_t from, double room)
+{
+    const std::size_t base = track.gaps.size() / 2;
+    // Up from the leaf until a subtree to the right holds the room, then down to its first leaf that does.
+    std::size_t node = base + from;
+    if (track.gaps[node] >= room) return from;
+    for (;;) {
+        while (node % 2 == 1) {
+            node /= 2;
+            if (node == 0) return track.by_start.size();
+        }
+        ++node;
+        if (track.gaps[node] >= room) break;
+    }
+    while (node < base) node = track.gaps[2 * node] >= room ? 2 * node : 2 * node + 1;
+    return node - base;
 }
 
 void append(Project& project, Clip clip)

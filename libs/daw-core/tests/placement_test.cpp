@@ -49,6 +49,26 @@ TEST(FindFreeStart, JumpsPastWhateverIsInTheWay)
         {"clip_starting_just_before_the_end", {{0, 2.9995f, 1.0f}}, 0, 2.0f, 1.0f, 2.0f},
         {"longest_overlapping_clip_wins", {{0, 0.0f, 3.0f}, {0, 1.0f, 6.0f}, {0, 2.0f, 1.0f}}, 0, 0.0f, 1.0f, 7.0f},
         {"zero_length_counts_as_minimum", {{0, 1.0f, 1.0f}}, 0, 1.5f, 0.0f, 2.0f},
+        // The end just short of a longer one has room but is jumped over, as the longer clip is in the way.
+        {"jumps_over_an_end_within_the_tolerance_of_a_later_one",
+         {{0, 0.0f, 4.9995f}, {0, 0.0f, 5.0f}},
+         0,
+         0.0f,
+         1.0f,
+         5.0f},
+        {"room_for_a_point_between_overlapping_clips",
+         {{0, 0.0f, 4.0f}, {0, 3.0f, 1.0005f}, {0, 4.0003f, 6.0f}},
+         0,
+         3.5f,
+         0.0f,
+         4.0003f + 6.0f},
+        {"room_for_a_point_where_two_clips_touch", {{0, 0.0f, 4.0f}, {0, 4.0f, 4.0f}}, 0, 2.0f, 0.0f, 4.0f},
+        {"past_clips_far_out_in_a_long_song",
+         {{0, 20000.0f, 2.0f}, {0, 20003.0f, 2.0f}, {0, 20008.0f, 1.0f}},
+         0,
+         20000.5f,
+         3.0f,
+         20005.0f},
         {"clips_listed_out_of_order", {{0, 6.0f, 2.0f}, {0, 0.0f, 3.0f}, {0, 3.0f, 3.0f}}, 0, 0.0f, 1.0f, 8.0f},
         {"moved_to_another_track_leaves_room",
          {{0, 0.0f, 4.0f}, {0, 4.0f, 4.0f}},
@@ -78,6 +98,16 @@ TEST(FindFreeStart, JumpsPastWhateverIsInTheWay)
          4.0f,
          0.0f,
          [](Project& p) { delete_clip(p, 1); }},
+        {"a_long_clip_deleted_after_a_placement_uncovers_its_gap",
+         {{0, 0.0f, 2.0f}, {0, 1.0f, 10.0f}, {0, 6.0f, 2.0f}, {0, 12.0f, 2.0f}},
+         0,
+         0.0f,
+         3.0f,
+         2.0f,
+         [](Project& p) {
+             find_free_start(p, 0, 0.0f, 3.0f);
+             delete_clip(p, 2);
+         }},
         {"deleted_then_undone",
          {{0, 0.0f, 4.0f}, {0, 4.0f, 4.0f}},
          0,
@@ -170,20 +200,22 @@ TEST(FindFreeStart, GivesWhatRoundByRoundSearchGivesOnCrowdedTracks)
     std::uniform_real_distribution<float> at(0.0f, 60.0f);
     std::uniform_real_distribution<float> span(0.0005f, 6.0f);
     std::uniform_int_distribution<int> track(0, 2);
-    for (int song = 0; song < 200; ++song) {
+    for (int song = 0; song < 400; ++song) {
         Project project = project_new();
         const int clips = song % 40;
+        // Some songs lie far out, where a float's step nears the tolerance.
+        const float offset = song % 4 == 1 ? 16360.0f : song % 4 == 3 ? 40000.0f : 0.0f;
         for (int i = 0; i < clips; ++i) {
             // Some clips end exactly where another starts, some within the tolerance of it.
             const float start =
                 i % 5 == 0 && !project.clips.empty()
                     ? project.clips.back().start + project.clips.back().length + (i % 10 == 0 ? 0.0004f : 0.0f)
-                    : at(rng);
+                    : offset + at(rng);
             add_clip(project, track(rng), ClipKind::Audio, "c", start, span(rng), 0.0f, {});
         }
         for (int q = 0; q < 20; ++q) {
             const TrackId on = track(rng);
-            const float wanted = at(rng) - 5.0f;
+            const float wanted = offset + at(rng) - 5.0f;
             const float length = q % 7 == 0 ? 0.0f : span(rng);
             ASSERT_EQ(find_free_start(project, on, wanted, length), free_start_by_rounds(project, on, wanted, length))
                 << "song " << song << " query " << q;
@@ -261,6 +293,8 @@ TEST(Placement, ReadsAsManyClipsInALargeSongAsInASmallOne)
              find_free_start(p, track, 0.0f, 2.0f);
          }},
         {"drop_into_a_gap", [](const Project& p) { any_track_has_room(p, 7, 2.0f, 2.0f); }},
+        // Every gap is shorter than the clip, so it goes after the track's last clip.
+        {"drop_onto_a_track_full_to_its_end", [](const Project& p) { find_free_start(p, 5, 0.0f, 4.0f); }},
     };
     const Project small = song_of_clips(250), large = song_of_clips(8000);
     for (const Case& c : cases) {

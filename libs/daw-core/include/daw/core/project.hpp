@@ -119,6 +119,15 @@ struct ClipIndex {
     struct TrackClips {
         std::vector<Span> by_start{};  // ordered by start; equal starts in the order they came
         float longest = 0.0f;          // no clip of the track is longer; it only grows until the index is rebuilt
+        // The room before each clip: `reach[i]` is the latest end of the clips before `by_start[i]` (the last
+        // entry the track's latest end), and `gaps` a max-tree over each clip's start less that reach, so a
+        // placement finds the first gap that can hold a length without reading the clips in the way. Both are
+        // brought up to date lazily from `settled`, the first entry an edit touched.
+        std::vector<float> reach{};
+        std::vector<double> gaps{};
+        std::size_t settled = 0;
+        std::size_t leaves = 0;     // gap leaves written at the last settling
+        std::size_t irregular = 0;  // clips too short or too far out for the gap search's rounding bounds
     };
     std::unordered_map<ClipId, std::size_t> position{};  // the first clip with each id
     std::set<ClipId> ids{};                              // the same ids, in order: the largest is the last
