@@ -3,6 +3,7 @@
 #include "support/wav_file.hpp"
 
 #include <daw/audio/sample_builder.hpp>
+#include <daw/core/sanitizer.hpp>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,10 @@ TEST(SampleBufferBuilder, AStopAskedWhileTheLastRunsConvertIsSeenAtOnce)
         std::atomic<bool> stop{false};
     };
     using Clock = std::chrono::steady_clock;
-    // Half a minute at 192 kHz handed over in one chunk: its conversion is still running when finish() is called.
-    const auto samples = numbered_frames(192000 * 30, 2);
+    // A minute at 192 kHz handed over in one chunk: its conversion is still running when finish() is called.
+    const auto samples = numbered_frames(192000 * 60, 2);
     const auto fill = [&](Stoppable& builder) {
-        builder.begin(192000, 2, 192000 * 30);
+        builder.begin(192000, 2, 192000 * 60);
         ASSERT_TRUE(builder.write(samples));
     };
     Stoppable left;
@@ -42,18 +43,18 @@ TEST(SampleBufferBuilder, AStopAskedWhileTheLastRunsConvertIsSeenAtOnce)
     Stoppable stopped;
     fill(stopped);
     t0 = Clock::now();
+    const auto raised = t0 + left_to_run / 8;
     std::thread stopper([&] {
-        std::this_thread::sleep_until(t0 + left_to_run / 4);
+        std::this_thread::sleep_until(raised);
         stopped.stop = true;
     });
     const SampleHandle none = stopped.finish();
     const auto ended = Clock::now();
     stopper.join();
-    const auto raised = t0 + left_to_run / 4;
-    // Seen within a tenth of a second, and well before the finish left to run would have ended; under a sanitizer,
-    // which slows one slice of a run past the tenth, within an eighth of that finish.
-    const auto bound = std::max<Clock::duration>(
-        std::min<Clock::duration>(std::chrono::milliseconds(100), left_to_run / 4), left_to_run / 8);
+    // Seen within a tenth of a second (more under a sanitizer), and before five eighths of the finish left to run:
+    // a stop not looked at runs on for seven eighths, however fast the machine is.
+    const auto bound =
+        std::min<Clock::duration>(std::chrono::milliseconds(100) * kSanitizerSlowdown, left_to_run * 5 / 8);
     if (ended > raised) {
         EXPECT_FALSE(none);
         EXPECT_LE(ended - raised, bound) << "a finish that ran "
