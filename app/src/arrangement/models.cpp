@@ -13,9 +13,9 @@ namespace {
 
 using daw::ChangeKind;
 
-void replace_row(ClipListModel& clips, const daw::Clip& clip)
+void replace_row(ViewModels& models, const daw::Clip& clip)
 {
-    if (const auto at = clips.find(low32(clip.id))) clips.replace(*at, clip_to_row(clip));
+    if (const auto at = models.clips.find(low32(clip.id))) models.clips.replace(*at, clip_to_row(clip, *models.images));
 }
 
 void remove_row(ClipListModel& clips, std::uint64_t clip_id)
@@ -23,7 +23,7 @@ void remove_row(ClipListModel& clips, std::uint64_t clip_id)
     if (const auto at = clips.find(low32(clip_id))) clips.remove(*at);
 }
 
-void append_row(ClipListModel& clips, const daw::Clip& clip) { clips.append(clip_to_row(clip)); }
+void append_row(ViewModels& models, const daw::Clip& clip) { models.clips.append(clip_to_row(clip, *models.images)); }
 
 void add_track_entries(ViewModels& models, const daw::Track& track)
 {
@@ -50,11 +50,11 @@ float end_of(const daw::Clip& clip) { return clip.start + clip.length; }
 
 }  // namespace
 
-ClipRow clip_to_row(const daw::Clip& clip)
+ClipRow clip_to_row(const daw::Clip& clip, const WaveformImages& images)
 {
     ClipRow row;
     row.name = QString::fromStdString(clip.name);
-    row.image = waveform_image_source(clip.id);
+    row.image = waveform_image_source(images, clip.id);
     row.start = clip.start;
     row.color = clip.color;
     row.fade_in = clip.fade_in;
@@ -68,11 +68,11 @@ ClipRow clip_to_row(const daw::Clip& clip)
     return row;
 }
 
-ClipRow row_with_current_image(const ClipRow& row)
+ClipRow row_with_current_image(const ClipRow& row, const WaveformImages& images)
 {
     ClipRow out = row;
     // Ids cross to the markup as 32-bit integers and come back widened with their sign.
-    out.image = row.id < 0 ? QString() : waveform_image_source(static_cast<std::uint64_t>(row.id));
+    out.image = row.id < 0 ? QString() : waveform_image_source(images, static_cast<std::uint64_t>(row.id));
     return out;
 }
 
@@ -80,7 +80,7 @@ void fill_view_models(ViewModels& models, const daw::Project& project)
 {
     std::vector<ClipRow> rows;
     rows.reserve(project.clips.size());
-    for (const daw::Clip& clip : project.clips) rows.push_back(clip_to_row(clip));
+    for (const daw::Clip& clip : project.clips) rows.push_back(clip_to_row(clip, *models.images));
     models.clips.reset(std::move(rows));
 
     QVariantList names;
@@ -118,9 +118,9 @@ void sync_models_on_change(ViewModels& models, const daw::ChangeRecord& record, 
         const std::optional<daw::Clip>& copy = record.*step.copy;
         if (!copy) continue;
         switch (step.kind) {
-        case daw::ClipStepKind::Replace: replace_row(clips, *copy); break;
+        case daw::ClipStepKind::Replace: replace_row(models, *copy); break;
         case daw::ClipStepKind::Remove: remove_row(clips, copy->id); break;
-        case daw::ClipStepKind::Append: append_row(clips, *copy); break;
+        case daw::ClipStepKind::Append: append_row(models, *copy); break;
         }
     }
 }

@@ -67,7 +67,7 @@ ImportTargets make_import_targets(const TimelineContext& context)
         }
     };
     targets.clip_placed = [models](daw::ClipId id) {
-        if (const auto shown = models.lock()) show_current_image(shown->clips, id);
+        if (const auto shown = models.lock()) show_current_image(*shown, id);
         // For whoever debugs an import (ZORVI_LOG): the file became a clip.
         std::string line = "[import] clip ";  // appended piece by piece, which GCC 12 at -O3 reads right
         line += std::to_string(id);
@@ -94,7 +94,7 @@ void handle_clip_resized(TimelineContext& c, std::int32_t clip_id, std::int32_t 
     clips.replace(*at, shown);
 
     if (!daw::resize_clip(*c.project, widen_clip_id(clip_id), kept_start, new_length)) {
-        rewrite_row_from_project(clips, *c.project, clip_id, before);
+        rewrite_row_from_project(*c.models, *c.project, clip_id, before);
     }
 }
 
@@ -118,8 +118,8 @@ void handle_glue_clip(TimelineContext& c, std::int32_t clip_id)
 void handle_delete_clip(TimelineContext& c, std::int32_t clip_id)
 {
     const auto key = static_cast<std::uint64_t>(std::max(clip_id, 0));
-    clip_waveform_image_remove(key);
-    publish_waveform_image(key);
+    c.models->images->store.remove(key);
+    publish_waveform_image(*c.models->images, key);
     daw::delete_clip(*c.project, widen_clip_id(clip_id));
 }
 

@@ -92,7 +92,7 @@ void handle_clip_moved(TimelineContext& c, std::int32_t clip_id, std::int32_t tr
     shown.start = to_start;
     clips.replace(*at, shown);
     if (!daw::move_clip(project, widen_clip_id(clip_id), static_cast<daw::TrackId>(to_track), to_start)) {
-        rewrite_row_from_project(clips, project, clip_id, before);
+        rewrite_row_from_project(*c.models, project, clip_id, before);
     }
 }
 

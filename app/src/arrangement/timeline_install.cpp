@@ -17,10 +17,10 @@ std::string text_of(const QString& text) { return text.toStdString(); }
 std::string path_of(const QString& path) { return path_bytes(path); }
 
 // The redraw's image-ready step: the providers get the clip's new image, and its row shows it.
-void show_drawn_waveform(ClipListModel& clips, std::uint64_t clip_id)
+void show_drawn_waveform(ViewModels& models, std::uint64_t clip_id)
 {
-    publish_waveform_image(clip_id);
-    show_current_image(clips, clip_id);
+    publish_waveform_image(*models.images, clip_id);
+    show_current_image(models, clip_id);
 }
 
 }  // namespace
@@ -101,12 +101,13 @@ std::shared_ptr<WaveformRedraw> install_window_waveform_redraw(MainWindow& w, st
                                                                const HeldWaveformRequests& held)
 {
     // The clip views' images come from the window's own engine; without a renderer it serves none.
-    w.engine().addImageProvider(QLatin1String(kWaveformImageProviderId), new WaveformImageProvider);
+    w.engine().addImageProvider(QLatin1String(kWaveformImageProviderId),
+                                new WaveformImageProvider(models->images->published));
     const std::weak_ptr<ViewModels> shown = models;
     std::shared_ptr<WaveformRedraw> redraw = install_waveform_redraw(
-        std::move(tiles), std::move(renderer),
+        std::move(tiles), models->images, std::move(renderer),
         [shown](std::uint64_t clip_id) {
-            if (const auto m = shown.lock()) show_drawn_waveform(m->clips, clip_id);
+            if (const auto m = shown.lock()) show_drawn_waveform(*m, clip_id);
         },
         make_timer, log);
     if (!redraw) {

@@ -274,9 +274,8 @@ const WaveformTileCache::Binding* waveform_source_of(const WaveformTileCache& ca
 
 std::shared_ptr<const WaveformImage> WaveformImageStore::image(std::uint64_t clip_id) const
 {
-    static const auto empty = std::make_shared<const WaveformImage>();
     const auto it = entries_.find(clip_id);
-    return it == entries_.end() ? empty : it->second.image;
+    return it == entries_.end() ? empty_ : it->second.image;
 }
 
 std::uint64_t WaveformImageStore::revision(std::uint64_t clip_id) const
@@ -292,22 +291,24 @@ void WaveformImageStore::put(std::uint64_t clip_id, WaveformImage image)
 
 void WaveformImageStore::remove(std::uint64_t clip_id) { entries_.erase(clip_id); }
 
-WaveformImageStore& waveform_image_store()
+void publish_waveform_image(WaveformImages& images, std::uint64_t clip_id)
 {
-    static WaveformImageStore store;  // main thread only
-    return store;
+    const bool stored = images.store.revision(clip_id) != 0;
+    std::shared_ptr<const WaveformImage> image = stored ? images.store.image(clip_id) : nullptr;
+    PublishedWaveformImages& p = *images.published;
+    std::lock_guard lock(p.mutex);
+    if (stored)
+        p.images[clip_id] = std::move(image);
+    else
+        p.images.erase(clip_id);
 }
 
-std::shared_ptr<const WaveformImage> clip_waveform_image(std::uint64_t clip_id)
+std::shared_ptr<const WaveformImage> published_waveform_image(const PublishedWaveformImages& images,
+                                                              std::uint64_t clip_id)
 {
-    return waveform_image_store().image(clip_id);
+    std::lock_guard lock(images.mutex);
+    const auto it = images.images.find(clip_id);
+    return it == images.images.end() ? nullptr : it->second;
 }
-
-void clip_waveform_image_put(std::uint64_t clip_id, WaveformImage image)
-{
-    waveform_image_store().put(clip_id, std::move(image));
-}
-
-void clip_waveform_image_remove(std::uint64_t clip_id) { waveform_image_store().remove(clip_id); }
 
 }  // namespace zorvi

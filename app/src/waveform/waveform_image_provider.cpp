@@ -1,24 +1,10 @@
 #include "waveform/waveform_image_provider.hpp"
 
-#include "waveform/waveform.hpp"
-
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
+#include <utility>
 
 namespace zorvi {
 namespace {
-
-struct PublishedImages {
-    std::mutex mutex;
-    std::unordered_map<std::uint64_t, WaveformImageStore::Entry> entries;
-};
-
-PublishedImages& published()
-{
-    static PublishedImages images;
-    return images;
-}
 
 // The image as Qt holds it: straight-alpha RGBA, 8 bits a channel.
 QImage to_qimage(std::uint32_t width, std::uint32_t height, const std::uint8_t* rgba)
@@ -31,7 +17,10 @@ QImage to_qimage(std::uint32_t width, std::uint32_t height, const std::uint8_t* 
 
 }  // namespace
 
-WaveformImageProvider::WaveformImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+WaveformImageProvider::WaveformImageProvider(std::shared_ptr<const PublishedWaveformImages> images)
+    : QQuickImageProvider(QQuickImageProvider::Image), images_(std::move(images))
+{
+}
 
 QImage WaveformImageProvider::requestImage(const QString& id, QSize* size, const QSize& requested_size)
 {
@@ -39,11 +28,7 @@ QImage WaveformImageProvider::requestImage(const QString& id, QSize* size, const
     bool ok = false;
     const std::uint64_t clip_id = id.section(QLatin1Char('/'), 0, 0).toULongLong(&ok);
     std::shared_ptr<const WaveformImage> image;
-    if (ok) {
-        PublishedImages& p = published();
-        std::lock_guard lock(p.mutex);
-        if (const auto it = p.entries.find(clip_id); it != p.entries.end()) image = it->second.image;
-    }
+    if (ok) image = published_waveform_image(*images_, clip_id);
     QImage out;
     if (image && !image->empty()) {
         out = to_qimage(image->width, image->height, image->rgba.data());
@@ -55,21 +40,9 @@ QImage WaveformImageProvider::requestImage(const QString& id, QSize* size, const
     return out;
 }
 
-void publish_waveform_image(std::uint64_t clip_id)
+QString waveform_image_source(const WaveformImages& images, std::uint64_t clip_id)
 {
-    const WaveformImageStore& store = waveform_image_store();
-    const std::uint64_t revision = store.revision(clip_id);
-    PublishedImages& p = published();
-    std::lock_guard lock(p.mutex);
-    if (revision == 0)
-        p.entries.erase(clip_id);
-    else
-        p.entries[clip_id] = {store.image(clip_id), revision};
-}
-
-QString waveform_image_source(std::uint64_t clip_id)
-{
-    const std::uint64_t revision = waveform_image_store().revision(clip_id);
+    const std::uint64_t revision = images.store.revision(clip_id);
     if (revision == 0) return {};
     return QStringLiteral("image://%1/%2/%3").arg(QLatin1String(kWaveformImageProviderId)).arg(clip_id).arg(revision);
 }

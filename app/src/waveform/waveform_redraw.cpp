@@ -34,6 +34,7 @@ WaveformRedrawRequest make_waveform_request(std::int32_t clip_id, float width, f
 }
 
 std::shared_ptr<WaveformRedraw> install_waveform_redraw(std::shared_ptr<WaveformTileCache> tiles,
+                                                        std::shared_ptr<WaveformImages> images,
                                                         std::shared_ptr<const WaveformGpuRenderer> renderer,
                                                         std::function<void(std::uint64_t)> image_ready,
                                                         const MainTimerFactory& make_timer, std::ostream& log)
@@ -44,6 +45,7 @@ std::shared_ptr<WaveformRedraw> install_waveform_redraw(std::shared_ptr<Waveform
     }
     auto redraw = std::make_shared<WaveformRedraw>();
     redraw->tiles = std::move(tiles);
+    redraw->images = std::move(images);
     redraw->renderer = std::move(renderer);
     redraw->image_ready = std::move(image_ready);
     redraw->timer = make_timer();
@@ -92,7 +94,7 @@ void redraw_pending_waveforms(WaveformRedraw& redraw)
             render_waveform_gpu(*redraw.renderer, request.width, request.height, bars.minima, bars.maxima,
                                 kWaveformColour, kWaveformHscale);
         if (!pixels) continue;  // the clip keeps its previous image
-        clip_waveform_image_put(clip_id, WaveformImage{pixels->width, pixels->height, std::move(pixels->rgba)});
+        redraw.images->store.put(clip_id, WaveformImage{pixels->width, pixels->height, std::move(pixels->rgba)});
         if (redraw.image_ready) redraw.image_ready(clip_id);
     }
 }

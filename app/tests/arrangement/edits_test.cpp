@@ -150,11 +150,13 @@ TEST(DeleteClip, DropsTheImageButKeepsTheTilesForAnUndo)
 {
     Song song;
     const daw::ClipId id = audio_clip(song);
-    clip_waveform_image_put(id, WaveformImage{1, 1, {0, 0, 0, 255}});
-    publish_waveform_image(id);
+    WaveformImages& images = *song.models->images;
+    images.store.put(id, WaveformImage{1, 1, {0, 0, 0, 255}});
+    publish_waveform_image(images, id);
     handle_delete_clip(song.context, id32(id));
     EXPECT_FALSE(song.has_clip(id));
-    EXPECT_EQ(waveform_image_store().revision(id), 0u);
+    EXPECT_EQ(images.store.revision(id), 0u);
+    EXPECT_EQ(published_waveform_image(*images.published, id), nullptr);
     handle_undo(song.context);
     ASSERT_TRUE(song.has_clip(id));
     EXPECT_EQ(maxima_of(song, id).size(), 8u);

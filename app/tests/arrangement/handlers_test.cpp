@@ -70,7 +70,8 @@ TEST(ClipMoved, ClampsTheTrackAndStartAndTheRowFollows)
 TEST(ClipMoved, ARowWithoutAClipIsPutBackAndNothingMoves)
 {
     Song song;
-    song.clips().append(clip_to_row(daw::Clip{.name = "ghost", .id = 40, .track_id = 1, .start = 2, .length = 1}));
+    song.clips().append(clip_to_row(daw::Clip{.name = "ghost", .id = 40, .track_id = 1, .start = 2, .length = 1},
+                                    *song.models->images));
     handle_clip_moved(song.context, 40, 3, 9);
     EXPECT_EQ(song.row_of(40).track, 1) << "the project refused: the row is as it was";
     EXPECT_EQ(song.row_of(40).start, 2.0f);

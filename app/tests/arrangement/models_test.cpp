@@ -30,7 +30,7 @@ TEST(ClipToRow, CopiesTheClipsFieldsAndNeverSelects)
     clip.gain_db = -6;
     clip.kind = daw::ClipKind::Midi;
     clip.color = 200;
-    const ClipRow row = clip_to_row(clip);
+    const ClipRow row = clip_to_row(clip, WaveformImages{});
     EXPECT_EQ(row, (ClipRow{"Bass", "", 2.5f, 200, 0.5f, 0.25f, -6, 5, 4, 3, true, false}));
 }
 
@@ -96,7 +96,7 @@ TEST(ViewModels, StartWithEveryTrackAndClip)
     fill_view_models(fresh, song.project());
     ASSERT_EQ(fresh.clips.count(), 2);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(fresh.clips.row(i), clip_to_row(song.project().clips[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(fresh.clips.row(i), clip_to_row(song.project().clips[static_cast<std::size_t>(i)], *fresh.images));
     ASSERT_EQ(fresh.track_names.count(), 11);
     EXPECT_EQ(fresh.track_names.value(10).toString(), QStringLiteral("Bus 11"));
     EXPECT_EQ(fresh.track_colors.value(10).toInt(), song.project().tracks.back().color);
@@ -171,8 +171,10 @@ TEST(ViewModels, ATrackTakenBackTakesItsRowsNameAndColour)
     daw::undo(song.project());
     daw::undo(song.project());
     // Rows on the new track taken back with it, whatever put them there.
-    song.clips().append(clip_to_row(daw::Clip{.name = "stray", .id = 90, .track_id = added, .length = 1}));
-    song.clips().append(clip_to_row(daw::Clip{.name = "stray", .id = 91, .track_id = added, .length = 1}));
+    song.clips().append(
+        clip_to_row(daw::Clip{.name = "stray", .id = 90, .track_id = added, .length = 1}, *song.models->images));
+    song.clips().append(
+        clip_to_row(daw::Clip{.name = "stray", .id = 91, .track_id = added, .length = 1}, *song.models->images));
     daw::undo(song.project());  // the track
     EXPECT_EQ(song.names().count(), 10);
     EXPECT_EQ(song.colours().count(), 10);

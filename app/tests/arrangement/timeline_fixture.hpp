@@ -111,7 +111,7 @@ struct Song {
     {
         ASSERT_EQ(clips().count(), static_cast<int>(project().clips.size()));
         for (const ClipRow& row : clips().rows()) {
-            ClipRow expected = clip_to_row(clip(static_cast<daw::ClipId>(row.id)));
+            ClipRow expected = clip_to_row(clip(static_cast<daw::ClipId>(row.id)), *models->images);
             expected.selected = row.selected;
             EXPECT_EQ(row, expected) << "row of clip " << row.id;
         }

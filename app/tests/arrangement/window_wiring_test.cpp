@@ -210,12 +210,12 @@ TEST(TimelineOnTheWindow, AWaveformRequestBecomesTheRowsImage)
     ASSERT_TRUE(test::wait_until([&] { return !w.song.row_of(id).image.isEmpty(); }));
     const QString first = w.song.row_of(id).image;
     EXPECT_TRUE(first.startsWith(QStringLiteral("image://waveform/%1/").arg(id))) << first.toStdString();
-    EXPECT_EQ(waveform_image_store().image(id)->width, 156u);
+    EXPECT_EQ(w.song.models->images->store.image(id)->width, 156u);
 
     invoke_callback(w.window->globals().timeline_metrics(), "requestWaveform",
                     {static_cast<int>(id), 300.0, 0.0, 0.0, 45.0, 1.0, 0.0, 0.0});
     ASSERT_TRUE(test::wait_until([&] { return w.song.row_of(id).image != first; })) << "a new revision";
-    EXPECT_EQ(waveform_image_store().image(id)->width, 300u);
+    EXPECT_EQ(w.song.models->images->store.image(id)->width, 300u);
 }
 
 }  // namespace
@@ -250,7 +250,7 @@ TEST(TimelineOnTheWindow, ARequestHeldBeforeTheRedrawIsInstalledIsDrawnOnceItIs)
         qt_main_timer_factory(), log, *held);
     ASSERT_TRUE(redraw);
     ASSERT_TRUE(test::wait_until([&] { return !w.song.row_of(id).image.isEmpty(); }));
-    EXPECT_EQ(waveform_image_store().image(id)->width, 156u);
+    EXPECT_EQ(w.song.models->images->store.image(id)->width, 156u);
 }
 
 }  // namespace

@@ -426,26 +426,44 @@ std::vector<std::string> program_threads()
     return ours;
 }
 
-// Two applications made and destroyed in turn, each closed while every road decodes: nothing either of them
-// started is left, no thread, no decoded buffer and no sample description, so the second starts as the first did.
-TEST(ApplicationLifetime, TwoApplicationsInTurnLeaveNoThreadAndNoBufferBehind)
-{
-    test::qt_app();
+// Applications made in turn under one scratch home folder (where the samples folder and the settings go).
+class ApplicationLifetime : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::qt_app();
+        qputenv("HOME", QByteArray::fromStdString(home.path("")));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path(".config")));
+    }
+
+    // A new application, shown, once what waits for its first frame has run; null when it cannot start.
+    static std::unique_ptr<Application> start()
+    {
+        QString error;
+        std::unique_ptr<Application> app = Application::create(&error);
+        EXPECT_TRUE(app) << error.toStdString();
+        if (!app) return nullptr;
+        app->window().window().show();
+        EXPECT_TRUE(test::wait_until([&] { return app->started(); }));
+        return app;
+    }
+
     test::TempTree home;
     test::TempTree files;
-    qputenv("HOME", QByteArray::fromStdString(home.path("")));
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path(".config")));
+};
+
+// Two applications made and destroyed in turn, each closed while every road decodes: nothing either of them
+// started is left, no thread, no decoded buffer and no sample description, so the second starts as the first did.
+TEST_F(ApplicationLifetime, TwoApplicationsInTurnLeaveNoThreadAndNoBufferBehind)
+{
     const std::string hovered = test::write_audio(files.path("hovered.wav"), swell(), 2, 44100);
     const std::string long_one =
         test::write_audio(files.path("long.wav"), test::tone_with_silence(0, 300, 0, 1, 44100), 1, 44100);
     const std::vector<std::string> before = program_threads();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE("application " + std::to_string(round + 1));
-        QString error;
-        std::unique_ptr<Application> app = Application::create(&error);
-        ASSERT_TRUE(app) << error.toStdString();
-        app->window().window().show();
-        ASSERT_TRUE(test::wait_until([&] { return app->started(); }));
+        std::unique_ptr<Application> app = start();
+        ASSERT_TRUE(app && app->started());
         ClipCache& cache = app->clip_cache();
         clip_cache_prefetch(cache, hovered);
         ASSERT_TRUE(test::wait_until([&] { return clip_cache_lookup(cache, hovered); }));
@@ -473,6 +491,33 @@ TEST(ApplicationLifetime, TwoApplicationsInTurnLeaveNoThreadAndNoBufferBehind)
         EXPECT_TRUE(tiles.expired());
         EXPECT_TRUE(sample.expired());
         EXPECT_TRUE(description.expired());
+    }
+}
+
+// A clip's waveform image, drawn and served to the window, is the application's: it goes with it, the copy
+// the window's image provider reads included, so the next application's clip of the same id starts with none.
+TEST_F(ApplicationLifetime, AClipsWaveformImageGoesWithItsApplication)
+{
+    const std::string path = test::write_audio(files.path("loop.wav"), swell(), 2, 44100);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("application " + std::to_string(round + 1));
+        std::unique_ptr<Application> app = start();
+        ASSERT_TRUE(app && app->started());
+        app->window().timeline_drop.raise(QStringLiteral("loop.wav"), 0, 0, false, QString::fromStdString(path));
+        ASSERT_TRUE(test::wait_until([&] { return clip_named(app->project(), "loop") != nullptr; }));
+        const daw::ClipId id = clip_named(app->project(), "loop")->id;
+        const ClipListModel& rows = app->views().clips;
+        ASSERT_TRUE(test::wait_until([&] {
+            const std::optional<int> at = rows.find(static_cast<int>(id));
+            return at && !rows.row(*at).image.isEmpty();
+        }));
+        const WaveformImages& images = *app->views().images;
+        const std::weak_ptr<const WaveformImage> image = images.store.image(id);
+        const std::weak_ptr<const PublishedWaveformImages> published = images.published;
+        ASSERT_EQ(published_waveform_image(*images.published, id), image.lock()) << "served to the window";
+        app.reset();
+        EXPECT_TRUE(image.expired());
+        EXPECT_TRUE(published.expired());
     }
 }
 

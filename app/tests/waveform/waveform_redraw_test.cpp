@@ -36,8 +36,8 @@ TEST(WaveformRedrawInstall, WithoutARendererNothingIsDrawn)
 {
     ManualClock clock;
     std::ostringstream log;
-    const auto redraw =
-        install_waveform_redraw(std::make_shared<WaveformTileCache>(), nullptr, {}, clock.factory(), log);
+    const auto redraw = install_waveform_redraw(std::make_shared<WaveformTileCache>(),
+                                                std::make_shared<WaveformImages>(), nullptr, {}, clock.factory(), log);
     EXPECT_EQ(redraw, nullptr);
     EXPECT_EQ(log.str(), "[waveform_gpu] Renderer indisponível — waveform desativada\n");
     request_waveform_redraw(redraw, make_waveform_request(1, 100, 10, 1, 0, 0));  // ignored
@@ -61,13 +61,14 @@ protected:
         tiles = std::make_shared<WaveformTileCache>();
         std::ostringstream log;
         redraw = install_waveform_redraw(
-            tiles, std::make_shared<const WaveformGpuRenderer>(*renderer),
+            tiles, images, std::make_shared<const WaveformGpuRenderer>(*renderer),
             [this](std::uint64_t id) { ready.push_back(id); }, clock.factory(), log);
         ASSERT_NE(redraw, nullptr);
     }
     void fire() { ASSERT_TRUE(test::tick_once(*clock.state)); }  // a one-shot: stops, then runs
     ManualClock clock;
     std::shared_ptr<WaveformTileCache> tiles;
+    std::shared_ptr<WaveformImages> images = std::make_shared<WaveformImages>();
     std::shared_ptr<WaveformRedraw> redraw;
     std::vector<std::uint64_t> ready;
 };
@@ -83,8 +84,8 @@ TEST_F(WaveformRedrawOnGpu, BurstIsCoalescedIntoOneImagePerClip)
     EXPECT_FALSE(clock.state->repeating);
     fire();
     EXPECT_EQ(ready, std::vector<std::uint64_t>{7});
-    EXPECT_EQ(clip_waveform_image(7)->width, 300u);
-    EXPECT_TRUE(clip_waveform_image(8)->empty());
+    EXPECT_EQ(images->store.image(7)->width, 300u);
+    EXPECT_TRUE(images->store.image(8)->empty());
     EXPECT_FALSE(redraw->armed);
     EXPECT_TRUE(redraw->pending.empty());
 
@@ -98,7 +99,7 @@ TEST_F(WaveformRedrawOnGpu, ImageShowsTheWholeClipInTheDarkWaveformColour)
     waveform_tiles_put(*tiles, 3, half_loud(100000));  // levels of 16667, 8334, 4167, … columns
     request_waveform_redraw(redraw, make_waveform_request(3, 3000, 40, 1, 0, 0));
     fire();
-    const auto image = clip_waveform_image(3);
+    const auto image = images->store.image(3);
     ASSERT_EQ(image->width, 3000u);
     auto drawn_in = [&](std::uint32_t x) {
         for (std::uint32_t y = 0; y < image->height; ++y) {
@@ -117,7 +118,7 @@ TEST_F(WaveformRedrawOnGpu, WideRequestsAreDrawnAtMost8192WideAndStillWhole)
     waveform_tiles_put(*tiles, 4, half_loud(100000));
     request_waveform_redraw(redraw, make_waveform_request(4, 20000, 0, 1, 0, 0));
     fire();
-    const auto image = clip_waveform_image(4);
+    const auto image = images->store.image(4);
     EXPECT_EQ(image->width, 8192u);
     EXPECT_EQ(image->height, 1u);
     EXPECT_NE(image->rgba[(8191) * 4 + 3], 0);  // the loud end in the last column
@@ -125,24 +126,24 @@ TEST_F(WaveformRedrawOnGpu, WideRequestsAreDrawnAtMost8192WideAndStillWhole)
 
 TEST_F(WaveformRedrawOnGpu, FailedDrawKeepsThePreviousImage)
 {
-    clip_waveform_image_put(5, WaveformImage{1, 1, {1, 2, 3, 4}});
+    images->store.put(5, WaveformImage{1, 1, {1, 2, 3, 4}});
     waveform_tiles_put(*tiles, 5, WaveformTiles{});  // tiles without levels draw nothing
     request_waveform_redraw(redraw, make_waveform_request(5, 100, 10, 1, 0, 0));
     fire();
-    EXPECT_EQ(clip_waveform_image(5)->rgba, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(images->store.image(5)->rgba, (std::vector<std::uint8_t>{1, 2, 3, 4}));
     EXPECT_TRUE(ready.empty());
 
     // Tiles that draw, on a renderer whose draw fails (it has no device): the image stays as well.
     ManualClock other_clock;
     std::ostringstream log;
     const auto failing = install_waveform_redraw(
-        tiles, std::make_shared<const WaveformGpuRenderer>(), [this](std::uint64_t id) { ready.push_back(id); },
+        tiles, images, std::make_shared<const WaveformGpuRenderer>(), [this](std::uint64_t id) { ready.push_back(id); },
         other_clock.factory(), log);
     ASSERT_NE(failing, nullptr);
     waveform_tiles_put(*tiles, 5, half_loud(1000));
     request_waveform_redraw(failing, make_waveform_request(5, 100, 10, 1, 0, 0));
     ASSERT_TRUE(test::tick_once(*other_clock.state));
-    EXPECT_EQ(clip_waveform_image(5)->rgba, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(images->store.image(5)->rgba, (std::vector<std::uint8_t>{1, 2, 3, 4}));
     EXPECT_TRUE(ready.empty());
 }
 

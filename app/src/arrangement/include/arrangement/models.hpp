@@ -10,6 +10,7 @@
 
 #include "arrangement/clip_list_model.hpp"
 #include "arrangement/timeline_window.hpp"
+#include "waveform/waveform.hpp"
 #include "window/list_model.hpp"
 
 #include <daw/core/project.hpp>
@@ -19,20 +20,22 @@
 
 namespace zorvi {
 
-// The four lists the main window shows (`clips`, `trackNames`, `trackColors`, `trackKinds`). Main thread only; the
-// window refers to them, so they must outlive it or be taken out of it first.
+// The four lists the main window shows (`clips`, `trackNames`, `trackColors`, `trackKinds`), and the waveform
+// images the clip rows name. Main thread only; the window refers to them, so they must outlive it or be
+// taken out of it first.
 struct ViewModels {
     ClipListModel clips;
     ListModel track_names;   // QString per track
     ListModel track_colors;  // int palette index per track
     ListModel track_kinds;   // int track kind per track (audio 0 … master 6), for the track list's badges
+    std::shared_ptr<WaveformImages> images = std::make_shared<WaveformImages>();
 };
 
-// The clip's row, with the waveform image the store holds for it now; never selected.
-ClipRow clip_to_row(const daw::Clip& clip);
+// The clip's row, with the waveform image `images` holds for it now; never selected.
+ClipRow clip_to_row(const daw::Clip& clip, const WaveformImages& images);
 
-// The clip's row as it is, with the image the store holds now: written when the clip's image was drawn.
-ClipRow row_with_current_image(const ClipRow& row);
+// The clip's row as it is, with the image `images` holds now: written when the clip's image was drawn.
+ClipRow row_with_current_image(const ClipRow& row, const WaveformImages& images);
 
 void fill_view_models(ViewModels& models, const daw::Project& project);
 

@@ -19,11 +19,11 @@ std::int32_t track_count(const daw::Project& project);
 
 // After the project refused an edit that the row already shows: the row is the project's clip again,
 // or, when the project has no such clip, the row as it was before.
-void rewrite_row_from_project(ClipListModel& clips, const daw::Project& project, std::int32_t clip_id,
+void rewrite_row_from_project(ViewModels& models, const daw::Project& project, std::int32_t clip_id,
                               const ClipRow& before);
 
-// Writes the clip's row (the first with its id) with the image the store holds now.
-void show_current_image(ClipListModel& clips, std::uint64_t clip_id);
+// Writes the clip's row (the first with its id) with the image the models' store holds now.
+void show_current_image(ViewModels& models, std::uint64_t clip_id);
 
 std::ostream& log_stream(const TimelineContext& c);
 

@@ -113,7 +113,7 @@ private:
     std::shared_ptr<ClipCache> clip_cache_;
     std::shared_ptr<ClipClipboard> clipboard_;
     std::shared_ptr<AudioRelease> audio_release_;
-    std::shared_ptr<ViewModels> views_;
+    std::shared_ptr<ViewModels> views_;  // with the waveform images its clip rows name
     std::shared_ptr<MixerModels> mixer_;
     std::shared_ptr<MainExplorerView> explorer_view_;
     std::shared_ptr<Explorer> explorer_;

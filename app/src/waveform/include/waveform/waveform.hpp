@@ -1,12 +1,13 @@
 // Waveform tiles: the pyramid of column minima and maxima that clip images are drawn from (one per file,
 // shared by the file's clips), the main thread's tile cache (each clip's binding to its file's pyramid,
-// and tiles of clips without one) and the store of drawn clip images. Plain C++: images are RGBA byte
+// and tiles of clips without one) and the drawn clip images. Plain C++: images are RGBA byte
 // buffers.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -162,12 +163,29 @@ public:
 private:
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::uint64_t next_revision_ = 1;
+    std::shared_ptr<const WaveformImage> empty_ = std::make_shared<const WaveformImage>();
 };
 
-// The main thread's image store, one per process (all windows read it on the main thread).
-WaveformImageStore& waveform_image_store();
-std::shared_ptr<const WaveformImage> clip_waveform_image(std::uint64_t clip_id);
-void clip_waveform_image_put(std::uint64_t clip_id, WaveformImage image);
-void clip_waveform_image_remove(std::uint64_t clip_id);
+// The copy of the images the window engines read: their image loading may run off the main thread.
+struct PublishedWaveformImages {
+    mutable std::mutex mutex;
+    std::unordered_map<std::uint64_t, std::shared_ptr<const WaveformImage>> images;
+};
+
+// The clip images of one song's windows: the store the redraw fills and the clip rows name (main thread
+// only), and the copy published to the engines, which each window's image provider shares so that a load
+// still running as its engine goes reads images that exist. Owned with the song's view models; when they
+// go, every image goes with them.
+struct WaveformImages {
+    WaveformImageStore store;
+    std::shared_ptr<PublishedWaveformImages> published = std::make_shared<PublishedWaveformImages>();
+};
+
+// Copies the clip's current image from the store to the published copy: called whenever the redraw has
+// drawn it, and after the store's entry was removed.
+void publish_waveform_image(WaveformImages& images, std::uint64_t clip_id);
+// The published image of the clip, or null. Any thread.
+std::shared_ptr<const WaveformImage> published_waveform_image(const PublishedWaveformImages& images,
+                                                              std::uint64_t clip_id);
 
 }  // namespace zorvi

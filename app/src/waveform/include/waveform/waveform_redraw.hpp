@@ -1,6 +1,6 @@
 // Waveform redraw scheduling: clip views ask for their images (clip id, size, gain, fades); the requests
 // are kept per clip and drawn together on the graphics card 40 ms after the first of them, from the clip's
-// tiles. The drawn image goes into the image store, and `image_ready` tells the window which clip changed.
+// tiles. The drawn image goes into the song's image store, and `image_ready` tells the window which clip changed.
 #pragma once
 
 #include "base/main_timer.hpp"
@@ -38,6 +38,7 @@ struct WaveformRedraw {
     std::unordered_map<std::int64_t, WaveformRedrawRequest> pending;  // the latest request per clip
     bool armed = false;
     std::shared_ptr<WaveformTileCache> tiles;
+    std::shared_ptr<WaveformImages> images;
     std::shared_ptr<const WaveformGpuRenderer> renderer;
     std::function<void(std::uint64_t clip_id)> image_ready;  // write the clip's row with its new image
     std::unique_ptr<MainTimer> timer;                        // the one-shot redraw timer
@@ -46,6 +47,7 @@ struct WaveformRedraw {
 // Without a renderer writes "[waveform_gpu] Renderer indisponível — waveform desativada" and gives nothing:
 // requests are then never handled and clips show no waveform.
 std::shared_ptr<WaveformRedraw> install_waveform_redraw(std::shared_ptr<WaveformTileCache> tiles,
+                                                        std::shared_ptr<WaveformImages> images,
                                                         std::shared_ptr<const WaveformGpuRenderer> renderer,
                                                         std::function<void(std::uint64_t)> image_ready,
                                                         const MainTimerFactory& make_timer, std::ostream& log);
