@@ -77,18 +77,22 @@ Item {
         color: Theme.background
     }
 
-    DragCard {
+    // The card, built when the first drag moves; placed, sized and turned here.
+    BuiltWhenShown {
         objectName: "dragCard"
-        visible: body.ws.dragCardVisible
+        shown: body.ws.dragCardVisible
         x: body.ws.dragCardX
         y: body.ws.dragCardY
         width: body.ws.dragCardWidth
         height: 38
         rotation: body.ws.dragShownTilt
-        title: body.ws.dragName
-        positionText: body.ws.dragCaption
-        lengthText: body.ws.dragDetail
-        accent: body.ws.dragColor
+        part: "DragCard.qml"
+        onLoaded: {
+            item.title = Qt.binding(() => body.ws.dragName)
+            item.positionText = Qt.binding(() => body.ws.dragCaption)
+            item.lengthText = Qt.binding(() => body.ws.dragDetail)
+            item.accent = Qt.binding(() => body.ws.dragColor)
+        }
     }
 
     BuiltWhenShown {
