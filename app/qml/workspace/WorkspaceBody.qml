@@ -13,9 +13,9 @@ Item {
     readonly property WorkspaceState ws: workspace    // shorter in the bindings below
     readonly property alias canvas: tracksRow.canvas
     readonly property alias tracksPanel: tracksRow.tracksPanel
-    readonly property alias mixer: dock.mixer
-    readonly property alias sampler: dock.sampler
-    readonly property alias pianoRoll: dock.pianoRoll
+    readonly property Item mixer: (dock.item as BottomDock)?.mixer ?? null          // null until first shown
+    readonly property Item sampler: (dock.item as BottomDock)?.sampler ?? null
+    readonly property Item pianoRoll: (dock.item as BottomDock)?.pianoRoll ?? null
     readonly property alias explorer: explorerColumn.explorer
     readonly property alias dockedPool: dockedPool
     readonly property Item poolBox: poolBoxPart.item as Item      // null until first shown
@@ -39,15 +39,17 @@ Item {
         workspace: body.ws
     }
 
-    BottomDock {
+    // The dock, built the first time it opens (it starts closed); placed and sized here.
+    BuiltWhenShown {
         id: dock
         objectName: "dock"
-        visible: body.ws.panelOpen
+        shown: body.ws.panelOpen
         x: body.ws.dockX
         y: body.ws.dockY
         width: body.ws.mainWidth
         height: body.ws.dockHeight
-        workspace: body.ws
+        part: "BottomDock.qml"
+        partProperties: ({ workspace: body.ws })
     }
 
     ExplorerColumn {

@@ -188,18 +188,17 @@ TEST(StartUp, MakesOnlyWhatTheFirstFrameShows)
     }
     EXPECT_GT(popups, 10) << "the markup's pop-ups were found in " << ZORVI_MARKUP_DIR;
 
-    // The parts built when first shown are loaders holding nothing until then. The dock is the frame of
-    // pages built when first shown; the drop's preview and the glue tool's overlay are one item each, which
-    // a gesture's first frame shows.
-    static const std::set<std::string> made_hidden = {"BuiltWhenShown", "BottomDock", "DockFloatingCover",
-                                                      "DropPreview", "GlueOverlay"};
+    // The parts built when first shown are loaders holding nothing until then; the drop's preview and the
+    // glue tool's overlay are one item each, which a gesture's first frame shows.
+    static const std::set<std::string> made_hidden = {"BuiltWhenShown", "DropPreview", "GlueOverlay"};
     for (const auto& [type, count] : items.by_type) {
-        if (components.contains(type) && !made_hidden.contains(type))
+        if (components.contains(type) && !made_hidden.contains(type)) {
             EXPECT_LT(count.second, count.first) << type << ": " << count.first << " made, none of them shown";
+        }
     }
 
-    EXPECT_LE(items.made, 720) << "items made for the first frame";
-    EXPECT_LE(items.hidden, 85) << "items made for the first frame and not shown in it";
+    EXPECT_LE(items.made, 700) << "items made for the first frame";
+    EXPECT_LE(items.hidden, 75) << "items made for the first frame and not shown in it";
 }
 
 }  // namespace
