@@ -38,7 +38,7 @@ Item {
     property color backdrop: Theme.background
 
     readonly property var menuLabels: ["File", "Edit", "New", "Save", "Save As", "Settings", "Help"]
-    readonly property var labelWidths: Array.from(menuMeasures.children).filter(t => t.text !== undefined).map(t => Math.ceil(t.implicitWidth))
+    readonly property var labelWidths: menuLabels.map(t => Math.ceil(menuFont.advanceWidth(t)))
     readonly property var layout: HeaderLayout.solve(width, Math.ceil(title.implicitWidth), Math.ceil(title.implicitHeight),
                                                      labelWidths, transport.layoutInfo)
     // Reached through the beat pop-up's layer too.
@@ -91,14 +91,11 @@ Item {
         onEnded: header.windowDragEnded()
     }
 
-    // The menu labels measured in the label font, for the row's widths.
-    Item {
-        id: menuMeasures
-        visible: false
-        Repeater {
-            model: header.menuLabels
-            Text { required property string modelData; text: modelData; font.pixelSize: 11; font.letterSpacing: 1 }
-        }
+    // The menu labels are measured in the label font, for the row's widths.
+    FontMetrics {
+        id: menuFont
+        font.pixelSize: 11
+        font.letterSpacing: 1
     }
 
     // Logo group.

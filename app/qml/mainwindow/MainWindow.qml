@@ -138,6 +138,8 @@ MainWindowCallbacks {
     // The shortcuts' key scope, for the layers that hand it the keys they do not take.
     readonly property Item shortcutScope: keyScope
     readonly property var windowControls: workspace.windowControls
+    // What takes presses beside the beat pop-up: its own toggle, the window's controls, the sample sources.
+    readonly property var beatPassThrough: [workspace.beatToggle, ...workspace.windowControls, ...workspace.sampleSources]
     // Whether the last press in the window fell on the docked piano roll: Delete then deletes the notes
     // selected in it, not the clips selected in the arrangement (the open clip among them).
     property bool pianoRollPressedLast: false
@@ -165,7 +167,7 @@ MainWindowCallbacks {
     // that holds it keeps it, so that Escape closes either. The shell calls this whenever the window
     // gains the system's focus, and the arrangement on a press.
     function focusKeyScope() {
-        const front = ClipMenuState.open ? clipMenu.item as ModalLayer : root.beatOpen ? beatLayer : null
+        const front = ClipMenuState.open ? clipMenu.item as ModalLayer : root.beatOpen ? beatLayer.item as ModalLayer : null
         if (front)
             front.takeKeys()
         else if (!inPopup(activeFocusItem))
@@ -220,33 +222,13 @@ MainWindowCallbacks {
         onWindowFullScreenChanged: root.applyFullScreen(windowFullScreen)
     }
 
-    BeatPopupLayer {
+    // Built the first time the pop-up opens.
+    BuiltWhenShown {
         id: beatLayer
-        objectName: "beatLayer"
         anchors.fill: parent
-        visible: root.beatOpen
-        frameX: root.beatPopupX
-        frameY: root.beatPopupY
-        title: root.beatTitle
-        passThrough: [workspace.beatToggle, ...workspace.windowControls, ...workspace.sampleSources]
-        shortcuts: keyScope
-        onDismissed: {
-            root.beatOpen = false
-            root.beatClosed()
-        }
-        onDragged: (dx, dy) => root.moveBeatPopup(dx, dy)
-
-        // Built the first time the pop-up opens; its links and relays come with it.
-        BuiltWhenShown {
-            id: beatPanel
-            shown: root.beatOpen
-            x: 0
-            y: 24
-            width: 800
-            height: 396
-            part: "BeatPopupPanel.qml"
-            partProperties: ({ window: root })
-        }
+        shown: root.beatOpen
+        part: "BeatPopupPart.qml"
+        partProperties: ({ window: root })
     }
 
     // Built the first time the menu opens.
@@ -259,10 +241,15 @@ MainWindowCallbacks {
         partProperties: ({ window: root })
     }
 
-    FileNotice {
+    // Built the first time a line is to be told.
+    BuiltWhenShown {
         z: 50
-        text: root.fileNotice
-        onDismissed: root.fileNotice = ""
+        shown: root.fileNotice !== ""
+        part: "FileNotice.qml"
+        onLoaded: {
+            item.text = Qt.binding(() => root.fileNotice)
+            item.dismissed.connect(() => root.fileNotice = "")
+        }
     }
 
     DropRouting {

@@ -13,9 +13,9 @@ Item {
     readonly property WorkspaceState ws: workspace    // shorter in the bindings below
     readonly property alias canvas: tracksRow.canvas
     readonly property alias tracksPanel: tracksRow.tracksPanel
-    readonly property alias mixer: dock.mixer
-    readonly property alias sampler: dock.sampler
-    readonly property alias pianoRoll: dock.pianoRoll
+    readonly property Item mixer: (dock.item as BottomDock)?.mixer ?? null          // null until first shown
+    readonly property Item sampler: (dock.item as BottomDock)?.sampler ?? null
+    readonly property Item pianoRoll: (dock.item as BottomDock)?.pianoRoll ?? null
     readonly property alias explorer: explorerColumn.explorer
     readonly property alias dockedPool: dockedPool
     readonly property Item poolBox: poolBoxPart.item as Item      // null until first shown
@@ -39,15 +39,17 @@ Item {
         workspace: body.ws
     }
 
-    BottomDock {
+    // The dock, built the first time it opens (it starts closed); placed and sized here.
+    BuiltWhenShown {
         id: dock
         objectName: "dock"
-        visible: body.ws.panelOpen
+        shown: body.ws.panelOpen
         x: body.ws.dockX
         y: body.ws.dockY
         width: body.ws.mainWidth
         height: body.ws.dockHeight
-        workspace: body.ws
+        part: "BottomDock.qml"
+        partProperties: ({ workspace: body.ws })
     }
 
     ExplorerColumn {
@@ -77,18 +79,22 @@ Item {
         color: Theme.background
     }
 
-    DragCard {
+    // The card, built when the first drag moves; placed, sized and turned here.
+    BuiltWhenShown {
         objectName: "dragCard"
-        visible: body.ws.dragCardVisible
+        shown: body.ws.dragCardVisible
         x: body.ws.dragCardX
         y: body.ws.dragCardY
         width: body.ws.dragCardWidth
         height: 38
         rotation: body.ws.dragShownTilt
-        title: body.ws.dragName
-        positionText: body.ws.dragCaption
-        lengthText: body.ws.dragDetail
-        accent: body.ws.dragColor
+        part: "DragCard.qml"
+        onLoaded: {
+            item.title = Qt.binding(() => body.ws.dragName)
+            item.positionText = Qt.binding(() => body.ws.dragCaption)
+            item.lengthText = Qt.binding(() => body.ws.dragDetail)
+            item.accent = Qt.binding(() => body.ws.dragColor)
+        }
     }
 
     BuiltWhenShown {

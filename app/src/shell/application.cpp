@@ -27,7 +27,9 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -35,7 +37,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -111,6 +116,36 @@ void arm_first_frame_line(QQuickWindow& window)
             std::fflush(stderr);
         },
         Qt::DirectConnection);
+}
+
+// Tests only: ZORVI_TEST_ITEMS set writes, once the first frame is out, how many items the windows hold
+// ("[items] made N hidden M", hidden counting those not drawn) and one line per type ("[items] TYPE N M",
+// the markup's own components by their file's name), so that a test can hold what start-up makes.
+void write_made_items()
+{
+    if (!std::getenv("ZORVI_TEST_ITEMS")) return;
+    struct Count {
+        int made = 0;
+        int hidden = 0;
+    };
+    std::map<std::string, Count> by_type;
+    Count all;
+    static const QRegularExpression generated(QStringLiteral("_QML.*$"));
+    std::function<void(const QQuickItem&)> walk = [&](const QQuickItem& item) {
+        const bool hidden = !item.isVisible();
+        Count& count = by_type[QString::fromLatin1(item.metaObject()->className()).remove(generated).toStdString()];
+        ++count.made;
+        ++all.made;
+        count.hidden += hidden ? 1 : 0;
+        all.hidden += hidden ? 1 : 0;
+        for (const QQuickItem* child : item.childItems()) walk(*child);
+    };
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (const auto* quick = qobject_cast<QQuickWindow*>(window)) walk(*quick->contentItem());
+    std::fprintf(stderr, "[items] made %d hidden %d\n", all.made, all.hidden);
+    for (const auto& [type, count] : by_type)
+        std::fprintf(stderr, "[items] %s %d %d\n", type.c_str(), count.made, count.hidden);
+    std::fflush(stderr);
 }
 
 // The window system's close request: the arrow cursor comes back, then the window hides and the loop
@@ -267,6 +302,7 @@ bool Application::build(QString* error, std::unique_ptr<WindowLoading> loading, 
     native.setWindowStates(Qt::WindowMaximized);
     arm_first_frame_line(native);
     show_first_frame(native);
+    write_made_items();
 
     // The engine, from the device's own thread; everything below edits the song or hands work to it.
     // The engine is `engine_` alone: set here, before any handler exists, and kept for the whole run.

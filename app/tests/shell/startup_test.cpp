@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <string>
 
 namespace zorvi {
 namespace {
@@ -22,10 +26,11 @@ struct ProgramRun {
 };
 
 ProgramRun run_program(const test::TempTree& home, const QStringList& arguments = {},
-                       const char* quit_after_ms = "1500")
+                       const char* quit_after_ms = "1500", const QProcessEnvironment& extra = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString& name : extra.keys()) env.insert(name, extra.value(name));
     env.insert("HOME", QString::fromStdString(home.root().native()));
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((home.root() / ".config").native()));
     env.insert("ZORVI_TEST_QUIT_AFTER_MS", quit_after_ms);
@@ -97,6 +102,103 @@ TEST(StartUp, AWindowClosedAsItOpensStaysClosed)
     test::TempTree home;
     const ProgramRun run = run_program(home, {}, "0");
     EXPECT_EQ(run.exit_code, 0) << run.errors;
+}
+
+// The markup's components: each file's name and the type its root element is written as.
+std::map<std::string, std::string> markup_components()
+{
+    static const std::regex root(R"(^([A-Z][A-Za-z0-9_]*(\.[A-Z][A-Za-z0-9_]*)?)\s*\{)");
+    std::map<std::string, std::string> base_of;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZORVI_MARKUP_DIR)) {
+        if (entry.path().extension() != ".qml") continue;
+        std::ifstream file(entry.path());
+        std::string base;
+        std::smatch match;
+        for (std::string line; base.empty() && std::getline(file, line);)
+            if (std::regex_search(line, match, root)) base = match[1];
+        base_of[entry.path().stem().string()] = base;
+    }
+    return base_of;
+}
+
+// A pop-up, chooser, menu, dialog, layer or window of the markup: by its name, its root type or what it
+// is built on. The main window, in which all of them open, is none.
+bool is_popup(const std::map<std::string, std::string>& base_of, const std::string& name, int depth = 0)
+{
+    static const std::regex named(R"(.*(Popup|Menu|Dialog|Chooser|Layer|Window|DropDown)$)");
+    static const std::set<std::string> qt_popups = {
+        "T.Popup",    "Popup",        "T.Menu",      "Menu",       "T.Dialog",         "Dialog",
+        "FileDialog", "FolderDialog", "ColorDialog", "FontDialog", "MessageDialog",    "T.Drawer",
+        "Drawer",     "T.ComboBox",   "ComboBox",    "Window",     "ApplicationWindow"};
+    if (name == "MainWindow" || name == "MainWindowCallbacks") return false;
+    const auto found = base_of.find(name);
+    if (found == base_of.end() || depth > 20) return false;
+    return std::regex_match(name, named) || qt_popups.contains(found->second) ||
+           is_popup(base_of, found->second, depth + 1);
+}
+
+struct MadeItems {
+    int made = -1;
+    int hidden = -1;
+    std::map<std::string, std::pair<int, int>> by_type;  // made, hidden
+};
+
+MadeItems made_items(const ProgramRun& run)
+{
+    static const std::regex total(R"(\[items\] made (\d+) hidden (\d+))");
+    static const std::regex type(R"(\[items\] (\S+) (\d+) (\d+))");
+    MadeItems items;
+    std::smatch match;
+    for (const std::string& line : run.tagged) {
+        if (std::regex_match(line, match, total)) {
+            items.made = std::stoi(match[1]);
+            items.hidden = std::stoi(match[2]);
+        } else if (std::regex_match(line, match, type)) {
+            items.by_type[match[1]] = {std::stoi(match[2]), std::stoi(match[3])};
+        }
+    }
+    return items;
+}
+
+// Start-up makes what the first frame shows and no more, as every item made costs the first frame its
+// time: on a full-HD screen, no pop-up of the markup is made, every component made is drawn at least
+// once (a panel closed by default, a feedback shown during a gesture, a notice are made when first
+// shown), and the window holds no more items than it needs.
+TEST(StartUp, MakesOnlyWhatTheFirstFrameShows)
+{
+    test::TempTree home;
+    std::ofstream(home.root() / "screen.json")
+        << R"({"screens": [{"name": "full-hd", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+        << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    QProcessEnvironment extra;
+    extra.insert("QT_QPA_PLATFORM",
+                 "offscreen:configfile=" + QString::fromStdString((home.root() / "screen.json").native()));
+    extra.insert("ZORVI_TEST_ITEMS", "1");
+    const ProgramRun run = run_program(home, {}, "1500", extra);
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    const MadeItems items = made_items(run);
+    ASSERT_GT(items.made, 0) << run.errors;
+
+    const std::map<std::string, std::string> components = markup_components();
+    int popups = 0;
+    for (const auto& [name, base] : components) {
+        if (!is_popup(components, name)) continue;
+        ++popups;
+        EXPECT_FALSE(items.by_type.contains(name)) << name << " is a pop-up made before it is opened";
+    }
+    EXPECT_GT(popups, 10) << "the markup's pop-ups were found in " << ZORVI_MARKUP_DIR;
+
+    // The parts built when first shown are loaders holding nothing until then; the drop's preview and the
+    // glue tool's overlay are one item each, which a gesture's first frame shows.
+    static const std::set<std::string> made_hidden = {"BuiltWhenShown", "DropPreview", "GlueOverlay"};
+    for (const auto& [type, count] : items.by_type) {
+        if (components.contains(type) && !made_hidden.contains(type)) {
+            EXPECT_LT(count.second, count.first) << type << ": " << count.first << " made, none of them shown";
+        }
+    }
+
+    EXPECT_LE(items.made, 700) << "items made for the first frame";
+    EXPECT_LE(items.hidden, 75) << "items made for the first frame and not shown in it";
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TestCase {
         MainWindow: "the main window itself",
         ModalLayer: "the beat pop-up's and the clip menu's base",
         ClipMenuPart: "the clip menu as the window builds it",
+        BeatPopupPart: "the beat pop-up as the window builds it",
         TrackListPopup: "the add-track chooser's and the colour pop-up's base",
         BeatDropDown: "the beat panel's lists' and track menu's base",
         BeatOverlayLayer: "the beat panel's lists and track menu, each a row"

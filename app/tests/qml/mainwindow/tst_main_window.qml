@@ -67,7 +67,8 @@ TestCase {
         compare(win.explorerHistoryIndex, -1)
         compare(win.explorerHistory.length, 0)
         compare(win.selectedBeatRow, 0)
-        compare([win.beatOpen, part(win, "beatLayer").visible, part(win, "clipMenuLayer").visible], [false, false, false])
+        compare([win.beatOpen, findChild(win.contentItem, "beatLayer"), part(win, "clipMenuLayer").visible], [false, null, false],
+                "the beat pop-up's layer is made when it first opens")
         compare([win.beatPopupX, win.beatPopupY], [24, 80])
         compare(win.clipAtHandler, null, "no answer to clip-at until the application installs one")
     }
