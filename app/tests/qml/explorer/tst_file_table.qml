@@ -199,6 +199,27 @@ TestCase {
     }
 
     // The bar's handle shows at once while it is asked for and fades only after a pause.
+    // A long folder makes rows only for the part in sight: rows made ahead of the scroll would stay in the
+    // scene hidden, walked by the renderer at every frame. The wheel makes the rows it brings into sight.
+    function test_a_long_folder_makes_rows_only_in_sight() {
+        table.height = 266   // a list 200 high: seven 29 px rows and a part
+        for (let i = 0; i < 60; ++i)
+            listing.append(entry("take" + i + ".wav", "WAV", false, 1))
+        const list = part("listView")
+        const made = () => {
+            list.forceLayout()
+            let n = 0
+            for (let i = 0; i < list.count; ++i)
+                n += list.itemAtIndex(i) ? 1 : 0
+            return n
+        }
+        const fit = Math.ceil(list.height / 29) + 1
+        verify(made() > 0 && made() <= fit, "rows for the part in sight (" + fit + "): " + made())
+        mouseWheel(list, 100, 100, 0, -120)
+        verify(rowAt(3 + 6) !== null, "the wheel makes the rows it brings into sight")
+        verify(made() <= fit, "still only the part in sight: " + made())
+    }
+
     function test_the_scroll_handle_shows_at_once_and_fades_after_a_pause() {
         table.height = 120   // the five rows no longer fit
         part("listView").forceLayout()
