@@ -198,7 +198,6 @@ TestCase {
         compare(bar.size < 1, false)
     }
 
-    // The bar's handle shows at once while it is asked for and fades only after a pause.
     // A long folder makes rows only for the part in sight: rows made ahead of the scroll would stay in the
     // scene hidden, walked by the renderer at every frame. The wheel makes the rows it brings into sight.
     function test_a_long_folder_makes_rows_only_in_sight() {
@@ -220,17 +219,20 @@ TestCase {
         verify(made() <= fit, "still only the part in sight: " + made())
     }
 
+    // The bar's handle shows at once while it is asked for and fades only after a pause; faded, it is
+    // out of the scene, as a handle of no opacity is walked by the renderer at every frame all the same.
     function test_the_scroll_handle_shows_at_once_and_fades_after_a_pause() {
         table.height = 120   // the five rows no longer fit
         part("listView").forceLayout()
         const bar = part("verticalBar")
         const handle = bar.contentItem
-        compare(handle.opacity, 0, "nothing moves: hidden")
+        compare([handle.opacity, handle.visible], [0, false], "nothing moves: hidden")
         bar.policy = T.ScrollBar.AlwaysOn
-        compare(handle.opacity, 0.75)
+        compare([handle.opacity, handle.visible], [0.75, true])
         bar.policy = T.ScrollBar.AsNeeded
         compare(handle.opacity, 0.75, "not hidden at once")
         tryCompare(handle, "opacity", 0, 30000)
+        compare(handle.visible, false, "out of the scene once faded")
     }
 
     // The line lies over the foot of the list: the rows stay where the pointer found them.
