@@ -60,41 +60,40 @@ Item {
         color: row.stripColor
     }
 
-    Item {
-        objectName: "texts"
-        x: 12
-        width: Math.max(row.width - 18, 0)
-        height: titleText.height + 2 + infoLine.height
-        y: (row.height - height) / 2
+    // The title over the info line, centred together; the pair stands straight in the row (a frame
+    // around them would be one more node the renderer walks at every frame).
+    readonly property real textsHeight: titleText.height + 2 + infoLine.height
 
-        Text {
-            id: titleText
-            objectName: "title"
-            width: parent.width
-            height: Math.ceil(implicitHeight)
-            text: row.title
-            font.pixelSize: 11
-            color: Theme.text
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        Text {
-            id: infoLine
-            objectName: "info"
-            y: titleText.height + 2
-            width: parent.width
-            height: Math.ceil(implicitHeight)
-            visible: row.position !== "" || row.length !== ""
-            text: row.infoText
-            font.pixelSize: 9
-            color: Theme.textMuted
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+    Text {
+        id: titleText
+        objectName: "title"
+        x: 12
+        y: (row.height - row.textsHeight) / 2
+        width: Math.max(row.width - 18, 0)
+        height: Math.ceil(implicitHeight)
+        text: row.title
+        font.pixelSize: 11
+        color: Theme.text
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        id: infoLine
+        objectName: "info"
+        x: 12
+        y: titleText.y + titleText.height + 2
+        width: Math.max(row.width - 18, 0)
+        height: Math.ceil(implicitHeight)
+        visible: row.position !== "" || row.length !== ""
+        text: row.infoText
+        font.pixelSize: 9
+        color: Theme.textMuted
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     MouseArea {

@@ -14,6 +14,8 @@ ListView {
     interactive: false
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
+    // Rows made ahead for the scroll stay in the scene hidden, and the renderer walks them every frame.
+    cacheBuffer: 0
     ListScrollBars { flickable: list; verticalName: list.objectName + "Bar" }
 
     ListWheel { flickable: list; rowPitch: PoolLayout.rowHeight + PoolLayout.rowSpacing }

@@ -130,6 +130,8 @@ Item {
             model: table.entries
             spacing: 1
             reuseItems: true
+            // Rows made ahead of the scroll would stay in the scene hidden, walked by the renderer every frame.
+            cacheBuffer: 0
             // Every row asks for at least its name cell's 22 px and 48 px of padding and gaps.
             contentWidth: Math.max(width, table.rowCount > 0 ? 70 : 0)
             flickableDirection: Flickable.HorizontalAndVerticalFlick

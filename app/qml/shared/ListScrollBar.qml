@@ -33,6 +33,8 @@ T.ScrollBar {
         radius: Math.min(width, height) / 2
         color: bar.pressed ? bar.palette.dark : bar.palette.mid
         opacity: 0
+        // Faded out it leaves the scene, which the renderer would otherwise walk at every frame.
+        visible: opacity > 0
         states: State {
             name: "shown"
             when: bar.handleShown

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zorvi
+import Zorvi.clippool
 
 // The clip pool: its rows' texts and colours, the 6 px line between a click and a drag, the pattern
 // rows, the column around the lists, and the lists following their models row by row.
@@ -77,7 +78,10 @@ Item {
             compare([row.y, row.width, row.height, findChild(row, "card").border.width], [42, 204, 38, 1])
             const strip = findChild(row, "strip")
             compare([strip.width, strip.height, strip.y], [4, 38 * 0.9, 1.9])
-            compare(findChild(row, "texts").x, 12)
+            const title = findChild(row, "title")
+            const info = findChild(row, "info")
+            compare([title.x, info.x, info.y - title.y - title.height], [12, 12, 2])
+            fuzzyCompare(title.y + (title.height + 2 + info.height) / 2, row.height / 2, 0.001, "centred together")
         }
 
         function test_strip_colours_data() {
@@ -274,8 +278,10 @@ Item {
             compare(list.height, pool.height - 16 - 32 - 22 - heading.height, "the filler takes nothing")
             compare(heading.y, list.y + list.height + 8)
             verify(heading.y + heading.height <= pool.height, "the heading stays on the card")
+            // Rows made ahead of the scroll would stay in the scene, walked by the renderer every frame.
             const made = rowsOf("clipList").length
-            verify(made > 0 && made <= 40, "rows for the part shown (and its cache): " + made)
+            const fit = Math.ceil(list.height / (PoolLayout.rowHeight + PoolLayout.rowSpacing)) + 1
+            verify(made > 0 && made <= fit, "rows for the part shown (" + fit + "): " + made)
         }
 
         // Either list past its share of the card: 60 clips alone, 40 patterns under 3 clips, and 40

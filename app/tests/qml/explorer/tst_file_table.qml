@@ -198,18 +198,41 @@ TestCase {
         compare(bar.size < 1, false)
     }
 
-    // The bar's handle shows at once while it is asked for and fades only after a pause.
+    // A long folder makes rows only for the part in sight: rows made ahead of the scroll would stay in the
+    // scene hidden, walked by the renderer at every frame. The wheel makes the rows it brings into sight.
+    function test_a_long_folder_makes_rows_only_in_sight() {
+        table.height = 266   // a list 200 high: seven 29 px rows and a part
+        for (let i = 0; i < 60; ++i)
+            listing.append(entry("take" + i + ".wav", "WAV", false, 1))
+        const list = part("listView")
+        const made = () => {
+            list.forceLayout()
+            let n = 0
+            for (let i = 0; i < list.count; ++i)
+                n += list.itemAtIndex(i) ? 1 : 0
+            return n
+        }
+        const fit = Math.ceil(list.height / 29) + 1
+        verify(made() > 0 && made() <= fit, "rows for the part in sight (" + fit + "): " + made())
+        mouseWheel(list, 100, 100, 0, -120)
+        verify(rowAt(3 + 6) !== null, "the wheel makes the rows it brings into sight")
+        verify(made() <= fit, "still only the part in sight: " + made())
+    }
+
+    // The bar's handle shows at once while it is asked for and fades only after a pause; faded, it is
+    // out of the scene, as a handle of no opacity is walked by the renderer at every frame all the same.
     function test_the_scroll_handle_shows_at_once_and_fades_after_a_pause() {
         table.height = 120   // the five rows no longer fit
         part("listView").forceLayout()
         const bar = part("verticalBar")
         const handle = bar.contentItem
-        compare(handle.opacity, 0, "nothing moves: hidden")
+        compare([handle.opacity, handle.visible], [0, false], "nothing moves: hidden")
         bar.policy = T.ScrollBar.AlwaysOn
-        compare(handle.opacity, 0.75)
+        compare([handle.opacity, handle.visible], [0.75, true])
         bar.policy = T.ScrollBar.AsNeeded
         compare(handle.opacity, 0.75, "not hidden at once")
         tryCompare(handle, "opacity", 0, 30000)
+        compare(handle.visible, false, "out of the scene once faded")
     }
 
     // The line lies over the foot of the list: the rows stay where the pointer found them.
