@@ -6,6 +6,10 @@
 
 #include <sys/mman.h>
 
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14; older kernels answer EINVAL, and the pages fault in as written
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -57,6 +61,17 @@ void release_channel(void* p, std::size_t bytes) noexcept
         return;
     }
     ::munmap(p, mapped_size(bytes));
+}
+
+void fault_in_room(void* room, std::size_t room_bytes, std::size_t from, std::size_t bytes) noexcept
+{
+    if (room == nullptr || bytes == 0 || room_bytes < kOwnMapping) return;  // heap room: not ours to advise
+    // The mapping starts on a page and spans whole pages, so the range widened to pages stays inside it.
+    const auto begin = reinterpret_cast<std::uintptr_t>(room);
+    const std::uintptr_t first = (begin + from) & ~(kPage - 1);
+    const std::uintptr_t last =
+        std::min(begin + mapped_size(room_bytes), (begin + from + bytes + kPage - 1) & ~(kPage - 1));
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);  // advice only
 }
 
 void apply_tail_fade(SampleChannel& left, SampleChannel& right)

@@ -49,6 +49,8 @@ struct SampleBufferBuilder::Crew {
         std::size_t first = 0;  // output index of out[0]
         float* out = nullptr;
         std::size_t count = 0;
+        float* room = nullptr;  // the output channel's room, as long as room_bytes
+        std::size_t room_bytes = 0;
     };
 
     std::mutex mutex;
@@ -59,6 +61,9 @@ struct SampleBufferBuilder::Crew {
     bool ending = false;
     bool failed = false;                // a run did not fit in memory
     std::atomic<bool> dropping{false};  // the runs converting now are given up
+    // Taken while a run's output pages are faulted in: huge pages faulted by several threads at once compact memory
+    // under one lock, and their waits for it cost more than the faults, so one thread faults while the others convert.
+    std::mutex faulting;
     std::vector<std::thread> threads;
 
     Crew()
@@ -98,6 +103,13 @@ struct SampleBufferBuilder::Crew {
             resample_sinc_window(run.input, run.input_first, run.input_size, run.from, run.to, run.first + at,
                                  std::span<float>(run.out + at, std::min(kRunOutputs, run.count - at)));
         }
+    }
+
+    void fault_in(const Run& run)
+    {
+        std::lock_guard lock(faulting);
+        fault_in_room(run.room, run.room_bytes, static_cast<std::size_t>(run.out - run.room) * sizeof(float),
+                      run.count * sizeof(float));
     }
 
     void send(Run run)
@@ -163,6 +175,7 @@ struct SampleBufferBuilder::Crew {
             lock.unlock();
             bool fitted = true;
             try {
+                fault_in(run);
                 convert(run, &dropping);
             } catch (const std::bad_alloc&) {
                 fitted = false;
@@ -282,6 +295,8 @@ void SampleBufferBuilder::send_run(std::size_t end, bool last)
         run.first = sent_;
         run.out = out_[k].data() + sent_;
         run.count = end - sent_;
+        run.room = out_[k].data();
+        run.room_bytes = out_[k].capacity() * sizeof(float);
         pending_[k].clear();
         if (!last) {
             pending_[k].reserve(run.input.size());

@@ -142,6 +142,50 @@ TEST(SampleChannel, ALargeOneIsAMappingOfItsOwnUntouchedUntilWrittenAndGivenBack
     EXPECT_EQ(mincore(room, kPage, resident.data()), -1);  // unmapped: ENOMEM
 }
 
+// The conversion's threads write a large channel run by run; the writer faults each run's pages in first, in one
+// call. Exactly the range asked (widened to whole pages, or to the huge pages holding it) becomes resident, the
+// values already written stay, and a range past the room or a small channel is left alone.
+TEST(SampleChannel, FaultingInARangeMakesItResidentAndKeepsItsValues)
+{
+    if (!large_channels_mapped()) GTEST_SKIP() << "channels come from the heap (AddressSanitizer)";
+    constexpr std::size_t kValues = (std::size_t{64} << 20) / sizeof(float);
+    constexpr std::size_t kPage = 4096;
+    constexpr std::size_t kHuge = std::size_t{2} << 20;
+    const struct {
+        std::size_t first, count;
+    } cases[] = {{0, 1}, {1000, 131072}, {kValues / 2 + 3, 500000}, {kValues - 10, 1000}, {kValues + 5, 100}};
+    for (const auto& c : cases) {
+        SampleChannel channel;
+        channel.reserve(kValues);
+        channel.resize(16);
+        for (std::size_t i = 0; i < 16; ++i) channel[i] = static_cast<float>(i) + 0.5f;
+        fault_in_channel(channel, c.first, c.count);
+        const auto room = reinterpret_cast<std::uintptr_t>(channel.data());
+        std::vector<unsigned char> resident(kValues * sizeof(float) / kPage);
+        ASSERT_EQ(mincore(channel.data(), kValues * sizeof(float), resident.data()), 0);
+        const std::size_t begin = std::min(c.first, kValues) * sizeof(float);
+        const std::size_t end = std::min(c.first + c.count, kValues) * sizeof(float);
+        for (std::size_t page = 0; page < resident.size(); ++page) {
+            const std::size_t at = page * kPage;
+            const bool asked = at + kPage > begin && at < end;
+            // Pages of a huge page that holds part of the range may come with it.
+            const bool may = (at & ~(kHuge - 1)) < end && (at | (kHuge - 1)) >= begin;
+            const bool first_page = at < kHuge;  // written above, with the huge page holding it
+            if (asked) {
+                EXPECT_TRUE(resident[page] & 1) << c.first << ": page " << page;
+            } else if (!may && !first_page) {
+                EXPECT_FALSE(resident[page] & 1) << c.first << ": page " << page;
+            }
+        }
+        for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(channel[i], static_cast<float>(i) + 0.5f) << c.first;
+        EXPECT_EQ(room % kPage, 0u);
+    }
+    SampleChannel small;
+    small.reserve(1000);
+    fault_in_channel(small, 0, 1000);  // heap room: nothing to do, nothing broken
+    EXPECT_EQ(small.capacity(), 1000u);
+}
+
 TEST(LoadSample, FrameCountsAtTheEngineRate)
 {
     ScratchFolder dir;

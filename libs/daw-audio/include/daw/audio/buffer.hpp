@@ -2,6 +2,7 @@
 // A loaded sample: a whole file as two channels of floats at the engine's rate, shared read-only by reference
 // count between the sample cache, arrangement snapshots and voices.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,13 @@ void* allocate_channel(std::size_t bytes);
 void release_channel(void* p, std::size_t bytes) noexcept;
 // Whether large channels get mappings of their own: not under AddressSanitizer, which watches only the heap.
 bool large_channels_mapped();
+// Faults in the pages of values first … first + count − 1 of a channel's room (within its capacity) in one call,
+// leaving their values as they are, so that the faults of a large channel can be taken where the caller chooses
+// rather than one trap at a time wherever it is written. Advice only: a small channel is left alone.
+template <class Channel>
+void fault_in_channel(Channel& channel, std::size_t first, std::size_t count);
+// The same, for bytes from … from + bytes − 1 of room from allocate_channel(room_bytes).
+void fault_in_room(void* room, std::size_t room_bytes, std::size_t from, std::size_t bytes) noexcept;
 
 // An allocator whose resize leaves new values unset: an hour's channel is hundreds of megabytes, and zeroing it
 // first would fault every page in on one thread before the threads that compute its values start. Its room comes
@@ -58,6 +66,15 @@ struct LeftUnsetAllocator : std::allocator<T> {
 
 // One channel of a loaded sample.
 using SampleChannel = std::vector<float, LeftUnsetAllocator<float>>;
+
+template <class Channel>
+void fault_in_channel(Channel& channel, std::size_t first, std::size_t count)
+{
+    using T = typename Channel::value_type;
+    if (first >= channel.capacity()) return;
+    count = std::min(count, channel.capacity() - first);
+    fault_in_room(channel.data(), channel.capacity() * sizeof(T), first * sizeof(T), count * sizeof(T));
+}
 
 struct SampleBuffer {
     SampleChannel left;
