@@ -90,6 +90,7 @@ struct SampleBufferBuilder::Crew {
             ending = true;
             queue.clear();
         }
+        dropping = true;  // what is converting now is never read
         work.notify_all();
         for (std::thread& t : threads) t.join();
     }
@@ -133,33 +134,34 @@ struct SampleBufferBuilder::Crew {
         return !failed;
     }
 
-    // wait(), asking `stopped` every few milliseconds: once it says so, the runs still queued are dropped, those
-    // converting are given up at their next slice, and the answer is false.
+    // wait(), asking `stopped` every few milliseconds: once it says so, the runs are dropped and the answer is
+    // false.
     template <class Stopped>
-    bool wait_unless(const Stopped& stopped, bool& was_stopped)
+    bool wait_unless(const Stopped& stopped)
     {
         std::unique_lock lock(mutex);
         while (!idle.wait_for(lock, std::chrono::milliseconds(5), [&] { return queue.empty() && busy == 0; })) {
             if (!stopped()) continue;
-            was_stopped = true;
-            queue.clear();
-            dropping = true;
-            idle.wait(lock, [&] { return busy == 0; });
-            dropping = false;
-            failed = false;
+            drop(lock);
             return false;
         }
         return !failed;
     }
 
+    // The runs still queued are dropped and those converting are given up at their next slice: their values are
+    // never read.
     void drop()
     {
-        {
-            std::lock_guard lock(mutex);
-            queue.clear();
-        }
-        wait();
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
+        drop(lock);
+    }
+
+    void drop(std::unique_lock<std::mutex>& lock)
+    {
+        queue.clear();
+        dropping = true;
+        idle.wait(lock, [&] { return busy == 0; });
+        dropping = false;
         failed = false;
     }
 
@@ -323,16 +325,12 @@ SampleHandle SampleBufferBuilder::finish()
     if (converts()) {
         m = resampled_length(frames_, source_rate_, rate_);
         send_run(m, true);
-        bool stopped = false;
-        if (crew_ && !crew_->wait_unless([this] { return stop_requested(); }, stopped)) {
-            if (!stopped) throw std::bad_alloc();
+        const bool converted = !crew_ || crew_->wait_unless([this] { return stop_requested(); });
+        if (stop_requested()) {  // while the last runs converted, or as they ended
             clear();
             return {};
         }
-        if (stop_requested()) {  // asked as the last runs ended
-            clear();
-            return {};
-        }
+        if (!converted) throw std::bad_alloc();
     }
     const bool two = channels_ >= 2;
     out_[0].resize(m);
