@@ -70,6 +70,7 @@ double thread_cpu_us() { return zorvi::bench::thread_cpu_ms() * 1e3; }
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         took.push_back(thread_cpu_us() - t0);
         if (song.clips.size() != before + 1) fail("Ctrl+D made no copy");
+        if (swapped == frames) fail("no frame drew the copy");
         last = song.clips.back().id;
         spin(20);
     }
