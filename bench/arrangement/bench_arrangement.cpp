@@ -130,15 +130,9 @@ Figures run_song(int clips)
 {
     QTemporaryDir scratch;
     if (!scratch.isValid()) fail("no scratch folder");
-    QString error;
-    const std::unique_ptr<zorvi::Application> app = zorvi::Application::create(&error);
-    if (!app) fail(error.toUtf8().constData());
+    const std::unique_ptr<zorvi::Application> app = zorvi::bench::open_window(fail);
     zorvi::MainWindow& w = app->window();
     QQuickWindow& native = w.window();
-    native.show();
-    native.requestActivate();
-    spin(500);
-    w.focus_key_scope();
     QQuickItem* canvas = native.findChild<QQuickItem*>(QStringLiteral("arrangementCanvas"));
     if (!canvas) fail("the window has no arrangement");
 

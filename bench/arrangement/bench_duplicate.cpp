@@ -70,6 +70,7 @@ double thread_cpu_us() { return zorvi::bench::thread_cpu_ms() * 1e3; }
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         took.push_back(thread_cpu_us() - t0);
         if (song.clips.size() != before + 1) fail("Ctrl+D made no copy");
+        if (swapped == frames) fail("no frame drew the copy");
         last = song.clips.back().id;
         spin(20);
     }
@@ -80,13 +81,8 @@ double thread_cpu_us() { return zorvi::bench::thread_cpu_ms() * 1e3; }
 // The median of `kPresses` duplicates in a song of `clips` clips, in microseconds of this thread's time.
 double run_song(int clips)
 {
-    QString error;
-    const std::unique_ptr<zorvi::Application> app = zorvi::Application::create(&error);
-    if (!app) fail(error.toUtf8().constData());
+    const std::unique_ptr<zorvi::Application> app = zorvi::bench::open_window(fail);
     zorvi::MainWindow& w = app->window();
-    QQuickWindow& native = w.window();
-    native.show();
-    spin(500);
 
     // Track 1 holds the duplicated clip at the start and room behind it for every copy; the rest of the song
     // lies on all ten tracks from beat 200 on, end to end. The first drop of each file waits for its decode;

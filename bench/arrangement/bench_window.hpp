@@ -2,11 +2,13 @@
 // for a while, and a song measured in a process of its own ("--song <clips>", its figures on one line).
 #pragma once
 
+#include "shell/application.hpp"
 #include "window/event_loop.hpp"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace zorvi::bench {
@@ -47,6 +50,20 @@ inline void spin(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The program, its window shown, given the keyboard and settled; `fail` is told why it could not be made.
+inline std::unique_ptr<Application> open_window(void (*fail)(const char* what))
+{
+    QString error;
+    std::unique_ptr<Application> app = Application::create(&error);
+    if (!app) fail(error.toUtf8().constData());
+    QQuickWindow& native = app->window().window();
+    native.show();
+    native.requestActivate();
+    spin(500);
+    app->window().focus_key_scope();
+    return app;
 }
 
 // In a process started with "--song <clips>": the offscreen window's platform, then `measure(clips)`'s line
