@@ -109,32 +109,54 @@ QColor lane_line_color(const QColor& shade, const QColor& line, double strength,
     return color;
 }
 
-void add_bar(const BarGridInput& in, int bar, double x, std::vector<BarGridRect>& out)
+// The colours of a bar's rule and of each layer's lines, which depend on the bar's parity only: worked out
+// once for the odd bars and once for the even ones, not for every bar.
+struct BarColors {
+    QColor rule;
+    std::array<QColor, 4> layers;
+};
+
+BarColors bar_colors(const BarGridInput& in, bool odd)
+{
+    const bool ruler = in.style == BarGridStyle::Ruler;
+    const QColor& shade = odd ? in.odd_color : in.even_color;
+    const auto line_color = [&](double strength, double least) {
+        return ruler ? with_strength(in.line_color, strength) : lane_line_color(shade, in.line_color, strength, least);
+    };
+    BarColors colors{line_color(odd ? 1.0 : even_rule_strength, rule_least_contrast), {}};
+    const auto& layers = ruler ? ruler_layers : lane_layers;
+    for (std::size_t at = 0; at < layers.size(); ++at)
+        colors.layers[at] = line_color(layers[at].strength, layers[at].least_contrast);
+    return colors;
+}
+
+void add_bar(const BarGridInput& in, const std::array<BarColors, 2>& colors, int bar, double x,
+             std::vector<BarGridRect>& out)
 {
     const bool odd = bar % 2 == 1;
     const bool ruler = in.style == BarGridStyle::Ruler;
     const double top = ruler ? 0 : lanes_top;
     const double below = std::max(in.height - top, 0.0);
-    const QColor& shade = odd ? in.odd_color : in.even_color;
-    const auto line_color = [&](double strength, double least) {
-        return ruler ? with_strength(in.line_color, strength) : lane_line_color(shade, in.line_color, strength, least);
-    };
+    const BarColors& color = colors[odd ? 1 : 0];
     if (in.shades) {
-        out.push_back({BarGridPart::Shade, bar, -1, x, top, 0, 0, in.bar_width, ruler ? in.height : below, shade});
-        out.push_back({BarGridPart::Rule, bar, -1, x, top, 0, 0, 1, ruler ? std::max(in.height - 1, 0.0) : below,
-                       line_color(odd ? 1.0 : even_rule_strength, rule_least_contrast)});
+        out.push_back({BarGridPart::Shade, bar, -1, x, top, 0, 0, in.bar_width, ruler ? in.height : below,
+                       odd ? in.odd_color : in.even_color});
+        out.push_back(
+            {BarGridPart::Rule, bar, -1, x, top, 0, 0, 1, ruler ? std::max(in.height - 1, 0.0) : below, color.rule});
     }
     if (!in.lines) return;
-    for (const Layer& layer : ruler ? ruler_layers : lane_layers) {
+    const auto& layers = ruler ? ruler_layers : lane_layers;
+    for (std::size_t at = 0; at < layers.size(); ++at) {
+        const Layer& layer = layers[at];
         if (in.bar_width < layer.min_bar_width) continue;
-        const QColor color = line_color(layer.strength, layer.least_contrast);
         const double tick = layer.tick_height < 0 ? in.height - 1 : layer.tick_height;
         for (int beat = layer.skips_first_beat ? 1 : 0; beat < in.beats_per_bar; ++beat) {
-            const double at = f32(in.beat_width * layer.offset + beat * in.beat_width);
+            const double offset = f32(in.beat_width * layer.offset + beat * in.beat_width);
             if (ruler)
-                out.push_back({layer.part, bar, beat, x, top, at, in.height - 1 - tick, 1, std::max(tick, 0.0), color});
+                out.push_back({layer.part, bar, beat, x, top, offset, in.height - 1 - tick, 1, std::max(tick, 0.0),
+                               color.layers[at]});
             else
-                out.push_back({layer.part, bar, beat, x, top, at, 0, 1, below, color});
+                out.push_back({layer.part, bar, beat, x, top, offset, 0, 1, below, color.layers[at]});
         }
     }
 }
@@ -218,13 +240,14 @@ std::vector<BarGridRect> bar_grid_rects(const BarGridInput& in)
     std::vector<BarGridRect> out;
     const double w = in.bar_width;
     if (!(w > 0) || !std::isfinite(w) || in.bar_count <= 0) return out;
+    const std::array<BarColors, 2> colors{bar_colors(in, false), bar_colors(in, true)};
     if (in.style == BarGridStyle::Ruler) {
         // The ruler's cells: those left of bar 0, past the song or clipped away whole are not drawn.
         for (int row = 0; row < in.bar_cells; ++row) {
             const int bar = in.first_bar + row;
             if (bar < 0 || bar >= in.bar_count) continue;
             const double x = f32(w * bar - in.scroll_x);
-            if (x + w > in.shown_left && x < in.shown_right) add_bar(in, bar, x, out);
+            if (x + w > in.shown_left && x < in.shown_right) add_bar(in, colors, bar, x, out);
         }
         return out;
     }
@@ -235,7 +258,7 @@ std::vector<BarGridRect> bar_grid_rects(const BarGridInput& in)
     for (double b = first; b <= last; ++b) {
         const int bar = static_cast<int>(b);
         if ((bar + 1) * w >= in.shown_left && bar * w <= in.shown_right)
-            add_bar(in, bar, f32(w * bar - in.scroll_x), out);
+            add_bar(in, colors, bar, f32(w * bar - in.scroll_x), out);
     }
     return out;
 }

@@ -2,10 +2,12 @@
 // bar-count rule.
 #include "timeline_fixture.hpp"
 
+#include "arrangement/clip_track.hpp"
 #include "arrangement/track_clips_model.hpp"
 
 #include <QIdentityProxyModel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <cstdlib>
@@ -626,6 +628,70 @@ TEST(TrackClipsModel, AViewChangeReadsNoRowOfTheSong)
         return signal[0].value<QModelIndex>().row() == 0 && signal[2].value<QList<int>>().contains(in_view);
     });
     EXPECT_TRUE(heard) << "the kept clip's view hears that it came into view";
+}
+
+// The followed clip's track through every kind of change a clip model reports, each one starting from
+// clips 10, 11 and 12 on tracks 0, 1 and 2 with clip 11 followed.
+TEST(ClipTrack, FollowsTheClipsTrackThroughEveryKindOfChange)
+{
+    constexpr int id_role = Qt::UserRole + 1, track_role = Qt::UserRole + 2;
+    const auto row = [](int id, int track) {
+        auto* item = new QStandardItem;
+        item->setData(id, id_role);
+        item->setData(track, track_role);
+        return item;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(QStandardItemModel&)> apply;
+        int clip_id;  // followed after the change
+        int track;
+    };
+    const Case cases[] = {
+        {"nothing", [](QStandardItemModel&) {}, 11, 1},
+        {"its track set", [](QStandardItemModel& m) { m.item(1)->setData(5, track_role); }, 11, 5},
+        {"another clip's track set", [](QStandardItemModel& m) { m.item(0)->setData(5, track_role); }, 11, 1},
+        {"a row inserted before it", [&](QStandardItemModel& m) { m.insertRow(0, row(20, 7)); }, 11, 1},
+        {"a row removed before it", [](QStandardItemModel& m) { m.removeRow(0); }, 11, 1},
+        {"its row removed", [](QStandardItemModel& m) { m.removeRow(1); }, 11, -1},
+        {"the rows sorted so it comes first, then its track set",
+         [](QStandardItemModel& m) {
+             m.item(1)->setData(9, track_role);
+             m.setSortRole(track_role);
+             m.sort(0, Qt::DescendingOrder);
+             m.item(0)->setData(8, track_role);
+         },
+         11, 8},
+        {"every row replaced",
+         [&](QStandardItemModel& m) {
+             m.clear();
+             m.setItemRoleNames({{id_role, "id"}, {track_role, "track"}});
+             m.appendRow(row(11, 4));
+         },
+         11, 4},
+        {"its row added back after removal",
+         [&](QStandardItemModel& m) {
+             m.removeRow(1);
+             m.appendRow(row(11, 6));
+         },
+         11, 6},
+        {"another clip followed", [](QStandardItemModel&) {}, 12, 2},
+        {"a clip the model lacks followed", [](QStandardItemModel&) {}, 99, -1},
+        {"no clip followed", [](QStandardItemModel&) {}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        QStandardItemModel model;
+        model.setItemRoleNames({{id_role, "id"}, {track_role, "track"}});
+        for (int at = 0; at < 3; ++at) model.appendRow(row(10 + at, at));
+        ClipTrack followed;
+        followed.setSource(&model);
+        followed.setClipId(11);
+        ASSERT_EQ(followed.track(), 1);
+        c.apply(model);
+        followed.setClipId(c.clip_id);
+        EXPECT_EQ(followed.track(), c.track);
+    }
 }
 
 }  // namespace
