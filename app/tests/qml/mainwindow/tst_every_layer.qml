@@ -75,11 +75,19 @@ TestCase {
         return part(win.contentItem, "scaleDialog").parent
     }
 
-    // A T.Popup row: open by `opener` (a function of the window), shown while the popup is open.
-    function popupRow(tag, covers, open, popupOf) {
+    // A T.Popup row: open by `opener` (a function of the window), shown while the popup is open;
+    // `choose` (given the open pop-up) clicks one of its entries, as a user's choice.
+    function popupRow(tag, covers, open, popupOf, choose) {
         return { tag: tag, covers: covers, hides: true, open: open,
                  shown: (win) => { const p = popupOf(win); return p !== null && p !== undefined && p.opened },
-                 item: (win) => popupOf(win).contentItem }
+                 item: (win) => popupOf(win).contentItem,
+                 choose: choose ? (win) => choose(popupOf(win)) : undefined }
+    }
+    // The pop-up's entries that a click chooses: a dropdown's rows, the add-track cards, the swatches.
+    function dropdownRow(popup, row) {
+        const rows = Array.from(popup.contentItem.contentItem.children[0].children).filter(r => r.modelData !== undefined)
+        verify(rows.length > row, "the list shows its rows")
+        mouseClick(rows[row])
     }
 
     function rows() {
@@ -91,18 +99,20 @@ TestCase {
               item: (win) => part(win.contentItem, "beatPopup") },
             { tag: "clip menu", covers: ["ClipMenuLayer"], hides: true,
               open: (win) => { ClipMenuState.x = 600; ClipMenuState.y = 300; ClipMenuState.open = true },
-              shown: (win) => ClipMenuState.open, item: (win) => part(win.contentItem, "clipMenuPanel") },
+              shown: (win) => ClipMenuState.open, item: (win) => part(win.contentItem, "clipMenuPanel"),
+              choose: (win) => { const row = part(win.contentItem, "clipMenuRow0"); mouseClick(row, 40, row.height / 2) } },
             popupRow("key list", ["DropdownPopup"], (win) => mouseClick(part(win.contentItem, "keyDropdown")),
-                     (win) => part(win.contentItem, "keyDropdown").popup),
+                     (win) => part(win.contentItem, "keyDropdown").popup, (popup) => dropdownRow(popup, 3)),
             popupRow("theme list", ["DropdownPopup"], (win) => mouseClick(part(win.contentItem, "themeDropdown")),
-                     (win) => part(win.contentItem, "themeDropdown").popup),
+                     (win) => part(win.contentItem, "themeDropdown").popup, (popup) => dropdownRow(popup, 2)),
             popupRow("metronome pop-up", ["MetronomePopup"],
                      (win) => part(win.contentItem, "transportBar").openMetronomePopup(),
                      (win) => part(win.contentItem, "transportBar").popup),
             popupRow("add-track chooser", ["AddTrackPopup"], (win) => mouseClick(part(win.contentItem, "addButton")),
-                     (win) => trackBody(win).addTrackPopup),
+                     (win) => trackBody(win).addTrackPopup, (popup) => mouseClick(part(popup.contentItem, "card1"))),
             popupRow("track colour pop-up", ["TrackColorPopup"],
-                     (win) => mouseClick(part(win.contentItem, "paletteButton")), (win) => trackBody(win).colorPopup),
+                     (win) => mouseClick(part(win.contentItem, "paletteButton")), (win) => trackBody(win).colorPopup,
+                     (popup) => mouseClick(part(popup.contentItem, "swatch4"))),
             { tag: "step-count chooser", covers: ["StepCountChooser"], hides: true,
               open: (win) => { beatPanel(win).stepsOpen = true },
               shown: (win) => findChild(win.contentItem, "stepCountChooser") !== null,
@@ -120,7 +130,8 @@ TestCase {
               shown: (win) => part(win.contentItem, "scaleDialog").visible,
               item: (win) => part(win.contentItem, "scaleDialog") },
             popupRow("division chooser", ["PianoRollChooser"], (win) => mouseClick(chooser("divisionSelector")(win)),
-                     (win) => chooser("divisionSelector")(win).popup),
+                     (win) => chooser("divisionSelector")(win).popup,
+                     (popup) => mouseClick(popup.contentItem.itemAtIndex(2))),
             { tag: "sampler's file dialog", covers: ["SampleFileDialog"], hides: true,
               open: (win) => { testCase.dialog = MarkupIndex.openSampleDialog(win) },
               shown: (win) => testCase.dialog !== null && testCase.dialog.visible,
@@ -149,6 +160,26 @@ TestCase {
         const covered = new Set(rows().reduce((all, r) => all.concat(r.covers), []))
         for (const name of declared)
             verify(covered.has(name) || parts[name] !== undefined, name + " is a pop-up with no row in the table")
+    }
+
+    // A choice in a chooser or a list closes it and hands the keyboard back to the window's shortcuts, so
+    // the next Space plays and Ctrl+Z undoes instead of reopening the list or picking again.
+    function test_a_choice_gives_the_keyboard_back_data() {
+        return rows().filter(r => r.choose !== undefined)
+    }
+    function test_a_choice_gives_the_keyboard_back(data) {
+        const theme = Theme.themeIndex
+        const win = makeMain()
+        const heard = listen(win)
+        openIn(win, data, "for the choice")
+        data.choose(win)
+        tryVerify(() => !data.shown(win), 30000, "the choice closes it")
+        tryVerify(() => part(win.contentItem, "keyScope").activeFocus, 30000, "the choice gave the keyboard back")
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        Theme.themeIndex = theme
+        compare(heard, ["play", "undo"], "Space plays and Ctrl+Z undoes after the choice")
+        verify(!data.shown(win), "and the list stays closed")
     }
 
     function test_every_layer_keeps_the_window_data() {
